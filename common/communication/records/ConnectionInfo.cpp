@@ -1,0 +1,53 @@
+#include "common/communication/records/ConnectionInfo.h"
+
+#include <QCoreApplication>
+
+namespace Common::Communication {
+
+namespace {
+
+const char kTrContext[] = "ConnectionInfo";
+
+} // namespace
+
+ConnectionInfo::ConnectionInfo(const SerialConnectionInfo& serial)
+    : m_serial(serial)
+    , m_hasSerial(true)
+{
+}
+
+ConnectionInfo::ConnectionInfo(const LanConnectionInfo& lan)
+    : m_lan(lan)
+    , m_hasLan(true)
+{
+}
+
+QString ConnectionInfo::toString() const
+{
+    if (m_hasSerial) {
+        return QStringLiteral("%1 (%2,%3)")
+            .arg(m_serial.portName(), m_serial.label(), QString::number(m_serial.baudRate()));
+    }
+    if (m_hasLan) {
+        if (m_lan.isClient()) {
+            const LanClientInfo client = m_lan.client();
+            return QCoreApplication::translate(kTrContext, "LAN (%1,%2)")
+                .arg(client.deviceIp.toString(), QString::number(client.port));
+        }
+        const LanServerInfo server = m_lan.server();
+        return QCoreApplication::translate(kTrContext, "LAN Server (%1,%2)")
+            .arg(server.hostIp.toString(), QString::number(server.port));
+    }
+    return QCoreApplication::translate(kTrContext, "No interface");
+}
+
+bool ConnectionInfo::operator==(const ConnectionInfo& other) const
+{
+    if (m_hasSerial && other.m_hasSerial)
+        return m_serial == other.m_serial;
+    if (m_hasLan && other.m_hasLan)
+        return m_lan == other.m_lan;
+    return false;
+}
+
+} // namespace Common::Communication
