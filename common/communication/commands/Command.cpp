@@ -1,0 +1,19 @@
+#include "common/communication/commands/Command.h"
+
+namespace Common::Communication {
+
+Command::Command(QObject* parent) : QObject(parent) {}
+
+void Command::setFailed()
+{
+    m_finished = true;
+    m_success = false;
+}
+
+void Command::timeout()
+{
+    onTimeout();
+    m_finished = true;
+}
+
+} // namespace Common::Communication

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+namespace Common::Communication {
+
+// One request line and the logic that recognises its reply among the received
+// lines. The command engine becomes its parent while it is in flight.
+class Command : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Command(QObject* parent = nullptr);
+
+    bool isFinished() const { return m_finished; }
+    void setFinished() { m_finished = true; }
+    void setFailed();
+
+    // What the engine reports when the command ended through its own reply
+    // handling: 1 succeeded, 2 failed.
+    int status() const { return m_success ? 1 : 2; }
+
+    // The reply time ran out for good; leaves the success flag as it was.
+    void timeout();
+
+    // The line without "\r\n"; true when the command took it.
+    virtual bool handleLine(const QByteArray& line) = 0;
+    // The complete bytes to write, line end included.
+    virtual QByteArray request() const = 0;
+    virtual void afterSend() {}
+    // Asked after the command took a line and is still waiting: true restarts
+    // the reply timer.
+    virtual bool extendTimeout() { return false; }
+    virtual void beforeResend() {}
+    virtual void onTimeout() {}
+
+private:
+    bool m_finished = false;
+    bool m_success = true;
+};
+
+} // namespace Common::Communication

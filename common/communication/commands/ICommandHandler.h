@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtPlugin>
+
+namespace Common::Communication {
+
+class Command;
+
+// Receives the outcome of every command that has left the command engine.
+// The command object is scheduled for deletion around the call: read it during
+// the call only, keep no pointer to it.
+class ICommandHandler
+{
+public:
+    virtual ~ICommandHandler() = default;
+
+    virtual void commandSucceeded(Command* command, int commandId) = 0;
+    virtual void commandAborted(int commandId) = 0;
+    virtual void commandNotSent(Command* command, int commandId) = 0;
+    // status: 2 failed, 3 timed out
+    virtual void commandFailed(Command* command, int commandId, int status) = 0;
+};
+
+} // namespace Common::Communication
+
+Q_DECLARE_INTERFACE(Common::Communication::ICommandHandler, "ICommandHandler")
