@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace Common {
+
+class IMessageBoxFirmware
+{
+public:
+    virtual ~IMessageBoxFirmware() = default;
+    virtual void showFirmwareUpdated() = 0;
+    virtual void showFirmwareUpdateFailed() = 0;
+    virtual bool askUploadFirmware(const QString& filePath) = 0;
+    virtual void showInvalidFile() = 0;
+};
+
+} // namespace Common

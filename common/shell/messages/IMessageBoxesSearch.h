@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Common {
+
+class IMessageBoxesSearch
+{
+public:
+    virtual ~IMessageBoxesSearch() = default;
+    virtual bool askSearchWhileConnected() = 0;
+    virtual void showNoBaudRate() = 0;
+    virtual void showNoSearchMode() = 0;
+};
+
+} // namespace Common

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/shell/messages/IMessageBoxQueue.h"
+
+#include <QList>
+#include <QObject>
+
+namespace Common {
+
+class AbstractMessageBoxHandler;
+
+// Shows queued requests one at a time from the event loop. A request leaves
+// the list before its box opens, so each one is shown exactly once; one
+// queued while a box is open is shown on top of it by the box's own loop.
+class MessageBoxQueue : public QObject, public IMessageBoxQueue
+{
+    Q_OBJECT
+public:
+    MessageBoxQueue(AbstractMessageBoxHandler& handler, QObject* parent = nullptr);
+    ~MessageBoxQueue() override;
+
+    void enqueue(const MessageBoxRequest& request) override;
+
+    int pendingCount() const { return m_pending.size(); }
+
+signals:
+    void enqueued();
+
+public slots:
+    void executeMessageBoxes();
+
+private:
+    QList<MessageBoxRequest*> m_pending;
+    AbstractMessageBoxHandler& m_handler;
+};
+
+} // namespace Common

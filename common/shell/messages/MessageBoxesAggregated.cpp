@@ -1,0 +1,134 @@
+#include "common/shell/messages/MessageBoxesAggregated.h"
+
+#include "common/shell/messages/MessageBoxBuilders.h"
+#include "common/shell/messages/RichText.h"
+
+namespace Common {
+
+MessageBoxesAggregated::MessageBoxesAggregated(AbstractMessageBoxHandler& handler)
+    : m_handler(handler)
+{
+}
+
+QString MessageBoxesAggregated::text(MessageBoxTrProvider::Key key) const
+{
+    return m_trProvider.translate(key);
+}
+
+// Messages that quote a path, a parser error or a user's text are built as
+// rich text with that text escaped: shown as automatic text, a quoted "<b>"
+// on the first line would switch the whole box to markup.
+
+void MessageBoxesAggregated::showNothingToSave()
+{
+    showWarningBox(m_handler, text(MessageBoxTrProvider::NothingToSave));
+}
+
+bool MessageBoxesAggregated::askClearData()
+{
+    return askQuestionBox(m_handler, text(MessageBoxTrProvider::ClearData));
+}
+
+void MessageBoxesAggregated::showJsonParseError(const QString& parserError)
+{
+    showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::JsonParseError), {parserError}),
+                   Qt::RichText);
+}
+
+void MessageBoxesAggregated::showCannotEncode(const QString& encodedText, int index)
+{
+    // An index outside the text quotes no character instead of reading past it.
+    const QString character =
+        index >= 0 && index < encodedText.size() ? QString(encodedText.at(index)) : QString();
+    showWarningBox(m_handler,
+                   richTextMessage(text(MessageBoxTrProvider::CannotEncode), {character, encodedText}),
+                   Qt::RichText);
+}
+
+void MessageBoxesAggregated::showFirmwareUpdated()
+{
+    showInformationBox(m_handler, text(MessageBoxTrProvider::FirmwareUpdated));
+}
+
+void MessageBoxesAggregated::showFirmwareUpdateFailed()
+{
+    showCriticalBox(m_handler, text(MessageBoxTrProvider::FirmwareUpdateFailed));
+}
+
+bool MessageBoxesAggregated::askUploadFirmware(const QString& filePath)
+{
+    const QString message = text(MessageBoxTrProvider::UploadFirmware).toHtmlEscaped()
+                            + htmlLineBreaks(2) + htmlMonospace(htmlEscaped(filePath));
+    return askWarningBox(m_handler, message, Qt::RichText);
+}
+
+void MessageBoxesAggregated::showInvalidFile()
+{
+    showWarningBox(m_handler, text(MessageBoxTrProvider::InvalidFile));
+}
+
+bool MessageBoxesAggregated::askClearLogs()
+{
+    return askQuestionBox(m_handler, text(MessageBoxTrProvider::ClearLogs));
+}
+
+bool MessageBoxesAggregated::askRestoreDefaultCommands()
+{
+    return askQuestionBox(m_handler, text(MessageBoxTrProvider::RestoreDefaultCommands));
+}
+
+void MessageBoxesAggregated::showCommandNotSent()
+{
+    showWarningBox(m_handler, text(MessageBoxTrProvider::CommandNotSent));
+}
+
+void MessageBoxesAggregated::showFileOpenError()
+{
+    showWarningBox(m_handler, text(MessageBoxTrProvider::FileOpenError));
+}
+
+void MessageBoxesAggregated::showExportNotStarted(const QString& filePath)
+{
+    showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::ExportNotStarted), {filePath}),
+                   Qt::RichText);
+}
+
+void MessageBoxesAggregated::showExportStarted(const QString& filePath)
+{
+    showInformationBox(m_handler,
+                       richTextMessage(text(MessageBoxTrProvider::ExportStarted), {filePath}),
+                       Qt::RichText);
+}
+
+void MessageBoxesAggregated::showExportEnded(const QString& filePath)
+{
+    showInformationBox(m_handler, richTextMessage(text(MessageBoxTrProvider::ExportEnded), {filePath}),
+                       Qt::RichText);
+}
+
+bool MessageBoxesAggregated::askDiscardUnsavedResults()
+{
+    return askWarningBox(m_handler, text(MessageBoxTrProvider::UnsavedResults));
+}
+
+bool MessageBoxesAggregated::askDiscardUnsavedWorkspace()
+{
+    return askWarningBox(m_handler, text(MessageBoxTrProvider::UnsavedWorkspace));
+}
+
+bool MessageBoxesAggregated::askSearchWhileConnected()
+{
+    return askQuestionBox(m_handler, text(MessageBoxTrProvider::SearchWhileConnected));
+}
+
+void MessageBoxesAggregated::showNoBaudRate()
+{
+    showInformationBox(m_handler, text(MessageBoxTrProvider::NoBaudRate));
+}
+
+void MessageBoxesAggregated::showNoSearchMode()
+{
+    showInformationBox(m_handler, text(MessageBoxTrProvider::NoSearchMode));
+}
+
+} // namespace Common

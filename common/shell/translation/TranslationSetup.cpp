@@ -1,0 +1,189 @@
+#include "common/shell/translation/TranslationSetup.h"
+
+#include "common/shell/translation/IRetranslatable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTranslator>
+
+#include <optional>
+
+namespace Common {
+
+namespace {
+
+const char kLanguageSetting[] = "Translation";
+const char kInstallLangFile[] = "InstallLang.txt";
+const char kEnglishWord[] = "english";
+const char kPolishWord[] = "polish";
+
+QString settingWord(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::English:
+        return QString::fromLatin1(kEnglishWord);
+    case QLocale::Polish:
+        return QString::fromLatin1(kPolishWord);
+    default:
+        return QString();
+    }
+}
+
+// Case-sensitive on purpose: only the words the program itself writes count.
+std::optional<QLocale::Language> languageOfWord(const QString& word)
+{
+    if (word == QLatin1String(kPolishWord))
+        return QLocale::Polish;
+    if (word == QLatin1String(kEnglishWord))
+        return QLocale::English;
+    return std::nullopt;
+}
+
+std::optional<QLocale::Language> languageOfInstallFile(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QString::fromLatin1(kInstallLangFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = file.readLine();
+    file.close();
+    // Text up to the first zero byte.
+    QString word = QString::fromUtf8(line.constData(), int(qstrlen(line.constData())));
+    word.remove(QLatin1Char('\r'));
+    word.remove(QLatin1Char('\n'));
+    return languageOfWord(word.trimmed());
+}
+
+} // namespace
+
+TranslationSetup::TranslationSetup(IRetranslatable& retranslator)
+    : TranslationSetup(retranslator, Environment())
+{
+}
+
+TranslationSetup::TranslationSetup(IRetranslatable& retranslator, Environment environment)
+    : m_retranslator(retranslator)
+    , m_environment(std::move(environment))
+{
+}
+
+TranslationSetup::~TranslationSetup()
+{
+    // A QTranslator removes itself from the application when deleted.
+    for (const QVector<QTranslator*>& translators : qAsConst(m_translators))
+        qDeleteAll(translators);
+}
+
+QStringList TranslationSetup::translationFiles(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::English:
+        return {QStringLiteral(":/i18n/english.qm"), QStringLiteral(":/i18n/commonlib_english.qm")};
+    case QLocale::Polish:
+        return {QStringLiteral(":/i18n/polish.qm"), QStringLiteral(":/i18n/commonlib_polish.qm")};
+    default:
+        return {};
+    }
+}
+
+void TranslationSetup::setup()
+{
+    loadTranslators();
+    // The result is ignored: an unregistered language leaves the source texts.
+    setLanguage(startLanguage());
+}
+
+QTranslator* TranslationSetup::loadTranslator(const QString& file) const
+{
+    if (m_environment.loadTranslator)
+        return m_environment.loadTranslator(file);
+    auto* translator = new QTranslator;
+    if (translator->load(file, QString(), QString(), QString()))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+void TranslationSetup::loadTranslators()
+{
+    for (QLocale::Language language : {QLocale::Polish, QLocale::English}) {
+        QVector<QTranslator*> kept;
+        for (const QString& file : translationFiles(language)) {
+            if (QTranslator* translator = loadTranslator(file))
+                kept.append(translator);
+        }
+        // A language none of whose files loaded can never be chosen.
+        if (!kept.isEmpty())
+            m_translators.insert(language, kept);
+    }
+}
+
+QLocale::Language TranslationSetup::startLanguage() const
+{
+    QSettings settings;
+    if (settings.contains(QString::fromLatin1(kLanguageSetting))) {
+        if (auto language = languageOfWord(settings.value(QString::fromLatin1(kLanguageSetting)).toString()))
+            return *language;
+    }
+    const QString folder = m_environment.installLangFolder.isEmpty()
+                               ? QCoreApplication::applicationDirPath()
+                               : m_environment.installLangFolder;
+    if (auto language = languageOfInstallFile(folder))
+        return *language;
+    return m_environment.systemLanguage != QLocale::AnyLanguage ? m_environment.systemLanguage
+                                                                 : QLocale().language();
+}
+
+bool TranslationSetup::install(const QVector<QTranslator*>& translators)
+{
+    for (QTranslator* translator : translators) {
+        if (!QCoreApplication::installTranslator(translator))
+            return false;
+    }
+    return true;
+}
+
+void TranslationSetup::uninstall(const QVector<QTranslator*>& translators)
+{
+    for (QTranslator* translator : translators)
+        QCoreApplication::removeTranslator(translator);
+}
+
+bool TranslationSetup::setLanguage(QLocale::Language language)
+{
+    const auto found = m_translators.constFind(language);
+    if (found == m_translators.constEnd())
+        return false;
+
+    const QVector<QTranslator*> previous = m_translators.value(m_language);
+    if (m_language != QLocale::AnyLanguage)
+        uninstall(previous);
+
+    if (!install(*found)) {
+        // Never leave a half-switched program: the previous language's
+        // translators go back and the setting keeps its word. A translator
+        // that failed may still sit in the list, so remove all of them.
+        uninstall(*found);
+        if (m_language != QLocale::AnyLanguage)
+            install(previous);
+        return false;
+    }
+
+    m_language = language;
+    QSettings().setValue(QString::fromLatin1(kLanguageSetting), settingWord(language));
+    m_retranslator.retranslate();
+    return true;
+}
+
+QLocale::Language TranslationSetup::language() const
+{
+    return m_language;
+}
+
+QList<QLocale::Language> TranslationSetup::availableLanguages() const
+{
+    return m_translators.keys();
+}
+
+} // namespace Common

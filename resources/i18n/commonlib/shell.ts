@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Common::MessageBoxTrProvider</name>
+    <message>
+        <source>No data to save!</source>
+        <translation>Brak danych do zapisania!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the data?</source>
+        <translation>Czy na pewno chcesz wyczyścić wszystkie dane?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the logs database?
+This action cannot be reversed, consider using filters.</source>
+        <translation>Czy na pewno chcesz wyczyścić bazę logów?
+Tej operacji nie można cofnąć, rozważ użycie filtrów.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set commands back to default?</source>
+        <translation>Czy na pewno chcesz przywrócić domyślne komendy?</translation>
+    </message>
+    <message>
+        <source>Could not send terminal command!</source>
+        <translation>Nie udało się wysłać komendy terminala!</translation>
+    </message>
+    <message>
+        <source>No baud rate selected!
+At least one baud rate must be selected!</source>
+        <translation>Nie wybrano prędkości transmisji!
+Należy wybrać co najmniej jedną prędkość transmisji!</translation>
+    </message>
+    <message>
+        <source>No search mode selected!
+At least one search mode must be selected!</source>
+        <translation>Nie wybrano trybu wyszukiwania!
+Należy wybrać co najmniej jeden tryb wyszukiwania!</translation>
+    </message>
+    <message>
+        <source>The program is already connected to a device.
+New search will cause disconnection.
+
+Are you sure you want to proceed?</source>
+        <translation>Program jest już połączony z urządzeniem.
+Nowe wyszukiwanie spowoduje rozłączenie.
+
+Czy na pewno chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>Firmware updated successfully</source>
+        <translation>Oprogramowanie układowe zostało zaktualizowane</translation>
+    </message>
+    <message>
+        <source>Firmware update failed</source>
+        <translation>Aktualizacja oprogramowania układowego nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to upload this file as a firmware to device?</source>
+        <translation>Czy na pewno chcesz wgrać ten plik do urządzenia jako oprogramowanie układowe?</translation>
+    </message>
+    <message>
+        <source>Chosen file is invalid!</source>
+        <translation>Wybrany plik jest nieprawidłowy!</translation>
+    </message>
+    <message>
+        <source>There was an error while trying to open a file</source>
+        <translation>Wystąpił błąd podczas próby otwarcia pliku</translation>
+    </message>
+    <message>
+        <source>Could not parse json file!
+The following error occured:
+
+%1</source>
+        <translation>Nie udało się przetworzyć pliku JSON!
+Wystąpił następujący błąd:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not start export to a file: %1</source>
+        <translation>Nie udało się rozpocząć eksportu do pliku: %1</translation>
+    </message>
+    <message>
+        <source>Started exporting to a file:
+%1</source>
+        <translation>Rozpoczęto eksport do pliku:
+%1</translation>
+    </message>
+    <message>
+        <source>Ended exporting to a file:
+%1</source>
+        <translation>Zakończono eksport do pliku:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot encode character: %1, ocurring in text: %2</source>
+        <translation>Nie można zakodować znaku: %1, występującego w tekście: %2</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes in your workspace.
+Are you sure you want to proceed?</source>
+        <translation>Masz niezapisane zmiany w obszarze roboczym.
+Czy na pewno chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>You have unsaved results.
+Are you sure you want to proceed?</source>
+        <translation>Masz niezapisane wyniki.
+Czy na pewno chcesz kontynuować?</translation>
+    </message>
+</context>
+</TS>
