@@ -6,7 +6,7 @@ namespace Common::Communication {
 
 namespace {
 
-const char kTrContext[] = "ConnectionInfo";
+const char kTrContext[] = "Common::Communication::ConnectionInfo";
 
 } // namespace
 

@@ -1,0 +1,24 @@
+#include "common/communication/records/DoubleWithAccuracy.h"
+
+#include <limits>
+
+namespace Common::Communication {
+
+std::optional<DoubleWithAccuracy> parseDoubleWithAccuracy(const QString& text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+
+    int decimals = 0;
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        for (int i = point + 1; i < text.size() && text.at(i).isDigit(); ++i)
+            ++decimals;
+    }
+    constexpr int kMaxDecimals = std::numeric_limits<quint16>::max();
+    return DoubleWithAccuracy{value, static_cast<quint16>(qMin(decimals, kMaxDecimals))};
+}
+
+} // namespace Common::Communication

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace Common::Communication {
+
+// A number read from text together with how many decimals it was written with.
+struct DoubleWithAccuracy
+{
+    double value = 0.0;
+    quint16 decimals = 0;  // digits after the decimal point
+};
+
+// Reads text with QString::toDouble ("." as decimal point, exponent allowed).
+// Empty when the text is no number; otherwise decimals is the count of decimal
+// digits directly after the first "." (0 without one).
+std::optional<DoubleWithAccuracy> parseDoubleWithAccuracy(const QString& text);
+
+} // namespace Common::Communication

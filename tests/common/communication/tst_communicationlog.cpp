@@ -1,0 +1,139 @@
+#include "common/communication/log/Logger.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+using Common::Communication::ILogFetcher;
+using Common::Communication::ILogger;
+using Common::Communication::Logger;
+using Common::Communication::LogRecord;
+
+class TestCommunicationLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyLogIsSafeToRead();
+    void recordsKeepWhatWasPassed();
+    void recordsFromSeveralThreadsComeOutWholeAndInOrder();
+};
+
+void TestCommunicationLog::emptyLogIsSafeToRead()
+{
+    Logger logger;
+    ILogFetcher& fetcher = logger;
+    QVERIFY(!fetcher.hasData());
+
+    // Taking from an empty log hands out an empty record and changes nothing.
+    for (int i = 0; i < 2; ++i) {
+        const LogRecord none = fetcher.takeFirst();
+        QVERIFY(none.interface.isEmpty());
+        QVERIFY(none.data.isEmpty());
+        QVERIFY(!none.date.isValid());
+        QVERIFY(!fetcher.hasData());
+    }
+
+    logger.sent("COM3 (USB,9600)", QDateTime::currentDateTime(), "SW9\r\n");
+    QVERIFY(fetcher.hasData());
+    QCOMPARE(fetcher.takeFirst().data, QByteArray("SW9\r\n"));
+    QVERIFY(!fetcher.hasData());
+    QVERIFY(fetcher.takeFirst().data.isEmpty());
+}
+
+void TestCommunicationLog::recordsKeepWhatWasPassed()
+{
+    Logger logger;
+    ILogger& writer = logger;
+    const QDateTime first(QDate(2025, 9, 15), QTime(13, 45, 7, 123));
+    const QDateTime second(QDate(2025, 12, 31), QTime(23, 59, 59, 999));
+
+    writer.sent("COM3 (USB,9600)", first, QByteArray("GetInfo()\r\n"));
+    writer.received("LAN (127.0.0.5,1001)", second, QByteArray());
+    writer.received("COM3 (USB,9600)", first, QByteArray("\xff\x00\r\n", 4));
+
+    const LogRecord out = logger.takeFirst();
+    QVERIFY(!out.incoming);
+    QCOMPARE(out.interface, QString("COM3 (USB,9600)"));
+    QCOMPARE(out.date, first.date());
+    QCOMPARE(out.time, first.time());
+    QCOMPARE(out.data, QByteArray("GetInfo()\r\n"));
+
+    // A read that brought no bytes still makes an "IN" record.
+    const LogRecord emptyIn = logger.takeFirst();
+    QVERIFY(emptyIn.incoming);
+    QCOMPARE(emptyIn.interface, QString("LAN (127.0.0.5,1001)"));
+    QCOMPARE(emptyIn.date, second.date());
+    QCOMPARE(emptyIn.time, second.time());
+    QVERIFY(emptyIn.data.isEmpty());
+
+    const LogRecord binary = logger.takeFirst();
+    QVERIFY(binary.incoming);
+    QCOMPARE(binary.data, QByteArray("\xff\x00\r\n", 4));
+    QVERIFY(!logger.hasData());
+}
+
+void TestCommunicationLog::recordsFromSeveralThreadsComeOutWholeAndInOrder()
+{
+    constexpr int kWriters = 4;
+    constexpr int kPerWriter = 2000;
+    Logger logger;
+    std::atomic<bool> go{false};
+
+    std::vector<std::unique_ptr<QThread>> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back(QThread::create([&logger, &go, w] {
+            while (!go.load())
+                QThread::yieldCurrentThread();
+            const QString name = QString("writer %1").arg(w);
+            for (int i = 0; i < kPerWriter; ++i) {
+                const QByteArray data = QByteArray::number(w) + ':' + QByteArray::number(i);
+                if (i % 2)
+                    logger.received(name, QDateTime::currentDateTime(), data);
+                else
+                    logger.sent(name, QDateTime::currentDateTime(), data);
+            }
+        }));
+        writers.back()->start();
+    }
+
+    // Drain while the writers are still writing, as the terminal view does.
+    go = true;
+    QList<LogRecord> taken;
+    auto drain = [&] {
+        while (logger.hasData())
+            taken.append(logger.takeFirst());
+    };
+    bool running = true;
+    while (running) {
+        drain();
+        running = false;
+        for (const auto& thread : writers)
+            running = running || !thread->isFinished();
+    }
+    for (const auto& thread : writers)
+        QVERIFY(thread->wait(10000));
+    drain();
+
+    QCOMPARE(taken.size(), kWriters * kPerWriter);
+    int next[kWriters] = {};
+    for (const LogRecord& record : taken) {
+        const QList<QByteArray> parts = record.data.split(':');
+        QCOMPARE(parts.size(), 2);
+        const int w = parts[0].toInt();
+        const int i = parts[1].toInt();
+        QVERIFY(w >= 0 && w < kWriters);
+        // Each record whole: its name, direction and bytes belong together,
+        // and each writer's records come out in the order it wrote them.
+        QCOMPARE(record.interface, QString("writer %1").arg(w));
+        QCOMPARE(record.incoming, i % 2 == 1);
+        QCOMPARE(i, next[w]);
+        ++next[w];
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommunicationLog)
+#include "tst_communicationlog.moc"
