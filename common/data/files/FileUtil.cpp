@@ -1,0 +1,41 @@
+#include "common/data/files/FileUtil.h"
+
+#include "common/data/files/IFilePathGetter.h"
+#include "common/data/files/IFileWrapper.h"
+#include "common/shell/messages/IMessageBoxesFileOperation.h"
+
+#include <QString>
+
+namespace Common {
+
+FileUtil::FileUtil(IMessageBoxesFileOperation& messages, std::shared_ptr<IFileWrapper> file,
+                   std::shared_ptr<IFilePathGetter> pathGetter)
+    : m_messages(messages)
+    , m_file(std::move(file))
+    , m_pathGetter(std::move(pathGetter))
+{
+}
+
+bool FileUtil::open(bool text)
+{
+    const QString path = m_pathGetter->getPath();
+    if (path.isEmpty())
+        return false;
+    if (!m_file->open(path, text)) {
+        m_messages.showFileOpenError();
+        return false;
+    }
+    return true;
+}
+
+QIODevice* FileUtil::device()
+{
+    return m_file->device();
+}
+
+bool FileUtil::close()
+{
+    return m_file->close();
+}
+
+} // namespace Common

@@ -1,0 +1,19 @@
+#pragma once
+
+class QIODevice;
+
+namespace Common {
+
+// One file chosen by the user and read or written whole.
+class IFileUtil
+{
+public:
+    virtual ~IFileUtil() = default;
+    // Asks for the path and opens the file; false when cancelled or not opened.
+    virtual bool open(bool text) = 0;
+    virtual QIODevice* device() = 0;
+    // False when written data could not be stored in full.
+    virtual bool close() = 0;
+};
+
+} // namespace Common

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QString>
+
+#include <optional>
+
+namespace Common {
+class IFileUtilFactory;
+class IMessageBoxesJson;
+} // namespace Common
+
+namespace Common::Json {
+
+class IJsonSerializable;
+
+// Lets the user choose a JSON file for the purpose key and writes the
+// object's indented UTF-8 document to it; false when cancelled or not saved.
+bool save(const IJsonSerializable& object, const IFileUtilFactory& factory, const QString& key);
+
+// Lets the user choose a JSON file and parses it. No document when the dialog
+// was cancelled, the file was not opened, or the text did not parse (the
+// parser's error is shown).
+std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
+                                          IMessageBoxesJson& messages, const QString& key);
+
+} // namespace Common::Json

@@ -1,0 +1,75 @@
+#include "common/data/files/LocationFilePathGetter.h"
+
+#include "common/data/files/FileTypes.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace Common {
+
+namespace {
+
+const QString kGroup = QStringLiteral("SavedFilePaths");
+
+// Where "C:/" does not exist (any system but Windows), the home folder
+// stands in for it.
+QString fallbackDirectory()
+{
+    const QString fallback = QString::fromLatin1(LocationFilePathGetter::kFallbackDirectory);
+    return QDir(fallback).exists() ? fallback : QDir::homePath();
+}
+
+} // namespace
+
+LocationFilePathGetter::LocationFilePathGetter(bool saveMode, const QString& key,
+                                               unsigned int fileType)
+    : m_saveMode(saveMode)
+    , m_key(key)
+    , m_fileType(fileType)
+{
+}
+
+QString LocationFilePathGetter::getPath()
+{
+    const QString filter = FileTypes::filter(m_fileType);
+
+    QFileDialog dialog;
+    dialog.setDirectory(lastDirectory());
+    dialog.setNameFilter(filter);
+    dialog.setFileMode(m_saveMode ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(m_saveMode ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return {};
+
+    storeDirectory(QFileInfo(files.first()).absolutePath());
+    return files.first();
+}
+
+QString LocationFilePathGetter::lastDirectory() const
+{
+    if (m_key.isEmpty())
+        return fallbackDirectory();
+
+    QSettings settings;
+    settings.beginGroup(kGroup);
+    const QString directory = settings.childKeys().contains(m_key)
+        ? settings.value(m_key).toString()
+        : fallbackDirectory();
+    settings.endGroup();
+    return directory;
+}
+
+void LocationFilePathGetter::storeDirectory(const QString& directory) const
+{
+    QSettings settings;
+    settings.setValue(kGroup + QLatin1Char('/') + m_key, directory);
+}
+
+} // namespace Common

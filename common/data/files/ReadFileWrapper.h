@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/data/files/AbstractFileWrapper.h"
+
+#include <QFile>
+
+namespace Common {
+
+class ReadFileWrapper : public AbstractFileWrapper
+{
+public:
+    bool open(const QString& path, bool text) override;
+    bool close() override;
+
+protected:
+    QFileDevice& file() override;
+
+private:
+    QFile m_file;
+};
+
+} // namespace Common

@@ -1,0 +1,34 @@
+#include "common/data/files/WholeFile.h"
+
+#include "common/data/files/IFileUtilFactory.h"
+
+#include <QIODevice>
+
+namespace Common {
+
+std::optional<QByteArray> readWholeFile(const IFileUtilFactory& factory, const QString& key,
+                                        int fileType, bool text)
+{
+    const std::unique_ptr<IFileUtil> reader =
+        factory.makeReader(key, static_cast<unsigned int>(fileType));
+    if (!reader->open(text))
+        return std::nullopt;
+    QByteArray bytes = reader->device()->readAll();
+    reader->close();
+    return bytes;
+}
+
+bool writeWholeFile(const IFileUtilFactory& factory, const QString& key, int fileType,
+                    const std::function<QByteArray()>& producer, bool text)
+{
+    const std::unique_ptr<IFileUtil> writer =
+        factory.makeWriter(key, static_cast<unsigned int>(fileType));
+    if (!writer->open(text))
+        return false;
+    const QByteArray bytes = producer();
+    const bool written = writer->device()->write(bytes) == bytes.size();
+    // A writer that is not closed drops its data, so a short write keeps the old file.
+    return written && writer->close();
+}
+
+} // namespace Common

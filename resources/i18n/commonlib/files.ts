@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Common::FileTypes::FtTrProvider</name>
+    <message>
+        <source>CSV files</source>
+        <translation>Pliki CSV</translation>
+    </message>
+    <message>
+        <source>JSON files</source>
+        <translation>Pliki JSON</translation>
+    </message>
+    <message>
+        <source>TXT files</source>
+        <translation>Pliki TXT</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>Pliki obrazów</translation>
+    </message>
+    <message>
+        <source>Firmware files</source>
+        <translation>Pliki oprogramowania układowego</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/shell/messages/IMessageBoxesFileOperation.h"
+#include "common/shell/messages/IMessageBoxesJson.h"
+
+#include <QStringList>
+
+// Records the file messages that would be shown.
+class RecordingFileMessages : public Common::IMessageBoxesFileOperation,
+                              public Common::IMessageBoxesJson
+{
+public:
+    void showFileOpenError() override { ++openErrors; }
+    void showJsonParseError(const QString& parserError) override
+    {
+        parseErrors.append(parserError);
+    }
+
+    int openErrors = 0;
+    QStringList parseErrors;
+};

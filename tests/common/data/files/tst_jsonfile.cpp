@@ -1,0 +1,201 @@
+#include "common/data/files/FieldBinderMap.h"
+#include "common/data/files/FileUtilFactory.h"
+#include "common/data/files/Html.h"
+#include "common/data/files/IJsonSerializable.h"
+#include "common/data/files/JsonFile.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/RecordingFileMessages.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class Document : public Common::Json::IJsonSerializable
+{
+public:
+    explicit Document(QJsonObject object) : m_object(std::move(object)) {}
+    QJsonObject toJson() const override { return m_object; }
+
+private:
+    QJsonObject m_object;
+};
+
+// Reads a number field and counts its own reads and its deletion.
+struct Reads
+{
+    QStringList keys;
+    int deleted = 0;
+};
+
+class NumberReader : public Common::Json::IParsable
+{
+public:
+    NumberReader(QString key, double& target, Reads& reads)
+        : m_key(std::move(key)), m_target(target), m_reads(reads) {}
+    ~NumberReader() override { ++m_reads.deleted; }
+    bool parse(const QJsonValue& value) override
+    {
+        m_reads.keys.append(m_key);
+        if (!value.isDouble())
+            return false;
+        m_target = value.toDouble();
+        return true;
+    }
+
+private:
+    QString m_key;
+    double& m_target;
+    Reads& m_reads;
+};
+
+} // namespace
+
+class TestJsonFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void savedDocumentLoadsBackEqual();
+    void syntaxErrorIsReportedAndLoadsNothing();
+    void cancelledLoadReportsNothing();
+    void fieldBinding_data();
+    void fieldBinding();
+    void insertReplacesAndReleasesTheOldReader();
+    void links();
+
+private:
+    QTemporaryDir m_dir;
+    RecordingFileMessages m_messages;
+    Common::FileUtilFactory m_factory{m_messages};
+};
+
+void TestJsonFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Varnek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varnek Morvane"));
+}
+
+void TestJsonFile::savedDocumentLoadsBackEqual()
+{
+    const QJsonObject object{
+        {"App Type", 3},
+        {"Id", QStringLiteral("Próba \"A\"\\1")},
+        {"Reference Position", -0.125},
+        {"Steps", QJsonArray{QJsonObject{{"Speed", 10}}, QJsonObject{{"Speed", 2.5e-3}}}},
+    };
+    const QString path = m_dir.filePath("workspace.json");
+    FileDialogAnswerer answerer(path);
+
+    QVERIFY(Common::Json::save(Document(object), m_factory, "StandWorkspace"));
+    const std::optional<QJsonDocument> loaded =
+        Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace");
+
+    QVERIFY(loaded.has_value());
+    QCOMPARE(loaded->object(), object);
+    QCOMPARE(answerer.seen().nameFilters, QStringList{"JSON files (*.json)"});
+    QVERIFY(m_messages.parseErrors.isEmpty());
+}
+
+void TestJsonFile::syntaxErrorIsReportedAndLoadsNothing()
+{
+    const QString path = QStringLiteral(MORVANE_TESTS_DIR "/common/data/files/data/truncated.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonParseError expected;
+    QVERIFY(QJsonDocument::fromJson(file.readAll(), &expected).isNull());
+
+    FileDialogAnswerer answerer(path);
+    const std::optional<QJsonDocument> loaded =
+        Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace");
+
+    QVERIFY(!loaded.has_value());
+    QCOMPARE(m_messages.parseErrors, QStringList{expected.errorString()});
+    m_messages.parseErrors.clear();
+}
+
+void TestJsonFile::cancelledLoadReportsNothing()
+{
+    FileDialogAnswerer answerer;
+    QVERIFY(!Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace").has_value());
+    QVERIFY(answerer.seen().opened);
+    QVERIFY(m_messages.parseErrors.isEmpty());
+    QCOMPARE(m_messages.openErrors, 0);
+}
+
+void TestJsonFile::fieldBinding_data()
+{
+    QTest::addColumn<QJsonObject>("object");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("readKeys");
+    QTest::addColumn<double>("distance");
+
+    // Readers are walked in key order: "Distance", "Speed", "Time".
+    QTest::newRow("all present")
+        << QJsonObject{{"Speed", 1}, {"Distance", 2}, {"Time", 3}} << true
+        << QStringList{"Distance", "Speed", "Time"} << 2.0;
+    QTest::newRow("a refused value does not stop the read")
+        << QJsonObject{{"Speed", "fast"}, {"Distance", 2}, {"Time", 3}} << false
+        << QStringList{"Distance", "Speed", "Time"} << 2.0;
+    QTest::newRow("a missing key stops the read")
+        << QJsonObject{{"Distance", 2}, {"Time", 3}} << false
+        << QStringList{"Distance"} << 2.0;
+    QTest::newRow("first key missing") << QJsonObject{{"Speed", 1}, {"Time", 3}} << false
+                                       << QStringList{} << -1.0;
+}
+
+void TestJsonFile::fieldBinding()
+{
+    QFETCH(QJsonObject, object);
+    QFETCH(bool, result);
+    QFETCH(QStringList, readKeys);
+    QFETCH(double, distance);
+
+    Reads reads;
+    double speed = -1, dist = -1, time = -1;
+    {
+        Common::Json::FieldBinderMap map;
+        map.insert("Time", new NumberReader("Time", time, reads));
+        map.insert("Speed", new NumberReader("Speed", speed, reads));
+        map.insert("Distance", new NumberReader("Distance", dist, reads));
+
+        QCOMPARE(map.readFrom(object), result);
+        // The readers are released after the read, whatever its outcome.
+        QCOMPARE(reads.deleted, 3);
+    }
+    QCOMPARE(reads.deleted, 3);
+    QCOMPARE(reads.keys, readKeys);
+    QCOMPARE(dist, distance);
+}
+
+void TestJsonFile::insertReplacesAndReleasesTheOldReader()
+{
+    Reads first, second;
+    double target = 0;
+    Common::Json::FieldBinderMap map;
+    map.insert("Speed", new NumberReader("first", target, first));
+    map.insert("Speed", std::make_unique<NumberReader>("second", target, second));
+    QCOMPARE(first.deleted, 1);
+
+    QVERIFY(map.readFrom(QJsonObject{{"Speed", 7}}));
+    QCOMPARE(first.keys, QStringList{});
+    QCOMPARE(second.keys, QStringList{"second"});
+    QCOMPARE(target, 7.0);
+}
+
+void TestJsonFile::links()
+{
+    QCOMPARE(Common::Html::link("https://example.org/a?b=1"),
+             QStringLiteral("<a href=\"https://example.org/a?b=1\">https://example.org/a?b=1</a>"));
+    QCOMPARE(Common::Html::mailLink("info@example.org"),
+             QStringLiteral("<a href=\"mailto:info@example.org\">info@example.org</a>"));
+}
+
+QTEST_MAIN(TestJsonFile)
+#include "tst_jsonfile.moc"

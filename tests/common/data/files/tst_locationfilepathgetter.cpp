@@ -1,0 +1,150 @@
+#include "common/data/files/FileTypes.h"
+#include "common/data/files/LocationFilePathGetter.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using Common::LocationFilePathGetter;
+
+class TestLocationFilePathGetter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void filterTexts_data();
+    void filterTexts();
+    void filterTextsFollowTheLanguage();
+    void startFolder_data();
+    void startFolder();
+    void chosenFileRemembersItsFolder_data();
+    void chosenFileRemembersItsFolder();
+    void cancelledDialogStoresNothing();
+
+private:
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_files;
+};
+
+void TestLocationFilePathGetter::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    QVERIFY(m_files.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Varnek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varnek Morvane"));
+}
+
+void TestLocationFilePathGetter::init()
+{
+    QSettings().clear();
+}
+
+void TestLocationFilePathGetter::filterTexts_data()
+{
+    QTest::addColumn<unsigned int>("code");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("csv") << 0u << "CSV files (*.csv)";
+    QTest::newRow("json") << 1u << "JSON files (*.json)";
+    QTest::newRow("txt") << 2u << "TXT files (*.txt)";
+    QTest::newRow("png") << 3u << "Image files (*.png)";
+    QTest::newRow("s19") << 4u << "Firmware files (*.S19)";
+    QTest::newRow("hex") << 5u << "Firmware files (*.hex)";
+    QTest::newRow("unknown") << 6u << " ";
+}
+
+void TestLocationFilePathGetter::filterTexts()
+{
+    QFETCH(unsigned int, code);
+    QFETCH(QString, filter);
+    QCOMPARE(Common::FileTypes::filter(code), filter);
+}
+
+void TestLocationFilePathGetter::filterTextsFollowTheLanguage()
+{
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&polish));
+    const QString csv = Common::FileTypes::filter(Common::FileTypes::Csv);
+    const QString firmware = Common::FileTypes::filter(Common::FileTypes::Hex);
+    QCoreApplication::removeTranslator(&polish);
+
+    QCOMPARE(csv, QStringLiteral("Pliki CSV (*.csv)"));
+    QCOMPARE(firmware, QStringLiteral("Pliki oprogramowania układowego (*.hex)"));
+}
+
+void TestLocationFilePathGetter::startFolder_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    // "C:/" does not exist here, so the home folder stands in for it.
+    const QString fallback = QDir("C:/").exists() ? QStringLiteral("C:/") : QDir::homePath();
+    QTest::newRow("empty key") << QString() << QString() << fallback;
+    QTest::newRow("nothing remembered") << "StandResult" << QString() << fallback;
+    QTest::newRow("remembered") << "StandResult" << "/data/runs" << "/data/runs";
+}
+
+void TestLocationFilePathGetter::startFolder()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    if (!stored.isEmpty())
+        QSettings().setValue("SavedFilePaths/" + key, stored);
+    // A key differing only in case is another purpose.
+    QSettings().setValue("SavedFilePaths/standresult", "/elsewhere");
+
+    QCOMPARE(LocationFilePathGetter(false, key, 0).lastDirectory(), expected);
+}
+
+void TestLocationFilePathGetter::chosenFileRemembersItsFolder_data()
+{
+    QTest::addColumn<bool>("saveMode");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("save: a new file") << true << "new.json";
+    QTest::newRow("open: an existing file") << false << "existing.json";
+}
+
+void TestLocationFilePathGetter::chosenFileRemembersItsFolder()
+{
+    QFETCH(bool, saveMode);
+    QFETCH(QString, fileName);
+    QVERIFY(QDir(m_files.path()).mkpath("runs"));
+    const QString folder = m_files.filePath("runs");
+    QFile existing(folder + "/existing.json");
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QSettings().setValue("SavedFilePaths/StandWorkspace", m_files.path());
+
+    LocationFilePathGetter getter(saveMode, "StandWorkspace", Common::FileTypes::Json);
+    FileDialogAnswerer answerer(folder + "/" + fileName);
+    const QString path = getter.getPath();
+
+    QCOMPARE(path, folder + "/" + fileName);
+    QCOMPARE(QSettings().value("SavedFilePaths/StandWorkspace").toString(), folder);
+    QVERIFY(answerer.seen().opened);
+    QCOMPARE(answerer.seen().directory, m_files.path());
+    QCOMPARE(answerer.seen().nameFilters, QStringList{"JSON files (*.json)"});
+    QCOMPARE(answerer.seen().fileMode,
+             saveMode ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QCOMPARE(answerer.seen().acceptMode,
+             saveMode ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+}
+
+void TestLocationFilePathGetter::cancelledDialogStoresNothing()
+{
+    LocationFilePathGetter getter(true, "ForceGaugeResult", Common::FileTypes::Csv);
+    FileDialogAnswerer answerer;
+    QCOMPARE(getter.getPath(), QString());
+    QVERIFY(answerer.seen().opened);
+    QVERIFY(!QSettings().contains("SavedFilePaths/ForceGaugeResult"));
+}
+
+QTEST_MAIN(TestLocationFilePathGetter)
+#include "tst_locationfilepathgetter.moc"

@@ -1,0 +1,126 @@
+#include "common/data/files/FileTypes.h"
+#include "common/data/files/FileUtilFactory.h"
+#include "common/data/files/WholeFile.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/FileSizeLimit.h"
+#include "tests/common/data/files/RecordingFileMessages.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writtenBytesReadBack();
+    void shorterFileLeavesNoOldBytes();
+    void cancelledDialogsDoNothing();
+    void unopenableFileIsReported();
+    void failedWriteKeepsOldFile();
+
+private:
+    QString fileWith(const QByteArray& bytes, const QString& name);
+    static QByteArray contents(const QString& path);
+
+    QTemporaryDir m_dir;
+    RecordingFileMessages m_messages;
+    Common::FileUtilFactory m_factory{m_messages};
+};
+
+void TestWholeFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Varnek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Varnek Morvane"));
+}
+
+QString TestWholeFile::fileWith(const QByteArray& bytes, const QString& name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+QByteArray TestWholeFile::contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void TestWholeFile::writtenBytesReadBack()
+{
+    const QString path = m_dir.filePath("log.txt");
+    const QByteArray bytes = QStringLiteral("zażółć\ngęślą jaźń\n").toUtf8();
+    FileDialogAnswerer answerer(path);
+
+    QVERIFY(Common::writeWholeFile(m_factory, "TerminalLogsRaw", Common::FileTypes::Txt,
+                                   [&] { return bytes; }, true));
+    const std::optional<QByteArray> read =
+        Common::readWholeFile(m_factory, "TerminalLogsRaw", Common::FileTypes::Txt, true);
+
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, bytes);
+    QCOMPARE(answerer.count(), 2);
+    QCOMPARE(QSettings().value("SavedFilePaths/TerminalLogsRaw").toString(), m_dir.path());
+    QCOMPARE(m_messages.openErrors, 0);
+}
+
+void TestWholeFile::shorterFileLeavesNoOldBytes()
+{
+    const QString path = fileWith(QByteArray(1000, 'x'), "short.txt");
+    FileDialogAnswerer answerer(path);
+    QVERIFY(Common::writeWholeFile(m_factory, "k", Common::FileTypes::Txt,
+                                   [] { return QByteArray("abc"); }, false));
+    QCOMPARE(contents(path), QByteArray("abc"));
+}
+
+void TestWholeFile::cancelledDialogsDoNothing()
+{
+    FileDialogAnswerer answerer;
+    bool produced = false;
+    QVERIFY(!Common::writeWholeFile(m_factory, "k", Common::FileTypes::Txt,
+                                    [&] { produced = true; return QByteArray("x"); }, true));
+    QVERIFY(!Common::readWholeFile(m_factory, "k", Common::FileTypes::Txt, true).has_value());
+    QCOMPARE(answerer.count(), 2);
+    QVERIFY(!produced);
+    QCOMPARE(m_messages.openErrors, 0);
+}
+
+void TestWholeFile::unopenableFileIsReported()
+{
+    const int before = m_messages.openErrors;
+    FileDialogAnswerer answerer(m_dir.filePath("no/such/folder/file.txt"));
+    bool produced = false;
+    QVERIFY(!Common::writeWholeFile(m_factory, "k", Common::FileTypes::Txt,
+                                    [&] { produced = true; return QByteArray("x"); }, true));
+    QVERIFY(!Common::readWholeFile(m_factory, "k", Common::FileTypes::Txt, true).has_value());
+    QVERIFY(!produced);
+    QCOMPARE(m_messages.openErrors, before + 2);
+}
+
+void TestWholeFile::failedWriteKeepsOldFile()
+{
+    const QByteArray old("the previous contents");
+    const QString path = fileWith(old, "full.json");
+    FileDialogAnswerer answerer(path);
+    bool saved = true;
+    {
+        FileSizeLimit fullDisk(4096);
+        QVERIFY(fullDisk.isActive());
+        saved = Common::writeWholeFile(m_factory, "k", Common::FileTypes::Json,
+                                       [] { return QByteArray(64 * 1024, 'y'); }, true);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(contents(path), old);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({"full.json*"}, QDir::Files), QStringList{"full.json"});
+}
+
+QTEST_MAIN(TestWholeFile)
+#include "tst_wholefile.moc"
