@@ -4,5 +4,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
 configure_and_build
+
+# portkeeper's Windows build, cross-compiled with mingw-w64 to prove that its COM back-end compiles.
+cmake -S "$ROOT/tools/portkeeper" -B "$BUILD_DIR/portkeeper-windows" \
+  -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
+cmake --build "$BUILD_DIR/portkeeper-windows" --parallel "$(nproc)"
+
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$(nproc)"
