@@ -4,6 +4,7 @@
 #include "common/data/files/IJsonSerializable.h"
 #include "common/data/files/JsonFile.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
 
 #include <QJsonArray>
@@ -77,9 +78,7 @@ private:
 void TestJsonFile::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Varnek"));
-    QCoreApplication::setApplicationName(QStringLiteral("Varnek Morvane"));
+    isolateSettings(m_dir.filePath("settings"));
 }
 
 void TestJsonFile::savedDocumentLoadsBackEqual()

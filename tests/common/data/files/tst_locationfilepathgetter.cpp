@@ -1,6 +1,7 @@
 #include "common/data/files/FileTypes.h"
 #include "common/data/files/LocationFilePathGetter.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/IsolatedSettings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -35,9 +36,7 @@ void TestLocationFilePathGetter::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
     QVERIFY(m_files.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Varnek"));
-    QCoreApplication::setApplicationName(QStringLiteral("Varnek Morvane"));
+    isolateSettings(m_settingsDir.path());
 }
 
 void TestLocationFilePathGetter::init()

@@ -2,6 +2,7 @@
 #include "common/data/files/FileUtilFactory.h"
 #include "common/data/files/WholeFile.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/FileSizeLimit.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
 
@@ -33,9 +34,7 @@ private:
 void TestWholeFile::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath("settings"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Varnek"));
-    QCoreApplication::setApplicationName(QStringLiteral("Varnek Morvane"));
+    isolateSettings(m_dir.filePath("settings"));
 }
 
 QString TestWholeFile::fileWith(const QByteArray& bytes, const QString& name)
