@@ -1,0 +1,86 @@
+#include "common/shell/messages/MessageBoxQueue.h"
+#include "common/shell/messages/MessageBoxRequest.h"
+#include "common/shell/messages/MultiMessageBoxHandler.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QtTest>
+
+class TestMessageBoxQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsEachRequestOnceInOrderWithNestedOnTop();
+    void enqueueNeverShowsDuringTheCall();
+};
+
+namespace {
+
+Common::MessageBoxRequest request(const QString& text)
+{
+    return {text, QMessageBox::Warning, Qt::PlainText};
+}
+
+} // namespace
+
+void TestMessageBoxQueue::showsEachRequestOnceInOrderWithNestedOnTop()
+{
+    Common::MultiMessageBoxHandler handler;
+    Common::MessageBoxQueue queue(handler);
+
+    QStringList shown;
+    QHash<QString, int> depthWhenShown;
+    int depth = 0;
+    // Stands in for the modal loop of a box: while "A" is open, a component
+    // asks for "C", and the box's own event loop keeps running for a while.
+    handler.setBoxRunner([&](QMessageBox& box) {
+        shown.append(box.text());
+        depthWhenShown.insert(box.text(), ++depth);
+        if (box.text() == QLatin1String("A")) {
+            queue.enqueue(request(QStringLiteral("C")));
+            QEventLoop modalLoop;
+            QTimer::singleShot(20, &modalLoop, &QEventLoop::quit);
+            modalLoop.exec();
+        }
+        --depth;
+        return int(QMessageBox::Ok);
+    });
+
+    queue.enqueue(request(QStringLiteral("A")));
+    queue.enqueue(request(QStringLiteral("B")));
+    QTRY_COMPARE(shown.size(), 3);
+    // The open box's loop drains the rest of the queue above it, oldest first.
+    QCOMPARE(shown, QStringList({"A", "B", "C"}));
+    QCOMPARE(depthWhenShown.value(QStringLiteral("B")), 2);
+    QCOMPARE(depthWhenShown.value(QStringLiteral("C")), 2);
+
+    // The slot calls still posted find nothing left to show.
+    QTest::qWait(30);
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(queue.pendingCount(), 0);
+}
+
+void TestMessageBoxQueue::enqueueNeverShowsDuringTheCall()
+{
+    Common::MultiMessageBoxHandler handler;
+    QList<Common::MessageBoxRequest> shown;
+    handler.setBoxRunner([&](QMessageBox& box) {
+        shown.append({box.text(), int(box.icon()), int(box.textFormat())});
+        return int(QMessageBox::Ok);
+    });
+    Common::MessageBoxQueue queue(handler);
+
+    queue.enqueue({QStringLiteral("<b>rich</b>"), QMessageBox::Critical, Qt::RichText});
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(queue.pendingCount(), 1);
+
+    QTRY_COMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("<b>rich</b>"));
+    QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
+    QCOMPARE(shown.first().textFormat, int(Qt::RichText));
+}
+
+QTEST_MAIN(TestMessageBoxQueue)
+#include "tst_messageboxqueue.moc"

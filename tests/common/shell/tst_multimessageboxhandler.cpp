@@ -1,0 +1,143 @@
+#include "common/shell/messages/MessageBoxBuilders.h"
+#include "common/shell/messages/MessageBoxRequest.h"
+#include "common/shell/messages/MultiMessageBoxHandler.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Answers the next modal message box from the event loop, as a user would.
+void answerNextBox(const std::function<void(QMessageBox*)>& answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(box);
+    });
+    timer->start();
+}
+
+} // namespace
+
+using Answer = std::function<void(QMessageBox*)>;
+Q_DECLARE_METATYPE(Answer)
+
+class TestMultiMessageBoxHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void questionAnswers_data();
+    void questionAnswers();
+    void showsRequestWithTitleAndOkButton();
+    void questionButtonsFollowProgramLanguage();
+    void placement();
+};
+
+void TestMultiMessageBoxHandler::questionAnswers_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("Yes") << Answer([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); })
+                         << true;
+    QTest::newRow("No") << Answer([](QMessageBox* box) { box->button(QMessageBox::No)->click(); })
+                        << false;
+    QTest::newRow("Escape") << Answer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); })
+                            << false;
+    QTest::newRow("window closed") << Answer([](QMessageBox* box) { box->close(); }) << false;
+}
+
+void TestMultiMessageBoxHandler::questionAnswers()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, expected);
+
+    Common::MultiMessageBoxHandler handler;
+    answerNextBox(answer);
+    QCOMPARE(Common::askQuestionBox(handler, QStringLiteral("Proceed?")), expected);
+}
+
+void TestMultiMessageBoxHandler::showsRequestWithTitleAndOkButton()
+{
+    Common::MultiMessageBoxHandler handler;
+    handler.setTitle(QStringLiteral("Varnek Morvane"));
+    QString title, text;
+    int icon = -1;
+    int format = -1;
+    QList<QAbstractButton*> buttons;
+    answerNextBox([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        format = box->textFormat();
+        buttons = box->buttons();
+        QVERIFY(box->isModal());
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(handler.show({QStringLiteral("Line<br>two"), QMessageBox::Critical, Qt::RichText}));
+    QCOMPARE(title, QStringLiteral("Varnek Morvane"));
+    QCOMPARE(text, QStringLiteral("Line<br>two"));
+    QCOMPARE(icon, int(QMessageBox::Critical));
+    QCOMPARE(format, int(Qt::RichText));
+    QCOMPARE(buttons.size(), 1);
+}
+
+void TestMultiMessageBoxHandler::questionButtonsFollowProgramLanguage()
+{
+    Common::MultiMessageBoxHandler handler;
+    QStringList labels;
+    handler.setBoxRunner([&](QMessageBox& box) {
+        labels << box.button(QMessageBox::Yes)->text() << box.button(QMessageBox::No)->text();
+        return int(QMessageBox::Yes);
+    });
+
+    QVERIFY(Common::askWarningBox(handler, QStringLiteral("?")));
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&polish));
+    QVERIFY(Common::askWarningBox(handler, QStringLiteral("?")));
+    QCoreApplication::removeTranslator(&polish);
+
+    QCOMPARE(labels, QStringList({"Yes", "No", "Tak", "Nie"}));
+}
+
+void TestMultiMessageBoxHandler::placement()
+{
+    Common::MultiMessageBoxHandler handler;
+    QPoint position;
+    QSize hint;
+    QWidget* parent = nullptr;
+    handler.setBoxRunner([&](QMessageBox& box) {
+        position = box.pos();
+        hint = box.sizeHint();
+        parent = box.parentWidget();
+        return int(QMessageBox::Ok);
+    });
+
+    // Before the main window exists: no parent, not moved.
+    Common::showInformationBox(handler, QStringLiteral("early"));
+    QCOMPARE(parent, nullptr);
+    QCOMPARE(position, QPoint(0, 0));
+
+    QWidget mainWindow;
+    mainWindow.setGeometry(101, 51, 801, 601);
+    handler.setParent(&mainWindow);
+    Common::showInformationBox(handler, QStringLiteral("centred on the main window"));
+    QCOMPARE(parent, &mainWindow);
+    QCOMPARE(position, QPoint(101 + (801 - hint.width()) / 2, 51 + (601 - hint.height()) / 2));
+}
+
+QTEST_MAIN(TestMultiMessageBoxHandler)
+#include "tst_multimessageboxhandler.moc"
