@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/stand/programs/IAppModelUnion.h"
+
+namespace Ryn::Stand {
+
+// One model of every program plus the selected program, passed around by copy.
+// Selecting a program always goes with its model, so there is no setter for the
+// selection alone.
+class AppModelUnion : public IAppModelUnion {
+public:
+    AppModelUnion() = default;
+    explicit AppModelUnion(const PeakApp& model);
+    explicit AppModelUnion(const CycleApp& model);
+    explicit AppModelUnion(const StepApp& model);
+    explicit AppModelUnion(const AdvancedApp& model);
+
+    void setPeak(const PeakApp& model);
+    void setCycle(const CycleApp& model);
+    void setStep(const StepApp& model);
+    void setAdvanced(const AdvancedApp& model);
+
+    App currentApp() const override { return m_current; }
+    PeakApp peak() const override { return m_peakModel; }
+    CycleApp cycle() const override { return m_cycleModel; }
+    StepApp step() const override { return m_stepModel; }
+    AdvancedApp advanced() const override { return m_advancedModel; }
+
+private:
+    App m_current = App::Peak;
+    PeakApp m_peakModel;
+    CycleApp m_cycleModel;
+    StepApp m_stepModel;
+    AdvancedApp m_advancedModel;
+};
+
+} // namespace Ryn::Stand
