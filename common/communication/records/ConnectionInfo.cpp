@@ -1,14 +1,6 @@
 #include "common/communication/records/ConnectionInfo.h"
 
-#include <QCoreApplication>
-
 namespace Common::Communication {
-
-namespace {
-
-const char kTrContext[] = "Common::Communication::ConnectionInfo";
-
-} // namespace
 
 ConnectionInfo::ConnectionInfo(const SerialConnectionInfo& serial)
     : m_serial(serial)
@@ -31,14 +23,14 @@ QString ConnectionInfo::toString() const
     if (m_hasLan) {
         if (m_lan.isClient()) {
             const LanClientInfo client = m_lan.client();
-            return QCoreApplication::translate(kTrContext, "LAN (%1,%2)")
+            return tr("LAN (%1,%2)")
                 .arg(client.deviceIp.toString(), QString::number(client.port));
         }
         const LanServerInfo server = m_lan.server();
-        return QCoreApplication::translate(kTrContext, "LAN Server (%1,%2)")
+        return tr("LAN Server (%1,%2)")
             .arg(server.hostIp.toString(), QString::number(server.port));
     }
-    return QCoreApplication::translate(kTrContext, "No interface");
+    return tr("No interface");
 }
 
 bool ConnectionInfo::operator==(const ConnectionInfo& other) const

@@ -3,6 +3,7 @@
 #include "common/communication/records/LanConnectionInfo.h"
 #include "common/communication/records/SerialConnectionInfo.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace Common::Communication {
 // part is present; a record with neither is empty.
 class ConnectionInfo
 {
+    Q_DECLARE_TR_FUNCTIONS(Common::Communication::ConnectionInfo)
+
 public:
     ConnectionInfo() = default;
     explicit ConnectionInfo(const SerialConnectionInfo& serial);
