@@ -1,1 +1,151 @@
 #include "common/modules/DevNetworkInterface.h"
+
+#include "common/communication/records/LanClientInfo.h"
+#include "common/communication/records/LanConnectionInfo.h"
+#include "common/communication/records/LanServerInfo.h"
+#include "common/modules/Ipv4Subnet.h"
+#include "common/modules/TibboUtils.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+
+const char kTrContext[] = "DevNetworkInterface";
+constexpr int kMacDigits = 12;
+
+bool addressPartEqual(const DevNetworkInterface& a, const DevNetworkInterface& b)
+{
+    if (a.dhcp() != b.dhcp())
+        return false;
+    if (a.dhcp())
+        return true;
+    return a.deviceIp() == b.deviceIp() && a.netmask() == b.netmask()
+        && a.gateway() == b.gateway();
+}
+
+bool connectionPartEqual(const DevNetworkInterface& a, const DevNetworkInterface& b)
+{
+    if (a.routingMode() != b.routingMode())
+        return false;
+    if (a.routingMode() == 1 && a.remoteIp() != b.remoteIp())
+        return false;
+    return a.port() == b.port();
+}
+
+} // namespace
+
+Common::Communication::ReachabilityInfo DevNetworkInterface::reachabilityInfo() const
+{
+    using Common::Communication::sameIpv4Subnet;
+
+    Common::Communication::ReachabilityInfo info;
+    info.dhcp = m_dhcp;
+    info.addressObtained = m_addressObtained;
+    if (m_addressObtainedOverride)
+        info.addressObtained = *m_addressObtainedOverride || m_addressObtained;
+    info.routingMode = m_routingMode;
+    info.deviceInHostSubnet = sameIpv4Subnet(m_hostIp, m_deviceIp, m_hostNetmask);
+    info.hostInDeviceSubnet = sameIpv4Subnet(m_hostIp, m_deviceIp, m_netmask);
+    info.remoteIp = m_remoteIp;
+    info.hostIp = m_hostIp;
+    info.deviceIp = m_deviceIp;
+    info.transportProtocol = m_transportProtocol;
+    return info;
+}
+
+bool DevNetworkInterface::operator==(const DevNetworkInterface& other) const
+{
+    return addressPartEqual(*this, other) && connectionPartEqual(*this, other);
+}
+
+void DevNetworkInterface::dump() const
+{
+    qDebug() << "DevNetworkInterface dump:" << "\n"
+             << "m_dhcp" << m_dhcp << "\n"
+             << "m_addressObtained" << m_addressObtained << "\n"
+             << "routingModeStr(m_routingMode)" << routingModeStr(m_routingMode) << "\n"
+             << "transportProtocolStr(m_transportProtocol)"
+             << transportProtocolStr(m_transportProtocol) << "\n"
+             << "m_hostNetmask" << m_hostNetmask << "\n"
+             << "m_udpPort" << m_udpPort << "\n"
+             << "m_port" << m_port << "\n"
+             << "m_hostIp" << m_hostIp << "\n"
+             << "m_deviceIp" << m_deviceIp << "\n"
+             << "m_remoteIp" << m_remoteIp << "\n"
+             << "m_netmask" << m_netmask << "\n"
+             << "m_gateway" << m_gateway << "\n"
+             << "m_intmac" << m_intmac << "\n"
+             << "\nhas tibbo specific:" << m_tibboSpecificInfo.has_value() << "\n";
+}
+
+QString transportProtocolStr(int protocol)
+{
+    switch (protocol) {
+    case 0: return QCoreApplication::translate(kTrContext, "TCP");
+    case 1: return QCoreApplication::translate(kTrContext, "UDP");
+    default: return QCoreApplication::translate(kTrContext, "fail");
+    }
+}
+
+QString routingModeStr(int mode)
+{
+    switch (mode) {
+    case 0: return QCoreApplication::translate(kTrContext, "server");
+    case 1: return QCoreApplication::translate(kTrContext, "client");
+    default: return QCoreApplication::translate(kTrContext, "server/client");
+    }
+}
+
+namespace Common::Communication {
+
+ConnectionInfo connectionInfoFromInterface(const DevNetworkInterface& iface)
+{
+    if (iface.isServerMode()) {
+        LanClientInfo client;
+        client.deviceIp = iface.deviceIp();
+        client.hostIp = iface.hostIp();
+        client.port = iface.port();
+        return ConnectionInfo(LanConnectionInfo(client));
+    }
+    LanServerInfo server;
+    server.hostIp = iface.hostIp();
+    server.port = iface.port();
+    server.mac = iface.intMac();
+    return ConnectionInfo(LanConnectionInfo(server));
+}
+
+quint64 macFromText(const QByteArray& text)
+{
+    const int nul = text.indexOf('\0');
+    QString digits = QString::fromLatin1(nul < 0 ? text : text.left(nul));
+    digits.remove(QLatin1Char(':')).remove(QLatin1Char('-'));
+    bool ok = false;
+    const quint64 mac = digits.toULongLong(&ok, 16);
+    return ok ? mac : 0;
+}
+
+quint64 macFromText(QByteArray&& text)
+{
+    return macFromText(static_cast<const QByteArray&>(text));
+}
+
+QByteArray macToStr(quint64 mac, char separator, bool upperCase)
+{
+    const QByteArray digits = QByteArray::number(mac, 16).rightJustified(kMacDigits, '0');
+    QByteArray text;
+    for (int i = 0; i < digits.size(); ++i) {
+        text.append(digits.at(i));
+        if (i % 2 == 1 && i != digits.size() - 1)
+            text.append(separator);
+    }
+    return upperCase ? text.toUpper() : text.toLower();
+}
+
+QByteArray macToStrLower(quint64 mac) { return macToStr(mac, ':', false); }
+QByteArray macToStrUpper(quint64 mac) { return macToStr(mac, ':', true); }
+
+QByteArray macToDotted(quint64 mac) { return TibboUtils::macToDottedText(mac); }
+quint64 macFromDotted(const QByteArray& text) { return TibboUtils::macFromDottedText(text); }
+
+} // namespace Common::Communication

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "common/communication/records/ConnectionInfo.h"
+#include "common/modules/ReachabilityInfo.h"
+#include "common/modules/TibboSpecificInfo.h"
+
+#include <QByteArray>
 #include <QHostAddress>
+#include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
-
-namespace Common::Communication {
-
-// Settings that only Tibbo modules have (IB and RC).
-struct TibboSpecificInfo
-{
-    bool ibFlag = false;
-    bool onTheFlyCommandsEnabled = false;
-};
-
-} // namespace Common::Communication
 
 // One serial-to-network module as the program sees it: addressing, data
 // connection, serial settings, MAC and the PC interface it was found through.
@@ -87,6 +83,18 @@ public:
         m_addressObtainedOverride = value;
     }
 
+    bool isServerMode() const { return m_routingMode == 0; }
+    bool isUdpPort65533() const { return quint16(m_udpPort) == 65533; }
+
+    Common::Communication::ReachabilityInfo reachabilityInfo() const;
+
+    // Equal when the module would be addressed the same way and would open
+    // the same data connection; host side, MAC and serial settings do not count.
+    bool operator==(const DevNetworkInterface& other) const;
+    bool operator!=(const DevNetworkInterface& other) const { return !(*this == other); }
+
+    void dump() const;
+
 private:
     bool m_dhcp = false;
     bool m_addressObtained = false;
@@ -107,3 +115,32 @@ private:
     std::optional<Common::Communication::TibboSpecificInfo> m_tibboSpecificInfo;
     std::optional<bool> m_addressObtainedOverride;
 };
+
+Q_DECLARE_METATYPE(DevNetworkInterface)
+
+// 0 "TCP", 1 "UDP", anything else "fail".
+QString transportProtocolStr(int protocol);
+// 0 "server", 1 "client", anything else "server/client".
+QString routingModeStr(int mode);
+
+namespace Common::Communication {
+
+// How the PC reaches the device behind the module: it connects to a module in
+// server mode, and listens for a module that connects itself.
+ConnectionInfo connectionInfoFromInterface(const DevNetworkInterface& iface);
+
+// Hexadecimal MAC text ("00:1A:2B:3C:4D:5E", "00-1a-..." or bare digits) to a
+// number; 0 when it does not read.
+quint64 macFromText(const QByteArray& text);
+quint64 macFromText(QByteArray&& text);
+
+// Hexadecimal pairs joined by the separator, at least six pairs.
+QByteArray macToStr(quint64 mac, char separator, bool upperCase);
+QByteArray macToStrLower(quint64 mac);
+QByteArray macToStrUpper(quint64 mac);
+
+// The dotted-decimal form that Tibbo modules use.
+QByteArray macToDotted(quint64 mac);
+quint64 macFromDotted(const QByteArray& text);
+
+} // namespace Common::Communication

@@ -1,0 +1,127 @@
+#include "common/data/tables/CustomTableModel.h"
+
+#include "common/data/tables/CustomTableRecord.h"
+
+namespace Common {
+
+namespace {
+
+constexpr uint kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+} // namespace
+
+CustomTableModel::CustomTableModel(int columnCount, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_header(columnCount)
+{
+}
+
+CustomTableModel::~CustomTableModel()
+{
+    qDeleteAll(m_records);
+}
+
+QModelIndex CustomTableModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+// Cells have no children: a valid parent has no rows or columns, so views
+// that walk the tree do not descend forever.
+int CustomTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_records.size();
+}
+
+int CustomTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_header.columnCount();
+}
+
+QVariant CustomTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return kCellAlignment;
+    if (index.row() >= m_records.size() || index.column() >= m_header.columnCount()
+        || role != Qt::DisplayRole)
+        return {};
+    const CustomTableRecord *record = m_records.at(index.row());
+    if (index.column() >= record->columnCount())
+        return {};
+    return record->value(index.column());
+}
+
+QVariant CustomTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (section < 0)
+        return {};
+    if (orientation == Qt::Horizontal && role == Qt::UserRole)
+        return m_header.userData(section);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section < m_records.size() ? QVariant(section + 1) : QVariant();
+    if (section < m_header.columnCount())
+        return m_header.text(section);
+    return false;
+}
+
+bool CustomTableModel::setHeaderData(int section, Qt::Orientation orientation,
+                                     const QVariant &value, int role)
+{
+    const auto result = m_header.set(section, orientation, value, role);
+    if (result == TableHeaderData::SetResult::TextChanged)
+        emit headerDataChanged(Qt::Horizontal, section, section);
+    return result != TableHeaderData::SetResult::Refused;
+}
+
+void CustomTableModel::clear()
+{
+    // A removal notice needs first <= last, so an empty table announces nothing.
+    if (m_records.isEmpty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, m_records.size() - 1);
+    qDeleteAll(m_records);
+    m_records.clear();
+    endRemoveRows();
+}
+
+void CustomTableModel::appendRecord(CustomTableRecord *record)
+{
+    insertRecord(m_records.size(), record);
+}
+
+void CustomTableModel::insertRecord(int row, CustomTableRecord *record)
+{
+    if (row < 0 || row > m_records.size())
+        return;
+    beginInsertRows(QModelIndex(), row, row);
+    m_records.insert(row, record);
+    endInsertRows();
+}
+
+CustomTableRecord *CustomTableModel::recordAt(int row) const
+{
+    return row >= 0 && row < m_records.size() ? m_records.at(row) : nullptr;
+}
+
+QStringList CustomTableModel::headerTexts() const
+{
+    return m_header.texts();
+}
+
+QStringList CustomTableModel::userDataTexts() const
+{
+    return m_header.userDataTexts();
+}
+
+void CustomTableModel::notifyAllChanged()
+{
+    if (m_records.isEmpty() || m_header.columnCount() < 1)
+        return;
+    emit dataChanged(index(0, 0), index(m_records.size() - 1, m_header.columnCount() - 1), {});
+}
+
+} // namespace Common

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QVariant>
+
+namespace Common {
+
+// One row of a table model: answers its own cells. Rows are read-only unless a
+// derived row accepts edits in setValue.
+class CustomTableRecord
+{
+public:
+    virtual ~CustomTableRecord();
+    virtual int columnCount() const;
+    virtual QVariant value(int column) const;
+    virtual bool setValue(int column, const QVariant &value);
+};
+
+} // namespace Common

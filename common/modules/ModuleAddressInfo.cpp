@@ -1,0 +1,17 @@
+#include "common/modules/ModuleAddressInfo.h"
+
+#include "common/modules/Ipv4Subnet.h"
+
+namespace Common::Communication {
+
+bool ModuleAddressInfo::inLocalSubnet() const
+{
+    return sameIpv4Subnet(localIp, moduleIp, localNetmask);
+}
+
+QHostAddress ModuleAddressInfo::destination(const QHostAddress& broadcast) const
+{
+    return inLocalSubnet() ? moduleIp : broadcast;
+}
+
+} // namespace Common::Communication

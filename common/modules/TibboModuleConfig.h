@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/modules/ModuleConfig.h"
+#include "common/modules/TibboSpecificInfo.h"
+
+namespace Common::Communication {
+
+// What a read of a Tibbo module gives.
+struct TibboModuleConfig
+{
+    ModuleConfig config;
+    TibboSpecificInfo tibboSpecific;
+};
+
+} // namespace Common::Communication
