@@ -75,15 +75,8 @@ bool CustomTableFilterModel::setData(const QModelIndex &index, const QVariant &v
 
 QVariant CustomTableFilterModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (section < 0)
-        return {};
-    if (orientation == Qt::Horizontal && role == Qt::UserRole)
-        return m_header.userData(section);
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section < m_visible.size() ? QVariant(section + 1) : QVariant();
-    return m_header.text(section);
+    // Row numbers count the visible rows, not the positions among all records.
+    return m_header.header(section, orientation, role, m_visible.size(), QVariant());
 }
 
 bool CustomTableFilterModel::setHeaderData(int section, Qt::Orientation orientation,

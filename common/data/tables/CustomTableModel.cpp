@@ -55,17 +55,7 @@ QVariant CustomTableModel::data(const QModelIndex &index, int role) const
 
 QVariant CustomTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (section < 0)
-        return {};
-    if (orientation == Qt::Horizontal && role == Qt::UserRole)
-        return m_header.userData(section);
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section < m_records.size() ? QVariant(section + 1) : QVariant();
-    if (section < m_header.columnCount())
-        return m_header.text(section);
-    return false;
+    return m_header.header(section, orientation, role, m_records.size(), false);
 }
 
 bool CustomTableModel::setHeaderData(int section, Qt::Orientation orientation,

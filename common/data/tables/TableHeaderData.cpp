@@ -33,6 +33,20 @@ QVariant TableHeaderData::text(int section) const
     return m_texts.at(section);
 }
 
+QVariant TableHeaderData::header(int section, Qt::Orientation orientation, int role,
+                                 int rowCount, const QVariant &beyondColumns) const
+{
+    if (section < 0)
+        return {};
+    if (orientation == Qt::Horizontal && role == Qt::UserRole)
+        return userData(section);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section < rowCount ? QVariant(section + 1) : QVariant();
+    return section < m_columnCount ? text(section) : beyondColumns;
+}
+
 TableHeaderData::SetResult TableHeaderData::set(int section, Qt::Orientation orientation,
                                                 const QVariant &value, int role)
 {
