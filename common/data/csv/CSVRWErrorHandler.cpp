@@ -1,0 +1,74 @@
+#include "common/data/csv/CSVRWErrorHandler.h"
+
+#include "common/data/csv/LoadError.h"
+#include "common/data/csv/Saver.h"
+#include "common/shell/messages/MessageBoxBuilders.h"
+#include "common/shell/messages/RichText.h"
+
+namespace Common::CSV {
+
+namespace {
+
+const char* const kInternalError = QT_TRANSLATE_NOOP("Common::CSV::CSVRWErrorHandler",
+                                                     "Internal error occured!");
+const char* const kCannotOpen = QT_TRANSLATE_NOOP("Common::CSV::CSVRWErrorHandler",
+                                                  "Could not open file!");
+
+} // namespace
+
+CSVRWErrorHandler::CSVRWErrorHandler(AbstractMessageBoxHandler& handler, QObject* parent)
+    : QObject(parent)
+    , m_handler(handler)
+{
+}
+
+void CSVRWErrorHandler::onSaveError(int code)
+{
+    QString text;
+    switch (code) {
+    case Saver::NoLineIterator:
+        text = tr(kInternalError);
+        break;
+    case Saver::CannotOpen:
+        text = tr(kCannotOpen);
+        break;
+    case Saver::WriteFailed:
+        text = tr("There was an error while writing to file!");
+        break;
+    case Saver::SeparatorConflict:
+        text = tr("With current CSV separator settings, exported data will be invalid!\n"
+                  "Column data contains column separator.\n"
+                  "In order to export data, change CSV settings: column separator or decimal "
+                  "separator.");
+        break;
+    default:
+        return;
+    }
+    showWarningBox(m_handler, text);
+}
+
+void CSVRWErrorHandler::onLoadError(const LoadError& error)
+{
+    switch (error.code) {
+    case LoadError::Internal:
+        showWarningBox(m_handler, tr(kInternalError));
+        return;
+    case LoadError::CannotOpen:
+        showWarningBox(m_handler, tr(kCannotOpen));
+        return;
+    case LoadError::LineRefused: {
+        // The line and the handler's text come from the file: they are shown
+        // as plain text inside the message's own markup.
+        const QString text =
+            richTextMessage(tr("There was na error while parsing data file (line %1):<br>"
+                               "<tt>%2</tt><br>%3"),
+                            {QString::number(error.lineNumber), error.line, error.errorText});
+        showWarningBox(m_handler, text, Qt::RichText);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace Common::CSV

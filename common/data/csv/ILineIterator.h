@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Common::CSV {
+
+// The rows to write, one list of cells per line.
+class ILineIterator
+{
+public:
+    virtual ~ILineIterator() = default;
+    // The cells of the next line; an empty list when no line is left.
+    virtual QStringList next() = 0;
+    virtual bool hasNext() const = 0;
+    // Back to the first line.
+    virtual void reset() = 0;
+};
+
+} // namespace Common::CSV

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace Common::CSV {
+
+struct LoadError
+{
+    enum Code : int {
+        None = 0,
+        Internal = 1,
+        CannotOpen = 2,
+        LineRefused = 3,
+    };
+
+    int code = None;
+    // Filled for LineRefused only.
+    QString errorText;    // the line handler's reason
+    QString line;         // the refused line as it stands in the file
+    int lineNumber = 0;   // 1-based, counting every line of the file
+};
+
+} // namespace Common::CSV

@@ -1,0 +1,50 @@
+#include "common/data/csv/Loader.h"
+
+#include "common/data/csv/ILineHandler.h"
+#include "common/data/csv/StreamReader.h"
+#include "common/data/files/IFilePathGetter.h"
+#include "common/data/files/IFileWrapper.h"
+
+namespace Common::CSV {
+
+Loader::Loader(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter,
+               ILineHandler& lineHandler, IHeaderHandler& headerHandler, bool readMetaDataFirst,
+               const QString& separator)
+    : m_file(std::move(file))
+    , m_pathGetter(std::move(pathGetter))
+    , m_lineHandler(lineHandler)
+    , m_headerHandler(headerHandler)
+    , m_readMetaDataFirst(readMetaDataFirst)
+    , m_separator(separator)
+{
+}
+
+bool Loader::load()
+{
+    m_error = LoadError();
+    m_metaData.clear();
+
+    const QString path = m_pathGetter->getPath();
+    if (path.isEmpty())
+        return false;
+
+    if (!m_file->open(path, true)) {
+        m_error.code = LoadError::CannotOpen;
+        return false;
+    }
+    StreamReader reader(m_file->device(), m_lineHandler, m_headerHandler, m_readMetaDataFirst,
+                        m_separator);
+    const bool read = reader.readAll();
+    m_file->close();
+    if (!read) {
+        m_error.code = LoadError::LineRefused;
+        m_error.lineNumber = reader.linesRead();
+        m_error.line = reader.refusedLine();
+        m_error.errorText = m_lineHandler.errorText();
+        return false;
+    }
+    m_metaData = reader.metaData();
+    return true;
+}
+
+} // namespace Common::CSV

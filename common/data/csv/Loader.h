@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/data/csv/LoadError.h"
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+namespace Common {
+class IFilePathGetter;
+class IFileWrapper;
+} // namespace Common
+
+namespace Common::CSV {
+
+class IHeaderHandler;
+class ILineHandler;
+
+// One load of one CSV file chosen by the user.
+class Loader
+{
+public:
+    Loader(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter,
+           ILineHandler& lineHandler, IHeaderHandler& headerHandler, bool readMetaDataFirst,
+           const QString& separator);
+
+    // False when cancelled (code None), not opened or a line was refused.
+    bool load();
+
+    const LoadError& error() const { return m_error; }
+    const QMap<QString, QString>& metaData() const { return m_metaData; }
+
+private:
+    std::shared_ptr<IFileWrapper> m_file;
+    std::shared_ptr<IFilePathGetter> m_pathGetter;
+    ILineHandler& m_lineHandler;
+    IHeaderHandler& m_headerHandler;
+    bool m_readMetaDataFirst;
+    QString m_separator;
+    LoadError m_error;
+    QMap<QString, QString> m_metaData;
+};
+
+} // namespace Common::CSV

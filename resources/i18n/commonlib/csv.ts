@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Common::CSV::CSVRWErrorHandler</name>
+    <message>
+        <source>Internal error occured!</source>
+        <translation>Wystąpił błąd wewnętrzny!</translation>
+    </message>
+    <message>
+        <source>Could not open file!</source>
+        <translation>Nie można otworzyć pliku!</translation>
+    </message>
+    <message>
+        <source>There was an error while writing to file!</source>
+        <translation>Wystąpił błąd podczas zapisu do pliku!</translation>
+    </message>
+    <message>
+        <source>With current CSV separator settings, exported data will be invalid!
+Column data contains column separator.
+In order to export data, change CSV settings: column separator or decimal separator.</source>
+        <translation>Przy obecnych ustawieniach separatorów CSV eksportowane dane będą nieprawidłowe!
+Dane w kolumnach zawierają separator kolumn.
+Aby wyeksportować dane, zmień ustawienia CSV: separator kolumn lub separator dziesiętny.</translation>
+    </message>
+    <message>
+        <source>There was na error while parsing data file (line %1):&lt;br&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;br&gt;%3</source>
+        <translation>Wystąpił błąd podczas przetwarzania pliku danych (wiersz %1):&lt;br&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;br&gt;%3</translation>
+    </message>
+</context>
+</TS>

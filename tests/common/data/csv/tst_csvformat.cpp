@@ -1,0 +1,142 @@
+#include "common/data/csv/AbstractLineHandler.h"
+#include "common/data/csv/CsvFormat.h"
+#include "tests/common/data/csv/CsvTestSupport.h"
+
+#include <QtTest>
+
+using Common::CSV::escapeMetaValue;
+using Common::CSV::unescapeMetaValue;
+
+namespace {
+
+class NumberReader : public Common::CSV::AbstractLineHandler
+{
+public:
+    using AbstractLineHandler::AbstractLineHandler;
+    bool handleLine(const QStringList&) override { return true; }
+    QString errorText() const override { return {}; }
+};
+
+} // namespace
+
+class TestCsvFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void metaDataEscaping_data();
+    void metaDataEscaping();
+    void foreignEscapesStay_data();
+    void foreignEscapesStay();
+    void headerCells_data();
+    void headerCells();
+    void numbers_data();
+    void numbers();
+    void formattedNumbers_data();
+    void formattedNumbers();
+};
+
+void TestCsvFormat::metaDataEscaping_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("plain") << "Anna" << "Anna";
+    QTest::newRow("windows folder") << "C:\\new\\tests" << "C:\\\\new\\\\tests";
+    QTest::newRow("line breaks and tab") << "a\r\nb\tc" << "a\\r\\nb\\tc";
+    QTest::newRow("backslash before a letter") << "\\n" << "\\\\n";
+    QTest::newRow("trailing backslash") << "end\\" << "end\\\\";
+}
+
+void TestCsvFormat::metaDataEscaping()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, escaped);
+    QCOMPARE(escapeMetaValue(value), escaped);
+    QCOMPARE(unescapeMetaValue(escaped), value);
+}
+
+void TestCsvFormat::foreignEscapesStay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("unknown escape") << "a\\xb" << "a\\xb";
+    QTest::newRow("backslash last") << "a\\" << "a\\";
+    QTest::newRow("escaped backslash then n") << "\\\\\\n" << "\\\n";
+}
+
+void TestCsvFormat::foreignEscapesStay()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QCOMPARE(unescapeMetaValue(text), value);
+}
+
+void TestCsvFormat::headerCells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("name and unit") << " Force [ N ] " << "Force" << "N";
+    QTest::newRow("no unit") << " Time " << "Time" << "";
+    QTest::newRow("unclosed") << "Force [N" << "Force" << "";
+    QTest::newRow("reversed brackets") << "Force ]N[" << "Force ]N" << "";
+    QTest::newRow("empty unit") << "Distance []" << "Distance" << "";
+}
+
+void TestCsvFormat::headerCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    QCOMPARE(Common::CSV::nameOfHeader(cell), name);
+    QCOMPARE(Common::CSV::unitOfHeader(cell), unit);
+}
+
+void TestCsvFormat::numbers_data()
+{
+    QTest::addColumn<bool>("dotDecimal");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("comma mode") << false << "12,50" << true << 12.5 << 2;
+    QTest::newRow("comma in dot mode") << true << "12,50" << false << 0.0 << 0;
+    QTest::newRow("dot in dot mode") << true << "-0.125" << true << -0.125 << 3;
+    QTest::newRow("no decimal point") << false << "7" << true << 7.0 << 0;
+    QTest::newRow("exponent") << true << "1.5e3" << true << 1500.0 << 1;
+    QTest::newRow("text") << false << "oops" << false << 0.0 << 0;
+}
+
+void TestCsvFormat::numbers()
+{
+    QFETCH(bool, dotDecimal);
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+
+    const auto number = NumberReader(dotDecimal).parseNumber(text);
+    QCOMPARE(number.has_value(), isNumber);
+    if (number) {
+        QCOMPARE(number->value, value);
+        QCOMPARE(int(number->decimals), decimals);
+    }
+}
+
+void TestCsvFormat::formattedNumbers_data()
+{
+    QTest::addColumn<bool>("dotDecimal");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("dot") << true << "-1234.50";
+    QTest::newRow("comma") << false << "-1234,50";
+}
+
+void TestCsvFormat::formattedNumbers()
+{
+    QFETCH(bool, dotDecimal);
+    QFETCH(QString, text);
+    QCOMPARE(RowsIterator({}, dotDecimal).formatNumber(-1234.5, 'f', 2), text);
+}
+
+QTEST_MAIN(TestCsvFormat)
+#include "tst_csvformat.moc"

@@ -1,0 +1,205 @@
+#include "common/data/csv/CSVRWErrorHandler.h"
+#include "common/data/csv/CsvSettings.h"
+#include "common/data/csv/ICsvMetaDataHandler.h"
+#include "common/data/csv/LoadCsv.h"
+#include "common/data/csv/Loader.h"
+#include "common/data/csv/LoadingContext.h"
+#include "common/data/csv/NormalLoaderCreator.h"
+#include "common/data/files/ReadFileWrapper.h"
+#include "tests/common/data/csv/CsvTestSupport.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Common::CSV::LoadError;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(MORVANE_TESTS_DIR "/common/data/csv/data/") + name;
+}
+
+using MetaMap = QMap<QString, QString>;
+
+class RecordingMetaDataHandler : public Common::CSV::ICsvMetaDataHandler
+{
+public:
+    void handleMetaData(const MetaMap& metaData) override { received.append(metaData); }
+    bool hasMetaData() const override { return true; }
+    QList<MetaMap> received;
+};
+
+} // namespace
+
+class TestCsvReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsFixtures_data();
+    void readsFixtures();
+    void refusedLineIsNumberedInTheFile();
+    void loadEntryHandsMetaDataOnlyAfterFullSuccess();
+    void loadEntryFailures_data();
+    void loadEntryFailures();
+
+private:
+    QTemporaryDir m_dir;
+    RecordingBoxHandler m_boxes;
+    Common::CSV::CSVRWErrorHandler m_errors{m_boxes};
+    Common::CSV::NormalLoaderCreator m_creator;
+    Common::CsvSettings m_settings;
+};
+
+void TestCsvReader::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    isolateSettings(m_dir.filePath("settings"));
+}
+
+void TestCsvReader::readsFixtures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("metaDataFirst");
+    QTest::addColumn<MetaMap>("metaData");
+    QTest::addColumn<QList<QStringList>>("headers");
+    QTest::addColumn<QList<QStringList>>("lines");
+
+    // Without metadata, the first line ends the block and must still arrive.
+    QTest::newRow("header, no metadata")
+        << "header_no_metadata.csv" << ";" << true << MetaMap{}
+        << QList<QStringList>{{"Time [ms]", "Force [N]", ""}}
+        << QList<QStringList>{{"10", "1.25", ""}, {}, {"20", "1.50", ""}};
+    // Rows split by ";"+TAB look like metadata lines; none may be lost.
+    QTest::newRow("default separator, no metadata")
+        << "default_separator_no_metadata.csv" << "" << true << MetaMap{}
+        << QList<QStringList>{}
+        << QList<QStringList>{{"10", "1.25", ""}, {"20", "1.50", ""}, {"30", "1.75", ""}};
+    QTest::newRow("CR LF line ends")
+        << "crlf.csv" << "," << true << MetaMap{{"Operator", "Anna"}}
+        << QList<QStringList>{{"Time [ms]", "Force [N]", ""}}
+        << QList<QStringList>{{}, {"10", "1.25", ""}, {"20", "1.50", ""}};
+    QTest::newRow("read with another separator")
+        << "header_no_metadata.csv" << "," << false << MetaMap{}
+        << QList<QStringList>{{"Time [ms];Force [N];"}}
+        << QList<QStringList>{{"10;1.25;"}, {}, {"20;1.50;"}};
+}
+
+void TestCsvReader::readsFixtures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, separator);
+    QFETCH(bool, metaDataFirst);
+    QFETCH(MetaMap, metaData);
+    QFETCH(QList<QStringList>, headers);
+    QFETCH(QList<QStringList>, lines);
+
+    RecordingLineHandler lineHandler;
+    RecordingHeaderHandler headerHandler;
+    Common::CSV::Loader loader(std::make_shared<Common::ReadFileWrapper>(),
+                               std::make_shared<FixedPathGetter>(fixture(file)), lineHandler,
+                               headerHandler, metaDataFirst, separator);
+
+    QVERIFY(loader.load());
+    QCOMPARE(loader.error().code, int(LoadError::None));
+    QCOMPARE(loader.metaData(), metaData);
+    QCOMPARE(headerHandler.headers, headers);
+    QCOMPARE(lineHandler.lines, lines);
+}
+
+void TestCsvReader::refusedLineIsNumberedInTheFile()
+{
+    RecordingLineHandler lineHandler(2, "Force is not a number");
+    RecordingHeaderHandler headerHandler;
+    Common::CSV::Loader loader(std::make_shared<Common::ReadFileWrapper>(),
+                               std::make_shared<FixedPathGetter>(fixture("metadata_refused.csv")),
+                               lineHandler, headerHandler, true, ";");
+
+    QVERIFY(!loader.load());
+    QCOMPARE(loader.error().code, int(LoadError::LineRefused));
+    QCOMPARE(loader.error().lineNumber, 10);
+    QCOMPARE(loader.error().line, QStringLiteral("3;oops;"));
+    QCOMPARE(loader.error().errorText, QStringLiteral("Force is not a number"));
+    // Rows before it have arrived; the metadata of a failed load is not handed out.
+    QCOMPARE(lineHandler.lines, (QList<QStringList>{{}, {"1", "2.5", ""}, {"2", "3.5", ""}}));
+    QVERIFY(loader.metaData().isEmpty());
+}
+
+void TestCsvReader::loadEntryHandsMetaDataOnlyAfterFullSuccess()
+{
+    const QString path = m_dir.filePath("good.csv");
+    QVERIFY(writeBytes(path, "Operator;\tJ. Kowalski\nFolder;\tC:\\\\new\\\\tests\n"
+                             "Note;\tfirst\\nsecond\\tend\\x\\\n\n\n#Time [ms];\n1;\n"));
+    m_settings.setColumnSeparator({false, ";"});
+    RecordingLineHandler lineHandler;
+    RecordingMetaDataHandler metaHandler;
+    FileDialogAnswerer answerer(path);
+
+    QVERIFY(Common::CSV::loadCsv({m_creator, m_errors, m_settings}, lineHandler, metaHandler,
+                                 "StandResult"));
+    QCOMPARE(answerer.seen().nameFilters, QStringList{"CSV files (*.csv)"});
+    QCOMPARE(answerer.seen().acceptMode, QFileDialog::AcceptOpen);
+    QCOMPARE(metaHandler.received.size(), 1);
+    // A Windows folder keeps its backslashes; unknown escapes stay as written.
+    QCOMPARE(metaHandler.received.first(),
+             (MetaMap{{"Operator", "J. Kowalski"},
+                      {"Folder", "C:\\new\\tests"},
+                      {"Note", "first\nsecond\tend\\x\\"}}));
+    QCOMPARE(lineHandler.lines, (QList<QStringList>{{}, {"1", ""}}));
+    QVERIFY(m_boxes.shown.isEmpty());
+
+    RecordingLineHandler refusing(0);
+    RecordingMetaDataHandler unused;
+    QVERIFY(!Common::CSV::loadCsv({m_creator, m_errors, m_settings}, refusing, unused,
+                                  "StandResult"));
+    QVERIFY(unused.received.isEmpty());
+    m_boxes.shown.clear();
+}
+
+void TestCsvReader::loadEntryFailures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("refuseAt");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("cancelled") << QString() << -1 << QString() << QString();
+    QTest::newRow("cannot open") << "/no/such/folder/run.csv" << -1 << QString()
+                                 << "Could not open file!";
+    // The line and the handler's text are shown as text: markup and "%2" stay as they are.
+    QTest::newRow("refused line")
+        << fixture("refused_markup.csv") << 1 << "Cell <b>%2</b> is no number"
+        << "There was na error while parsing data file (line 3):<br><tt>2;&lt;i&gt;x%1&lt;/i&gt; "
+           "&amp;;</tt><br>Cell &lt;b&gt;%2&lt;/b&gt; is no number";
+}
+
+void TestCsvReader::loadEntryFailures()
+{
+    QFETCH(QString, path);
+    QFETCH(int, refuseAt);
+    QFETCH(QString, reason);
+    QFETCH(QString, message);
+
+    m_settings.setColumnSeparator({false, ";"});
+    RecordingLineHandler lineHandler(refuseAt, reason);
+    FileDialogAnswerer answerer(path);
+    m_boxes.shown.clear();
+
+    QVERIFY(!Common::CSV::loadCsv({m_creator, m_errors, m_settings}, lineHandler, "k"));
+    QVERIFY(answerer.seen().opened);
+    if (message.isEmpty()) {
+        QVERIFY(m_boxes.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown.first().text, message);
+    QCOMPARE(m_boxes.shown.first().icon, int(QMessageBox::Warning));
+}
+
+QTEST_MAIN(TestCsvReader)
+#include "tst_csvreader.moc"

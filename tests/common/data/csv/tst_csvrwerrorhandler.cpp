@@ -1,0 +1,124 @@
+#include "common/data/csv/CSVRWErrorHandler.h"
+#include "common/data/csv/LoadError.h"
+#include "tests/common/data/csv/CsvTestSupport.h"
+
+#include <QTranslator>
+#include <QtTest>
+
+using Common::CSV::LoadError;
+
+class TestCsvRwErrorHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveMessages_data();
+    void saveMessages();
+    void loadMessages_data();
+    void loadMessages();
+    void messagesFollowTheLanguage();
+
+private:
+    RecordingBoxHandler m_boxes;
+    Common::CSV::CSVRWErrorHandler m_handler{m_boxes};
+};
+
+void TestCsvRwErrorHandler::saveMessages_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cancelled") << 0 << QString();
+    QTest::newRow("no iterator") << 1 << "Internal error occured!";
+    QTest::newRow("not opened") << 2 << "Could not open file!";
+    QTest::newRow("not written") << 3 << "There was an error while writing to file!";
+    QTest::newRow("separator conflict")
+        << 4
+        << "With current CSV separator settings, exported data will be invalid!\n"
+           "Column data contains column separator.\n"
+           "In order to export data, change CSV settings: column separator or decimal separator.";
+    QTest::newRow("unknown") << 5 << QString();
+    QTest::newRow("negative") << -1 << QString();
+}
+
+void TestCsvRwErrorHandler::saveMessages()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    m_boxes.shown.clear();
+    m_handler.onSaveError(code);
+    QCOMPARE(m_boxes.shown.size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty()) {
+        QCOMPARE(m_boxes.shown.first().text, text);
+        QCOMPARE(m_boxes.shown.first().icon, int(QMessageBox::Warning));
+    }
+}
+
+void TestCsvRwErrorHandler::loadMessages_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cancelled") << 0 << QString() << QString() << QString();
+    QTest::newRow("internal") << 1 << QString() << QString() << "Internal error occured!";
+    QTest::newRow("not opened") << 2 << QString() << QString() << "Could not open file!";
+    QTest::newRow("refused line")
+        << 3 << "5;12.5%2;" << "Bad value 100%1"
+        << "There was na error while parsing data file (line 5):<br><tt>5;12.5%2;</tt><br>"
+           "Bad value 100%1";
+    QTest::newRow("refused line with markup")
+        << 3 << "<img src=x>;\"a\"&b" << "<b>no</b>"
+        << "There was na error while parsing data file (line 5):<br>"
+           "<tt>&lt;img src=x&gt;;&quot;a&quot;&amp;b</tt><br>&lt;b&gt;no&lt;/b&gt;";
+    QTest::newRow("unknown") << 4 << QString() << QString() << QString();
+}
+
+void TestCsvRwErrorHandler::loadMessages()
+{
+    QFETCH(int, code);
+    QFETCH(QString, line);
+    QFETCH(QString, reason);
+    QFETCH(QString, text);
+    m_boxes.shown.clear();
+    LoadError error;
+    error.code = code;
+    error.line = line;
+    error.errorText = reason;
+    error.lineNumber = 5;
+
+    m_handler.onLoadError(error);
+
+    QCOMPARE(m_boxes.shown.size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty()) {
+        QCOMPARE(m_boxes.shown.first().text, text);
+        QCOMPARE(m_boxes.shown.first().icon, int(QMessageBox::Warning));
+        // The escaped line is only shown as written when the box takes it as rich text.
+        if (code == LoadError::LineRefused)
+            QCOMPARE(m_boxes.shown.first().textFormat, int(Qt::RichText));
+    }
+}
+
+void TestCsvRwErrorHandler::messagesFollowTheLanguage()
+{
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&polish));
+    m_boxes.shown.clear();
+    LoadError error;
+    error.code = LoadError::LineRefused;
+    error.lineNumber = 3;
+    error.line = "x";
+    m_handler.onLoadError(error);
+    m_handler.onSaveError(4);
+    QCoreApplication::removeTranslator(&polish);
+
+    QCOMPARE(m_boxes.shown.size(), 2);
+    QCOMPARE(m_boxes.shown.at(0).text,
+             QStringLiteral("Wystąpił błąd podczas przetwarzania pliku danych (wiersz 3):"
+                            "<br><tt>x</tt><br>"));
+    QVERIFY(m_boxes.shown.at(1).text.startsWith(
+        QStringLiteral("Przy obecnych ustawieniach separatorów CSV")));
+}
+
+QTEST_MAIN(TestCsvRwErrorHandler)
+#include "tst_csvrwerrorhandler.moc"
