@@ -38,5 +38,26 @@ int compareOperatorTextId(int compareOperator, bool dateOrTime)
     return static_cast<int>(FilterTextId::Equal);
 }
 
+QVector<int> textOperatorTextIds()
+{
+    QVector<int> keys;
+    for (int op : allOperators())
+        keys.append(textOperatorTextId(op));
+    return keys;
+}
+
+QVector<int> compareOperatorTextIds(bool dateOrTime)
+{
+    QVector<int> keys;
+    for (int op : allOperators())
+        keys.append(compareOperatorTextId(op, dateOrTime));
+    return keys;
+}
+
+QVector<int> enumOperatorTextIds()
+{
+    return {int(FilterTextId::Equal), int(FilterTextId::NotEqual)};
+}
+
 } // namespace Filters
 } // namespace Common

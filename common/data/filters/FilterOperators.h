@@ -32,6 +32,11 @@ enum class FilterTextId {
 QVector<int> allOperators();
 int textOperatorTextId(int textOperator);
 int compareOperatorTextId(int compareOperator, bool dateOrTime);
+// The text keys of all operators, in combo order.
+QVector<int> textOperatorTextIds();
+QVector<int> compareOperatorTextIds(bool dateOrTime);
+// "Equal", "Not equal": the operators of the enumeration editors.
+QVector<int> enumOperatorTextIds();
 
 // The comparison rules shared by the number, date and time predicates: both
 // bounds of Between are inclusive, the other operators use the first value only.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/data/filters/AbstractNumericFilterWidget.h"
+
+class QDateTimeEdit;
+
+namespace Common {
+namespace Filters {
+
+class NFiltersTrProvider;
+
+// Date column editor; builds a DateFilter. Starts at the last six months.
+class DateFilterWidget : public AbstractNumericFilterWidget
+{
+    Q_OBJECT
+public:
+    // Takes the provider as its child.
+    explicit DateFilterWidget(NFiltersTrProvider *provider, QWidget *parent = nullptr);
+
+    IFilter *createFilter() const override;
+    void setFormat(const QString &format);
+
+protected:
+    void limitLowerToUpper() override;
+    void raiseUpperToLower() override;
+
+private:
+    QDateTimeEdit *m_lower;
+    QDateTimeEdit *m_upper;
+};
+
+} // namespace Filters
+} // namespace Common

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/data/filters/AbstractNumericFilterWidget.h"
+
+class QTimeEdit;
+
+namespace Common {
+namespace Filters {
+
+class NFiltersTrProvider;
+
+// Time-of-day column editor; builds a TimeFilter. Starts two hours either side
+// of now, on whole seconds.
+class TimeFilterWidget : public AbstractNumericFilterWidget
+{
+    Q_OBJECT
+public:
+    // Takes the provider as its child.
+    explicit TimeFilterWidget(NFiltersTrProvider *provider, QWidget *parent = nullptr);
+
+    IFilter *createFilter() const override;
+    void setFormat(const QString &format);
+
+protected:
+    void limitLowerToUpper() override;
+    void raiseUpperToLower() override;
+
+private:
+    QTimeEdit *m_lower;
+    QTimeEdit *m_upper;
+};
+
+} // namespace Filters
+} // namespace Common
