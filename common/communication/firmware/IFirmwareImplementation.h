@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Common {
+
+namespace Communication {
+class ConnectionInfo;
+}
+class IFirmwareMessageDisplay;
+class IFirmwareProgressReceiver;
+
+// The firmware dialog's back-end for one kind of device.
+class IFirmwareImplementation
+{
+public:
+    virtual ~IFirmwareImplementation() = default;
+
+    // The file chooser's file type.
+    virtual int fileType() const = 0;
+    // Reads the file and starts the upload of its bytes.
+    virtual bool uploadFile(const QString& path) = 0;
+    virtual void setProgressReceiver(IFirmwareProgressReceiver* receiver) = 0;
+    virtual bool closesOnFinish() const = 0;
+    // The port of an upload without a connected device; an empty record
+    // uploads through the connected device.
+    virtual void setConnectionInfo(const Communication::ConnectionInfo& connection) = 0;
+    virtual bool offersBootloader() const = 0;
+    virtual void setUseBootloader(bool use) = 0;
+    virtual void setMessageDisplay(IFirmwareMessageDisplay* display) = 0;
+    // True when the upload started.
+    virtual bool uploadData(const QByteArray& fileBytes) = 0;
+};
+
+} // namespace Common

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace Common::Communication {
+
+class ConnectionInfo;
+class FirmwareProgressBroker;
+
+// A device controller's firmware upload: through the connected device, or
+// offline through a serial port of its own.
+class IFirmwareUploader
+{
+public:
+    virtual ~IFirmwareUploader() = default;
+
+    virtual bool upload(const QByteArray& fileBytes, FirmwareProgressBroker* broker) = 0;
+    virtual bool uploadOffline(const QByteArray& fileBytes, const ConnectionInfo& connection,
+                               bool useBootloader, FirmwareProgressBroker* broker) = 0;
+};
+
+} // namespace Common::Communication

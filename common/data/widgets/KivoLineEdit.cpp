@@ -1,0 +1,20 @@
+#include "common/data/widgets/KivoLineEdit.h"
+
+KivoLineEdit::KivoLineEdit(int maxLength, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(maxLength);
+    QLineEdit* self = this;
+    QObject::connect(self, &QLineEdit::textChanged, self,
+                     [this](const QString& text) { emit sendInfo(kValueChanged, text); });
+}
+
+QVariant KivoLineEdit::getValue() const
+{
+    return text();
+}
+
+void KivoLineEdit::setValue(const QVariant& value)
+{
+    setText(value.toString());
+}

@@ -1,0 +1,86 @@
+#include "tests/support/device/StandBootloaderSimulator.h"
+
+#include "tests/support/device/PtyBaudRate.h"
+
+#include <QTimer>
+
+namespace TestSupport {
+
+namespace {
+
+constexpr char kBlockStart = 0x02;
+constexpr char kEndOfFile = 0x04;
+constexpr char kAck = 0x06;
+
+} // namespace
+
+StandBootloaderSimulator::StandBootloaderSimulator(DeviceEndpoint& endpoint,
+                                                   const QString& ptySlavePath, QObject* parent)
+    : QObject(parent), m_endpoint(endpoint), m_slavePath(ptySlavePath), m_requestTimer(new QTimer(this))
+{
+    connect(&endpoint, &DeviceEndpoint::bytesReceived, this, &StandBootloaderSimulator::onBytes);
+    connect(m_requestTimer, &QTimer::timeout, this, &StandBootloaderSimulator::sendStartRequest);
+}
+
+void StandBootloaderSimulator::startUpdate(int delayMs, int intervalMs)
+{
+    m_requestTimer->setInterval(intervalMs);
+    QTimer::singleShot(delayMs, this, [this] {
+        if (!m_frames.isEmpty() || !m_buffer.isEmpty())
+            return;
+        sendStartRequest();
+        m_requestTimer->start();
+    });
+}
+
+void StandBootloaderSimulator::replyToFrame(int index, char reply, int times)
+{
+    m_script.insert(index, {reply, times});
+}
+
+void StandBootloaderSimulator::sendStartRequest()
+{
+    ++m_requestsSent;
+    m_endpoint.write("C");
+}
+
+void StandBootloaderSimulator::onBytes(const QByteArray& data)
+{
+    m_requestTimer->stop();
+    m_allBytes += data;
+    m_buffer += data;
+    for (;;) {
+        if (m_buffer.isEmpty())
+            return;
+        int size = 0;
+        if (m_buffer.at(0) == kBlockStart)
+            size = kFrameSize;
+        else if (m_buffer.at(0) == kEndOfFile)
+            size = 1;
+        else
+            size = 1; // a stray byte: taken alone, so the next frame still lines up
+        if (m_buffer.size() < size)
+            return;
+        const QByteArray frame = m_buffer.left(size);
+        m_buffer.remove(0, size);
+        if (m_frames.isEmpty() && !m_slavePath.isEmpty())
+            m_baudAtFirstFrame = ptyBaudRate(m_slavePath);
+        m_frames.append(frame);
+        const int index = m_frameIndex;
+        emit frameReceived(index);
+
+        char reply = kAck;
+        auto it = m_script.find(index);
+        if (it != m_script.end() && it->times > 0) {
+            reply = it->reply;
+            --it->times;
+        }
+        // A resent frame keeps its index until the stand accepts it.
+        if (reply == kAck)
+            ++m_frameIndex;
+        if (reply != 0)
+            m_endpoint.write(QByteArray(1, reply));
+    }
+}
+
+} // namespace TestSupport
