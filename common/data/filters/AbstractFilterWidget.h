@@ -31,6 +31,8 @@ public:
     void setLabelText(const QString &text);
     void setIndex(int index);
     int currentOperatorIndex() const;
+    void addValueWidget(QWidget *widget);
+    void emitFilterChanged();
 
 signals:
     void filterChanged(int index);
@@ -43,9 +45,6 @@ public slots:
 protected:
     // Editors without a range only announce the change.
     virtual void onOperatorChanged();
-
-    void addValueWidget(QWidget *widget);
-    void emitFilterChanged();
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

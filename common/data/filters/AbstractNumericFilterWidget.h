@@ -13,6 +13,8 @@ class AbstractNumericFilterWidget : public AbstractFilterWidget
 public:
     using AbstractFilterWidget::AbstractFilterWidget;
 
+    // The editor that only the operator Between shows.
+    void setUpperValueWidget(QWidget *widget);
     // The CompareOperator value of the combo; Equal for an index outside the list.
     int currentOperator() const;
     bool isBetween() const;
@@ -22,7 +24,6 @@ public slots:
     void valueChangedR();
 
 protected:
-    void setUpperValueWidget(QWidget *widget);
     void onOperatorChanged() override;
     // Pull the lower value down to the upper one when it lies above it.
     virtual void limitLowerToUpper() = 0;
