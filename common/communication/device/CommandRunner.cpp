@@ -1,0 +1,82 @@
+#include "common/communication/device/CommandRunner.h"
+
+#include "common/communication/commands/Command.h"
+#include "common/communication/commands/ICommandCreator.h"
+#include "common/communication/commands/ICommandHandler.h"
+#include "common/communication/device/EngineHolder.h"
+#include "common/communication/engine/CommandEngine.h"
+
+namespace Common::Communication {
+
+namespace {
+
+void disposeLater(Command* command, QObject& owner)
+{
+    if (!command)
+        return;
+    command->setParent(&owner);
+    command->deleteLater();
+}
+
+} // namespace
+
+CommandRunner::CommandRunner(ICommandCreator& creator, ICommandHandler& handler,
+                             EngineHolder& holder, QObject& owner)
+    : m_creator(creator), m_handler(handler), m_holder(holder), m_owner(owner)
+{
+}
+
+bool CommandRunner::run(const DevCommandInfo<>& request, bool isEcho)
+{
+    m_current = request;
+    Command* command = m_creator.createCommand(request);
+    CommandEngine* engine = m_holder.engine();
+    bool accepted = false;
+    if (engine && command
+        && engine->send(command, &accepted, request.timeout(), request.retries())
+               == CommandEngine::Written) {
+        m_busy = true;
+        return true;
+    }
+    m_busy = false;
+    if (!isEcho)
+        m_handler.commandNotSent(command, request.commandId());
+    if (accepted)
+        engine->takeCommand();
+    disposeLater(command, m_owner);
+    return false;
+}
+
+bool CommandRunner::finish(int status, bool isEcho)
+{
+    CommandEngine* engine = m_holder.engine();
+    if (!engine)
+        return false;
+    Command* command = engine->takeCommand();
+    disposeLater(command, m_owner);
+    m_busy = false;
+    // A late outcome of a command already taken back has nobody to report to.
+    if (!command)
+        return false;
+    if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
+        if (!isEcho)
+            m_handler.commandFailed(command, m_current.commandId(), status);
+        return false;
+    }
+    if (!isEcho)
+        m_handler.commandSucceeded(command, m_current.commandId());
+    return true;
+}
+
+void CommandRunner::abort()
+{
+    CommandEngine* engine = m_holder.engine();
+    Command* command = engine ? engine->takeCommand() : nullptr;
+    if (command) {
+        m_handler.commandAborted(m_current.commandId());
+        disposeLater(command, m_owner);
+    }
+    m_busy = false;
+}
+
+} // namespace Common::Communication

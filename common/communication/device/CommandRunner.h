@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/communication/commands/DevCommandInfo.h"
+
+class QObject;
+
+namespace Common::Communication {
+
+class EngineHolder;
+class ICommandCreator;
+class ICommandHandler;
+class ILineHandler;
+
+// Runs one command request through the held command engine and hands its
+// outcome to the command handler (echoes excepted).
+class CommandRunner
+{
+public:
+    CommandRunner(ICommandCreator& creator, ICommandHandler& handler, EngineHolder& holder,
+                  QObject& owner);
+
+    // True when the command was written.
+    bool run(const DevCommandInfo<>& request, bool isEcho);
+    // True when the command succeeded.
+    bool finish(int status, bool isEcho);
+    void abort();
+
+    bool isBusy() const { return m_busy; }
+
+private:
+    ICommandCreator& m_creator;
+    ICommandHandler& m_handler;
+    EngineHolder& m_holder;
+    QObject& m_owner;
+    DevCommandInfo<> m_current;
+    bool m_busy = false;
+};
+
+} // namespace Common::Communication

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/communication/commands/DevCommandInfo.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+
+namespace Common::Communication {
+
+class IFirmwareFileDataIterator;
+class IInterfaceSettings;
+
+// One request to a device engine.
+class EngineOperation
+{
+public:
+    enum Kind : int {
+        Connect = 0,
+        Disconnect = 1,
+        TibboInband = 2,
+        Command = 3,
+        Echo = 4,
+        SendBytes = 5,
+        DropInterface = 6,
+        FirmwareUpload = 7,
+        Settings = 8,
+    };
+
+    using SettingsFunction = std::function<void(IInterfaceSettings*)>;
+
+    static EngineOperation connect();
+    static EngineOperation disconnect();
+    static EngineOperation tibboInband(const QByteArray& message);
+    static EngineOperation command(const DevCommandInfo<>& request);
+    static EngineOperation echo(const DevCommandInfo<>& request);
+    static EngineOperation sendBytes(const QByteArray& data);
+    static EngineOperation dropInterface();
+    static EngineOperation firmwareUpload(std::shared_ptr<IFirmwareFileDataIterator> file);
+    static EngineOperation settings(SettingsFunction function);
+
+    Kind kind() const { return m_kind; }
+    const DevCommandInfo<>& request() const { return m_request; }
+    const QByteArray& bytes() const { return m_bytes; }
+    const SettingsFunction& settingsFunction() const { return m_settings; }
+    const std::shared_ptr<IFirmwareFileDataIterator>& firmware() const { return m_firmware; }
+
+private:
+    explicit EngineOperation(Kind kind) : m_kind(kind) {}
+
+    Kind m_kind;
+    DevCommandInfo<> m_request;
+    QByteArray m_bytes;
+    SettingsFunction m_settings;
+    std::shared_ptr<IFirmwareFileDataIterator> m_firmware;
+};
+
+} // namespace Common::Communication

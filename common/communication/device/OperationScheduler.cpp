@@ -1,0 +1,55 @@
+#include "common/communication/device/OperationScheduler.h"
+
+#include <algorithm>
+
+namespace Common::Communication {
+
+int OperationScheduler::add(const EngineOperation& op)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_current && m_current->kind() == EngineOperation::DropInterface)
+        return Refused;
+    const bool dropPending = std::any_of(m_pending.cbegin(), m_pending.cend(), [](const EngineOperation& p) {
+        return p.kind() == EngineOperation::DropInterface;
+    });
+    if (dropPending)
+        return Refused;
+    if (!m_current) {
+        m_current = op;
+        return MadeCurrent;
+    }
+    if (op.kind() == EngineOperation::DropInterface) {
+        m_pending.prepend(op);
+        return Queued;
+    }
+    if (op.kind() != EngineOperation::Echo && m_current->kind() == EngineOperation::Echo
+        && m_pending.isEmpty()) {
+        m_pending.append(op);
+        return Queued;
+    }
+    return Refused;
+}
+
+std::optional<EngineOperation> OperationScheduler::current() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_current;
+}
+
+bool OperationScheduler::advance()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_current.reset();
+    if (m_pending.isEmpty())
+        return false;
+    m_current = m_pending.takeFirst();
+    return true;
+}
+
+int OperationScheduler::pendingCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pending.size();
+}
+
+} // namespace Common::Communication
