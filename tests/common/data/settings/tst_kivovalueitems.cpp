@@ -1,3 +1,4 @@
+#include "common/data/settings/KivoCsvColumnSeparator.h"
 #include "common/data/settings/KivoDecimalSeparatorItem.h"
 #include "common/data/settings/KivoIPLineItem.h"
 #include "common/data/settings/KivoLineItem.h"
@@ -24,6 +25,7 @@ private slots:
     void choiceIndexAndText();
     void choiceEditorListsNamesAndReadsBack();
     void systemEntryShowsLocaleDecimalPoint();
+    void systemEntryShowsListSeparator();
     void netmaskNormalisedOnCommit_data();
     void netmaskNormalisedOnCommit();
     void addressEditorRefusesWhatIsNoAddress_data();
@@ -110,6 +112,20 @@ void TestKivoValueItems::systemEntryShowsLocaleDecimalPoint()
     auto* box = qobject_cast<QComboBox*>(editor.get());
     QVERIFY(box != nullptr);
     QCOMPARE(box->itemText(0), QStringLiteral("Not specified (.)"));
+}
+
+void TestKivoValueItems::systemEntryShowsListSeparator()
+{
+    KivoModelTrProvider provider;
+    const QVector<Common::TranslatedText> names{{&provider, KivoModelTrProvider::Yes},
+                                                {&provider, KivoModelTrProvider::NotSpecified}};
+    QString listSeparator = QStringLiteral(";");
+    KivoCsvColumnSeparator item(1, names, 1, 1, [&] { return listSeparator; });
+    QCOMPARE(item.text(), QStringLiteral("Not specified (;)"));
+    listSeparator.clear(); // the user's setting could not be read
+    QCOMPARE(item.text(), QStringLiteral("Not specified ()"));
+    item.setValue(0);
+    QCOMPARE(item.text(), QStringLiteral("Yes"));
 }
 
 void TestKivoValueItems::netmaskNormalisedOnCommit_data()
