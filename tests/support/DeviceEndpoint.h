@@ -18,6 +18,8 @@ public:
     virtual bool write(const QByteArray& data) = 0;
     // The program's side can currently reach the device.
     virtual bool isConnected() const = 0;
+    // Bytes accepted by write() but not yet handed to the link.
+    virtual bool hasPendingOutput() const { return false; }
 
 signals:
     void bytesReceived(const QByteArray& data);

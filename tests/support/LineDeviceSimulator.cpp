@@ -35,10 +35,10 @@ LineDeviceSimulator::LineDeviceSimulator(DeviceEndpoint& endpoint, QObject* pare
 void LineDeviceSimulator::answer(const QByteArray& request, const QList<QByteArray>& lines,
                                  int delayMs)
 {
-    answer(request, Reply::lines(lines, delayMs));
+    answerWith(request, Reply::lines(lines, delayMs));
 }
 
-void LineDeviceSimulator::answer(const QByteArray& request, const Reply& reply)
+void LineDeviceSimulator::answerWith(const QByteArray& request, const Reply& reply)
 {
     m_answers.insert(request, reply);
 }

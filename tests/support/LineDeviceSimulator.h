@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QQueue>
 
 class QTimer;
@@ -18,6 +19,7 @@ namespace TestSupport {
 //   LineDeviceSimulator sim(pty);
 //   sim.answer("SJ", {"MJ"});                      // every "SJ\r\n" is answered "MJ\r\n"
 //   sim.answer("SW9", {"A", "B"}, 50);             // ... 50 ms after the request
+//   sim.answerWith("X", Reply::raw("a\rb"));        // any bytes
 //   sim.answerNext("SJ", Reply::none());           // the next "SJ" only: stay silent
 //   sim.send(Reply::raw("OK\r\nPAR").splitAt({2, 5}));  // three writes, gapMs() apart
 //   sim.sendLine("12.5");                          // unsolicited line
@@ -33,12 +35,18 @@ class LineDeviceSimulator : public QObject
 public:
     struct Reply
     {
+        Reply() = default;
+        explicit Reply(const QByteArray& bytes, const QList<int>& cuts = {}, int delayMs = 0)
+            : bytes(bytes), cuts(cuts), delayMs(delayMs)
+        {
+        }
+
         QByteArray bytes;     // exactly what goes on the wire
         QList<int> cuts;      // offsets at which the bytes are split into separate writes
         int delayMs = 0;      // before the first byte
 
-        static Reply none() { return {}; }
-        static Reply raw(const QByteArray& bytes, int delayMs = 0) { return {bytes, {}, delayMs}; }
+        static Reply none() { return Reply(); }
+        static Reply raw(const QByteArray& bytes, int delayMs = 0) { return Reply(bytes, {}, delayMs); }
         // Each line followed by "\r\n".
         static Reply lines(const QList<QByteArray>& lines, int delayMs = 0);
         Reply splitAt(const QList<int>& offsets) const;
@@ -58,9 +66,9 @@ public:
     // Scripting: the permanent reply to a request line (without "\r\n"),
     // and one-shot replies used first, in the order given.
     void answer(const QByteArray& request, const QList<QByteArray>& lines, int delayMs = 0);
-    void answer(const QByteArray& request, const Reply& reply);
+    void answerWith(const QByteArray& request, const Reply& reply);
     void answerNext(const QByteArray& request, const Reply& reply);
-    void ignore(const QByteArray& request) { answer(request, Reply::none()); }
+    void ignore(const QByteArray& request) { answerWith(request, Reply::none()); }
     void clearScript();
 
     // Unsolicited output.
@@ -81,7 +89,7 @@ public:
     void clearReceived();
 
     qint64 elapsedMs() const { return m_clock.elapsed(); }
-    bool isSending() const { return !m_queue.isEmpty(); }
+    bool isSending() const { return !m_queue.isEmpty() || m_endpoint.hasPendingOutput(); }
     DeviceEndpoint& endpoint() { return m_endpoint; }
 
 signals:
@@ -115,3 +123,5 @@ private:
 };
 
 } // namespace TestSupport
+
+Q_DECLARE_METATYPE(TestSupport::LineDeviceSimulator::Reply)

@@ -36,6 +36,11 @@ bool LoopbackTcpPeer::isConnected() const
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool LoopbackTcpPeer::hasPendingOutput() const
+{
+    return m_socket && m_socket->bytesToWrite() > 0;
+}
+
 void LoopbackTcpPeer::disconnectPeer()
 {
     if (m_socket)

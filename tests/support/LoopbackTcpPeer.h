@@ -26,6 +26,7 @@ public:
 
     bool write(const QByteArray& data) override;
     bool isConnected() const override;
+    bool hasPendingOutput() const override;
 
     // Drops the current connection from the device's side.
     void disconnectPeer();

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,6 +28,9 @@ PtyPair::PtyPair(QObject* parent) : DeviceEndpoint(parent)
 
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PtyPair::onReadable);
+    m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
+    m_writeNotifier->setEnabled(false);
+    connect(m_writeNotifier, &QSocketNotifier::activated, this, &PtyPair::flushOutgoing);
 }
 
 PtyPair::~PtyPair()
@@ -42,19 +44,27 @@ bool PtyPair::write(const QByteArray& data)
 {
     if (m_master < 0)
         return false;
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(m_master, data.constData() + done, size_t(data.size() - done));
+    // The terminal buffers only a few KiB: what does not fit waits until the
+    // program's side has read, without blocking its event loop.
+    m_outgoing += data;
+    flushOutgoing();
+    return true;
+}
+
+void PtyPair::flushOutgoing()
+{
+    while (!m_outgoing.isEmpty() && m_master >= 0) {
+        const ssize_t n = ::write(m_master, m_outgoing.constData(), size_t(m_outgoing.size()));
         if (n > 0) {
-            done += n;
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd pfd{m_master, POLLOUT, 0};
-            ::poll(&pfd, 1, 100);
+            m_outgoing.remove(0, int(n));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
         } else {
-            return false;
+            break;
         }
     }
-    return true;
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(!m_outgoing.isEmpty());
 }
 
 void PtyPair::unplug()
@@ -63,6 +73,9 @@ void PtyPair::unplug()
         return;
     delete m_notifier;
     m_notifier = nullptr;
+    delete m_writeNotifier;
+    m_writeNotifier = nullptr;
+    m_outgoing.clear();
     ::close(m_master);
     m_master = -1;
     m_unplugged = true;

@@ -27,19 +27,24 @@ public:
     // "/dev/pts/N"
     QString slavePath() const { return m_slavePath; }
 
+    // Queues what the terminal cannot take at once.
     bool write(const QByteArray& data) override;
+    bool hasPendingOutput() const override { return !m_outgoing.isEmpty(); }
     bool isConnected() const override { return m_master >= 0; }
 
     void unplug();
 
 private:
     void onReadable();
+    void flushOutgoing();
 
     int m_master = -1;
     int m_slave = -1;
     bool m_unplugged = false;
     QString m_slavePath;
     QSocketNotifier* m_notifier = nullptr;
+    QSocketNotifier* m_writeNotifier = nullptr;
+    QByteArray m_outgoing;
 };
 
 } // namespace TestSupport

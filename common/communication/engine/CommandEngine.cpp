@@ -1,0 +1,238 @@
+#include "common/communication/engine/CommandEngine.h"
+
+#include "common/communication/commands/Command.h"
+#include "common/communication/commands/ILineHandler.h"
+#include "common/communication/log/ILogger.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Common::Communication {
+
+namespace {
+
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+// Every piece between "\r\n" separators; empty pieces are kept and the piece
+// after the last separator is always present.
+QList<QByteArray> splitByCrLf(const QByteArray& buffer)
+{
+    QList<QByteArray> pieces;
+    int from = 0;
+    int at;
+    while ((at = buffer.indexOf(kLineEnd, from)) >= 0) {
+        pieces.append(buffer.mid(from, at - from));
+        from = at + kLineEnd.size();
+    }
+    pieces.append(buffer.mid(from));
+    return pieces;
+}
+
+// Cuts the complete lines out of the buffer; the incomplete tail stays in it.
+QList<QByteArray> takeLines(QByteArray& buffer)
+{
+    if (!buffer.contains(kLineEnd))
+        return {};
+    QList<QByteArray> lines = splitByCrLf(buffer);
+    buffer = lines.takeLast();
+    return lines;
+}
+
+} // namespace
+
+CommandEngine::CommandEngine(QObject* parent)
+    : CommandEngine(Timings{kDefaultReplyTimeoutMs, kDefaultResends}, parent)
+{
+}
+
+CommandEngine::CommandEngine(const Timings& timings, QObject* parent)
+    : QObject(parent), m_replyTimer(new QTimer(this)), m_timings(timings)
+{
+    m_replyTimer->setSingleShot(true);
+    connect(m_replyTimer, &QTimer::timeout, this, &CommandEngine::onTimeoutTimer);
+}
+
+int CommandEngine::send(Command* command, bool* accepted, std::optional<int> timeout,
+                        std::optional<int> retries)
+{
+    if (accepted)
+        *accepted = false;
+    if (!m_iface)
+        return NoInterface;
+    if (isBusy())
+        return Busy;
+
+    m_command = command;
+    command->setParent(this);
+    if (accepted)
+        *accepted = true;
+    // The previous command's timer and time-out belong to it, not to this one:
+    // left alone they would resend this request after a failed write, or let a
+    // new command whose write failed count as idle.
+    m_replyTimer->stop();
+    m_timedOut = false;
+
+    const QByteArray request = command->request();
+    m_maxRetries = retries ? std::max(0, *retries) : m_timings.resends;
+    const int replyTimeout = timeout ? std::max(0, *timeout) : m_timings.replyTimeoutMs;
+    m_retryCount = 0;
+    m_request = request;
+
+    if (!write(request, replyTimeout))
+        return WriteFailed;
+    command->afterSend();
+    if (command->isFinished())
+        emit commandFinished(command->status());
+    return Written;
+}
+
+bool CommandEngine::write(const QByteArray& data, std::optional<int> timeout)
+{
+    if (!m_iface || !m_iface->write(data))
+        return false;
+    if (timeout) {
+        m_timedOut = false;
+        m_replyTimer->start(*timeout);
+        m_lastTimeout = *timeout;
+    }
+    if (m_logger)
+        m_logger->sent(m_iface->description(), QDateTime::currentDateTime(), data);
+    return true;
+}
+
+void CommandEngine::setInterface(CInterface* iface, bool takeOwnership)
+{
+    if (m_iface && m_ownsInterface)
+        m_iface->deleteLater();
+    m_settings.setInterface(iface);
+    if (takeOwnership && iface)
+        iface->setParent(this);
+    m_ownsInterface = takeOwnership;
+    if (iface)
+        connect(iface, &CInterface::stateChanged, this, &CommandEngine::onInterfaceStateChange);
+    m_iface = iface;
+}
+
+std::pair<int, CInterface*> CommandEngine::releaseInterface()
+{
+    if (!m_iface)
+        return {ReleaseNoInterface, nullptr};
+    if (isBusy())
+        return {ReleaseBusy, nullptr};
+    CInterface* iface = m_iface;
+    disconnect(iface, nullptr, this, nullptr);
+    disconnect(this, nullptr, iface, nullptr);
+    iface->setParent(nullptr);
+    m_iface = nullptr;
+    m_ownsInterface = false;
+    m_settings.setInterface(nullptr);
+    return {Released, iface};
+}
+
+bool CommandEngine::open()
+{
+    return m_iface ? m_iface->open() : false;
+}
+
+void CommandEngine::close()
+{
+    if (m_iface)
+        m_iface->close();
+}
+
+Command* CommandEngine::takeCommand()
+{
+    Command* command = m_command;
+    m_command = nullptr;
+    return command;
+}
+
+bool CommandEngine::isBusy() const
+{
+    return m_command && !m_command->isFinished() && !m_timedOut;
+}
+
+void CommandEngine::disconnectReadyRead()
+{
+    if (m_iface)
+        disconnect(m_iface, &CInterface::readyRead, this, &CommandEngine::onIfaceReadyRead);
+}
+
+void CommandEngine::connectReadyRead()
+{
+    if (m_iface)
+        connect(m_iface, &CInterface::readyRead, this, &CommandEngine::onIfaceReadyRead,
+                Qt::UniqueConnection);
+}
+
+void CommandEngine::onIfaceReadyRead()
+{
+    if (!m_iface)
+        return;
+    const QByteArray data = m_iface->readAll();
+    if (m_logger)
+        m_logger->received(m_iface->description(), QDateTime::currentDateTime(), data);
+    m_receiveBuffer += data;
+    handleInputBuffer();
+    emit receivedSomething();
+}
+
+void CommandEngine::handleInputBuffer()
+{
+    const QList<QByteArray> lines = takeLines(m_receiveBuffer);
+    const int excess = m_receiveBuffer.size() - kMaxIncompleteLineBytes;
+    if (excess > 0)
+        m_receiveBuffer.remove(0, excess);
+    for (const QByteArray& line : lines)
+        handleLine(line);
+}
+
+void CommandEngine::handleLine(const QByteArray& line)
+{
+    if (isBusy()) {
+        Command* command = m_command;
+        const bool taken = command->handleLine(line);
+        if (command->isFinished()) {
+            emit commandFinished(command->status());
+            return;
+        }
+        if (taken) {
+            if (command->extendTimeout())
+                m_replyTimer->start(m_lastTimeout);
+            return;
+        }
+    }
+    if (m_lineHandler)
+        m_lineHandler->handleLine(line);
+}
+
+void CommandEngine::onTimeoutTimer()
+{
+    if (!isBusy())
+        return;
+    if (m_retryCount >= m_maxRetries) {
+        m_timedOut = true;
+        m_command->timeout();
+        emit commandFinished(TimedOut);
+        return;
+    }
+    ++m_retryCount;
+    m_command->beforeResend();
+    if (!write(m_request, m_lastTimeout))
+        emit commandFinished(Failed);
+}
+
+void CommandEngine::onInterfaceStateChange(InterfaceState state)
+{
+    if (state == InterfaceReady) {
+        connectReadyRead();
+        emit interfaceReady();
+    } else if (state == InterfaceClosed) {
+        disconnectReadyRead();
+        emit interfaceDisconnected();
+    }
+}
+
+} // namespace Common::Communication

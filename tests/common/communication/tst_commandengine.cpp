@@ -1,0 +1,494 @@
+#include "common/communication/commands/CommandEcho.h"
+#include "common/communication/commands/CommandEchoSJ.h"
+#include "common/communication/commands/CommandSW9.h"
+#include "common/communication/commands/CommandSendFwLineS19.h"
+#include "common/communication/commands/CommandSimple.h"
+#include "common/communication/commands/ILineHandler.h"
+#include "common/communication/engine/CommandEngine.h"
+#include "common/communication/links/CRS232.h"
+#include "common/communication/log/Logger.h"
+#include "tests/support/SimulatedSerialDevice.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Common::Communication;
+using TestSupport::LineDeviceSimulator;
+using TestSupport::SimulatedSerialDevice;
+using Reply = LineDeviceSimulator::Reply;
+using ByteList = QList<QByteArray>;
+
+namespace {
+
+struct LineRecorder : ILineHandler
+{
+    void handleLine(const QByteArray& line) override { lines << line; }
+    ByteList lines;
+};
+
+// Echo with a foreign-line allowance, answered by "PONG".
+class PingCommand : public CommandEcho
+{
+public:
+    explicit PingCommand(int limit) : CommandEcho(limit, nullptr) {}
+    QByteArray request() const override { return "PING\r\n"; }
+    bool isEchoLine(const QByteArray& line) const override { return line == "PONG"; }
+};
+
+// Collects "part" lines, each of which extends the reply time; "END" finishes.
+class StreamCommand : public Command
+{
+public:
+    QByteArray request() const override { return "STREAM\r\n"; }
+    bool handleLine(const QByteArray& line) override
+    {
+        if (line == "END")
+            setFinished();
+        return line == "part" || line == "END";
+    }
+    bool extendTimeout() override { return true; }
+};
+
+Command* makeCommand(const QString& kind)
+{
+    if (kind == "SJ")
+        return new CommandEchoSJ;
+    if (kind == "SW9")
+        return new CommandSW9(true, 1);
+    if (kind == "loader")
+        return new CommandSimple("Sfirmwupd\r\n", "Mfirmwupd", false);
+    if (kind == "write-only")
+        return new CommandSimple("Sgo\r\n", QByteArray(), true);
+    auto* line = new CommandSendFwLineS19;
+    line->setLine("S1130000\r\n");
+    return line;
+}
+
+// A serial link on a simulated device, driven by one engine.
+struct Bench
+{
+    explicit Bench(CommandEngine::Timings timings = {CommandEngine::kDefaultReplyTimeoutMs,
+                                                     CommandEngine::kDefaultResends})
+        : engine(timings), link(device.makeLink()), finished(&engine, &CommandEngine::commandFinished)
+    {
+        engine.setInterface(link, true);
+        engine.setLineHandler(&handler);
+        engine.setLogger(&log);
+    }
+
+    bool open()
+    {
+        QSignalSpy ready(&engine, &CommandEngine::interfaceReady);
+        return engine.open() && ready.wait(2000);
+    }
+
+    int lastStatus() const { return finished.isEmpty() ? 0 : finished.last().at(0).toInt(); }
+
+    SimulatedSerialDevice device;
+    CommandEngine engine;
+    CRS232* link;
+    LineRecorder handler;
+    Logger log;
+    QSignalSpy finished;
+};
+
+} // namespace
+
+class TstCommandEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cutsLinesOnlyAtCrLf_data();
+    void cutsLinesOnlyAtCrLf();
+    void commandOutcomes_data();
+    void commandOutcomes();
+    void resendsUntilTheLastReplyTime();
+    void engineDefaultsApplyWhenNotGiven();
+    void echoLetsForeignLinesPassUpToItsLimit();
+    void extendingKeepsTheResendCount();
+    void oneCommandAtATime();
+    void failedWritesKeepTheEngineBusy();
+    void withoutInterface();
+    void releasesItsInterfaceOnlyWhenIdle();
+    void logsEveryBlock();
+    void boundsAnEndlessLine();
+    void unpluggedDeviceGoesSilent();
+};
+
+void TstCommandEngine::cutsLinesOnlyAtCrLf_data()
+{
+    QTest::addColumn<Reply>("bytes");
+    QTest::addColumn<ByteList>("lines");
+
+    QTest::newRow("tail completed by a later read")
+        << Reply::raw("OK\r\nPAR").splitAt({}) << ByteList{"OK"};
+    QTest::newRow("split tail")
+        << Reply::raw("OK\r\nPARTIAL\r\n").splitAt({7}) << ByteList{"OK", "PARTIAL"};
+    QTest::newRow("empty line kept") << Reply::raw("A\r\n\r\nB\r\n") << ByteList{"A", "", "B"};
+    QTest::newRow("lone LF is no line end") << Reply::raw("X\nY\r\n") << ByteList{"X\nY"};
+    QTest::newRow("lone CR is no line end") << Reply::raw("X\rY\r\n") << ByteList{"X\rY"};
+    QTest::newRow("CR and LF in separate reads")
+        << Reply::raw("AB\r\nCD").splitAt({3}) << ByteList{"AB"};
+    QTest::newRow("every byte apart") << Reply::raw("M1\r\n").splitAt({1, 2, 3}) << ByteList{"M1"};
+}
+
+void TstCommandEngine::cutsLinesOnlyAtCrLf()
+{
+    QFETCH(Reply, bytes);
+    QFETCH(ByteList, lines);
+
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.device.sim.setGapMs(20);
+    bench.device.sim.send(bytes);
+    QTRY_VERIFY(!bench.device.sim.isSending());
+    QTRY_COMPARE(bench.handler.lines, lines);
+    QTest::qWait(30);
+    QCOMPARE(bench.handler.lines, lines);
+}
+
+void TstCommandEngine::commandOutcomes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<ByteList>("reply");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<int>("retries");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("requestsSeen");
+    QTest::addColumn<ByteList>("unclaimed");
+
+    QTest::newRow("echo answered") << "SJ" << QByteArray("SJ") << ByteList{"MJ"} << 500 << 2 << 1 << 1
+                                   << ByteList{};
+    QTest::newRow("echo met by a measurement") << "SJ" << QByteArray("SJ") << ByteList{"12.5", "MJ"}
+                                               << 500 << 2 << 2 << 1 << ByteList{"MJ"};
+    QTest::newRow("error reply fails at once") << "SW9" << QByteArray("SW9") << ByteList{"Msynerr"}
+                                               << 500 << 2 << 2 << 1 << ByteList{};
+    QTest::newRow("simple waits for its reply")
+        << "loader" << QByteArray("Sfirmwupd") << ByteList{"noise", "Mfirmwupd"} << 500 << 2 << 1
+        << 1 << ByteList{"noise"};
+    QTest::newRow("simple finished on write") << "write-only" << QByteArray("Sgo") << ByteList{"OK"}
+                                              << 500 << 2 << 1 << 1 << ByteList{"OK"};
+    QTest::newRow("firmware line f2") << "S19" << QByteArray("S1130000") << ByteList{"f2"} << 500
+                                      << 2 << 1 << 1 << ByteList{};
+    QTest::newRow("firmware line F2") << "S19" << QByteArray("S1130000") << ByteList{"F2"} << 500
+                                      << 2 << 2 << 1 << ByteList{};
+    QTest::newRow("silent device") << "SJ" << QByteArray("SJ") << ByteList{} << 30 << 2 << 3 << 3
+                                   << ByteList{};
+    QTest::newRow("negative retries mean none") << "SJ" << QByteArray("SJ") << ByteList{} << 30 << -1
+                                                << 3 << 1 << ByteList{};
+    QTest::newRow("negative timeout means zero") << "SJ" << QByteArray("SJ") << ByteList{} << -5 << 0
+                                                 << 3 << 1 << ByteList{};
+}
+
+void TstCommandEngine::commandOutcomes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, request);
+    QFETCH(ByteList, reply);
+    QFETCH(int, timeout);
+    QFETCH(int, retries);
+    QFETCH(int, status);
+    QFETCH(int, requestsSeen);
+    QFETCH(ByteList, unclaimed);
+
+    Bench bench;
+    QVERIFY(bench.open());
+    if (!reply.isEmpty())
+        bench.device.sim.answer(request, reply);
+
+    Command* command = makeCommand(kind);
+    bool accepted = false;
+    QCOMPARE(bench.engine.send(command, &accepted, timeout, retries), int(CommandEngine::Written));
+    QVERIFY(accepted);
+    QCOMPARE(command->parent(), &bench.engine);
+    if (kind == "write-only")
+        QCOMPARE(bench.finished.count(), 1); // before send returned
+
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), status);
+    QVERIFY(command->isFinished());
+    QCOMPARE(command->status(), status == 3 ? 1 : status);
+    QVERIFY(!bench.engine.isBusy());
+    if (auto* fwLine = qobject_cast<CommandSendFwLineS19*>(command))
+        QCOMPARE(fwLine->resultCode(), status == 1 ? 2 : 0);
+
+    QTRY_VERIFY(!bench.device.sim.isSending());
+    QTest::qWait(50);
+    QCOMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.device.sim.count(request), requestsSeen);
+    QCOMPARE(bench.handler.lines, unclaimed);
+    QCOMPARE(bench.engine.takeCommand(), command);
+    delete command;
+}
+
+void TstCommandEngine::resendsUntilTheLastReplyTime()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    const int timeout = 80;
+    bench.engine.send(new CommandEchoSJ, nullptr, timeout, 2);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 3);
+
+    const QList<qint64> times = bench.device.sim.times("SJ");
+    QCOMPARE(times.size(), 3);
+    QVERIFY2(times[1] - times[0] >= timeout - 10, qPrintable(QString::number(times[1] - times[0])));
+    QVERIFY(times[2] - times[1] >= timeout - 10);
+
+    // A reply after the command gave up is an ordinary unclaimed line.
+    bench.device.sim.sendLine("MJ");
+    QTRY_COMPARE(bench.handler.lines, ByteList{"MJ"});
+    QCOMPARE(bench.finished.count(), 1);
+}
+
+void TstCommandEngine::engineDefaultsApplyWhenNotGiven()
+{
+    Bench bench({40, 1});
+    QVERIFY(bench.open());
+    QElapsedTimer clock;
+    clock.start();
+    bench.engine.send(new CommandEchoSJ, nullptr);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 3);
+    QVERIFY(clock.elapsed() >= 2 * 40 - 5);
+    QCOMPARE(bench.device.sim.count("SJ"), 2);
+}
+
+void TstCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+
+    // Limit 3: two foreign lines reach the line handler, the third fails the echo.
+    bench.device.sim.answer("PING", {"a", "b", "c", "PONG"});
+    bench.engine.send(new PingCommand(3), nullptr, 500, 0);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 2);
+    QTRY_COMPARE(bench.handler.lines, (ByteList{"a", "b", "PONG"}));
+    delete bench.engine.takeCommand();
+
+    // After a resend the first foreign line fails it, whatever its limit.
+    bench.handler.lines.clear();
+    bench.device.sim.answerNext("PING", Reply::none());
+    bench.device.sim.answer("PING", {"x", "PONG"});
+    bench.engine.send(new PingCommand(3), nullptr, 60, 1);
+    QTRY_COMPARE(bench.finished.count(), 2);
+    QCOMPARE(bench.lastStatus(), 2);
+    QCOMPARE(bench.device.sim.count("PING"), 3);
+    QTRY_COMPARE(bench.handler.lines, ByteList{"PONG"});
+}
+
+void TstCommandEngine::extendingKeepsTheResendCount()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+
+    // Each taken line restarts the reply time: a slow stream still succeeds.
+    bench.device.sim.answerWith("STREAM", Reply::lines({"part", "part", "part", "END"}).splitAt({6, 12, 18}));
+    bench.device.sim.setGapMs(50);
+    bench.engine.send(new StreamCommand, nullptr, 100, 0);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 1);
+    QCOMPARE(bench.device.sim.count("STREAM"), 1);
+    delete bench.engine.takeCommand();
+
+    // Silent first, answered after the one resend, then silent: extending
+    // must not hand out a fresh set of resends.
+    bench.device.sim.clearReceived();
+    bench.device.sim.answerNext("STREAM", Reply::none());
+    bench.device.sim.answer("STREAM", {"part"});
+    bench.engine.send(new StreamCommand, nullptr, 60, 1);
+    QTRY_COMPARE(bench.finished.count(), 2);
+    QCOMPARE(bench.lastStatus(), 3);
+    QTest::qWait(150);
+    QCOMPARE(bench.device.sim.count("STREAM"), 2);
+    QCOMPARE(bench.finished.count(), 2);
+}
+
+void TstCommandEngine::oneCommandAtATime()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.device.sim.answer("SJ", {"MJ"}, 50);
+
+    auto first = new CommandEchoSJ;
+    QCOMPARE(bench.engine.send(first, nullptr, 500, 0), int(CommandEngine::Written));
+    QVERIFY(bench.engine.isBusy());
+
+    CommandEchoSJ second;
+    bool accepted = true;
+    QCOMPARE(bench.engine.send(&second, &accepted, 500, 0), int(CommandEngine::Busy));
+    QVERIFY(!accepted);
+    QVERIFY(second.parent() == nullptr);
+
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 1);
+
+    // A finished command is replaced without being taken back; it stays a child.
+    auto third = new CommandEchoSJ;
+    QCOMPARE(bench.engine.send(third, &accepted, 500, 0), int(CommandEngine::Written));
+    QVERIFY(accepted);
+    QCOMPARE(first->parent(), &bench.engine);
+    QTRY_COMPARE(bench.finished.count(), 2);
+    QCOMPARE(bench.engine.takeCommand(), third);
+    delete third;
+}
+
+void TstCommandEngine::failedWritesKeepTheEngineBusy()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+
+    // A resend that cannot be written fails the command, which stays current.
+    bench.engine.send(new CommandEchoSJ, nullptr, 50, 1);
+    QTRY_COMPARE(bench.device.sim.count("SJ"), 1);
+    bench.link->close();
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 2);
+    QVERIFY(bench.engine.isBusy());
+    CommandEchoSJ other;
+    QCOMPARE(bench.engine.send(&other, nullptr, 50, 0), int(CommandEngine::Busy));
+    delete bench.engine.takeCommand();
+    QVERIFY(!bench.engine.isBusy());
+
+    // A new command that cannot be written is busy until taken back, even
+    // right after a command that timed out ...
+    QVERIFY(bench.open());
+    bench.engine.send(new CommandEchoSJ, nullptr, 20, 0);
+    QTRY_COMPARE(bench.finished.count(), 2);
+    QCOMPARE(bench.lastStatus(), 3);
+    bench.link->close();
+    auto* unsent = new CommandEchoSJ;
+    bool accepted = false;
+    QCOMPARE(bench.engine.send(unsent, &accepted, 50, 2), int(CommandEngine::WriteFailed));
+    QVERIFY(accepted);
+    QVERIFY(bench.engine.isBusy());
+    QCOMPARE(bench.engine.send(&other, nullptr, 50, 0), int(CommandEngine::Busy));
+    QCOMPARE(bench.engine.takeCommand(), unsent);
+    QVERIFY(!bench.engine.isBusy());
+    delete unsent;
+
+    // ... and the reply timer of an answered command, still running, does not
+    // act on it.
+    QVERIFY(bench.open());
+    bench.device.sim.answer("SJ", {"MJ"});
+    bench.engine.send(new CommandEchoSJ, nullptr, 150, 0);
+    QTRY_COMPARE(bench.finished.count(), 3);
+    QCOMPARE(bench.lastStatus(), 1);
+    bench.link->close();
+    unsent = new CommandEchoSJ;
+    QCOMPARE(bench.engine.send(unsent, nullptr, 50, 2), int(CommandEngine::WriteFailed));
+    QTest::qWait(250);
+    QCOMPARE(bench.finished.count(), 3);
+    QVERIFY(!unsent->isFinished());
+    QVERIFY(bench.engine.isBusy());
+    QCOMPARE(bench.engine.takeCommand(), unsent);
+    delete unsent;
+}
+
+void TstCommandEngine::withoutInterface()
+{
+    CommandEngine engine;
+    CommandEchoSJ command;
+    bool accepted = true;
+    QCOMPARE(engine.send(&command, &accepted), int(CommandEngine::NoInterface));
+    QVERIFY(!accepted);
+    QVERIFY(!engine.open());
+    QVERIFY(!engine.write("x"));
+    const auto released = engine.releaseInterface();
+    QCOMPARE(released.first, int(CommandEngine::ReleaseNoInterface));
+    QVERIFY(released.second == nullptr);
+    QVERIFY(!engine.interfaceSettings()->available(0).toBool());
+}
+
+void TstCommandEngine::releasesItsInterfaceOnlyWhenIdle()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    QCOMPARE(bench.link->parent(), &bench.engine);
+    QCOMPARE(bench.engine.interfaceSettings()->get(0), QVariant(9600));
+
+    bench.engine.send(new CommandEchoSJ, nullptr, 500, 0);
+    auto busy = bench.engine.releaseInterface();
+    QCOMPARE(busy.first, int(CommandEngine::ReleaseBusy));
+    QVERIFY(busy.second == nullptr);
+
+    bench.device.sim.sendLine("MJ");
+    QTRY_COMPARE(bench.finished.count(), 1);
+    auto released = bench.engine.releaseInterface();
+    QCOMPARE(released.first, int(CommandEngine::Released));
+    QCOMPARE(released.second, static_cast<CInterface*>(bench.link));
+    std::unique_ptr<CInterface> owned(released.second);
+    QVERIFY(owned->parent() == nullptr);
+    QVERIFY(!bench.engine.interfaceSettings()->get(0).isValid());
+
+    // The released link no longer feeds the engine.
+    bench.device.sim.sendLine("late");
+    QTest::qWait(60);
+    QVERIFY(bench.handler.lines.isEmpty());
+    QCOMPARE(bench.engine.send(new CommandEchoSJ(&bench.engine), nullptr), int(CommandEngine::NoInterface));
+}
+
+void TstCommandEngine::logsEveryBlock()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.device.sim.answerWith("SJ", Reply::lines({"MJ"}).splitAt({1}));
+    bench.engine.send(new CommandEchoSJ, nullptr, 500, 0);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QVERIFY(bench.engine.writeRaw("RAW"));
+
+    QList<LogRecord> records;
+    while (bench.log.hasData())
+        records << bench.log.takeFirst();
+    QCOMPARE(records.size(), 4);
+    const QString description = bench.link->description();
+    const QList<QPair<bool, QByteArray>> expected{
+        {false, "SJ\r\n"}, {true, "M"}, {true, "J\r\n"}, {false, "RAW"}};
+    for (int i = 0; i < records.size(); ++i) {
+        QCOMPARE(records[i].incoming, expected[i].first);
+        QCOMPARE(records[i].data, expected[i].second);
+        QCOMPARE(records[i].interface, description);
+        QCOMPARE(records[i].date, QDate::currentDate());
+    }
+}
+
+void TstCommandEngine::boundsAnEndlessLine()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    const int limit = CommandEngine::kMaxIncompleteLineBytes;
+    QByteArray garbage(2 * limit, 'g');
+    for (int i = 0; i < garbage.size(); i += 997)
+        garbage[i] = char('0' + i % 10);
+    bench.device.sim.send(Reply::raw(garbage).splitAt({limit / 2, limit, 3 * limit / 2}));
+    QTRY_VERIFY(!bench.device.sim.isSending());
+    QTest::qWait(50);
+
+    // The oldest bytes went; the line handler still works after the flood.
+    bench.device.sim.send(Reply::raw("\r\nOK\r\n"));
+    QTRY_COMPARE(bench.handler.lines.size(), 2);
+    QCOMPARE(bench.handler.lines.at(0), garbage.right(limit));
+    QCOMPARE(bench.handler.lines.at(1), QByteArray("OK"));
+}
+
+void TstCommandEngine::unpluggedDeviceGoesSilent()
+{
+    Bench bench;
+    QVERIFY(bench.open());
+    QSignalSpy disconnected(&bench.engine, &CommandEngine::interfaceDisconnected);
+    bench.device.pty.unplug();
+    bench.engine.send(new CommandEchoSJ, nullptr, 30, 1);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QVERIFY(bench.lastStatus() == 2 || bench.lastStatus() == 3);
+    // The port's own errors do not close the link.
+    QCOMPARE(bench.link->state(), InterfaceReady);
+    QCOMPARE(disconnected.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TstCommandEngine)
+#include "tst_commandengine.moc"
