@@ -1,12 +1,57 @@
 # Run with -DIN=<polish .ts> -DOUT=<english .ts>.
 # The English catalogue is the Polish one with every translation replaced by
-# its source text: a .qm without entries would not install.
+# its source text: a .qm without entries would not install. Messages are
+# rewritten one by one, so comments (disambiguations) between source and
+# translation and plural forms are handled too.
+cmake_minimum_required(VERSION 3.16)
 file(READ "${IN}" ts)
 string(REGEX REPLACE "language=\"[^\"]*\"" "language=\"en_GB\"" ts "${ts}")
-string(REGEX REPLACE
-  "<source>([^<]*)</source>([ \t\r\n]*)<translation[^>]*>[^<]*</translation>"
-  "<source>\\1</source>\\2<translation>\\1</translation>" ts "${ts}")
-string(REGEX REPLACE
-  "<source>([^<]*)</source>([ \t\r\n]*)<translation[^>]*/>"
-  "<source>\\1</source>\\2<translation>\\1</translation>" ts "${ts}")
-file(WRITE "${OUT}" "${ts}")
+
+set(out "")
+while(TRUE)
+  string(FIND "${ts}" "<message" start)
+  if(start EQUAL -1)
+    string(APPEND out "${ts}")
+    break()
+  endif()
+  string(FIND "${ts}" "</message>" stop)
+  if(stop LESS start)
+    message(FATAL_ERROR "${IN}: a <message> element is not closed")
+  endif()
+  math(EXPR stop "${stop} + 10")
+  math(EXPR length "${stop} - ${start}")
+  string(SUBSTRING "${ts}" 0 ${start} before)
+  string(SUBSTRING "${ts}" ${start} ${length} msg)
+  string(SUBSTRING "${ts}" ${stop} -1 ts)
+  string(APPEND out "${before}")
+
+  if(NOT msg MATCHES "<source>([^<]*)</source>")
+    message(FATAL_ERROR "${IN}: a message without <source>")
+  endif()
+  set(source "${CMAKE_MATCH_1}")
+  if(msg MATCHES "numerus=\"yes\"")
+    # English has two plural forms.
+    set(identity "<translation><numerusform>${source}</numerusform><numerusform>${source}</numerusform></translation>")
+  else()
+    set(identity "<translation>${source}</translation>")
+  endif()
+
+  string(FIND "${msg}" "<translation" t0)
+  if(t0 EQUAL -1)
+    string(FIND "${msg}" "</message>" t0)
+    set(t1 ${t0})
+  else()
+    string(FIND "${msg}" "</translation>" t1)
+    if(t1 EQUAL -1)
+      string(SUBSTRING "${msg}" ${t0} -1 rest)
+      string(FIND "${rest}" "/>" t1)
+      math(EXPR t1 "${t0} + ${t1} + 2")
+    else()
+      math(EXPR t1 "${t1} + 14")
+    endif()
+  endif()
+  string(SUBSTRING "${msg}" 0 ${t0} head)
+  string(SUBSTRING "${msg}" ${t1} -1 tail)
+  string(APPEND out "${head}${identity}${tail}")
+endwhile()
+file(WRITE "${OUT}" "${out}")
