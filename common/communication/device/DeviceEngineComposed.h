@@ -45,6 +45,7 @@ public:
     // The link in use; null when none is attached.
     CInterface* link() const;
     CommandEngine* commandEngine() const;
+    const OperationScheduler& scheduler() const { return m_scheduler; }
 
 signals:
     void connectedToDevice();

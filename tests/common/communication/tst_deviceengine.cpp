@@ -1,0 +1,480 @@
+#include "common/communication/device/DeviceEngineComposed.h"
+#include "common/communication/engine/CommandEngine.h"
+#include "common/communication/firmware/S19FirmwareFileDataIterator.h"
+#include "common/communication/firmware/StandardFirmwareUploader.h"
+#include "common/communication/links/CRS232.h"
+#include "common/communication/links/IInterfaceSettings.h"
+#include "common/communication/log/Logger.h"
+#include "tests/support/LineDeviceSimulator.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/device/CommThread.h"
+#include "tests/support/device/GaugeBootloaderSimulator.h"
+#include "tests/support/device/PtyBaudRate.h"
+#include "tests/support/device/RecordingDeviceLayer.h"
+#include "tests/support/device/SignalRecorder.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using namespace Common::Communication;
+using namespace TestSupport;
+
+namespace {
+
+constexpr int kPing = 1;  // "PING" answered "PONG"
+constexpr int kSlow = 2;  // "SLOW", never answered
+constexpr int kUnknown = 99;
+
+DevCommandInfo<> request(int id, int timeoutMs = 300, int retries = 0)
+{
+    return DevCommandInfo<>(id, QVariant(), timeoutMs, retries);
+}
+
+DevCommandInfo<> echoRequest(int timeoutMs = 200)
+{
+    return request(RecordingDeviceLayer::kEchoId, timeoutMs);
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/data/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+StandardFirmwareUploader::Timings fastUploads()
+{
+    StandardFirmwareUploader::Timings t;
+    t.bootloaderReplyMs = 2000;
+    t.lineReplyMs = 300;
+    t.finishWaitMs = 200;
+    t.bootloaderSettleMs = 10;
+    return t;
+}
+
+// A device engine on a real communication thread, a line device on a pty and
+// the engine's outcomes recorded in the test thread in arrival order.
+struct EngineBench
+{
+    EngineBench() : sim(pty)
+    {
+        layer.addCommand(kPing, "PING", "PONG");
+        layer.addCommand(kSlow, "SLOW", "never");
+        sim.answer("PING", {"PONG"});
+        sim.answer("SJ", {"MJ"});
+        uploader = comm.run([] { return new StandardFirmwareUploader(fastUploads()); });
+        engine = comm.run([this] {
+            return new DeviceEngineComposed({layer, layer, layer, *uploader, log});
+        });
+        recorder.record(engine, &DeviceEngineComposed::connectedToDevice, "connected");
+        recorder.record(engine, &DeviceEngineComposed::disconnectedFromDevice, "disconnected");
+        recorder.record(engine, &DeviceEngineComposed::couldNotConnectToDevice, "couldNotConnect");
+        recorder.record(engine, &DeviceEngineComposed::droppedInterface, "dropped");
+        recorder.record(engine, &DeviceEngineComposed::fwUploadFinished, "fwFinished");
+        recorder.record(engine, &DeviceEngineComposed::fwUploadState, "fwState");
+        recorder.record(engine, &DeviceEngineComposed::echoFinished, "echo");
+        recorder.record(engine, &DeviceEngineComposed::settingsOperationFinished, "settings");
+        recorder.record(engine, &DeviceEngineComposed::tibboInbandSent, "inbandSent");
+        recorder.record(engine, &DeviceEngineComposed::tibboInbandNotSent, "inbandNotSent");
+    }
+
+    ~EngineBench()
+    {
+        comm.destroy(engine);
+        comm.destroy(uploader);
+    }
+
+    // A serial link built in the communication thread and given to the engine.
+    QPointer<CInterface> attach(const QString& path = {})
+    {
+        const QString port = path.isEmpty() ? pty.slavePath() : path;
+        return comm.run([&]() -> CInterface* {
+            auto* link = new CRS232(port, 9600, QString(), nullptr,
+                                    SimulatedSerialDevice::kTestSettlingTimeMs);
+            if (engine->setInterface(link))
+                return link;
+            delete link;
+            return nullptr;
+        });
+    }
+
+    bool connectLink()
+    {
+        const int before = recorder.count("connected()");
+        if (!attach() || !engine->requestOperation(EngineOperation::connect()))
+            return false;
+        return QTest::qWaitFor([&] { return recorder.count("connected()") > before; }, 3000);
+    }
+
+    bool run(const EngineOperation& op) { return engine->requestOperation(op); }
+
+    // Waits until the engine takes a new operation again.
+    bool idle()
+    {
+        return QTest::qWaitFor([&] { return !engine->scheduler().current(); }, 3000);
+    }
+
+    PtyPair pty;
+    LineDeviceSimulator sim;
+    RecordingDeviceLayer layer;
+    Logger log;
+    CommThread comm;
+    StandardFirmwareUploader* uploader = nullptr;
+    DeviceEngineComposed* engine = nullptr;
+    SignalRecorder recorder;
+};
+
+} // namespace
+
+class TestDeviceEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void admission_data();
+    void admission();
+    void echoThenQueuedCommandRunInOrder();
+    void dropWaitsInFrontAndRefusesEverything();
+    void commandOutcomes_data();
+    void commandOutcomes();
+    void connectionLifecycle();
+    void staleLinkOfFailedOpenIsReplaced();
+    void settingsOperation();
+    void firmwareOperation_data();
+    void firmwareOperation();
+    void everyMemberFollowsIntoTheThread();
+};
+
+void TestDeviceEngine::admission_data()
+{
+    QTest::addColumn<int>("current");   // -1 none
+    QTest::addColumn<int>("waiting");   // -1 none
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("result");    // 0 queued, 1 made current, 2 refused
+    QTest::addColumn<QList<int>>("order");
+
+    using K = EngineOperation;
+    QTest::newRow("idle takes anything") << -1 << -1 << int(K::Command) << 1 << QList<int>{K::Command};
+    QTest::newRow("idle takes an echo") << -1 << -1 << int(K::Echo) << 1 << QList<int>{K::Echo};
+    QTest::newRow("command refuses command") << int(K::Command) << -1 << int(K::Command) << 2 << QList<int>{K::Command};
+    QTest::newRow("command refuses echo") << int(K::Command) << -1 << int(K::Echo) << 2 << QList<int>{K::Command};
+    QTest::newRow("connect refuses raw bytes") << int(K::Connect) << -1 << int(K::SendBytes) << 2 << QList<int>{K::Connect};
+    QTest::newRow("drop waits behind a command") << int(K::Command) << -1 << int(K::DropInterface) << 0 << QList<int>{K::Command, K::DropInterface};
+    QTest::newRow("echo lets one command wait") << int(K::Echo) << -1 << int(K::Command) << 0 << QList<int>{K::Echo, K::Command};
+    QTest::newRow("echo lets a firmware upload wait") << int(K::Echo) << -1 << int(K::FirmwareUpload) << 0 << QList<int>{K::Echo, K::FirmwareUpload};
+    QTest::newRow("echo lets a settings operation wait") << int(K::Echo) << -1 << int(K::Settings) << 0 << QList<int>{K::Echo, K::Settings};
+    QTest::newRow("echo refuses an echo") << int(K::Echo) << -1 << int(K::Echo) << 2 << QList<int>{K::Echo};
+    QTest::newRow("only one behind an echo") << int(K::Echo) << int(K::Command) << int(K::Disconnect) << 2 << QList<int>{K::Echo, K::Command};
+    QTest::newRow("drop jumps the queue") << int(K::Echo) << int(K::Command) << int(K::DropInterface) << 0 << QList<int>{K::Echo, K::DropInterface, K::Command};
+    QTest::newRow("running drop refuses all") << int(K::DropInterface) << -1 << int(K::Connect) << 2 << QList<int>{K::DropInterface};
+    QTest::newRow("running drop refuses a drop") << int(K::DropInterface) << -1 << int(K::DropInterface) << 2 << QList<int>{K::DropInterface};
+    QTest::newRow("waiting drop refuses a drop") << int(K::Command) << int(K::DropInterface) << int(K::DropInterface) << 2 << QList<int>{K::Command, K::DropInterface};
+    QTest::newRow("waiting drop refuses a command") << int(K::Echo) << int(K::DropInterface) << int(K::Command) << 2 << QList<int>{K::Echo, K::DropInterface};
+}
+
+void TestDeviceEngine::admission()
+{
+    QFETCH(int, current);
+    QFETCH(int, waiting);
+    QFETCH(int, added);
+    QFETCH(int, result);
+    QFETCH(QList<int>, order);
+
+    auto make = [](int kind) {
+        switch (kind) {
+        case EngineOperation::Connect: return EngineOperation::connect();
+        case EngineOperation::Disconnect: return EngineOperation::disconnect();
+        case EngineOperation::Echo: return EngineOperation::echo(echoRequest());
+        case EngineOperation::SendBytes: return EngineOperation::sendBytes("x");
+        case EngineOperation::DropInterface: return EngineOperation::dropInterface();
+        case EngineOperation::FirmwareUpload: return EngineOperation::firmwareUpload(nullptr);
+        case EngineOperation::Settings: return EngineOperation::settings({});
+        default: return EngineOperation::command(request(kPing));
+        }
+    };
+    OperationScheduler scheduler;
+    if (current >= 0)
+        QCOMPARE(scheduler.add(make(current)), int(OperationScheduler::MadeCurrent));
+    if (waiting >= 0)
+        QCOMPARE(scheduler.add(make(waiting)), int(OperationScheduler::Queued));
+    QCOMPARE(scheduler.add(make(added)), result);
+
+    // The order in which the operations then run.
+    QList<int> ran;
+    if (scheduler.current()) {
+        ran << scheduler.current()->kind();
+        while (scheduler.advance())
+            ran << scheduler.current()->kind();
+    }
+    QCOMPARE(ran, order);
+    QVERIFY(!scheduler.current());
+}
+
+void TestDeviceEngine::echoThenQueuedCommandRunInOrder()
+{
+    EngineBench bench;
+    QVERIFY(bench.connectLink());
+    bench.sim.answerNext("SJ", LineDeviceSimulator::Reply::none());
+
+    // Seen in the engine's thread at the moment the echo's outcome leaves.
+    std::optional<int> currentAtEchoOutcome;
+    QObject::connect(bench.engine, &DeviceEngineComposed::echoFinished, bench.engine, [&] {
+        const auto op = bench.engine->scheduler().current();
+        currentAtEchoOutcome = op ? op->kind() : -1;
+    }, Qt::DirectConnection);
+
+    QVERIFY(bench.run(EngineOperation::echo(echoRequest())));
+    QVERIFY(bench.run(EngineOperation::command(request(kPing))));
+    QVERIFY(!bench.run(EngineOperation::command(request(kPing))));
+    QVERIFY(!bench.run(EngineOperation::echo(echoRequest())));
+
+    QTRY_COMPARE(bench.layer.events(), QStringList({"succeeded:1"}));
+    QCOMPARE(bench.recorder.entries(), QStringList({"connected()", "echo(1)"}));
+    QCOMPARE(bench.sim.receivedLines().size(), 2);
+    QCOMPARE(bench.sim.receivedLines().at(0).data, QByteArray("SJ"));
+    QCOMPARE(bench.sim.receivedLines().at(1).data, QByteArray("PING"));
+    // The waiting command was made current before the echo's outcome was
+    // signalled, so a listener cannot slip an operation in between.
+    QCOMPARE(currentAtEchoOutcome, std::optional<int>(EngineOperation::Command));
+    QVERIFY(bench.idle());
+    QVERIFY(bench.run(EngineOperation::command(request(kPing))));
+}
+
+void TestDeviceEngine::dropWaitsInFrontAndRefusesEverything()
+{
+    EngineBench bench;
+    QVERIFY(bench.connectLink());
+    QPointer<CInterface> link = bench.comm.run([&] { return bench.engine->link(); });
+
+    QVERIFY(bench.run(EngineOperation::command(request(kSlow, 300))));
+    QVERIFY(bench.run(EngineOperation::dropInterface()));
+    QVERIFY(!bench.run(EngineOperation::dropInterface()));
+    QVERIFY(!bench.run(EngineOperation::command(request(kPing))));
+    QVERIFY(!bench.run(EngineOperation::echo(echoRequest())));
+
+    QTRY_VERIFY(bench.recorder.entries().contains("dropped()"));
+    QCOMPARE(bench.layer.events(), QStringList({"failed:2:3"}));
+    QTRY_VERIFY(link.isNull());
+    QVERIFY(bench.idle());
+    // The link is gone: what needs it is refused by the device, not the queue.
+    QVERIFY(bench.run(EngineOperation::tibboInband("X")));
+    QTRY_VERIFY(bench.recorder.entries().contains("inbandNotSent()"));
+    QVERIFY(bench.idle());
+    QVERIFY(bench.run(EngineOperation::command(request(kPing))));
+    QTRY_COMPARE(bench.layer.events().last(), QStringLiteral("notSent:1"));
+}
+
+void TestDeviceEngine::commandOutcomes_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("echo");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("echoReply");   // what the device answers "SJ" with
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("signal");
+
+    QTest::newRow("command answered") << true << false << kPing << QByteArray() << QStringList{"succeeded:1"} << QString();
+    QTest::newRow("command timed out") << true << false << kSlow << QByteArray() << QStringList{"failed:2:3"} << QString();
+    QTest::newRow("command the device layer cannot build") << true << false << kUnknown << QByteArray() << QStringList{"notSent:99"} << QString();
+    QTest::newRow("command without a link") << false << false << kPing << QByteArray() << QStringList{"notSent:1"} << QString();
+    QTest::newRow("echo answered") << true << true << 0 << QByteArray("MJ") << QStringList{} << "echo(0)";
+    QTest::newRow("echo unanswered") << true << true << 0 << QByteArray() << QStringList{} << "echo(1)";
+    QTest::newRow("echo answered by a sample") << true << true << 0 << QByteArray("12.5") << QStringList{} << "echo(1)";
+    QTest::newRow("echo without a link") << false << true << 0 << QByteArray() << QStringList{} << "echo(2)";
+}
+
+void TestDeviceEngine::commandOutcomes()
+{
+    QFETCH(bool, linked);
+    QFETCH(bool, echo);
+    QFETCH(int, id);
+    QFETCH(QByteArray, echoReply);
+    QFETCH(QStringList, events);
+    QFETCH(QString, signal);
+
+    EngineBench bench;
+    if (linked)
+        QVERIFY(bench.connectLink());
+    bench.sim.answer("SJ", echoReply.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{echoReply});
+    bench.recorder.clear();
+
+    QVERIFY(bench.run(echo ? EngineOperation::echo(echoRequest()) : EngineOperation::command(request(id))));
+    if (!signal.isEmpty())
+        QTRY_COMPARE(bench.recorder.entries(), QStringList{signal});
+    QTRY_COMPARE(bench.layer.events().size(), events.size());
+    QVERIFY(bench.idle());
+    QTest::qWait(20);
+    QCOMPARE(bench.layer.events(), events);
+    if (signal.isEmpty())
+        QCOMPARE(bench.recorder.entries(), QStringList());
+    // The engine has moved on.
+    QVERIFY(bench.run(EngineOperation::command(request(kPing))));
+}
+
+void TestDeviceEngine::connectionLifecycle()
+{
+    EngineBench bench;
+    QVERIFY(bench.connectLink());
+
+    QVERIFY(bench.run(EngineOperation::sendBytes("RAW\r\n")));
+    QTRY_COMPARE(bench.sim.count("RAW"), 1);
+    QVERIFY(bench.idle());
+    QVERIFY(bench.run(EngineOperation::tibboInband("X")));  // a serial link has no module
+    QVERIFY(bench.idle());
+    QVERIFY(bench.run(EngineOperation::disconnect()));
+    QTRY_COMPARE(bench.recorder.entries(),
+                 QStringList({"connected()", "inbandNotSent()", "disconnected(false)"}));
+    QVERIFY(bench.idle());
+
+    // Nothing is open: raw bytes are not written, a disconnect ends silently.
+    QVERIFY(bench.run(EngineOperation::sendBytes("LOST\r\n")));
+    QVERIFY(bench.idle());
+    QVERIFY(bench.run(EngineOperation::disconnect()));
+    QVERIFY(bench.idle());
+
+    // The same link opens again; a received block is read and logged once.
+    QVERIFY(bench.run(EngineOperation::connect()));
+    QTRY_COMPARE(bench.recorder.count("connected()"), 2);
+    while (bench.log.hasData())
+        bench.log.takeFirst();
+    bench.sim.sendLine("12.5");
+    QTRY_COMPARE(bench.layer.events(), QStringList({"line:12.5"}));
+    QTest::qWait(50);
+    int incoming = 0;
+    while (bench.log.hasData()) {
+        const LogRecord record = bench.log.takeFirst();
+        QVERIFY(record.incoming);
+        QCOMPARE(record.data, QByteArray("12.5\r\n"));
+        ++incoming;
+    }
+    QCOMPARE(incoming, 1);
+    QCOMPARE(bench.sim.count("LOST"), 0);
+
+    // Closed under the engine without a request.
+    bench.comm.run([&] { bench.engine->link()->close(); });
+    QTRY_COMPARE(bench.recorder.entries().last(), QStringLiteral("disconnected(true)"));
+}
+
+void TestDeviceEngine::staleLinkOfFailedOpenIsReplaced()
+{
+    EngineBench bench;
+    QPointer<CInterface> stale = bench.attach(QStringLiteral("/dev/pts/nonexistent-port"));
+    QVERIFY(stale);
+    QVERIFY(bench.run(EngineOperation::connect()));
+    QTRY_COMPARE(bench.recorder.entries(), QStringList({"couldNotConnect()"}));
+    QVERIFY(bench.idle());
+
+    QPointer<CInterface> fresh = bench.attach();
+    QVERIFY(fresh);
+    QTRY_VERIFY(stale.isNull());
+    QVERIFY(bench.run(EngineOperation::connect()));
+    QTRY_COMPARE(bench.recorder.entries().last(), QStringLiteral("connected()"));
+    QVERIFY(bench.idle());
+
+    // An open link is kept; the offered one stays the caller's.
+    QVERIFY(!bench.attach());
+    QCOMPARE(bench.comm.run([&] { return bench.engine->link(); }), fresh.data());
+}
+
+void TestDeviceEngine::settingsOperation()
+{
+    EngineBench bench;
+    IInterfaceSettings* seen = reinterpret_cast<IInterfaceSettings*>(1);
+    QVERIFY(bench.run(EngineOperation::settings([&](IInterfaceSettings* s) { seen = s; })));
+    QTRY_COMPARE(bench.recorder.entries(), QStringList({"settings()"}));
+    QCOMPARE(seen, nullptr);
+    QVERIFY(bench.idle());
+
+    QVERIFY(bench.connectLink());
+    bool set = false;
+    QVERIFY(bench.run(EngineOperation::settings([&](IInterfaceSettings* s) {
+        set = s && s->set(IInterfaceSettings::BaudRate, 19200);
+    })));
+    QTRY_COMPARE(bench.recorder.count("settings()"), 2);
+    QVERIFY(set);
+    QCOMPARE(ptyBaudRate(bench.pty.slavePath()), 19200);
+}
+
+void TestDeviceEngine::firmwareOperation_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("outcomes");
+    QTest::newRow("upload") << true << "five_lines.S19"
+                            << QStringList{"fwState(1)", "fwState(2)", "fwFinished(1)"};
+    QTest::newRow("empty file refused, link used up") << true << QString() << QStringList{"fwFinished(0)"};
+    QTest::newRow("no link") << false << "five_lines.S19" << QStringList{"fwFinished(0)"};
+}
+
+void TestDeviceEngine::firmwareOperation()
+{
+    QFETCH(bool, linked);
+    QFETCH(QString, file);
+    QFETCH(QStringList, outcomes);
+
+    EngineBench bench;
+    GaugeBootloaderSimulator loader(bench.pty, bench.pty.slavePath());
+    const QByteArray bytes = file.isEmpty() ? QByteArray() : fixture(file);
+    auto firmware = std::make_shared<S19FirmwareFileDataIterator>(bytes);
+    loader.setLineCount(firmware->count());
+    QPointer<CInterface> link;
+    if (linked) {
+        QVERIFY(bench.connectLink());
+        link = bench.comm.run([&] { return bench.engine->link(); });
+    }
+    bench.recorder.clear();
+
+    QVERIFY(bench.run(EngineOperation::firmwareUpload(firmware)));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.recorder.entries(), outcomes, 5000);
+    QCOMPARE(loader.firmwareLines().join(), linked ? bytes : QByteArray());
+    QVERIFY(bench.idle());
+    QTRY_VERIFY(link.isNull());
+    QVERIFY(!bench.comm.run([&] { return bench.engine->commandEngine(); }));
+
+    // A new link is needed and works.
+    loader.reset();
+    QVERIFY(bench.connectLink());
+    QVERIFY(bench.run(EngineOperation::command(request(kPing))));
+    QTRY_COMPARE(bench.layer.events(), QStringList({"succeeded:1"}));
+}
+
+void TestDeviceEngine::everyMemberFollowsIntoTheThread()
+{
+    PtyPair pty;
+    LineDeviceSimulator sim(pty);
+    sim.answer("PING", {"PONG"});
+    RecordingDeviceLayer layer;
+    layer.addCommand(kPing, "PING", "PONG");
+    Logger log;
+    CommThread comm;
+
+    // Built in this thread, as a device object builds its parts, then moved.
+    auto* uploader = new StandardFirmwareUploader(fastUploads());
+    auto* engine = new DeviceEngineComposed({layer, layer, layer, *uploader, log});
+    auto* link = new CRS232(pty.slavePath(), 9600, QString(), nullptr,
+                            SimulatedSerialDevice::kTestSettlingTimeMs);
+    QVERIFY(engine->setInterface(link));
+    uploader->moveToThread(comm.thread());
+    engine->moveToThread(comm.thread());
+
+    QCOMPARE(engine->thread(), comm.thread());
+    QCOMPARE(engine->commandEngine()->thread(), comm.thread());
+    QCOMPARE(link->thread(), comm.thread());
+    QCOMPARE(uploader->engine()->thread(), comm.thread());
+    QCOMPARE(uploader->finishTimer()->thread(), comm.thread());
+
+    SignalRecorder recorder;
+    recorder.record(engine, &DeviceEngineComposed::connectedToDevice, "connected");
+    QVERIFY(engine->requestOperation(EngineOperation::connect()));
+    QTRY_COMPARE(recorder.entries(), QStringList({"connected()"}));
+    QVERIFY(engine->requestOperation(EngineOperation::command(request(kPing))));
+    QTRY_COMPARE(layer.events(), QStringList({"succeeded:1"}));
+
+    comm.destroy(engine);
+    comm.destroy(uploader);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceEngine)
+#include "tst_deviceengine.moc"
