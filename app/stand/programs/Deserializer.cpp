@@ -1,0 +1,334 @@
+#include "app/stand/programs/Deserializer.h"
+
+#include "app/communication/codec/StandCodec.h"
+#include "app/stand/programs/ProgramJsonKeys.h"
+#include "common/data/files/FieldBinderMap.h"
+#include "common/data/files/IParsable.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QVector>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace Ryn::Stand {
+
+namespace {
+
+using namespace JsonKeys;
+using Common::Json::FieldBinderMap;
+
+// Converts one JSON value into one field of a local record. The target is
+// written even when the value is rejected; the reader then drops the record.
+template<class T>
+class ParseInfo : public Common::Json::IParsable {
+public:
+    explicit ParseInfo(T* target)
+        : m_target(target)
+    {
+    }
+
+    bool parse(const QJsonValue& value) override;
+
+private:
+    T* m_target;
+};
+
+template<>
+bool ParseInfo<QString>::parse(const QJsonValue& value)
+{
+    *m_target = value.toString();
+    return value.isString();
+}
+
+template<>
+bool ParseInfo<double>::parse(const QJsonValue& value)
+{
+    *m_target = value.toDouble();
+    return value.isDouble();
+}
+
+// Every integer of the document is a count or a duration: only whole numbers
+// that fit the unsigned field are taken, so 2.5 or -1 cannot turn into 0 or wrap.
+template<>
+bool ParseInfo<quint32>::parse(const QJsonValue& value)
+{
+    const double number = value.toDouble();
+    const bool fits = value.isDouble() && number >= 0.0
+        && number <= std::numeric_limits<quint32>::max() && std::trunc(number) == number;
+    *m_target = fits ? static_cast<quint32>(number) : 0;
+    return fits;
+}
+
+template<>
+bool ParseInfo<bool>::parse(const QJsonValue& value)
+{
+    *m_target = value.toBool();
+    return value.isBool();
+}
+
+// The code binders read the text only; a number or a flag is an empty text.
+template<class Code>
+bool parseCode(const QJsonValue& value, Code* target, Code (*fromText)(const QString&), Code unknown)
+{
+    *target = fromText(value.toString());
+    return *target != unknown;
+}
+
+template<>
+bool ParseInfo<UnitSystem>::parse(const QJsonValue& value)
+{
+    return parseCode(value, m_target, &Communication::Stand::parseUnitSystemCode, UnitSystem::Unknown);
+}
+
+template<>
+bool ParseInfo<Direction>::parse(const QJsonValue& value)
+{
+    return parseCode(value, m_target, &Communication::Stand::parseDirectionCode, Direction::Unknown);
+}
+
+template<>
+bool ParseInfo<CycleAppMode>::parse(const QJsonValue& value)
+{
+    return parseCode(value, m_target, &cycleModeFromText, CycleAppMode::Unknown);
+}
+
+template<>
+bool ParseInfo<Action>::parse(const QJsonValue& value)
+{
+    return parseCode(value, m_target, &actionFromJsonText, Action::Unknown);
+}
+
+template<>
+bool ParseInfo<StopCondition>::parse(const QJsonValue& value)
+{
+    return parseCode(value, m_target, &stopConditionFromJsonText, StopCondition::Unknown);
+}
+
+template<class T>
+void bind(FieldBinderMap& binders, const QString& key, T& field)
+{
+    binders.insert(key, std::make_unique<ParseInfo<T>>(&field));
+}
+
+void bindCommon(FieldBinderMap& binders, AppCommonParams& params)
+{
+    bind(binders, kId, params.id);
+    bind(binders, kUnitSystem, params.unitSystem);
+    bind(binders, kReferencePosition, params.referencePosition);
+}
+
+struct NormalStepParams {
+    double speed = 0.0;
+    double distance = 0.0;
+    double loadStop = 0.0;
+    Direction direction = Direction::Unknown;
+    double holdTime = 0.0;
+};
+
+bool readStep(const QJsonObject& object, UnitSystem unitSystem, NormalStep& step)
+{
+    NormalStepParams params;
+    FieldBinderMap binders;
+    bind(binders, kSpeed, params.speed);
+    bind(binders, kDistance, params.distance);
+    bind(binders, kLoadStop, params.loadStop);
+    bind(binders, kDirection, params.direction);
+    bind(binders, kHoldTime, params.holdTime);
+    if (!binders.readFrom(object))
+        return false;
+    step = NormalStep(params.speed, params.distance, params.loadStop, params.direction,
+                      params.holdTime, unitSystem);
+    return true;
+}
+
+template<class T>
+bool readOne(const QJsonObject& object, const QString& key, T& field)
+{
+    FieldBinderMap binders;
+    bind(binders, key, field);
+    return binders.readFrom(object);
+}
+
+bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& step)
+{
+    Action action = Action::Unknown;
+    if (!readOne(object, kAction, action))
+        return false;
+
+    switch (action) {
+    case Action::Hold: {
+        double time = 0.0;
+        if (!readOne(object, kTime, time))
+            return false;
+        step = AdvancedStep::makeHold(unitSystem, time);
+        return true;
+    }
+    case Action::MoveUpLeft:
+    case Action::MoveDownRight: {
+        double speed = 0.0;
+        StopCondition condition = StopCondition::Unknown;
+        FieldBinderMap binders;
+        bind(binders, kSpeed, speed);
+        bind(binders, kStopCondition, condition);
+        if (!binders.readFrom(object))
+            return false;
+        // "Sample break" carries no value, so the document holds none.
+        double value = 0.0;
+        if (condition != StopCondition::SampleBreak && !readOne(object, kConditionValue, value))
+            return false;
+        step = AdvancedStep::makeMove(unitSystem, actionDirection(action), speed, condition, value);
+        return true;
+    }
+    case Action::ConstForce: {
+        double time = 0.0;
+        double force = 0.0;
+        double tolerance = 0.0;
+        FieldBinderMap binders;
+        bind(binders, kTime, time);
+        bind(binders, kForce, force);
+        bind(binders, kTolerance, tolerance);
+        if (!binders.readFrom(object))
+            return false;
+        step = AdvancedStep::makeConstForce(unitSystem, time, force, tolerance);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Head and steps of a Step or Advanced program, all into temporaries; the
+// model is built only once everything has been read.
+template<class Model, class Step>
+Model readStepProgram(const QJsonObject& object, bool& ok)
+{
+    ok = false;
+
+    StepAppParams head;
+    FieldBinderMap binders;
+    bindCommon(binders, head);
+    bind(binders, kCycleCount, head.cycleCount);
+    bind(binders, kStepCount, head.stepCount);
+    bind(binders, kAutoReturn, head.autoReturn);
+    bind(binders, kBreakStop, head.breakStop);
+    if (!binders.readFrom(object))
+        return Model();
+    // The step list grows to the count: a damaged count must not exhaust memory.
+    if (head.stepCount < StepAppCommon::kMinStepCount || head.stepCount > StepAppCommon::kMaxStepCount)
+        return Model();
+
+    const QJsonValue stepsValue = object.value(kSteps);
+    if (!stepsValue.isArray())
+        return Model();
+    QVector<Step> steps;
+    for (const QJsonValue& element : stepsValue.toArray()) {
+        Step step;
+        if (!element.isObject() || !readStep(element.toObject(), head.unitSystem, step))
+            return Model();
+        steps.append(step);
+    }
+
+    Model model;
+    model.setParams(head);
+    // Steps beyond the count are dropped by setStep; missing ones stay default.
+    for (int i = 0; i < steps.size(); ++i)
+        model.setStep(i, steps.at(i));
+    ok = true;
+    return model;
+}
+
+// A Peak or Cycle program: its keys go into a record that reaches the model
+// only when every key read.
+template<class Model, class Params, class BindFields>
+Model readProgram(const QJsonObject& object, bool& ok, BindFields bindFields)
+{
+    Params params;
+    FieldBinderMap binders;
+    bindCommon(binders, params);
+    bindFields(binders, params);
+    Model model;
+    ok = binders.readFrom(object);
+    if (ok)
+        model.setParams(params);
+    return model;
+}
+
+template<class Model>
+AppModelUnion unionOf(const Model& model, bool read, bool& ok)
+{
+    ok = read;
+    return read ? AppModelUnion(model) : AppModelUnion();
+}
+
+} // namespace
+
+AppModelUnion Deserializer::deserialize(const QJsonObject& object, bool& ok) const
+{
+    const App app = appFromJsonText(object.value(kAppType).toString());
+    ok = false;
+    bool read = false;
+    switch (app) {
+    case App::Peak: {
+        const PeakApp model = deserializePeak(object, read);
+        return unionOf(model, read, ok);
+    }
+    case App::Cycle: {
+        const CycleApp model = deserializeCycle(object, read);
+        return unionOf(model, read, ok);
+    }
+    case App::Step: {
+        const StepApp model = deserializeStep(object, read);
+        return unionOf(model, read, ok);
+    }
+    case App::Advanced: {
+        const AdvancedApp model = deserializeAdvanced(object, read);
+        return unionOf(model, read, ok);
+    }
+    default:
+        return AppModelUnion();
+    }
+}
+
+PeakApp Deserializer::deserializePeak(const QJsonObject& object, bool& ok) const
+{
+    return readProgram<PeakApp, PeakParams>(object, ok, [](FieldBinderMap& binders, PeakParams& params) {
+        bind(binders, kSpeed, params.speed);
+        bind(binders, kDistance, params.distance);
+        bind(binders, kLoadStop, params.loadStop);
+        bind(binders, kDirection, params.direction);
+        bind(binders, kAutoReturn, params.autoReturn);
+    });
+}
+
+CycleApp Deserializer::deserializeCycle(const QJsonObject& object, bool& ok) const
+{
+    return readProgram<CycleApp, CycleParams>(object, ok, [](FieldBinderMap& binders, CycleParams& params) {
+        bind(binders, kSpeedUp, params.speedUp);
+        bind(binders, kSpeedDown, params.speedDown);
+        bind(binders, kDistance, params.distance);
+        bind(binders, kLoadStop, params.loadStop);
+        bind(binders, kDirection, params.direction);
+        bind(binders, kAutoReturn, params.autoReturn);
+        bind(binders, kBreakStop, params.breakStop);
+        bind(binders, kHoldTimeEnd, params.holdTimeEnd);
+        bind(binders, kHoldTimeReference, params.holdTimeReference);
+        bind(binders, kMode, params.mode);
+        bind(binders, kTime, params.time);
+        bind(binders, kCycleCount, params.cycleCount);
+    });
+}
+
+StepApp Deserializer::deserializeStep(const QJsonObject& object, bool& ok) const
+{
+    return readStepProgram<StepApp, NormalStep>(object, ok);
+}
+
+AdvancedApp Deserializer::deserializeAdvanced(const QJsonObject& object, bool& ok) const
+{
+    return readStepProgram<AdvancedApp, AdvancedStep>(object, ok);
+}
+
+} // namespace Ryn::Stand

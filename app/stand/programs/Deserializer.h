@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/stand/programs/IDeserializer.h"
+
+namespace Ryn::Stand {
+
+// Every key of a program, of its head and of its steps is required; values are
+// stored as they are, without unit conversion or limit checks. Each reader
+// fills temporaries and returns a default model unless the whole object read.
+class Deserializer : public IDeserializer {
+public:
+    AppModelUnion deserialize(const QJsonObject& object, bool& ok) const override;
+
+    PeakApp deserializePeak(const QJsonObject& object, bool& ok) const;
+    CycleApp deserializeCycle(const QJsonObject& object, bool& ok) const;
+    StepApp deserializeStep(const QJsonObject& object, bool& ok) const;
+    AdvancedApp deserializeAdvanced(const QJsonObject& object, bool& ok) const;
+};
+
+} // namespace Ryn::Stand
