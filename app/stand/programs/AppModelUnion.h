@@ -2,6 +2,8 @@
 
 #include "app/stand/programs/IAppModelUnion.h"
 
+#include <QMetaType>
+
 namespace Ryn::Stand {
 
 // One model of every program plus the selected program, passed around by copy.
@@ -35,3 +37,5 @@ private:
 };
 
 } // namespace Ryn::Stand
+
+Q_DECLARE_METATYPE(Ryn::Stand::AppModelUnion)

@@ -52,6 +52,7 @@ private slots:
     void constructedFromOneModel();
     void settersSelectTheirProgramAndKeepTheOthers();
     void copiesAreIndependent();
+    void noIdWithoutAProgram();
 };
 
 void TestAppModelUnion::defaultUnion()
@@ -122,6 +123,22 @@ void TestAppModelUnion::copiesAreIndependent()
 
     QCOMPARE(copy.advanced(), advancedNamed("a"));
     QCOMPARE(original.advanced().step(1), AdvancedStep::makeHold(UnitSystem::Metric, 99.0));
+}
+
+void TestAppModelUnion::noIdWithoutAProgram()
+{
+    // Readers may hand over a union that reports manual operation.
+    struct Reporting : AppModelUnion {
+        using AppModelUnion::AppModelUnion;
+        App app = App::Manual;
+        App currentApp() const override { return app; }
+    };
+    Reporting models(peakNamed("p"));
+    QVERIFY(currentAppId(models).isEmpty());
+    models.app = App::Unknown;
+    QVERIFY(currentAppId(models).isEmpty());
+    models.app = App::Peak;
+    QCOMPARE(currentAppId(models), QStringLiteral("p"));
 }
 
 QTEST_GUILESS_MAIN(TestAppModelUnion)

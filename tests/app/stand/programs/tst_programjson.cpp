@@ -18,8 +18,6 @@
 using namespace Ryn;
 using namespace Ryn::Stand;
 
-Q_DECLARE_METATYPE(Ryn::Stand::AppModelUnion)
-
 namespace {
 
 constexpr auto kMetric = UnitSystem::Metric;
