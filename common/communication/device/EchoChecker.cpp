@@ -11,6 +11,8 @@ EchoChecker::EchoChecker(DeviceEngineComposed* engine, const DevCommandInfo<>& e
     : QObject(parent), m_engine(engine), m_echoRequest(echoRequest), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
+    // A coarse timer may fire a little early: never echo before the full silence.
+    m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(silenceMs);
     connect(m_timer, &QTimer::timeout, this, &EchoChecker::onTimer);
     connect(engine, &DeviceEngineComposed::echoFinished, this, &EchoChecker::onEchoFinished);

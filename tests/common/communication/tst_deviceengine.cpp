@@ -9,6 +9,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/device/CommThread.h"
+#include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 #include "tests/support/device/PtyBaudRate.h"
 #include "tests/support/device/RecordingDeviceLayer.h"
@@ -24,18 +25,19 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kPing = 1;  // "PING" answered "PONG"
-constexpr int kSlow = 2;  // "SLOW", never answered
-constexpr int kUnknown = 99;
+constexpr int kPing = DeviceEngineBench::kPing;
+constexpr int kSlow = DeviceEngineBench::kSlow;
+constexpr int kUnknown = DeviceEngineBench::kUnknown;
+using EngineBench = DeviceEngineBench;
 
-DevCommandInfo<> request(int id, int timeoutMs = 300, int retries = 0)
+DevCommandInfo<> request(int id, int timeoutMs = 300)
 {
-    return DevCommandInfo<>(id, QVariant(), timeoutMs, retries);
+    return DeviceEngineBench::request(id, timeoutMs);
 }
 
-DevCommandInfo<> echoRequest(int timeoutMs = 200)
+DevCommandInfo<> echoRequest()
 {
-    return request(RecordingDeviceLayer::kEchoId, timeoutMs);
+    return DeviceEngineBench::echoRequest();
 }
 
 QByteArray fixture(const QString& name)
@@ -43,88 +45,6 @@ QByteArray fixture(const QString& name)
     QFile file(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/data/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-StandardFirmwareUploader::Timings fastUploads()
-{
-    StandardFirmwareUploader::Timings t;
-    t.bootloaderReplyMs = 2000;
-    t.lineReplyMs = 300;
-    t.finishWaitMs = 200;
-    t.bootloaderSettleMs = 10;
-    return t;
-}
-
-// A device engine on a real communication thread, a line device on a pty and
-// the engine's outcomes recorded in the test thread in arrival order.
-struct EngineBench
-{
-    EngineBench() : sim(pty)
-    {
-        layer.addCommand(kPing, "PING", "PONG");
-        layer.addCommand(kSlow, "SLOW", "never");
-        sim.answer("PING", {"PONG"});
-        sim.answer("SJ", {"MJ"});
-        uploader = comm.run([] { return new StandardFirmwareUploader(fastUploads()); });
-        engine = comm.run([this] {
-            return new DeviceEngineComposed({layer, layer, layer, *uploader, log});
-        });
-        recorder.record(engine, &DeviceEngineComposed::connectedToDevice, "connected");
-        recorder.record(engine, &DeviceEngineComposed::disconnectedFromDevice, "disconnected");
-        recorder.record(engine, &DeviceEngineComposed::couldNotConnectToDevice, "couldNotConnect");
-        recorder.record(engine, &DeviceEngineComposed::droppedInterface, "dropped");
-        recorder.record(engine, &DeviceEngineComposed::fwUploadFinished, "fwFinished");
-        recorder.record(engine, &DeviceEngineComposed::fwUploadState, "fwState");
-        recorder.record(engine, &DeviceEngineComposed::echoFinished, "echo");
-        recorder.record(engine, &DeviceEngineComposed::settingsOperationFinished, "settings");
-        recorder.record(engine, &DeviceEngineComposed::tibboInbandSent, "inbandSent");
-        recorder.record(engine, &DeviceEngineComposed::tibboInbandNotSent, "inbandNotSent");
-    }
-
-    ~EngineBench()
-    {
-        comm.destroy(engine);
-        comm.destroy(uploader);
-    }
-
-    // A serial link built in the communication thread and given to the engine.
-    QPointer<CInterface> attach(const QString& path = {})
-    {
-        const QString port = path.isEmpty() ? pty.slavePath() : path;
-        return comm.run([&]() -> CInterface* {
-            auto* link = new CRS232(port, 9600, QString(), nullptr,
-                                    SimulatedSerialDevice::kTestSettlingTimeMs);
-            if (engine->setInterface(link))
-                return link;
-            delete link;
-            return nullptr;
-        });
-    }
-
-    bool connectLink()
-    {
-        const int before = recorder.count("connected()");
-        if (!attach() || !engine->requestOperation(EngineOperation::connect()))
-            return false;
-        return QTest::qWaitFor([&] { return recorder.count("connected()") > before; }, 3000);
-    }
-
-    bool run(const EngineOperation& op) { return engine->requestOperation(op); }
-
-    // Waits until the engine takes a new operation again.
-    bool idle()
-    {
-        return QTest::qWaitFor([&] { return !engine->scheduler().current(); }, 3000);
-    }
-
-    PtyPair pty;
-    LineDeviceSimulator sim;
-    RecordingDeviceLayer layer;
-    Logger log;
-    CommThread comm;
-    StandardFirmwareUploader* uploader = nullptr;
-    DeviceEngineComposed* engine = nullptr;
-    SignalRecorder recorder;
-};
 
 } // namespace
 
@@ -246,7 +166,7 @@ void TestDeviceEngine::dropWaitsInFrontAndRefusesEverything()
 {
     EngineBench bench;
     QVERIFY(bench.connectLink());
-    QPointer<CInterface> link = bench.comm.run([&] { return bench.engine->link(); });
+    QPointer<CInterface> link = bench.engineLink();
 
     QVERIFY(bench.run(EngineOperation::command(request(kSlow, 300))));
     QVERIFY(bench.run(EngineOperation::dropInterface()));
@@ -375,7 +295,7 @@ void TestDeviceEngine::staleLinkOfFailedOpenIsReplaced()
 
     // An open link is kept; the offered one stays the caller's.
     QVERIFY(!bench.attach());
-    QCOMPARE(bench.comm.run([&] { return bench.engine->link(); }), fresh.data());
+    QCOMPARE(bench.engineLink(), fresh.data());
 }
 
 void TestDeviceEngine::settingsOperation()
@@ -422,7 +342,7 @@ void TestDeviceEngine::firmwareOperation()
     QPointer<CInterface> link;
     if (linked) {
         QVERIFY(bench.connectLink());
-        link = bench.comm.run([&] { return bench.engine->link(); });
+        link = bench.engineLink();
     }
     bench.recorder.clear();
 
@@ -451,7 +371,7 @@ void TestDeviceEngine::everyMemberFollowsIntoTheThread()
     CommThread comm;
 
     // Built in this thread, as a device object builds its parts, then moved.
-    auto* uploader = new StandardFirmwareUploader(fastUploads());
+    auto* uploader = new StandardFirmwareUploader(DeviceEngineBench::fastUploads());
     auto* engine = new DeviceEngineComposed({layer, layer, layer, *uploader, log});
     auto* link = new CRS232(pty.slavePath(), 9600, QString(), nullptr,
                             SimulatedSerialDevice::kTestSettlingTimeMs);
