@@ -34,6 +34,16 @@ void KivoModelRows::appendTitle(KivoAbstractItem* item)
     m_model.appendRow(QList<QStandardItem*>{item});
 }
 
+void KivoModelRows::addTitle(const QString& text)
+{
+    appendTitleRow(new KivoTitleItem(text));
+}
+
+void KivoModelRows::addTitle(const TranslatedText& text)
+{
+    appendTitleRow(new KivoTitleItem(text));
+}
+
 void KivoModelRows::addItem(const QString& name, KivoAbstractItem* item)
 {
     m_model.appendRow(QList<QStandardItem*>{new KivoTitleItem(name), item});
@@ -88,7 +98,17 @@ void KivoModelRows::setEnabled(int id, bool enabled)
         name->setEnabled(enabled);
 }
 
-void KivoModelRows::retranslate()
+void KivoModelRows::enable(int id)
+{
+    setEnabled(id, true);
+}
+
+void KivoModelRows::disable(int id)
+{
+    setEnabled(id, false);
+}
+
+void KivoModelRows::retranslateRows()
 {
     for (int row = 0; row < m_model.rowCount(); ++row) {
         if (KivoAbstractItem* valueItem = itemAt(row, kValueColumn))

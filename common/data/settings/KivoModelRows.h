@@ -20,10 +20,13 @@ class KivoAbstractItem;
 class KivoModelRows
 {
 public:
-    explicit KivoModelRows(QStandardItemModel& model);
+    virtual ~KivoModelRows() = default;
 
-    static void applyTitleLook(KivoAbstractItem* item);
-    void appendTitle(KivoAbstractItem* item);
+    // Gives the item the title look and appends a row of it alone.
+    virtual void appendTitleRow(KivoAbstractItem* item) = 0;
+    void addTitle(const QString& text);
+    void addTitle(const TranslatedText& text);
+    // The model takes ownership of the item.
     void addItem(const QString& name, KivoAbstractItem* item);
     void addItem(const TranslatedText& name, KivoAbstractItem* item);
 
@@ -32,8 +35,19 @@ public:
     void setValue(int id, const QVariant& value);
     // Invalid for an id that no row holds.
     QVariant value(int id) const;
+    // The value item and the name of its row together.
     void setEnabled(int id, bool enabled);
-    void retranslate();
+    void enable(int id);
+    void disable(int id);
+
+protected:
+    explicit KivoModelRows(QStandardItemModel& model);
+
+    QStandardItemModel& rowModel() const { return m_model; }
+    static void applyTitleLook(KivoAbstractItem* item);
+    void appendTitle(KivoAbstractItem* item);
+    // Value item first, then the name (a title row has only the name cell).
+    void retranslateRows();
 
 private:
     KivoAbstractItem* itemAt(int row, int column) const;

@@ -11,10 +11,6 @@ class QStandardItem;
 class QStandardItemModel;
 class QTableView;
 
-namespace Common {
-class TranslatedText;
-}
-
 namespace Common::KivoModel {
 
 class KivoAbstractItem;
@@ -25,7 +21,7 @@ class NKivoPropertiesDelegate;
 // change of a value, by the user or through setValue, arrives as one
 // parameterChanged(id, value); titles re-stored by retranslate arrive with
 // id -1.
-class KivoModelWrapper : public QObject, public IRetranslatable
+class KivoModelWrapper : public QObject, public IRetranslatable, public KivoModelRows
 {
     Q_OBJECT
 public:
@@ -33,24 +29,12 @@ public:
     // wrapper, so a view can keep showing them.
     explicit KivoModelWrapper(QObject* parent = nullptr);
 
-    QStandardItemModel* model() const { return m_model; }
+    QStandardItemModel* model() const { return &rowModel(); }
     NKivoPropertiesDelegate* delegate() const { return m_delegate; }
     QVector<int> titleRows() const { return m_titleRows; }
 
-    void appendTitleRow(KivoAbstractItem* item);
-    void addTitle(const QString& text);
-    void addTitle(const TranslatedText& text);
-    // The model takes ownership of the item.
-    void addItem(const QString& name, KivoAbstractItem* item);
-    void addItem(const TranslatedText& name, KivoAbstractItem* item);
-
-    KivoAbstractItem* item(int id) const;
-    int rowOf(int id) const;
-    void setValue(int id, const QVariant& value);
-    QVariant value(int id) const;
-    void setEnabled(int id, bool enabled);
-    void enable(int id);
-    void disable(int id);
+    // Records the row as a title row, then appends it.
+    void appendTitleRow(KivoAbstractItem* item) override;
 
     void retranslate() override;
 
@@ -65,10 +49,8 @@ protected slots:
     void onParameterChanged(QStandardItem* item);
 
 private:
-    QStandardItemModel* m_model;
     NKivoPropertiesDelegate* m_delegate;
     QVector<int> m_titleRows;
-    KivoModelRows m_rows;
 };
 
 } // namespace Common::KivoModel

@@ -1,7 +1,6 @@
 #include "common/data/settings/NKivoModelView.h"
 
 #include "common/data/settings/KivoAbstractItem.h"
-#include "common/data/settings/KivoTitleItem.h"
 #include "common/data/settings/KivoViewSetup.h"
 #include "common/data/settings/NKivoPropertiesDelegate.h"
 
@@ -18,81 +17,25 @@ constexpr int kHintWidth = 100;
 
 NKivoModelView::NKivoModelView(QWidget* parent)
     : QTableView(parent)
-    , m_model(new QStandardItemModel(parent))
+    , KivoModelRows(*new QStandardItemModel(parent))
     , m_delegate(new NKivoPropertiesDelegate(parent))
-    , m_rows(*m_model)
 {
     setUpKivoView(this);
-    setModel(m_model);
+    setModel(model());
     setItemDelegate(m_delegate);
-    connect(m_model, &QStandardItemModel::itemChanged, this, &NKivoModelView::onParameterChanged);
+    connect(model(), &QStandardItemModel::itemChanged, this, &NKivoModelView::onParameterChanged);
 }
 
 void NKivoModelView::appendTitleRow(KivoAbstractItem* item)
 {
-    KivoModelRows::applyTitleLook(item);
-    m_rows.appendTitle(item);
-    setSpan(m_model->rowCount() - 1, 0, 1, 2);
-}
-
-void NKivoModelView::addTitle(const QString& text)
-{
-    appendTitleRow(new KivoTitleItem(text));
-}
-
-void NKivoModelView::addTitle(const TranslatedText& text)
-{
-    appendTitleRow(new KivoTitleItem(text));
-}
-
-void NKivoModelView::addItem(const QString& name, KivoAbstractItem* item)
-{
-    m_rows.addItem(name, item);
-}
-
-void NKivoModelView::addItem(const TranslatedText& name, KivoAbstractItem* item)
-{
-    m_rows.addItem(name, item);
-}
-
-KivoAbstractItem* NKivoModelView::item(int id) const
-{
-    return m_rows.item(id);
-}
-
-int NKivoModelView::rowOf(int id) const
-{
-    return m_rows.rowOf(id);
-}
-
-void NKivoModelView::setValue(int id, const QVariant& value)
-{
-    m_rows.setValue(id, value);
-}
-
-QVariant NKivoModelView::value(int id) const
-{
-    return m_rows.value(id);
-}
-
-void NKivoModelView::setEnabled(int id, bool enabled)
-{
-    m_rows.setEnabled(id, enabled);
-}
-
-void NKivoModelView::enable(int id)
-{
-    setEnabled(id, true);
-}
-
-void NKivoModelView::disable(int id)
-{
-    setEnabled(id, false);
+    applyTitleLook(item);
+    appendTitle(item);
+    setSpan(model()->rowCount() - 1, 0, 1, 2);
 }
 
 void NKivoModelView::retranslate()
 {
-    m_rows.retranslate();
+    retranslateRows();
 }
 
 bool NKivoModelView::isEditing() const
@@ -102,7 +45,7 @@ bool NKivoModelView::isEditing() const
 
 QSize NKivoModelView::sizeHint() const
 {
-    return QSize(kHintWidth, m_model->rowCount() * verticalHeader()->defaultSectionSize() + 2);
+    return QSize(kHintWidth, model()->rowCount() * verticalHeader()->defaultSectionSize() + 2);
 }
 
 QSize NKivoModelView::minimumSizeHint() const

@@ -8,10 +8,6 @@
 class QStandardItem;
 class QStandardItemModel;
 
-namespace Common {
-class TranslatedText;
-}
-
 namespace Common::KivoModel {
 
 class KivoAbstractItem;
@@ -19,29 +15,21 @@ class NKivoPropertiesDelegate;
 
 // A settings table that is its own view, with its own model and delegate.
 // Same rows and change signal as KivoModelWrapper.
-class NKivoModelView : public QTableView
+class NKivoModelView : public QTableView, public KivoModelRows
 {
     Q_OBJECT
 public:
+    // The model and the delegate are children of the parent widget.
     explicit NKivoModelView(QWidget* parent = nullptr);
 
-    QStandardItemModel* model() const { return m_model; }
+    QStandardItemModel* model() const { return &rowModel(); }
 
     // Appends the row, then spans it across both columns.
-    void appendTitleRow(KivoAbstractItem* item);
-    void addTitle(const QString& text);
-    void addTitle(const TranslatedText& text);
-    // The model takes ownership of the item.
-    void addItem(const QString& name, KivoAbstractItem* item);
-    void addItem(const TranslatedText& name, KivoAbstractItem* item);
+    void appendTitleRow(KivoAbstractItem* item) override;
 
-    KivoAbstractItem* item(int id) const;
-    int rowOf(int id) const;
-    void setValue(int id, const QVariant& value);
-    QVariant value(int id) const;
-    void setEnabled(int id, bool enabled);
-    void enable(int id);
-    void disable(int id);
+    using KivoModelRows::setEnabled;
+    using QTableView::setEnabled;
+
     void retranslate();
 
     // True while an editor is open; owners refreshing values from outside
@@ -58,9 +46,7 @@ protected slots:
     void onParameterChanged(QStandardItem* item);
 
 private:
-    QStandardItemModel* m_model;
     NKivoPropertiesDelegate* m_delegate;
-    KivoModelRows m_rows;
 };
 
 } // namespace Common::KivoModel
