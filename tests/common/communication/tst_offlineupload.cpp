@@ -1,0 +1,227 @@
+#include "common/communication/engine/CommandEngine.h"
+#include "common/communication/firmware/IFirmwareProgressReceiver.h"
+#include "common/communication/firmware/IFirmwareUploader.h"
+#include "common/communication/firmware/OfflineFirmwareUploader.h"
+#include "common/communication/firmware/OfflineFirmwareWorker.h"
+#include "common/communication/firmware/S19FirmwareFileDataIterator.h"
+#include "common/communication/firmware/StandardFirmwareImplementation.h"
+#include "common/communication/firmware/StandardFirmwareUploader.h"
+#include "common/communication/firmware/StandardFirmwareUploaderFactory.h"
+#include "common/communication/links/CInterface.h"
+#include "common/communication/records/LanClientInfo.h"
+#include "common/communication/records/LanConnectionInfo.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/device/GaugeBootloaderSimulator.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+using namespace Common;
+using namespace Common::Communication;
+using namespace TestSupport;
+
+namespace {
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/data/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ConnectionInfo serialRecord(const QString& port)
+{
+    return ConnectionInfo(SerialConnectionInfo(port, 9600));
+}
+
+// The dialog's side: what reaches it, in order.
+class RecordingReceiver : public IFirmwareProgressReceiver
+{
+public:
+    void setProgress(int percent) override { calls << QStringLiteral("progress(%1)").arg(percent); }
+    void setFinished(int result) override { calls << QStringLiteral("finished(%1)").arg(result); }
+    void setState(int code) override { calls << QStringLiteral("state(%1)").arg(code); }
+
+    int finishedCount() const { return calls.filter(QStringLiteral("finished")).size(); }
+
+    QStringList calls;
+};
+
+// A controller's upload interface that only records how it was asked.
+class RecordingUploader : public IFirmwareUploader
+{
+public:
+    bool upload(const QByteArray& bytes, FirmwareProgressBroker* b) override
+    {
+        calls << QStringLiteral("upload");
+        fileBytes = bytes;
+        broker = b;
+        return true;
+    }
+    bool uploadOffline(const QByteArray& bytes, const ConnectionInfo& c, bool useBootloader,
+                       FirmwareProgressBroker* b) override
+    {
+        calls << QStringLiteral("offline:%1:%2").arg(c.serial().portName()).arg(useBootloader);
+        fileBytes = bytes;
+        broker = b;
+        return true;
+    }
+
+    QStringList calls;
+    QByteArray fileBytes;
+    FirmwareProgressBroker* broker = nullptr;
+};
+
+// An offline upload: the uploader, the relay the dialog would hold and the
+// receiver behind it.
+struct OfflineBench
+{
+    OfflineBench() { relay.setReceiver(&receiver); }
+
+    bool start(const QByteArray& fileBytes, const ConnectionInfo& connection)
+    {
+        return offline.startUpload(std::make_shared<S19FirmwareFileDataIterator>(fileBytes),
+                                   factory, connection, true, &relay);
+    }
+
+    bool finished() { return QTest::qWaitFor([&] { return receiver.finishedCount() > 0; }, 10000); }
+
+    RecordingReceiver receiver;
+    FirmwareProgressToReceiver relay;
+    StandardFirmwareUploaderFactory factory;
+    OfflineFirmwareUploader offline;
+};
+
+} // namespace
+
+class TestOfflineUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uploadsThroughPortOfItsOwn();
+    void oneUploadAtATime();
+    void startFailureStillReachesReceiver_data();
+    void startFailureStillReachesReceiver();
+    void implementationChoosesThePath();
+};
+
+void TestOfflineUpload::uploadsThroughPortOfItsOwn()
+{
+    PtyPair pty;
+    GaugeBootloaderSimulator loader(pty, pty.slavePath());
+    const QByteArray bytes = fixture("five_lines.S19");
+    loader.setLineCount(5);
+    OfflineBench bench;
+
+    // Seen from this thread while the upload runs.
+    QList<QThread*> threads;
+    QObject::connect(&loader, &GaugeBootloaderSimulator::firmwareLineReceived, [&](int index) {
+        if (index != 0)
+            return;
+        auto* uploader = qobject_cast<StandardFirmwareUploader*>(bench.offline.uploader());
+        threads << bench.offline.workerThread() << bench.offline.worker()->thread()
+                << bench.offline.worker()->interface()->thread() << uploader->thread()
+                << uploader->engine()->thread() << uploader->finishTimer()->thread();
+    });
+
+    QVERIFY(bench.start(bytes, serialRecord(pty.slavePath())));
+    QVERIFY(bench.finished());
+
+    QCOMPARE(bench.receiver.calls,
+             QStringList({"state(1)", "progress(1)", "state(2)", "progress(20)", "progress(40)",
+                          "progress(60)", "progress(80)", "progress(100)", "finished(1)"}));
+    QCOMPARE(loader.firmwareLines().join(), bytes);
+    QCOMPARE(loader.baudAtFirstLine(), 115200);
+    QCOMPARE(threads.size(), 6);
+    QVERIFY(threads.first() != QThread::currentThread());
+    QCOMPARE(threads.count(threads.first()), 6);
+    QVERIFY(!bench.offline.isRunning());
+    QCOMPARE(bench.offline.workerThread(), nullptr);
+}
+
+void TestOfflineUpload::oneUploadAtATime()
+{
+    PtyPair pty;
+    GaugeBootloaderSimulator loader(pty, pty.slavePath());
+    loader.setLineCount(3);
+    OfflineBench bench;
+    const QByteArray bytes = fixture("three_lines.S19");
+
+    QVERIFY(!bench.start(QByteArray(), serialRecord(pty.slavePath())));
+    QCOMPARE(bench.offline.workerThread(), nullptr);
+
+    QVERIFY(bench.start(bytes, serialRecord(pty.slavePath())));
+    QVERIFY(!bench.start(bytes, serialRecord(pty.slavePath())));
+    QVERIFY(bench.finished());
+    QCOMPARE(bench.receiver.calls.last(), QStringLiteral("finished(1)"));
+
+    // The object serves the next upload.
+    loader.reset();
+    bench.receiver.calls.clear();
+    QVERIFY(bench.start(bytes, serialRecord(pty.slavePath())));
+    QVERIFY(bench.finished());
+    QCOMPARE(bench.receiver.calls.last(), QStringLiteral("finished(1)"));
+    QTest::qWait(50);
+    QCOMPARE(bench.receiver.finishedCount(), 1);
+}
+
+void TestOfflineUpload::startFailureStillReachesReceiver_data()
+{
+    QTest::addColumn<ConnectionInfo>("connection");
+    const LanClientInfo client{QHostAddress(QStringLiteral("127.0.0.2")),
+                               QHostAddress(QHostAddress::LocalHost), 1001};
+    QTest::newRow("network record") << ConnectionInfo(LanConnectionInfo(client));
+    QTest::newRow("port that does not open") << serialRecord(QStringLiteral("/dev/pts/nonexistent-port"));
+}
+
+void TestOfflineUpload::startFailureStillReachesReceiver()
+{
+    QFETCH(ConnectionInfo, connection);
+    OfflineBench bench;
+    QVERIFY(bench.start(fixture("three_lines.S19"), connection));
+    QVERIFY(bench.finished());
+    QCOMPARE(bench.receiver.calls, QStringList({"finished(0)"}));
+    QVERIFY(!bench.offline.isRunning());
+    QTest::qWait(50);
+    QCOMPARE(bench.receiver.finishedCount(), 1);
+}
+
+void TestOfflineUpload::implementationChoosesThePath()
+{
+    RecordingUploader controller;
+    RecordingReceiver receiver;
+    StandardFirmwareImplementation impl(&controller);
+    impl.setProgressReceiver(&receiver);
+    QCOMPARE(impl.fileType(), 4);
+    QVERIFY(impl.offersBootloader());
+    QVERIFY(impl.closesOnFinish());
+
+    QVERIFY(impl.uploadData("S1\r\n"));
+    QCOMPARE(controller.calls, QStringList({"upload"}));
+    // The broker handed to the controller reaches the receiver.
+    controller.broker->onStateChange(2);
+    controller.broker->onProgress(40);
+    controller.broker->onFinish(1);
+    QCOMPARE(receiver.calls, QStringList({"state(2)", "progress(40)", "finished(1)"}));
+
+    impl.setConnectionInfo(serialRecord(QStringLiteral("/dev/ttyUSB3")));
+    impl.setUseBootloader(true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fw.S19"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fixture("three_lines.S19"));
+    file.close();
+    QVERIFY(impl.uploadFile(path));
+    QCOMPARE(controller.calls, QStringList({"upload", "offline:ttyUSB3:1"}));
+    QCOMPARE(controller.fileBytes, fixture("three_lines.S19"));
+
+    QVERIFY(!impl.uploadFile(dir.filePath(QStringLiteral("missing.S19"))));
+    QCOMPARE(controller.calls.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestOfflineUpload)
+#include "tst_offlineupload.moc"
