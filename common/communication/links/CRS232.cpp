@@ -56,7 +56,9 @@ void CRS232::onDeferredOpenTimer()
 {
     if (!m_port->isOpen())
         return;
+    // Drop what was read already and what still waits in the driver.
     m_port->readAll();
+    m_port->clear(QSerialPort::Input);
     setState(InterfaceReady);
 }
 

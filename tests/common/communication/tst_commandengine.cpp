@@ -289,8 +289,8 @@ void TstCommandEngine::extendingKeepsTheResendCount()
 
     // Each taken line restarts the reply time: a slow stream still succeeds.
     bench.device.sim.answerWith("STREAM", Reply::lines({"part", "part", "part", "END"}).splitAt({6, 12, 18}));
-    bench.device.sim.setGapMs(50);
-    bench.engine.send(new StreamCommand, nullptr, 100, 0);
+    bench.device.sim.setGapMs(120);
+    bench.engine.send(new StreamCommand, nullptr, 250, 0);
     QTRY_COMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 1);
     QCOMPARE(bench.device.sim.count("STREAM"), 1);

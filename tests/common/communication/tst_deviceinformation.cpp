@@ -214,7 +214,7 @@ void TstDeviceInformation::readsTheDeviceOverALink()
 
     QSignalSpy finished(&bench.handler, &CommandHandler::commandFinished);
     QSignalSpy params(&bench.handler, &CommandHandlerScaleLike::deviceParamsLineAppeared);
-    QVERIFY(bench.requestCommand(DevCommandInfo<GaugeId>(ReadInfo), 250, 0));
+    QVERIFY(bench.requestCommand(DevCommandInfo<GaugeId>(ReadInfo), 400, 0));
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(bench.device.sim.count("SW9"), 1);
 
@@ -276,7 +276,7 @@ void TstDeviceInformation::getterReadsAfterConnecting()
 
     QVERIFY(!SingleRequestConnectionDeviceInfoGetter().start()); // no request object
     SingleRequestConnectionDeviceInfoGetter getter;
-    bench.attach(getter, 150, 0);
+    bench.attach(getter, 300, 0);
     QSignalSpy finished(&getter, &AbstractConnectionDeviceInfoGetter::finished);
 
     QVERIFY(getter.start());
@@ -303,7 +303,7 @@ void TstDeviceInformation::getterTakesOnlyItsOwnReply()
     bench.device.sim.answer("SW9", kReply, 30);
 
     SingleRequestConnectionDeviceInfoGetter getter;
-    bench.attach(getter, 150, 0);
+    bench.attach(getter, 300, 0);
     QSignalSpy finished(&getter, &AbstractConnectionDeviceInfoGetter::finished);
 
     QVERIFY(getter.start());

@@ -30,7 +30,7 @@ private slots:
 void TstSerialLink::opensAfterSettlingAndDropsStaleBytes()
 {
     SimulatedSerialDevice device;
-    CRS232* link = device.makeLink(this, 9600, QString(), 150);
+    CRS232* link = device.makeLink(this, 9600, QString(), CRS232::kSettlingTimeMs);
     QSignalSpy states(link, &CInterface::stateChanged);
     QSignalSpy ready(link, &CInterface::readyRead);
 
