@@ -1,5 +1,9 @@
 #include "app/communication/firmware/StandFirmwareFileDataIterator.h"
 #include "app/communication/firmware/StandFirmwareUploader.h"
+#include "app/communication/firmware/StandFirmwareUploaderFactory.h"
+#include "common/communication/firmware/FirmwareProgressToReceiver.h"
+#include "common/communication/firmware/IFirmwareProgressReceiver.h"
+#include "common/communication/firmware/OfflineFirmwareUploader.h"
 #include "common/communication/device/DeviceEngineComposed.h"
 #include "common/communication/links/CRS232.h"
 #include "common/communication/log/Logger.h"
@@ -95,6 +99,7 @@ private slots:
     void refusedFrameIsSentAgain();
     void standThatNeverStartsGetsNothing_data();
     void standThatNeverStartsGetsNothing();
+    void offlineTransfer();
     void transferThroughDeviceEngine_data();
     void transferThroughDeviceEngine();
 };
@@ -245,6 +250,36 @@ void TestStandFirmwareTransfer::standThatNeverStartsGetsNothing()
     QTest::qWait(50);
     QVERIFY(bench.stand.receivedBytes().isEmpty());
     QVERIFY(states.isEmpty());
+}
+
+void TestStandFirmwareTransfer::offlineTransfer()
+{
+    PtyPair pty;
+    StandBootloaderSimulator stand(pty, pty.slavePath());
+    stand.startUpdate(400);
+    Common::FirmwareProgressToReceiver relay;
+    Ryn::Communication::StandFirmwareUploaderFactory factory;
+    OfflineFirmwareUploader offline;
+    QStringList outcomes;
+    struct Receiver : Common::IFirmwareProgressReceiver
+    {
+        QStringList* log;
+        void setProgress(int p) override { *log << QStringLiteral("progress(%1)").arg(p); }
+        void setFinished(int r) override { *log << QStringLiteral("finished(%1)").arg(r); }
+        void setState(int c) override { *log << QStringLiteral("state(%1)").arg(c); }
+    } receiver;
+    receiver.log = &outcomes;
+    relay.setReceiver(&receiver);
+
+    const QByteArray bytes = fileOf(1024);
+    QVERIFY(offline.startUpload(std::make_shared<StandFirmwareFileDataIterator>(bytes), factory,
+                                ConnectionInfo(SerialConnectionInfo(pty.slavePath(), 9600)), false,
+                                &relay));
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.filter("finished").size(), 1, 10000);
+    QCOMPARE(outcomes, QStringList({"state(2)", "progress(100)", "finished(1)"}));
+    QCOMPARE(stand.frames().size(), 4);
+    QCOMPARE(stand.frames().at(1), expectedFrame(1, bytes));
+    QVERIFY(!offline.isRunning());
 }
 
 void TestStandFirmwareTransfer::transferThroughDeviceEngine_data()
