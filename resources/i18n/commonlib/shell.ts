@@ -57,7 +57,7 @@ Czy na pewno chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Firmware updated successfully</source>
-        <translation>Oprogramowanie układowe zostało zaktualizowane</translation>
+        <translation>Oprogramowanie układowe zostało pomyślnie zaktualizowane</translation>
     </message>
     <message>
         <source>Firmware update failed</source>
