@@ -28,4 +28,55 @@ Aby wyeksportować dane, zmień ustawienia CSV: separator kolumn lub separator d
         <translation>Wystąpił błąd podczas przetwarzania pliku danych (wiersz %1):&lt;br&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;br&gt;%3</translation>
     </message>
 </context>
+<context>
+    <name>Common::AppModelCommonTrProvider</name>
+    <message>
+        <source>System default</source>
+        <translation>Domyślny systemowy</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Kropka</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Przecinek</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Średnik</translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <translation>Pionowa kreska</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>CSV settings</source>
+        <translation>Ustawienia CSV</translation>
+    </message>
+    <message>
+        <source>Column separator</source>
+        <translation>Separator kolumn</translation>
+    </message>
+    <message>
+        <source>Encoding settings</source>
+        <translation>Ustawienia kodowania</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodowanie</translation>
+    </message>
+    <message>
+        <source>Column separator and decimal separators are same, this may result in invalid file import or export!</source>
+        <translation>Separator kolumn i separator dziesiętny są takie same, może to spowodować nieprawidłowy import lub eksport pliku!</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+namespace Common::AppModel::CsvSettings {
+
+// Shows the warning of the CSV section; an empty text hides it.
+class IMessageReceiver
+{
+public:
+    virtual ~IMessageReceiver() = default;
+    virtual void showMessage(const QString& text) = 0;
+};
+
+// The warning in a label that is visible only while it has a text.
+class LabelHandler : public IMessageReceiver
+{
+public:
+    explicit LabelHandler(QLabel* label = nullptr);
+    void showMessage(const QString& text) override;
+
+private:
+    QLabel* m_label;
+};
+
+} // namespace Common::AppModel::CsvSettings
