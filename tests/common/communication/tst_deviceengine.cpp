@@ -61,6 +61,7 @@ private slots:
     void commandOutcomes();
     void connectionLifecycle();
     void staleLinkOfFailedOpenIsReplaced();
+    void lateLinkReportDoesNotEndNextOperation();
     void settingsOperation();
     void firmwareOperation_data();
     void firmwareOperation();
@@ -296,6 +297,24 @@ void TestDeviceEngine::staleLinkOfFailedOpenIsReplaced()
     // An open link is kept; the offered one stays the caller's.
     QVERIFY(!bench.attach());
     QCOMPARE(bench.engineLink(), fresh.data());
+}
+
+void TestDeviceEngine::lateLinkReportDoesNotEndNextOperation()
+{
+    EngineBench bench;
+    QVERIFY(bench.connectLink());
+    QPointer<CInterface> next = bench.makeLink();
+    // Runs in the engine's thread while the dropped link's closed report is
+    // still on its way: the connect becomes current before that report lands.
+    QObject::connect(bench.engine, &DeviceEngineComposed::droppedInterface, bench.engine, [&] {
+        bench.engine->setInterface(next);
+        bench.engine->requestOperation(EngineOperation::connect());
+    }, Qt::DirectConnection);
+
+    QVERIFY(bench.run(EngineOperation::dropInterface()));
+    QTRY_COMPARE(bench.recorder.entries(), QStringList({"connected()", "dropped()",
+                                                        "disconnected(true)", "connected()"}));
+    QCOMPARE(bench.engineLink(), next.data());
 }
 
 void TestDeviceEngine::settingsOperation()
