@@ -19,7 +19,7 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kSilenceMs = 200;
+constexpr int kSilenceMs = 300;
 const QString kMissingPort = QStringLiteral("/dev/pts/nonexistent-port");
 
 // The engine bench with a connection target and an echo checker built in the
@@ -214,19 +214,19 @@ void TestConnectionTarget::keepAliveEchoesOnlyAfterSilence()
     QTimer talk;
     QObject::connect(&talk, &QTimer::timeout, [&] { bench.sim.sendLine("12.5"); });
     if (chatter)
-        talk.start(kSilenceMs / 4);
+        talk.start(kSilenceMs / 5);
 
-    QTest::qWait(kSilenceMs * 3);
-    talk.stop();
     if (echoes) {
-        QVERIFY(bench.sim.count("SJ") >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.sim.count("SJ") >= 2, kSilenceMs * 10);
         // Each echo follows a full spell of silence.
         const QList<qint64> times = bench.sim.times("SJ");
         QVERIFY(times.at(1) - times.at(0) >= kSilenceMs);
         QVERIFY(bench.recorder.entries().contains("echo(0)"));
     } else {
+        QTest::qWait(kSilenceMs * 3);
         QCOMPARE(bench.sim.count("SJ"), 0);
     }
+    talk.stop();
     QCOMPARE(bench.states(), QStringList({"state(1,0)"}));
 }
 

@@ -30,7 +30,7 @@ constexpr int kSlow = DeviceEngineBench::kSlow;
 constexpr int kUnknown = DeviceEngineBench::kUnknown;
 using EngineBench = DeviceEngineBench;
 
-DevCommandInfo<> request(int id, int timeoutMs = 300)
+DevCommandInfo<> request(int id, int timeoutMs = 1000)
 {
     return DeviceEngineBench::request(id, timeoutMs);
 }

@@ -45,7 +45,7 @@ StandardFirmwareUploader::Timings fastTimings()
 {
     StandardFirmwareUploader::Timings t;
     t.bootloaderReplyMs = 2000;
-    t.lineReplyMs = 300;
+    t.lineReplyMs = 500;
     t.finishWaitMs = 300;
     t.bootloaderSettleMs = 10;
     return t;

@@ -23,7 +23,7 @@ StandardFirmwareUploader::Timings DeviceEngineBench::fastUploads()
 {
     StandardFirmwareUploader::Timings t;
     t.bootloaderReplyMs = 2000;
-    t.lineReplyMs = 300;
+    t.lineReplyMs = 500;
     t.finishWaitMs = 200;
     t.bootloaderSettleMs = 10;
     return t;

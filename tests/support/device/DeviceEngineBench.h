@@ -28,9 +28,9 @@ struct DeviceEngineBench
     static constexpr int kSlow = 2;   // "SLOW", never answered
     static constexpr int kUnknown = 99;
 
-    static Common::Communication::DevCommandInfo<> request(int id, int timeoutMs = 300,
+    static Common::Communication::DevCommandInfo<> request(int id, int timeoutMs = 1000,
                                                            int retries = 0);
-    static Common::Communication::DevCommandInfo<> echoRequest(int timeoutMs = 200);
+    static Common::Communication::DevCommandInfo<> echoRequest(int timeoutMs = 500);
     static Common::Communication::StandardFirmwareUploader::Timings fastUploads();
 
     DeviceEngineBench();

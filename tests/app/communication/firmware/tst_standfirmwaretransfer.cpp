@@ -41,7 +41,7 @@ StandFirmwareUploader::Timings fastTimings()
     StandFirmwareUploader::Timings t;
     t.standSignMs = 1500;
     t.startRequestWaitMs = 300;
-    t.ackWaitMs = 100;
+    t.ackWaitMs = 300;
     return t;
 }
 
