@@ -2,10 +2,13 @@
 #include "common/shell/messages/MessageBoxRequest.h"
 #include "common/shell/messages/MultiMessageBoxHandler.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestMessageBoxQueue : public QObject
 {
@@ -14,6 +17,7 @@ class TestMessageBoxQueue : public QObject
 private slots:
     void showsEachRequestOnceInOrderWithNestedOnTop();
     void enqueueNeverShowsDuringTheCall();
+    void laterRequestOpensAboveAnOpenModalBox();
 };
 
 namespace {
@@ -80,6 +84,46 @@ void TestMessageBoxQueue::enqueueNeverShowsDuringTheCall()
     QCOMPARE(shown.first().text, QStringLiteral("<b>rich</b>"));
     QCOMPARE(shown.first().icon, int(QMessageBox::Critical));
     QCOMPARE(shown.first().textFormat, int(Qt::RichText));
+}
+
+void TestMessageBoxQueue::laterRequestOpensAboveAnOpenModalBox()
+{
+    Common::MultiMessageBoxHandler handler;
+    Common::MessageBoxQueue queue(handler);
+    QStringList seen;
+    bool firstOpenBelowSecond = false;
+
+    // Plays the user: while "first" is open a component asks for "second";
+    // the user closes the box on top, then the one below.
+    QTimer user;
+    user.setInterval(5);
+    connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || seen.contains(box->text() + QLatin1String(" closed")))
+            return;
+        if (!seen.contains(box->text()))
+            seen.append(box->text());
+        if (box->text() == QLatin1String("first") && !seen.contains(QStringLiteral("second"))) {
+            if (queue.pendingCount() == 0)
+                queue.enqueue(request(QStringLiteral("second")));
+            return;
+        }
+        if (box->text() == QLatin1String("second")) {
+            const auto boxes = QApplication::topLevelWidgets();
+            firstOpenBelowSecond = std::any_of(boxes.begin(), boxes.end(), [](QWidget* widget) {
+                auto* other = qobject_cast<QMessageBox*>(widget);
+                return other != nullptr && other->isVisible() && other->text() == QLatin1String("first");
+            });
+        }
+        seen.append(box->text() + QLatin1String(" closed"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    user.start();
+
+    queue.enqueue(request(QStringLiteral("first")));
+    QTRY_VERIFY(seen.contains(QStringLiteral("first closed")));
+    QCOMPARE(seen, QStringList({"first", "second", "second closed", "first closed"}));
+    QVERIFY(firstOpenBelowSecond);
 }
 
 QTEST_MAIN(TestMessageBoxQueue)
