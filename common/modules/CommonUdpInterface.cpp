@@ -37,11 +37,6 @@ bool CommonUdpInterface::queueRequest(const std::function<void()>& store)
     return true;
 }
 
-quint16 CommonUdpInterface::localPort() const
-{
-    return m_socket->localPort();
-}
-
 void CommonUdpInterface::onSendRequest()
 {
     UdpRequest request;

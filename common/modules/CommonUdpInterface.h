@@ -40,7 +40,6 @@ public:
     QString endpointText(const QHostAddress& address, quint16 port) const;
 
     quint16 destinationPort() const { return m_destinationPort; }
-    quint16 localPort() const;
 
     // Requests to this address accept a reply from any sender.
     void setBroadcastAddress(const QHostAddress& address) { m_broadcast = address; }

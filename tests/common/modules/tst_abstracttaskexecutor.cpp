@@ -287,7 +287,7 @@ void TestAbstractTaskExecutor::outcomes()
 void TestAbstractTaskExecutor::refusedCommandGivesEmptyOutcome()
 {
     Fixture f;
-    f.module.setReplyDelay(200);
+    f.module.setReplyDelay(1000);
     // Someone else's command occupies the requester.
     QVERIFY(f.udp.requestCommand(TibboUdpCommand{TU::loginCommand(), kModule, {}}, {}, {}));
     TaskLog log;

@@ -184,9 +184,10 @@ void TestCommonUdpInterface::logsSentAndReceived()
 void TestCommonUdpInterface::oneRequestAtATime()
 {
     SimulatedTibboModule module(kModuleA);
-    module.setReplyDelay(50);
+    module.setReplyDelay(300);
     Logger logger;
     RawEndpoint endpoint(logger, module.port());
+    endpoint.setDefaultTimeout(5000);
 
     QVERIFY(endpoint.request("L", module.address()));
     QVERIFY(!endpoint.request("O", module.address()));  // stored, not yet sent
@@ -195,6 +196,7 @@ void TestCommonUdpInterface::oneRequestAtATime()
     QTRY_COMPARE(endpoint.replies.size(), 1);
     QVERIFY(endpoint.request("O", module.address()));
     QTRY_COMPARE(endpoint.replies.size(), 2);
+    QCOMPARE(endpoint.timeouts, 0);
     QCOMPARE(module.requestData(), (QList<QByteArray>{"L", "O"}));
 }
 
@@ -235,15 +237,15 @@ void TestCommonUdpInterface::defaultTimeout()
     clock.start();
     QVERIFY(endpoint.request("L", module.address()));
     QTRY_COMPARE(endpoint.timeouts, 1);
-    QVERIFY(clock.elapsed() >= kShortTimeoutMs - 10);
+    QVERIFY(clock.elapsed() >= kShortTimeoutMs * 9 / 10);  // coarse timers may fire 5% early
 
     // A timeout given with the request wins.
     clock.restart();
-    QVERIFY(endpoint.request("L", module.address(), true, 400));
+    QVERIFY(endpoint.request("L", module.address(), true, 1000));
     QTest::qWait(kShortTimeoutMs + 50);
     QCOMPARE(endpoint.timeouts, 1);
     QTRY_COMPARE(endpoint.timeouts, 2);
-    QVERIFY(clock.elapsed() >= 390);
+    QVERIFY(clock.elapsed() >= 900);
 }
 
 void TestCommonUdpInterface::replyFromAnotherPortIsOnlyLogged()
@@ -268,7 +270,7 @@ void TestCommonUdpInterface::replyFromAnotherPortIsOnlyLogged()
 void TestCommonUdpInterface::lateReplyIsOnlyLogged()
 {
     SimulatedTibboModule module(kModuleA);
-    module.setReplyDelay(kShortTimeoutMs + 100);
+    module.setReplyDelay(kShortTimeoutMs + 300);
     Logger logger;
     RawEndpoint endpoint(logger, module.port());
 

@@ -116,7 +116,8 @@ void TestTibboUdp::repliesAreParsedAgainstTheCommandSent()
 void TestTibboUdp::secondRequestIsRefused()
 {
     Fixture f;
-    f.module.setReplyDelay(50);
+    f.udp.setDefaultTimeout(5000);
+    f.module.setReplyDelay(300);
     QVERIFY(f.request(TU::loginCommand()));
     QVERIFY(!f.request(TU::logoutCommand()));
     QTRY_COMPARE(f.module.requests().size(), 1);
@@ -124,6 +125,8 @@ void TestTibboUdp::secondRequestIsRefused()
     QTRY_COMPARE(f.finished.size(), 1);
     QVERIFY(f.request(TU::logoutCommand()));
     QTRY_COMPARE(f.finished.size(), 2);
+    QCOMPARE(f.result(0).finishKind, int(UdpFinishKind::ReplyReceived));
+    QCOMPARE(f.result(1).finishKind, int(UdpFinishKind::ReplyReceived));
     QCOMPARE(f.module.requestData(), (QList<QByteArray>{"L", "O"}));
 }
 
@@ -174,11 +177,14 @@ void TestTibboUdp::emptyDatagramFailsToSend()
 void TestTibboUdp::lateReplyIsNotTakenForTheNextCommand()
 {
     Fixture f;
-    f.module.setReplyDelay(kShortTimeoutMs + 100);
+    f.module.setReplyDelay(kShortTimeoutMs + 300);
     QVERIFY(f.request(TU::getCommand(TU::PN)));
     QTRY_COMPARE(f.finished.size(), 1);
     QCOMPARE(f.result(0).finishKind, int(UdpFinishKind::NoReply));
-    QTest::qWait(150);  // the late "A1001" has come and gone
+    while (f.logger.hasData())
+        f.logger.takeFirst();
+    QTRY_VERIFY(f.logger.hasData());  // the late "A1001" has come
+    QCOMPARE(f.logger.takeFirst().data, QByteArray("A1001"));
     QCOMPARE(f.finished.size(), 1);
 
     f.module.setReplyDelay(0);
