@@ -6,11 +6,13 @@
 #include "common/communication/links/IInterfaceSettings.h"
 #include "common/communication/log/Logger.h"
 #include "tests/support/LineDeviceSimulator.h"
+#include "tests/support/LoopbackTcpPeer.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
+#include "tests/support/device/LoopbackNetworkLink.h"
 #include "tests/support/device/PtyBaudRate.h"
 #include "tests/support/device/RecordingDeviceLayer.h"
 #include "tests/support/device/SignalRecorder.h"
@@ -62,6 +64,7 @@ private slots:
     void connectionLifecycle();
     void staleLinkOfFailedOpenIsReplaced();
     void lateLinkReportDoesNotEndNextOperation();
+    void inbandMessagesOnModuleLink();
     void settingsOperation();
     void firmwareOperation_data();
     void firmwareOperation();
@@ -315,6 +318,53 @@ void TestDeviceEngine::lateLinkReportDoesNotEndNextOperation()
     QTRY_COMPARE(bench.recorder.entries(), QStringList({"connected()", "dropped()",
                                                         "disconnected(true)", "connected()"}));
     QCOMPARE(bench.engineLink(), next.data());
+}
+
+void TestDeviceEngine::inbandMessagesOnModuleLink()
+{
+    LoopbackTcpPeer module;
+    LineDeviceSimulator device(module);
+    device.answer("PING", {"PONG"});
+    EngineBench bench;
+    QByteArray wire;
+    connect(&module, &LoopbackTcpPeer::bytesReceived, this, [&](const QByteArray& d) { wire += d; });
+    QList<QByteArray> messages;
+    connect(bench.engine, &DeviceEngineComposed::tibboInbandMessage, this,
+            [&](const QByteArray& m) { messages << m; });
+
+    QPointer<CInterface> link = bench.comm.run([&]() -> CInterface* {
+        bench.engine->setTibboInbandEnabled(true);
+        auto* network = new LoopbackNetworkLink(module.port());
+        bench.engine->setInterface(network);
+        return network;
+    });
+    QVERIFY(bench.run(EngineOperation::connect()));
+    QTRY_COMPARE(bench.recorder.entries(), QStringList({"connected()"}));
+    while (bench.log.hasData())
+        bench.log.takeFirst();
+
+    // Out: the message framed for the module, device data with 0xFF doubled.
+    QVERIFY(bench.run(EngineOperation::tibboInband("OK")));
+    QVERIFY(bench.idle());
+    QVERIFY(bench.run(EngineOperation::sendBytes(QByteArray("\xFF" "A\r\n", 4))));
+    QVERIFY(bench.idle());
+    QTRY_COMPARE(wire, QByteArray("\xFF\x02OK\r\xFF\xFF" "A\r\n", 10));
+    QCOMPARE(bench.recorder.entries().last(), QStringLiteral("inbandSent()"));
+
+    // In: a module message is told apart from the device's reply.
+    QVERIFY(bench.run(EngineOperation::command(request(kPing))));
+    module.write(QByteArray("\xFF\x02" "XY\r", 5));
+    QTRY_COMPARE(messages, QList<QByteArray>({"XY"}));
+    QTRY_COMPARE(bench.layer.events(), QStringList({"succeeded:1"}));
+
+    QStringList logged;
+    while (bench.log.hasData()) {
+        const LogRecord r = bench.log.takeFirst();
+        if (r.data == "OK" || r.data == "XY")
+            logged << QStringLiteral("%1 %2").arg(r.incoming ? "IN" : "OUT", QString::fromLatin1(r.data));
+    }
+    QCOMPARE(logged, QStringList({"OUT OK", "IN XY"}));
+    QVERIFY(link); // the wrapper holds it
 }
 
 void TestDeviceEngine::settingsOperation()
