@@ -17,7 +17,7 @@ namespace TestSupport {
 // acknowledging each with 0x06 unless scripted otherwise.
 //
 //   StandBootloaderSimulator stand(pty, pty.slavePath());
-//   stand.startUpdate(50);              // "C" from 50 ms on, every 100 ms
+//   stand.startUpdate(50);              // "C" from 50 ms on, every 250 ms
 //   stand.replyToFrame(0, 0x15, 10);    // refuse the header ten times
 //   ... upload ...
 //   QCOMPARE(stand.frames().size(), 4);
@@ -26,7 +26,7 @@ class StandBootloaderSimulator : public QObject
     Q_OBJECT
 public:
     static constexpr int kFrameSize = 1029;
-    static constexpr int kDefaultRequestIntervalMs = 100;
+    static constexpr int kDefaultRequestIntervalMs = 250;
 
     explicit StandBootloaderSimulator(DeviceEndpoint& endpoint, const QString& ptySlavePath = {},
                                       QObject* parent = nullptr);
