@@ -18,14 +18,20 @@ public:
     static constexpr char kStartRequest = 'C';
     static constexpr char kEndOfFile = 0x04;
 
+    // The user's time to start the update on the stand.
+    static constexpr int kStandSignMs = 30000;
+    static constexpr int kStartRequestWaitMs = 1000;
+    static constexpr int kStartRequestWaits = 3;
+    static constexpr int kAckWaitMs = 1000;
+    static constexpr int kFrameTries = 10;
+
     struct Timings
     {
-        // The user's time to start the update on the stand.
-        int standSignMs = 30000;
-        int startRequestWaitMs = 1000;
-        int startRequestWaits = 3;
-        int ackWaitMs = 1000;
-        int frameTries = 10;
+        int standSignMs = kStandSignMs;
+        int startRequestWaitMs = kStartRequestWaitMs;
+        int startRequestWaits = kStartRequestWaits;
+        int ackWaitMs = kAckWaitMs;
+        int frameTries = kFrameTries;
     };
 
     explicit StandFirmwareUploader(QObject* parent = nullptr);

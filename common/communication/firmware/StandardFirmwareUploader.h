@@ -18,15 +18,20 @@ class StandardFirmwareUploader : public AbstractFirmwareUploader, public ILineHa
     Q_OBJECT
 public:
     static constexpr int kUploadBaudRate = 115200;
+    static constexpr int kBootloaderReplyMs = 5000;
+    static constexpr int kLineReplyMs = 800;
+    // How long a device that accepted the last line with "f1" has for its
+    // closing "f3".
+    static constexpr int kFinishWaitMs = 1000;
+    // The boot loader's pause after answering, before the first line.
+    static constexpr int kBootloaderSettleMs = 100;
 
     struct Timings
     {
-        int bootloaderReplyMs = 5000;
-        int lineReplyMs = 800;
-        // How long a device that accepted the last line with "f1" has for
-        // its closing "f3".
-        int finishWaitMs = 1000;
-        int bootloaderSettleMs = 100;
+        int bootloaderReplyMs = kBootloaderReplyMs;
+        int lineReplyMs = kLineReplyMs;
+        int finishWaitMs = kFinishWaitMs;
+        int bootloaderSettleMs = kBootloaderSettleMs;
     };
 
     enum State : int {
