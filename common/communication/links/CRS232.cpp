@@ -1,6 +1,7 @@
 #include "common/communication/links/CRS232.h"
 
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTimer>
 
 namespace Common::Communication {
@@ -36,6 +37,9 @@ CRS232::CRS232(const QString& portName, int baudRate, const QString& label, QObj
     m_port->setStopBits(QSerialPort::OneStop);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
     connect(m_port, &QSerialPort::readyRead, this, &CInterface::readyRead);
+    connect(m_port, &QSerialPort::readyRead, this, [this] { m_portErrorsInRow = 0; });
+    connect(m_port, &QSerialPort::bytesWritten, this, [this] { m_portErrorsInRow = 0; });
+    connect(m_port, &QSerialPort::errorOccurred, this, &CRS232::onPortError);
 
     m_settlingTimer->setSingleShot(true);
     m_settlingTimer->setInterval(settlingTimeMs);
@@ -44,6 +48,7 @@ CRS232::CRS232(const QString& portName, int baudRate, const QString& label, QObj
 
 bool CRS232::open()
 {
+    m_portErrorsInRow = 0;
     if (!m_port->open(QIODevice::ReadWrite)) {
         setState(InterfaceClosed);
         return false;
@@ -60,6 +65,27 @@ void CRS232::onDeferredOpenTimer()
     m_port->readAll();
     m_port->clear(QSerialPort::Input);
     setState(InterfaceReady);
+}
+
+void CRS232::onPortError(QSerialPort::SerialPortError error)
+{
+    // On a descriptor whose other end is gone the port reports an error for
+    // every poll of its reader, and of its writer while bytes wait, in a tight
+    // loop. The link stays Ready until it is closed (a failed echo notices),
+    // so only stop the polling: pause the port's read notifier (a later read
+    // re-arms it) and drop the bytes that cannot leave.
+    if (error != QSerialPort::ReadError && error != QSerialPort::WriteError
+        && error != QSerialPort::ResourceError)
+        return;
+    if (++m_portErrorsInRow < kPortErrorsInRowLimit)
+        return;
+    m_portErrorsInRow = 0;
+    const auto notifiers = m_port->findChildren<QSocketNotifier*>();
+    for (QSocketNotifier* notifier : notifiers) {
+        if (notifier->type() == QSocketNotifier::Read)
+            notifier->setEnabled(false);
+    }
+    m_port->clear(QSerialPort::Output);
 }
 
 bool CRS232::write(const QByteArray& data)

@@ -2,7 +2,8 @@
 
 #include "common/communication/links/CInterfaceCommon.h"
 
-class QSerialPort;
+#include <QSerialPort>
+
 class QTimer;
 
 namespace Common::Communication {
@@ -15,6 +16,10 @@ class CRS232 : public CInterfaceCommon
     Q_OBJECT
 public:
     static constexpr int kSettlingTimeMs = 300;
+    // Port errors in a row, with no byte read or written in between, after
+    // which the port is taken for dead (an unplugged adapter, a hung-up
+    // pseudo-terminal) and stops polling.
+    static constexpr int kPortErrorsInRowLimit = 8;
 
     class Settings : public ISerialInterfaceSettings
     {
@@ -48,12 +53,14 @@ public:
 
 private slots:
     void onDeferredOpenTimer();
+    void onPortError(QSerialPort::SerialPortError error);
 
 private:
     QSerialPort* m_port;
     Settings m_settings;
     QString m_label;
     QTimer* m_settlingTimer;
+    int m_portErrorsInRow = 0;
 };
 
 } // namespace Common::Communication

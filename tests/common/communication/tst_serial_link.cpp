@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace Common::Communication;
 using TestSupport::SimulatedSerialDevice;
 
@@ -20,6 +22,7 @@ private slots:
     void closeBeforeSettlingStaysClosed();
     void failedOpenEmitsNothing();
     void closeReportsClosedOnce();
+    void unpluggedPortStaysReadyWithoutSpinning();
     void descriptionAndConnectionInfo_data();
     void descriptionAndConnectionInfo();
     void settingsView_data();
@@ -30,9 +33,9 @@ private slots:
 void TstSerialLink::opensAfterSettlingAndDropsStaleBytes()
 {
     SimulatedSerialDevice device;
-    CRS232* link = device.makeLink(this, 9600, QString(), CRS232::kSettlingTimeMs);
-    QSignalSpy states(link, &CInterface::stateChanged);
-    QSignalSpy ready(link, &CInterface::readyRead);
+    const std::unique_ptr<CRS232> link(device.makeLink(nullptr, 9600, QString(), CRS232::kSettlingTimeMs));
+    QSignalSpy states(link.get(), &CInterface::stateChanged);
+    QSignalSpy ready(link.get(), &CInterface::readyRead);
 
     QVERIFY(link->open());
     // Still closed while settling; bytes that arrive now are stale.
@@ -54,7 +57,7 @@ void TstSerialLink::opensAfterSettlingAndDropsStaleBytes()
 void TstSerialLink::writesAndReadsBothWays()
 {
     SimulatedSerialDevice device;
-    CRS232* link = device.makeLink(this, 115200);
+    const std::unique_ptr<CRS232> link(device.makeLink(nullptr, 115200));
     QVERIFY(SimulatedSerialDevice::openAndWait(*link));
 
     QVERIFY(link->write("SW9\r\n"));
@@ -74,8 +77,8 @@ void TstSerialLink::writesAndReadsBothWays()
 void TstSerialLink::closeBeforeSettlingStaysClosed()
 {
     SimulatedSerialDevice device;
-    CRS232* link = device.makeLink(this, 9600, QString(), 30);
-    QSignalSpy states(link, &CInterface::stateChanged);
+    const std::unique_ptr<CRS232> link(device.makeLink(nullptr, 9600, QString(), 30));
+    QSignalSpy states(link.get(), &CInterface::stateChanged);
     QVERIFY(link->open());
     QVERIFY(link->close());
     QTest::qWait(100);
@@ -95,9 +98,9 @@ void TstSerialLink::failedOpenEmitsNothing()
 void TstSerialLink::closeReportsClosedOnce()
 {
     SimulatedSerialDevice device;
-    CRS232* link = device.makeLink(this);
+    const std::unique_ptr<CRS232> link(device.makeLink());
     QVERIFY(SimulatedSerialDevice::openAndWait(*link));
-    QSignalSpy states(link, &CInterface::stateChanged);
+    QSignalSpy states(link.get(), &CInterface::stateChanged);
     link->close();
     link->close();
     QCOMPARE(states.count(), 1);
@@ -108,6 +111,36 @@ void TstSerialLink::closeReportsClosedOnce()
     QVERIFY(SimulatedSerialDevice::openAndWait(*link));
     QVERIFY(link->write("again\r\n"));
     QTRY_COMPARE(device.sim.count("again"), 1);
+}
+
+void TstSerialLink::unpluggedPortStaysReadyWithoutSpinning()
+{
+    SimulatedSerialDevice device;
+    const std::unique_ptr<CRS232> link(device.makeLink());
+    QVERIFY(SimulatedSerialDevice::openAndWait(*link));
+    auto* port = link->findChild<QSerialPort*>();
+    QVERIFY(port);
+    qRegisterMetaType<QSerialPort::SerialPortError>();
+    QSignalSpy portErrors(port, &QSerialPort::errorOccurred);
+    QSignalSpy states(link.get(), &CInterface::stateChanged);
+
+    // Unchecked, a hung-up port reports tens of thousands of errors in this
+    // time, one per poll of its reader and of its pending output.
+    device.pty.unplug();
+    QTest::qWait(100);
+    QVERIFY(link->write("SJ\r\n"));
+    QTest::qWait(100);
+    QVERIFY(link->write("SJ\r\n"));
+    QTest::qWait(100);
+    QVERIFY2(portErrors.count() < 100,
+             qPrintable(QString::number(portErrors.count())));
+
+    // The port's errors alone change nothing: the link is Ready until closed.
+    QCOMPARE(link->state(), InterfaceReady);
+    QCOMPARE(states.count(), 0);
+    QVERIFY(link->readAll().isEmpty());
+    QVERIFY(link->close());
+    QCOMPARE(link->state(), InterfaceClosed);
 }
 
 void TstSerialLink::descriptionAndConnectionInfo_data()
@@ -172,9 +205,9 @@ void TstSerialLink::settingsView()
     QFETCH(QVariant, parityAfter);
 
     SimulatedSerialDevice device;
-    CRS232* link = device.makeLink(this, 9600, QStringLiteral("L"));
+    const std::unique_ptr<CRS232> link(device.makeLink(nullptr, 9600, QStringLiteral("L")));
     InterfaceSettings settings;
-    settings.setInterface(link);
+    settings.setInterface(link.get());
 
     QCOMPARE(settings.available(0), QVariant(true));
     QCOMPARE(settings.set(key, value), accepted);
