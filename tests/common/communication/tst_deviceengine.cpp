@@ -18,6 +18,8 @@
 #include "tests/support/device/SignalRecorder.h"
 
 #include <QFile>
+#include <QMap>
+#include <QMutex>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +59,8 @@ class TestDeviceEngine : public QObject
 private slots:
     void admission_data();
     void admission();
+    void admissionOnTheEngineThread_data();
+    void admissionOnTheEngineThread();
     void echoThenQueuedCommandRunInOrder();
     void dropWaitsInFrontAndRefusesEverything();
     void commandOutcomes_data();
@@ -134,6 +138,86 @@ void TestDeviceEngine::admission()
     }
     QCOMPARE(ran, order);
     QVERIFY(!scheduler.current());
+}
+
+void TestDeviceEngine::admissionOnTheEngineThread_data()
+{
+    // The current operation is held in flight by a device that stays silent
+    // (a command, an echo) or by a link that takes long to settle (a connect).
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("idle") << "" << "" << "command" << true << QStringList{"command"};
+    QTest::newRow("command refuses command") << "command" << "" << "command" << false << QStringList{"command"};
+    QTest::newRow("command refuses echo") << "command" << "" << "echo" << false << QStringList{"command"};
+    QTest::newRow("drop waits behind command") << "command" << "" << "drop" << true << QStringList{"command", "drop"};
+    QTest::newRow("waiting drop refuses drop") << "command" << "drop" << "drop" << false << QStringList{"command", "drop"};
+    QTest::newRow("echo lets a command wait") << "echo" << "" << "command" << true << QStringList{"echo", "command"};
+    QTest::newRow("echo refuses echo") << "echo" << "" << "echo" << false << QStringList{"echo"};
+    QTest::newRow("one behind an echo") << "echo" << "command" << "settings" << false << QStringList{"echo", "command"};
+    QTest::newRow("drop jumps the queue") << "echo" << "command" << "drop" << true << QStringList{"echo", "drop", "command"};
+    QTest::newRow("connect refuses disconnect") << "connect" << "" << "disconnect" << false << QStringList{"connect"};
+}
+
+void TestDeviceEngine::admissionOnTheEngineThread()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, waiting);
+    QFETCH(QString, added);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, order);
+
+    EngineBench bench;
+    bench.sim.ignore("SJ");
+    if (current == "connect") {
+        // A link that settles for long keeps its connect current.
+        QPointer<CInterface> slow = bench.comm.run([&]() -> CInterface* {
+            auto* link = new CRS232(bench.pty.slavePath(), 9600, QString(), nullptr, 1000);
+            bench.engine->setInterface(link);
+            return link;
+        });
+        QVERIFY(slow);
+    } else {
+        QVERIFY(bench.connectLink());
+    }
+
+    const QMap<QString, int> kinds{{"command", EngineOperation::Command}, {"echo", EngineOperation::Echo},
+                                   {"drop", EngineOperation::DropInterface}, {"connect", EngineOperation::Connect},
+                                   {"disconnect", EngineOperation::Disconnect}, {"settings", EngineOperation::Settings}};
+    auto make = [](const QString& name) {
+        if (name == "command")
+            return EngineOperation::command(request(kSlow, 400));
+        if (name == "echo")
+            return EngineOperation::echo(DeviceEngineBench::echoRequest(400));
+        if (name == "drop")
+            return EngineOperation::dropInterface();
+        if (name == "connect")
+            return EngineOperation::connect();
+        if (name == "disconnect")
+            return EngineOperation::disconnect();
+        return EngineOperation::settings([](IInterfaceSettings*) {});
+    };
+    // Which operation became current, in order, whichever thread made it so.
+    QMutex mutex;
+    QStringList started;
+    QObject::connect(bench.engine, &DeviceEngineComposed::scheduledOperation, bench.engine, [&] {
+        const auto op = bench.engine->scheduler().current();
+        QMutexLocker lock(&mutex);
+        started << kinds.key(op ? op->kind() : -1);
+    }, Qt::DirectConnection);
+
+    if (!current.isEmpty())
+        QVERIFY(bench.run(make(current)));
+    if (!waiting.isEmpty())
+        QVERIFY(bench.run(make(waiting)));
+    QCOMPARE(bench.run(make(added)), accepted);
+
+    QVERIFY(QTest::qWaitFor([&] { return !bench.engine->scheduler().current(); }, 5000));
+    QMutexLocker lock(&mutex);
+    QCOMPARE(started, order);
 }
 
 void TestDeviceEngine::echoThenQueuedCommandRunInOrder()
