@@ -123,8 +123,7 @@ void TstCommandEngine::cutsLinesOnlyAtCrLf_data()
     QTest::addColumn<Reply>("bytes");
     QTest::addColumn<ByteList>("lines");
 
-    QTest::newRow("tail completed by a later read")
-        << Reply::raw("OK\r\nPAR").splitAt({}) << ByteList{"OK"};
+    QTest::newRow("incomplete tail waits") << Reply::raw("OK\r\nPAR") << ByteList{"OK"};
     QTest::newRow("split tail")
         << Reply::raw("OK\r\nPARTIAL\r\n").splitAt({7}) << ByteList{"OK", "PARTIAL"};
     QTest::newRow("empty line kept") << Reply::raw("A\r\n\r\nB\r\n") << ByteList{"A", "", "B"};
@@ -482,9 +481,10 @@ void TstCommandEngine::unpluggedDeviceGoesSilent()
     QVERIFY(bench.open());
     QSignalSpy disconnected(&bench.engine, &CommandEngine::interfaceDisconnected);
     bench.device.pty.unplug();
-    bench.engine.send(new CommandEchoSJ, nullptr, 30, 1);
+    // Writes are still accepted; the device just never answers.
+    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, 30, 1), int(CommandEngine::Written));
     QTRY_COMPARE(bench.finished.count(), 1);
-    QVERIFY(bench.lastStatus() == 2 || bench.lastStatus() == 3);
+    QCOMPARE(bench.lastStatus(), int(CommandEngine::TimedOut));
     // The port's own errors do not close the link.
     QCOMPARE(bench.link->state(), InterfaceReady);
     QCOMPARE(disconnected.count(), 0);
