@@ -14,6 +14,7 @@
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -118,10 +119,14 @@ void TestOfflineUpload::uploadsThroughPortOfItsOwn()
 
     // Seen from this thread while the upload runs.
     QList<QThread*> threads;
+    QPointer<QObject> worker;
+    QPointer<QObject> uploaderObject;
     QObject::connect(&loader, &GaugeBootloaderSimulator::firmwareLineReceived, [&](int index) {
         if (index != 0)
             return;
         auto* uploader = qobject_cast<StandardFirmwareUploader*>(bench.offline.uploader());
+        worker = bench.offline.worker();
+        uploaderObject = uploader;
         threads << bench.offline.workerThread() << bench.offline.worker()->thread()
                 << bench.offline.worker()->interface()->thread() << uploader->thread()
                 << uploader->engine()->thread() << uploader->finishTimer()->thread();
@@ -140,6 +145,9 @@ void TestOfflineUpload::uploadsThroughPortOfItsOwn()
     QCOMPARE(threads.count(threads.first()), 6);
     QVERIFY(!bench.offline.isRunning());
     QCOMPARE(bench.offline.workerThread(), nullptr);
+    // Freed in their own thread as it ended.
+    QVERIFY(worker.isNull());
+    QVERIFY(uploaderObject.isNull());
 }
 
 void TestOfflineUpload::oneUploadAtATime()
