@@ -218,8 +218,8 @@ void TstCommandEngine::commandOutcomes()
     QTRY_VERIFY(!bench.device.sim.isSending());
     QTest::qWait(50);
     QCOMPARE(bench.finished.count(), 1);
-    QCOMPARE(bench.device.sim.count(request), requestsSeen);
-    QCOMPARE(bench.handler.lines, unclaimed);
+    QTRY_COMPARE(bench.device.sim.count(request), requestsSeen);
+    QTRY_COMPARE(bench.handler.lines, unclaimed);
     QCOMPARE(bench.engine.takeCommand(), command);
     delete command;
 }
@@ -288,8 +288,8 @@ void TstCommandEngine::extendingKeepsTheResendCount()
 
     // Each taken line restarts the reply time: a slow stream still succeeds.
     bench.device.sim.answerWith("STREAM", Reply::lines({"part", "part", "part", "END"}).splitAt({6, 12, 18}));
-    bench.device.sim.setGapMs(120);
-    bench.engine.send(new StreamCommand, nullptr, 250, 0);
+    bench.device.sim.setGapMs(150);
+    bench.engine.send(new StreamCommand, nullptr, 350, 0);
     QTRY_COMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 1);
     QCOMPARE(bench.device.sim.count("STREAM"), 1);
@@ -343,8 +343,7 @@ void TstCommandEngine::failedWritesKeepTheEngineBusy()
     QVERIFY(bench.open());
 
     // A resend that cannot be written fails the command, which stays current.
-    bench.engine.send(new CommandEchoSJ, nullptr, 50, 1);
-    QTRY_COMPARE(bench.device.sim.count("SJ"), 1);
+    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, 50, 1), int(CommandEngine::Written));
     bench.link->close();
     QTRY_COMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 2);

@@ -2,6 +2,7 @@
 #include "common/communication/links/InterfaceSettings.h"
 #include "tests/support/SimulatedSerialDevice.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,15 +38,18 @@ void TstSerialLink::opensAfterSettlingAndDropsStaleBytes()
     QSignalSpy states(link.get(), &CInterface::stateChanged);
     QSignalSpy ready(link.get(), &CInterface::readyRead);
 
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(link->open());
     // Still closed while settling; bytes that arrive now are stale.
-    QVERIFY(device.pty.write("STALE\r\n"));
-    QTest::qWait(50);
-    QCOMPARE(states.count(), 0);
     QCOMPARE(link->state(), InterfaceClosed);
+    QVERIFY(device.pty.write("STALE\r\n"));
 
     QTRY_COMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(0).value<InterfaceState>(), InterfaceReady);
+    // A coarse timer may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= CRS232::kSettlingTimeMs * 95 / 100,
+             qPrintable(QString::number(clock.elapsed())));
 
     device.pty.write("FRESH");
     QTRY_VERIFY(ready.count() > 0);
