@@ -28,4 +28,5 @@ struct DeviceConnectionInfo
 
 } // namespace Common::Communication
 
+Q_DECLARE_TYPEINFO(Common::Communication::DeviceConnectionInfo, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(Common::Communication::DeviceConnectionInfo)

@@ -156,8 +156,15 @@ void TestDeviceInfo::recordsCrossThreadsBySignature()
 {
     for (const char* name : {"Common::Communication::ConnectionInfo",
                              "Common::Communication::DeviceInfo",
-                             "Common::Communication::DeviceConnectionInfo"})
-        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+                             "Common::Communication::DeviceConnectionInfo"}) {
+        const int id = QMetaType::type(name);
+        QVERIFY2(id != QMetaType::UnknownType, name);
+        // Queued copies may be moved in memory; construction and destruction matter.
+        const QMetaType::TypeFlags flags = QMetaType::typeFlags(id);
+        QVERIFY2(flags.testFlag(QMetaType::MovableType), name);
+        QVERIFY2(flags.testFlag(QMetaType::NeedsConstruction), name);
+        QVERIFY2(flags.testFlag(QMetaType::NeedsDestruction), name);
+    }
 
     QThread thread;
     Receiver receiver;
