@@ -44,7 +44,7 @@ bool DeviceEngineComposed::setInterface(CInterface* link)
         return false;
     if (m_holder.engine()) {
         // A link left closed by a failed open is stale: the new one replaces it.
-        if (m_opener.isOpen() || m_operationRunning || m_scheduler.current())
+        if (m_opener.isOpen() || m_scheduler.current())
             return false;
         m_holder.dropEngine();
         m_opener.takeClosed();

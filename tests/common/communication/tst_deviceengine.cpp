@@ -368,8 +368,12 @@ void TestDeviceEngine::connectionLifecycle()
 void TestDeviceEngine::staleLinkOfFailedOpenIsReplaced()
 {
     EngineBench bench;
+    // A link never opened is replaced as well.
+    QPointer<CInterface> unused = bench.attach(QStringLiteral("/dev/pts/nonexistent-port"));
+    QVERIFY(unused);
     QPointer<CInterface> stale = bench.attach(QStringLiteral("/dev/pts/nonexistent-port"));
     QVERIFY(stale);
+    QTRY_VERIFY(unused.isNull());
     QVERIFY(bench.run(EngineOperation::connect()));
     QTRY_COMPARE(bench.recorder.entries(), QStringList({"couldNotConnect()"}));
     QVERIFY(bench.idle());
