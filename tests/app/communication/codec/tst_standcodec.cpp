@@ -258,6 +258,9 @@ void TestStandCodec::convertAndClamp_data()
                                            << kSmallStand << 2.5;
     QTest::newRow("unknown target: force as metric, imperial bound")
         << 10.0 << Quantity::Force << UnitSystem::Unknown << kSmallStand << 44.4822;
+    // 30 lbf would be 133.4 N: the bound must be the imperial 112, not the metric 500.
+    QTest::newRow("unknown target: force clamped at the imperial bound")
+        << 30.0 << Quantity::Force << UnitSystem::Unknown << kSmallStand << 112.0;
     QTest::newRow("unknown target: length as imperial")
         << 254.0 << Quantity::Length << UnitSystem::Unknown << kSmallStand << 10.0;
 }
