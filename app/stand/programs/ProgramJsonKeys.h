@@ -2,6 +2,14 @@
 
 #include <QLatin1String>
 
+namespace Ryn::Stand {
+
+// Name of the document that holds the program being edited; its file dialogs
+// remember their folder under this name.
+inline constexpr QLatin1String kWorkspaceDocumentName{"StandWorkspace"};
+
+} // namespace Ryn::Stand
+
 // Keys of the stand program document, shared by its writer and its reader.
 namespace Ryn::Stand::JsonKeys {
 

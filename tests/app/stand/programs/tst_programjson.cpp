@@ -1,5 +1,6 @@
 #include "app/stand/programs/AppJsonSerializer.h"
 #include "app/stand/programs/Deserializer.h"
+#include "app/stand/programs/ProgramJsonKeys.h"
 #include "common/data/files/FileUtil.h"
 #include "common/data/files/IFilePathGetter.h"
 #include "common/data/files/IFileUtilFactory.h"
@@ -525,14 +526,15 @@ void TestProgramJson::savedFileReadsBack()
     const FixedFileFactory files(messages, path);
 
     const AppModelUnion models(advanced(kImperial, everyAdvancedStepKind(kImperial)));
-    QVERIFY(Common::Json::save(AppJsonSerializer(models), files, "StandWorkspace"));
+    QVERIFY(Common::Json::save(AppJsonSerializer(models), files, kWorkspaceDocumentName));
 
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly | QIODevice::Text));
     const QByteArray text = saved.readAll();
     QVERIFY(text.startsWith("{\n    \"App Type\": \"Advanced\",\n    \"Auto Return\": false,\n"));
 
-    const std::optional<QJsonDocument> document = Common::Json::readJsonFile(files, messages, "StandWorkspace");
+    const std::optional<QJsonDocument> document =
+        Common::Json::readJsonFile(files, messages, kWorkspaceDocumentName);
     QVERIFY(document.has_value());
     bool ok = false;
     compareUnions(Deserializer().deserialize(document->object(), ok), models);
