@@ -57,7 +57,8 @@ int FirewallRuleTool::run(const std::vector<std::string>& arguments)
     if (!add && command != kRemoveCommand)
         return kExitUnknownCommand;
 
-    if (add && arguments.size() < 3) {
+    // An empty path would leave a rule that allows every program on those ports.
+    if (add && (arguments.size() < 3 || arguments[2].empty())) {
         m_out << "ADD_RULES needs a rule name and an application path\n";
         return kExitTooFewArguments;
     }

@@ -291,6 +291,9 @@ void TestFirewallRuleTool::argumentsRefusedBeforeFirewall_data()
     QTest::newRow("add without path")
         << QByteArrayList{"ADD_RULES", "Tool"} << 1
         << "ADD_RULES needs a rule name and an application path\n";
+    QTest::newRow("add with an empty path")
+        << QByteArrayList{"ADD_RULES", "Tool", ""} << 1
+        << "ADD_RULES needs a rule name and an application path\n";
     QTest::newRow("stray byte in name")
         << QByteArrayList{"REMOVE_RULES", "Tool\xff"} << 4 << "The rule name is not valid UTF-8\n";
     QTest::newRow("cut sequence in path")
