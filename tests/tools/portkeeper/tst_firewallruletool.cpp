@@ -222,6 +222,10 @@ void TestFirewallRuleTool::firewallFailures_data()
     QTest::newRow("add: other apartment mode is usable")
         << add << "initialize" << 0 << Portkeeper::kRpcEChangedMode << 0 << QStringList()
         << all << existing;
+    // Already initialised in the same mode: a success that must be undone all the same.
+    QTest::newRow("add: initialisation reports S_FALSE")
+        << add << "initialize" << 0 << Portkeeper::kSFalse << 0 << QStringList() << all
+        << existing;
     QTest::newRow("add: policy not created")
         << add << "createPolicy" << 0 << kEAccessDenied << 3
         << times(4, "CoCreateInstance for INetFwPolicy2 failed: 0x80070005") << QStringList()
