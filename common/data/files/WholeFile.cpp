@@ -21,6 +21,9 @@ std::optional<QByteArray> readWholeFile(const IFileUtilFactory& factory, const Q
 bool writeWholeFile(const IFileUtilFactory& factory, const QString& key, int fileType,
                     const std::function<QByteArray()>& producer, bool text)
 {
+    // Without a producer there is nothing to write: no dialog, no file touched.
+    if (!producer)
+        return false;
     const std::unique_ptr<IFileUtil> writer =
         factory.makeWriter(key, static_cast<unsigned int>(fileType));
     if (!writer->open(text))

@@ -89,6 +89,10 @@ void TestWholeFile::cancelledDialogsDoNothing()
     QCOMPARE(answerer.count(), 2);
     QVERIFY(!produced);
     QCOMPARE(m_messages.openErrors, 0);
+
+    // A missing producer is refused before any dialog opens, instead of throwing.
+    QVERIFY(!Common::writeWholeFile(m_factory, "k", Common::FileTypes::Txt, {}, true));
+    QCOMPARE(answerer.count(), 2);
 }
 
 void TestWholeFile::unopenableFileIsReported()
