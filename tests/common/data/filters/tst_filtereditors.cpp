@@ -179,7 +179,7 @@ void TstFilterEditors::rangeStartValues()
     // Two hours either side of now, wrapping around midnight.
     const int day = 24 * 3600 * 1000;
     QCOMPARE((lower.msecsTo(upper) + day) % day, 4 * 3600 * 1000);
-    QVERIFY((lower.msecsTo(now) + day) % day - 2 * 3600 * 1000 < 5000);
+    QVERIFY(qAbs((lower.msecsTo(now) + day) % day - 2 * 3600 * 1000) < 5000);
 
     for (const EditorPtr *editor : {&real, &integer, &date, &time})
         QVERIFY(!upperEdit(editor->get())->isHidden());
