@@ -26,13 +26,21 @@ void MessageBoxQueue::enqueue(const MessageBoxRequest& request)
 
 void MessageBoxQueue::executeMessageBoxes()
 {
-    while (!m_pending.isEmpty()) {
+    // Every enqueue posts a call, and an open box's modal loop delivers the
+    // calls posted before it opened too. Requests that were already waiting
+    // when the open box appeared are left to the drain that opened it, so
+    // they come one after another in queue order instead of piling up above
+    // it; only requests queued while it is open are shown on top of it.
+    const int heldBack = m_heldBack;
+    while (m_pending.size() > heldBack) {
         // Off the list before the box opens: a nested drain run by the box's
         // own event loop must not show it again.
-        MessageBoxRequest* oldest = m_pending.takeFirst();
+        MessageBoxRequest* oldest = m_pending.takeAt(heldBack);
         const MessageBoxRequest request = std::move(*oldest);
         delete oldest;
+        m_heldBack = m_pending.size();
         m_handler.show(request);
+        m_heldBack = heldBack;
     }
 }
 

@@ -9,9 +9,10 @@ namespace Common {
 
 class AbstractMessageBoxHandler;
 
-// Shows queued requests one at a time from the event loop. A request leaves
-// the list before its box opens, so each one is shown exactly once; one
-// queued while a box is open is shown on top of it by the box's own loop.
+// Shows queued requests one at a time from the event loop, in queue order,
+// each after the previous one was closed. A request leaves the list before
+// its box opens, so each one is shown exactly once; one queued while a box is
+// open is shown on top of it by the box's own loop.
 class MessageBoxQueue : public QObject, public IMessageBoxQueue
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public slots:
 private:
     QList<MessageBoxRequest*> m_pending;
     AbstractMessageBoxHandler& m_handler;
+    // How many requests at the front of the list were waiting when the box
+    // open on top opened; they wait for its drain.
+    int m_heldBack = 0;
 };
 
 } // namespace Common

@@ -18,6 +18,7 @@ private slots:
     void showsEachRequestOnceInOrderWithNestedOnTop();
     void enqueueNeverShowsDuringTheCall();
     void laterRequestOpensAboveAnOpenModalBox();
+    void requestsQueuedTogetherOpenOneAfterAnother();
 };
 
 namespace {
@@ -55,10 +56,11 @@ void TestMessageBoxQueue::showsEachRequestOnceInOrderWithNestedOnTop()
     queue.enqueue(request(QStringLiteral("A")));
     queue.enqueue(request(QStringLiteral("B")));
     QTRY_COMPARE(shown.size(), 3);
-    // The open box's loop drains the rest of the queue above it, oldest first.
-    QCOMPARE(shown, QStringList({"A", "B", "C"}));
-    QCOMPARE(depthWhenShown.value(QStringLiteral("B")), 2);
+    // "C", asked for while "A" is open, opens above it; "B", already waiting
+    // when "A" opened, follows once "A" is closed.
+    QCOMPARE(shown, QStringList({"A", "C", "B"}));
     QCOMPARE(depthWhenShown.value(QStringLiteral("C")), 2);
+    QCOMPARE(depthWhenShown.value(QStringLiteral("B")), 1);
 
     // The slot calls still posted find nothing left to show.
     QTest::qWait(30);
@@ -124,6 +126,41 @@ void TestMessageBoxQueue::laterRequestOpensAboveAnOpenModalBox()
     QTRY_VERIFY(seen.contains(QStringLiteral("first closed")));
     QCOMPARE(seen, QStringList({"first", "second", "second closed", "first closed"}));
     QVERIFY(firstOpenBelowSecond);
+}
+
+void TestMessageBoxQueue::requestsQueuedTogetherOpenOneAfterAnother()
+{
+    Common::MultiMessageBoxHandler handler;
+    Common::MessageBoxQueue queue(handler);
+    // For each box as the user meets it: its text and the other boxes open
+    // at that moment. The user reads the box on top, then closes it.
+    QStringList seen;
+    QList<QStringList> openBelow;
+    QTimer user;
+    user.setInterval(5);
+    connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        QStringList others;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* other = qobject_cast<QMessageBox*>(widget);
+            if (other != nullptr && other != box && other->isVisible())
+                others.append(other->text());
+        }
+        seen.append(box->text());
+        openBelow.append(others);
+        box->button(QMessageBox::Ok)->click();
+    });
+    user.start();
+
+    queue.enqueue(request(QStringLiteral("first")));
+    queue.enqueue(request(QStringLiteral("second")));
+    queue.enqueue(request(QStringLiteral("third")));
+    QTRY_COMPARE(seen.size(), 3);
+    QCOMPARE(seen, QStringList({"first", "second", "third"}));
+    QCOMPARE(openBelow, QList<QStringList>({{}, {}, {}}));
+    QCOMPARE(queue.pendingCount(), 0);
 }
 
 QTEST_MAIN(TestMessageBoxQueue)
