@@ -223,14 +223,15 @@ void TestKivoModelWrapper::retranslateReportsChangedTitles()
     QVERIFY(polish.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
     QVERIFY(QCoreApplication::installTranslator(&polish));
     wrapper.retranslate();
+    // A default title follows the language too.
+    QCOMPARE(KivoTitleItem().text(), QStringLiteral("Nie określono"));
     QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(KivoTitleItem().text(), QStringLiteral("Not specified"));
 
     QCOMPARE(changes(spy), QList<Change>({{-1, QStringLiteral("Nie określono")},
                                           {-1, QStringLiteral("Wybierz plik")}}));
     QCOMPARE(wrapper.model()->index(2, 0).data().toString(), QStringLiteral("Fixed name"));
     QCOMPARE(wrapper.value(3).toString(), QStringLiteral("v"));
-    // A default title follows the language too.
-    QCOMPARE(KivoTitleItem().text(), QStringLiteral("Not specified"));
 }
 
 void TestKivoModelWrapper::sizeHints()
