@@ -13,6 +13,10 @@ public:
 
     virtual bool containsAddress(const QHostAddress& address) const = 0;
     virtual bool containsBaudRate(int baud) const = 0;
+
+    // The names the search asks by.
+    bool isModuleIncluded(const QHostAddress& address) const { return containsAddress(address); }
+    bool isBaudRateIncluded(int baud) const { return containsBaudRate(baud); }
 };
 
 } // namespace Common::Communication

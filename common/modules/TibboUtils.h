@@ -125,7 +125,9 @@ QByteArray macToDottedText(quint64 mac);
 quint64 macFromDottedText(const QByteArray& text);
 
 ResponseParsingResult parseResponse(const QByteArray& reply, const CommandInfo& sent);
+// The echo reply without its status letter; none with fewer than six fields.
 std::optional<EchoResponse> parseEchoResponse(const QByteArray& body);
+// The whole echo datagram, status letter included, as the module search keeps it.
 EchoSummary parseEchoReply(const QByteArray& datagram);
 
 } // namespace Common::Communication::TibboUtils

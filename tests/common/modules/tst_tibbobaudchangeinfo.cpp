@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+using Common::Communication::ITibboBaudChangeInfo;
 using Common::Communication::Ipv4Range;
 using Common::Communication::TibboBaudChangeInfo;
 
@@ -93,6 +94,12 @@ void TestTibboBaudChangeInfo::addressesAndRanges()
     QVERIFY(!info.containsAddress(QHostAddress("10.0.0.15")));
     QVERIFY(info.containsAddress(QHostAddress("172.16.0.1")));
 
+    // The search asks through the interface under its own names.
+    const ITibboBaudChangeInfo& search = info;
+    QVERIFY(search.isModuleIncluded(QHostAddress("10.0.0.12")));
+    QVERIFY(!search.isModuleIncluded(QHostAddress("10.0.0.9")));
+    QVERIFY(!search.isBaudRateIncluded(9600));
+
     info.addresses().clear();
     QVERIFY(!info.containsAddress(QHostAddress("192.168.1.20")));
     QVERIFY(!info.containsAddress(QHostAddress("10.0.0.10")));
@@ -108,6 +115,10 @@ void TestTibboBaudChangeInfo::baudRates()
     QVERIFY(!info.containsBaudRate(9600));
     QVERIFY(info.containsBaudRate(115200));
     QVERIFY(info.containsBaudRate(19200));
+    const ITibboBaudChangeInfo& search = info;
+    QVERIFY(search.isBaudRateIncluded(19200));
+    QVERIFY(!search.isBaudRateIncluded(9600));
+    QVERIFY(!search.isModuleIncluded(QHostAddress("10.0.0.12")));
 }
 
 QTEST_GUILESS_MAIN(TestTibboBaudChangeInfo)
