@@ -27,6 +27,20 @@ void OfflineFirmwareWorker::start()
         emit startFailed();
         return;
     }
+    // The port drops whatever it reads during its settling pause: a boot
+    // loader's reply to a request written before it reports ready is lost.
+    connect(m_interface.data(), &CInterface::stateChanged, this,
+            &OfflineFirmwareWorker::onInterfaceState);
+}
+
+void OfflineFirmwareWorker::onInterfaceState(InterfaceState state)
+{
+    disconnect(m_interface.data(), &CInterface::stateChanged, this,
+               &OfflineFirmwareWorker::onInterfaceState);
+    if (state != InterfaceReady) {
+        emit startFailed();
+        return;
+    }
     connect(m_uploader, &IOFirmwareUploader::uploadFinished, this,
             &OfflineFirmwareWorker::onUploadFinish);
     m_uploader->setInterface(m_interface);

@@ -10,8 +10,8 @@ namespace Common::Communication {
 
 class IOFirmwareUploader;
 
-// Runs in the offline upload's own thread: opens the serial port and hands
-// it to the uploader.
+// Runs in the offline upload's own thread: opens the serial port and, once
+// the port reports ready, hands it to the uploader.
 class OfflineFirmwareWorker : public QObject
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ public slots:
 
 private:
     bool createInterface();
+    void onInterfaceState(Common::Communication::InterfaceState state);
 
     ConnectionInfo m_connection;
     IOFirmwareUploader* m_uploader;

@@ -103,6 +103,7 @@ class TestOfflineUpload : public QObject
 
 private slots:
     void uploadsThroughPortOfItsOwn();
+    void noiseBeforePortSettledIsNotReadAsReply();
     void oneUploadAtATime();
     void startFailureStillReachesReceiver_data();
     void startFailureStillReachesReceiver();
@@ -148,6 +149,22 @@ void TestOfflineUpload::uploadsThroughPortOfItsOwn()
     // Freed in their own thread as it ended.
     QVERIFY(worker.isNull());
     QVERIFY(uploaderObject.isNull());
+}
+
+void TestOfflineUpload::noiseBeforePortSettledIsNotReadAsReply()
+{
+    PtyPair pty;
+    GaugeBootloaderSimulator loader(pty, pty.slavePath());
+    loader.setLineCount(3);
+    OfflineBench bench;
+    QVERIFY(bench.start(fixture("three_lines.S19"), serialRecord(pty.slavePath())));
+    // Noise without a line end while the port settles, as from an adapter
+    // that has just been opened.
+    QTimer::singleShot(50, &pty, [&] { pty.write(QByteArray("\x00?#", 3)); });
+    QVERIFY(bench.finished());
+    QCOMPARE(bench.receiver.calls.last(), QStringLiteral("finished(1)"));
+    // The first answer was taken as the device sent it, not after a resend.
+    QCOMPARE(loader.bootloaderRequests(), 1);
 }
 
 void TestOfflineUpload::oneUploadAtATime()
