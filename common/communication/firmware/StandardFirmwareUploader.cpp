@@ -27,21 +27,36 @@ StandardFirmwareUploader::StandardFirmwareUploader(QObject* parent)
 }
 
 StandardFirmwareUploader::StandardFirmwareUploader(const Timings& timings, QObject* parent)
-    : AbstractFirmwareUploader(parent), m_timings(timings), m_engine(new CommandEngine(this)),
-      m_finishTimer(new QTimer(this))
+    : AbstractFirmwareUploader(parent), m_timings(timings), m_finishTimer(new QTimer(this))
 {
-    m_engine->setLineHandler(this);
+    createEngine();
     m_finishTimer->setSingleShot(true);
     m_finishTimer->setInterval(m_timings.finishWaitMs);
+    connect(m_finishTimer, &QTimer::timeout, this, &StandardFirmwareUploader::onFinishTimer);
+}
+
+void StandardFirmwareUploader::createEngine()
+{
+    m_engine = new CommandEngine(this);
+    m_engine->setLineHandler(this);
     connect(m_engine, &CommandEngine::commandFinished, this,
             &StandardFirmwareUploader::onCommandFinished, Qt::QueuedConnection);
     connect(m_engine, &CommandEngine::interfaceDisconnected, this,
             &StandardFirmwareUploader::onInterfaceDisconnected, Qt::QueuedConnection);
-    connect(m_finishTimer, &QTimer::timeout, this, &StandardFirmwareUploader::onFinishTimer);
 }
 
 void StandardFirmwareUploader::setInterface(CInterface* iface)
 {
+    // An engine that served a link keeps the incomplete tail of what it last
+    // read; on the next link that tail would run into the device's first
+    // reply. Each link gets an engine of its own.
+    if (m_engineServed) {
+        disconnect(m_engine, nullptr, this, nullptr);
+        m_engine->setLineHandler(nullptr);
+        m_engine->deleteLater();
+        createEngine();
+    }
+    m_engineServed = true;
     m_engine->setInterface(iface, true);
     m_engine->connectReadyRead();
     AbstractFirmwareUploader::setInterface(iface);

@@ -63,9 +63,11 @@ private:
     void checkFinished();
     void finish(int result);
     void discardCommand();
+    void createEngine();
 
     Timings m_timings;
-    CommandEngine* m_engine;
+    CommandEngine* m_engine = nullptr;
+    bool m_engineServed = false;
     int m_state = Idle;
     QTimer* m_finishTimer;
     bool m_completionReported = false;

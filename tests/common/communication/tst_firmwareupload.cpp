@@ -112,6 +112,7 @@ private slots:
     void progressOfThreeHundredLines();
     void secondUploadStartsClean_data();
     void secondUploadStartsClean();
+    void nextLinkGetsNoBytesOfThePrevious();
     void emptyFileIsRefused();
     void lostLinkFailsUpload();
 };
@@ -322,6 +323,32 @@ void TestFirmwareUpload::secondUploadStartsClean()
     QCOMPARE(bench.loader.bootloaderRequests(), 1);
     QCOMPARE(bench.loader.firmwareLines().size(), 3);
     QCOMPARE(bench.recorder.entries().first(), QStringLiteral("state(1)"));
+}
+
+void TestFirmwareUpload::nextLinkGetsNoBytesOfThePrevious()
+{
+    Bench bench;
+    const QByteArray bytes = fixture("three_lines.S19");
+    QVERIFY(bench.openLink());
+    // The last line's "f3" comes with the start of a line that never ends.
+    bench.loader.replyToLine(2, QByteArray());
+    const auto tail = connect(&bench.loader, &GaugeBootloaderSimulator::firmwareLineReceived,
+                              this, [&](int index) {
+                                  if (index == 2)
+                                      bench.pty.write("f3\r\nM");
+                              });
+    QCOMPARE(bench.upload(bytes), 1);
+    QTRY_VERIFY(bench.link.isNull());
+    disconnect(tail);
+
+    // On the next link the first reply is read as the device sent it.
+    bench.loader.reset();
+    bench.loader.replyToLine(2, "f3");
+    bench.recorder.clear();
+    QVERIFY(bench.openLink());
+    QCOMPARE(bench.upload(bytes), 1);
+    QCOMPARE(bench.loader.bootloaderRequests(), 1);
+    QCOMPARE(bench.loader.firmwareLines(), linesOf(bytes));
 }
 
 void TestFirmwareUpload::emptyFileIsRefused()
