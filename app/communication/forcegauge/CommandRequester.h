@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/communication/commands/DevCommandInfo.h"
+#include "common/communication/commands/ICommandRequester.h"
+#include "common/communication/device/DeviceEngineComposed.h"
+#include "common/communication/device/EngineOperation.h"
+
+#include <functional>
+#include <utility>
+
+namespace Common::Communication {
+
+// A device's typed command requests queued as command operations of its
+// device engine. May be called from any thread: the engine's scheduler is
+// guarded.
+template <typename CommandId>
+class CommandRequester : public ICommandRequester<DevCommandInfo<CommandId>, bool>
+{
+public:
+    using Request = DevCommandInfo<CommandId>;
+    // The engine's id and argument of a typed request.
+    using Conversion = std::function<DevCommandInfo<>(Request&&)>;
+
+    CommandRequester(DeviceEngineComposed* engine, Conversion conversion)
+        : m_engine(engine), m_conversion(std::move(conversion))
+    {
+    }
+
+    bool requestCommand(Request request, std::optional<int> timeout,
+                        std::optional<int> retries) override
+    {
+        const DevCommandInfo<> converted = m_conversion(std::move(request));
+        return m_engine->requestOperation(EngineOperation::command(
+            DevCommandInfo<>(converted.commandId(), converted.argument(), timeout, retries)));
+    }
+
+private:
+    DeviceEngineComposed* m_engine;
+    Conversion m_conversion;
+};
+
+} // namespace Common::Communication
