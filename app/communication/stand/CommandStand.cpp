@@ -1,0 +1,46 @@
+#include "app/communication/stand/CommandStand.h"
+
+namespace Ryn::Communication {
+
+CommandStand::CommandStand(QObject* parent) : Command(parent) {}
+
+QByteArray CommandStand::request() const
+{
+    QByteArray line = m_name;
+    line += '(';
+    for (int i = 0; i < m_arguments.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += m_arguments.at(i);
+    }
+    line += ")\r\n";
+    return line;
+}
+
+bool CommandStand::settleCommonReply(const QByteArray& line, bool* taken)
+{
+    if (isFinished()) {
+        *taken = false;
+        return true;
+    }
+    const ErrorMessages::Type type = ErrorMessages::typeFromReply(line);
+    if (!ErrorMessages::isError(type))
+        return false;
+    m_errorType = type;
+    setFailed();
+    *taken = true;
+    return true;
+}
+
+bool CommandStand::handleOkReply(const QByteArray& line)
+{
+    bool taken = false;
+    if (settleCommonReply(line, &taken))
+        return taken;
+    if (line != "OK")
+        return false;
+    setFinished();
+    return true;
+}
+
+} // namespace Ryn::Communication

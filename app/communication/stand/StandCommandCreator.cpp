@@ -1,0 +1,113 @@
+#include "app/communication/stand/StandCommandCreator.h"
+
+#include "app/communication/stand/CommandDevInfoStand.h"
+#include "app/communication/stand/CommandEchoStand.h"
+#include "app/communication/stand/CommandGetFroce.h"
+#include "app/communication/stand/CommandGetInt.h"
+#include "app/communication/stand/CommandGetStr.h"
+#include "app/communication/stand/CommandId.h"
+#include "app/communication/stand/CommandSendString.h"
+#include "app/communication/stand/CommandSetConfig.h"
+#include "app/communication/stand/StandCommandInfo.h"
+#include "app/stand/programs/App.h"
+
+namespace Ryn::Communication {
+
+namespace {
+
+using Stand::CommandId;
+
+QByteArray programLetter(qint32 app)
+{
+    switch (static_cast<App>(app)) {
+    case App::Peak: return QByteArrayLiteral("P");
+    case App::Cycle: return QByteArrayLiteral("C");
+    case App::Step: return QByteArrayLiteral("S");
+    case App::Advanced: return QByteArrayLiteral("A");
+    default: return QByteArray();
+    }
+}
+
+bool writesProgramLetter(CommandId id)
+{
+    switch (id) {
+    case CommandId::GetProfileCnt:
+    case CommandId::SetActiveProfile:
+    case CommandId::GetMaxStepCnt:
+    case CommandId::GetStepCnt:
+    case CommandId::GetProfile:
+    case CommandId::SetProfile:
+    case CommandId::GetStep:
+    case CommandId::SetStep:
+    case CommandId::GetID:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <typename T>
+T* make(CommandId id, const QList<QByteArray>& arguments)
+{
+    auto* command = new T;
+    command->setName(Stand::commandName(id));
+    command->setArguments(arguments);
+    return command;
+}
+
+} // namespace
+
+Common::Communication::Command* StandCommandCreator::createCommand(
+    const Common::Communication::DevCommandInfo<>& request)
+{
+    const int rawId = request.commandId();
+    if (rawId == int(CommandId::GetInfo))
+        return new CommandDevInfoStand;
+    if (rawId < 0 || rawId > int(CommandId::GetForce))
+        return nullptr;
+    const auto id = static_cast<CommandId>(rawId);
+
+    const StandCommandInfo info = request.argument().value<StandCommandInfo>();
+    if (writesProgramLetter(id) && !info.hasApp)
+        return nullptr;
+
+    const QByteArray letter = programLetter(info.app);
+    const QByteArray profile = QByteArray::number(info.profile);
+    const QByteArray step = QByteArray::number(info.step);
+
+    switch (id) {
+    case CommandId::Echo:
+    case CommandId::EchoAnyReply:
+        return new CommandEchoStand;
+    case CommandId::SetSendingConfig:
+        return new CommandSetConfig(info.sendingFlag(), info.interval());
+    case CommandId::GetProfileCnt:
+    case CommandId::GetMaxStepCnt:
+        return make<CommandGetInt>(id, {letter});
+    case CommandId::GetStepCnt:
+        return make<CommandGetInt>(id, {letter, profile});
+    case CommandId::GetProfile:
+    case CommandId::GetID:
+        return make<CommandGetStr>(id, {letter, profile});
+    case CommandId::GetStep:
+        return make<CommandGetStr>(id, {letter, profile, step});
+    case CommandId::SetActiveProfile:
+        return make<CommandSendString>(id, {letter, profile});
+    case CommandId::SetProfile:
+        return make<CommandSendString>(id, QList<QByteArray>{letter, profile} + info.parameters);
+    case CommandId::SetStep:
+        return make<CommandSendString>(id,
+                                       QList<QByteArray>{letter, profile, step} + info.parameters);
+    case CommandId::SetPosition:
+        return make<CommandSendString>(id, {QByteArray::number(info.position(), 'g', 6),
+                                            QByteArray::number(info.speed(), 'g', 6)});
+    case CommandId::GetForce:
+        return new CommandGetFroce;
+    default:
+        // FindHomePos, ResetTravelDistance, StartSending, StopSending,
+        // StartAndSend, Reset, Stop: no arguments.
+        return make<CommandSendString>(id, {});
+    }
+}
+
+} // namespace Ryn::Communication

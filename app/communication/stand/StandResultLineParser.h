@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/communication/codec/UnitSystem.h"
+#include "app/communication/stand/StandResult.h"
+
+#include <QString>
+
+namespace Ryn::Communication {
+
+// Reads a result line "<force> N|lbf|?;<position> mm|in;<distance> mm|in;<time> ms".
+// On acceptance fills *out and, when us is given, the line's unit system
+// (metric when the position is in mm). A rejected line may leave *out partly
+// written.
+bool StandResultLineParser(const QString& line, Stand::StandResult* out, UnitSystem* us);
+
+} // namespace Ryn::Communication

@@ -1,0 +1,310 @@
+#include "app/communication/stand/CommandId.h"
+#include "app/communication/stand/ErrorMessages.h"
+#include "app/communication/stand/StandCommandCreator.h"
+#include "app/communication/stand/StandCommandHandler.h"
+#include "app/communication/stand/StandCommandInfo.h"
+#include "app/communication/stand/StandLineHandler.h"
+#include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/stand/programs/App.h"
+#include "tests/app/communication/stand/StandRequestInfo.h"
+#include "common/communication/device/DeviceEngineComposed.h"
+#include "common/communication/firmware/StandardFirmwareUploader.h"
+#include "common/communication/links/CRS232.h"
+#include "common/communication/log/Logger.h"
+#include "common/communication/records/DeviceInfo.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/SimulatedStand.h"
+#include "tests/support/device/CommThread.h"
+
+#include <QTest>
+
+using namespace Ryn::Communication;
+using namespace Common::Communication;
+using Stand::CommandId;
+using TestSupport::SimulatedStand;
+using Reply = TestSupport::LineDeviceSimulator::Reply;
+using ByteList = QList<QByteArray>;
+
+namespace {
+
+// The response of an outcome as text: "none", "int:50", "text:..",
+// "double:12.5", "E:6" (an error type) or "info:<model>|<serial>|<date>|<firmware>".
+QString describe(const QVariant& response)
+{
+    if (!response.isValid())
+        return QStringLiteral("none");
+    if (response.userType() == qMetaTypeId<Ryn::ErrorMessages::Type>())
+        return QStringLiteral("E:%1").arg(int(response.value<Ryn::ErrorMessages::Type>()));
+    if (response.userType() == qMetaTypeId<DeviceInfo>()) {
+        const auto d = response.value<DeviceInfo>();
+        return QStringLiteral("info:%1|%2|%3|%4")
+            .arg(d.model, d.serialNumber, d.productionDate, d.firmware);
+    }
+    switch (response.userType()) {
+    case QMetaType::Int: return QStringLiteral("int:%1").arg(response.toInt());
+    case QMetaType::Double: return QStringLiteral("double:%1").arg(response.toDouble());
+    case QMetaType::QByteArray: return QStringLiteral("text:") + response.toString();
+    default: return QStringLiteral("other:") + response.typeName();
+    }
+}
+
+// A stand's device engine on a communication thread, talking to a simulated
+// stand over a pseudo-terminal; outcomes and line-handler signals are
+// recorded in the test thread in the order they arrive.
+class StandLinkBench : public QObject
+{
+public:
+    StandLinkBench() : stand(pty)
+    {
+        uploader = comm.run([] { return new StandardFirmwareUploader; });
+        engine = comm.run([this] {
+            return new DeviceEngineComposed({creator, handler, lines, *uploader, log});
+        });
+        connect(&handler, &StandCommandHandler::commandFinished, this,
+                [this](int result, int command, const QVariant& response) {
+                    events << QStringLiteral("finished %1 %2 %3")
+                                  .arg(command)
+                                  .arg(result)
+                                  .arg(describe(response));
+                });
+        connect(&handler, &StandCommandHandler::standInfoReceived, this,
+                [this](const Ryn::StandInfo& i) {
+                    events << QStringLiteral("standInfo %1 %2 %3")
+                                  .arg(i.modelWithoutH)
+                                  .arg(i.travelMm)
+                                  .arg(i.travelIn);
+                });
+        connect(&lines, &StandLineHandler::resultReceived, this,
+                [this](const Stand::StandResult& r, UnitSystem us) {
+                    events << QStringLiteral("result %1 %2 %3")
+                                  .arg(r.force ? r.force->value : -1.0)
+                                  .arg(r.timeMs)
+                                  .arg(int(us));
+                });
+        connect(&lines, &StandLineHandler::testEndPeak, this, [this](const Stand::StandResult& r) {
+            events << QStringLiteral("peak %1").arg(r.force ? r.force->value : -1.0);
+        });
+        connect(&lines, &StandLineHandler::testEnd, this,
+                [this] { events << QStringLiteral("end"); });
+        connect(engine, &DeviceEngineComposed::connectedToDevice, this,
+                [this] { connected = true; });
+    }
+
+    ~StandLinkBench() override
+    {
+        comm.destroy(engine);
+        comm.destroy(uploader);
+    }
+
+    bool connectLink()
+    {
+        const QString port = pty.slavePath();
+        CInterface* link = comm.run([&]() -> CInterface* {
+            return new CRS232(port, 9600, QString(), nullptr,
+                              TestSupport::SimulatedSerialDevice::kTestSettlingTimeMs);
+        });
+        if (!comm.run([&] { return engine->setInterface(link); }))
+            return false;
+        engine->requestOperation(EngineOperation::connect());
+        return QTest::qWaitFor([this] { return connected; }, 3000);
+    }
+
+    bool request(CommandId id, const QVariant& argument = QVariant(), int timeoutMs = 1000,
+                 int retries = 0)
+    {
+        return engine->requestOperation(EngineOperation::command(
+            DevCommandInfo<>(int(id), argument, timeoutMs, retries)));
+    }
+
+    // Waits for the outcome of `id` and returns every event up to it.
+    QStringList eventsUntilFinished(CommandId id)
+    {
+        const QString prefix = QStringLiteral("finished %1 ").arg(int(id));
+        // On a time-out the list simply lacks the outcome and the caller's comparison fails.
+        (void)QTest::qWaitFor(
+            [&] {
+                return std::any_of(events.begin(), events.end(),
+                                   [&](const QString& e) { return e.startsWith(prefix); });
+            },
+            5000);
+        QStringList seen;
+        while (!events.isEmpty()) {
+            seen << events.takeFirst();
+            if (seen.last().startsWith(prefix))
+                break;
+        }
+        return seen;
+    }
+
+    TestSupport::PtyPair pty;
+    SimulatedStand stand;
+    StandCommandCreator creator;
+    StandCommandHandler handler;
+    StandLineHandler lines;
+    Logger log;
+    TestSupport::CommThread comm;
+    StandardFirmwareUploader* uploader = nullptr;
+    DeviceEngineComposed* engine = nullptr;
+    bool connected = false;
+    QStringList events;
+};
+
+} // namespace
+
+class TstStandLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Stand::registerStandProtocolMetaTypes(); }
+    void init();
+    void cleanup() { m_bench.reset(); }
+    void commandOutcomes_data();
+    void commandOutcomes();
+    void identityResentAfterAShortReply();
+    void profileRoundTrip();
+    void resultsOfARun();
+
+private:
+    std::unique_ptr<StandLinkBench> m_bench;
+};
+
+void TstStandLink::init()
+{
+    m_bench = std::make_unique<StandLinkBench>();
+    QVERIFY(m_bench->connectLink());
+}
+
+void TstStandLink::commandOutcomes_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QVariant>("argument");
+    QTest::addColumn<QByteArray>("wire");         // the line the stand received, "" for none
+    QTest::addColumn<QVariant>("standReply");     // a Reply in place of the stand's own answer
+    QTest::addColumn<QStringList>("events");
+
+    const QVariant own;
+    const auto reply = [](const ByteList& lines) { return QVariant::fromValue(Reply::lines(lines)); };
+
+    QTest::newRow("identity") << 0 << own << QByteArray("GetInfo()") << own
+                              << QStringList{"standInfo 1 300 11.8",
+                                             "finished 0 1 info:XY-300|SN10042|2024-03-18|3.07"};
+    QTest::newRow("profile count") << 8 << standRequestInfo(App::Peak) << QByteArray("GetProfileCnt(P)") << own
+                                   << QStringList{"finished 8 1 int:50"};
+    QTest::newRow("force") << 21 << own << QByteArray("GetForce()") << own
+                           << QStringList{"finished 21 1 double:12.5"};
+    QTest::newRow("no valid force") << 21 << own << QByteArray("GetForce()") << reply({"? N"})
+                                    << QStringList{"finished 21 1 none"};
+    QTest::newRow("stand's own error reply") << 10 << own << QByteArray("StartAndSend()") << own
+                                             << QStringList{"finished 10 2 E:6"};
+    QTest::newRow("error reply of a query") << 14 << standRequestInfo(App::Cycle, 51)
+                                            << QByteArray("GetProfile(C,51)") << own
+                                            << QStringList{"finished 14 2 E:1"};
+    QTest::newRow("no supply") << 11 << own << QByteArray("Reset()") << reply({"E5 (No supply)"})
+                               << QStringList{"finished 11 2 E:4"};
+    QTest::newRow("silence") << 20 << own << QByteArray("Stop()")
+                             << QVariant::fromValue(Reply::none())
+                             << QStringList{"finished 20 3 none"};
+    QTest::newRow("echo answered by a result line")
+        << 1 << own << QByteArray("GetEcho()") << reply({"1 N;1 mm;1 mm;5 ms"})
+        << QStringList{"finished 1 2 none"};
+    QTest::newRow("any reply answers the second echo")
+        << 2 << own << QByteArray("GetEcho()") << reply({"1 N;1 mm;1 mm;5 ms"})
+        << QStringList{"finished 2 1 none"};
+    QTest::newRow("echo") << 2 << own << QByteArray("GetEcho()") << own
+                          << QStringList{"finished 2 1 none"};
+    QTest::newRow("result line while a query waits")
+        << 12 << standRequestInfo(App::Step) << QByteArray("GetMaxStepCnt(S)")
+        << reply({"12 N;1.5 mm;1.5 mm;200 ms", "20"})
+        << QStringList{"result 12 200 1", "finished 12 1 int:20"};
+    QTest::newRow("program letter without app") << 13 << own << QByteArray() << own
+                                                << QStringList{"finished 13 2 none"};
+}
+
+void TstStandLink::commandOutcomes()
+{
+    QFETCH(int, id);
+    QFETCH(QVariant, argument);
+    QFETCH(QByteArray, wire);
+    QFETCH(QVariant, standReply);
+    QFETCH(QStringList, events);
+
+    if (standReply.isValid())
+        m_bench->stand.replaceNext(wire, standReply.value<Reply>());
+    QVERIFY(m_bench->request(CommandId(id), argument, 300));
+    QCOMPARE(m_bench->eventsUntilFinished(CommandId(id)), events);
+    const QByteArray expectedWire = wire.isEmpty() ? QByteArray() : wire + "\r\n";
+    QCOMPARE(m_bench->stand.receivedBytes(), expectedWire);
+}
+
+void TstStandLink::identityResentAfterAShortReply()
+{
+    auto& stand = m_bench->stand;
+    stand.setInfoLines({"XY-500L H", "SN7", "2025-01-31", "4.1", "B", "C"});
+    stand.replaceNext("GetInfo()", Reply::lines({"XY-300", "SN1", "2020-01-01"}));
+    QVERIFY(m_bench->request(CommandId::GetInfo, QVariant(), 300, 1));
+    QCOMPARE(m_bench->eventsUntilFinished(CommandId::GetInfo),
+             QStringList({"standInfo 0 500 19", "finished 0 1 info:XY-500L H|SN7|2025-01-31|4.1"}));
+    QCOMPARE(stand.count("GetInfo()"), 2);
+}
+
+void TstStandLink::profileRoundTrip()
+{
+    auto& bench = *m_bench;
+    const ByteList fields{"Probe 3", "M", "0", "2", "1", "Y", "N"};
+    const ByteList step{"100", "20", "0", "D", "1.5"};
+    QVERIFY(bench.request(CommandId::SetProfile, standRequestInfo(App::Step, 2, 1, fields)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::SetProfile), QStringList{"finished 15 1 none"});
+    QVERIFY(bench.request(CommandId::SetStep, standRequestInfo(App::Step, 2, 1, step)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::SetStep), QStringList{"finished 17 1 none"});
+    QCOMPARE(bench.stand.profile('S', 2), QByteArray("Probe 3,M,0,2,1,Y,N"));
+    QCOMPARE(bench.stand.step('S', 2, 1), QByteArray("100,20,0,D,1.5"));
+
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
+             QStringList{"finished 14 1 text:Probe 3,M,0,2,1,Y,N"});
+    QVERIFY(bench.request(CommandId::GetStep, standRequestInfo(App::Step, 2, 1)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetStep),
+             QStringList{"finished 16 1 text:100,20,0,D,1.5"});
+    QVERIFY(bench.request(CommandId::GetStepCnt, standRequestInfo(App::Step, 2)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetStepCnt), QStringList{"finished 13 1 int:1"});
+    QVERIFY(bench.request(CommandId::GetID, standRequestInfo(App::Step, 2)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetID), QStringList{"finished 18 1 text:Probe 3"});
+    // Another program's profile of the same number is a different one.
+    QVERIFY(bench.request(CommandId::GetID, standRequestInfo(App::Advanced, 2)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetID), QStringList{"finished 18 1 text:"});
+}
+
+void TstStandLink::resultsOfARun()
+{
+    auto& bench = *m_bench;
+    StandCommandInfo sending;
+    sending.setSendingConfig(100, true);
+    QVERIFY(bench.request(CommandId::SetSendingConfig, QVariant::fromValue(sending)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::SetSendingConfig),
+             QStringList{"finished 3 1 none"});
+    QCOMPARE(bench.stand.sendingMode(), QByteArray("frtm"));
+    QCOMPARE(bench.stand.sendingInterval(), 100u);
+    QVERIFY(bench.request(CommandId::SetActiveProfile, standRequestInfo(App::Cycle, 4)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::SetActiveProfile),
+             QStringList{"finished 9 1 none"});
+    QCOMPARE(bench.stand.activeProfile(), qMakePair('C', 4));
+    QVERIFY(bench.request(CommandId::StartAndSend));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::StartAndSend), QStringList{"finished 10 1 none"});
+
+    // Lines cut anywhere by the link still arrive whole and in order.
+    const QByteArray run = "1.5 lbf;0.10 in;0.10 in;100 ms\r\n"
+                           "? lbf;0.20 in;0.20 in;200 ms\r\n"
+                           "noise\r\n"
+                           "TEST END;2.5 lbf;0.30 in;0.30 in;300 ms\r\n"
+                           "TEST END\r\n";
+    bench.stand.send(Reply::raw(run).splitAt({5, 40, 70, 95}));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.events,
+                              QStringList({"result 1.5 100 0", "result -1 200 0", "peak 2.5",
+                                           "end"}),
+                              5000);
+}
+
+QTEST_GUILESS_MAIN(TstStandLink)
+#include "tst_standlink.moc"

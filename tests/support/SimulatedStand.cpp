@@ -1,0 +1,187 @@
+#include "tests/support/SimulatedStand.h"
+
+namespace TestSupport {
+
+namespace {
+
+const QByteArray kOk("OK");
+const QByteArray kUnknownCommand("E1 (Unknown command)");
+const QByteArray kWrongParameter("E2 (Wrong parameter)");
+const QByteArray kUnknownPosition("E3 (Unknown position)");
+const QByteArray kNoActiveProfile("E7 (No active profile)");
+
+QByteArray key(const QList<QByteArray>& parts)
+{
+    QByteArray k;
+    for (const QByteArray& part : parts)
+        k += part + ',';
+    return k;
+}
+
+QByteArray joined(const QList<QByteArray>& parts)
+{
+    QByteArray text;
+    for (int i = 0; i < parts.size(); ++i)
+        text += (i ? "," : "") + parts.at(i);
+    return text;
+}
+
+int positiveNumber(const QByteArray& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok && value > 0 ? value : 0;
+}
+
+} // namespace
+
+SimulatedStand::SimulatedStand(DeviceEndpoint& endpoint, QObject* parent)
+    : LineDeviceSimulator(endpoint, parent),
+      m_infoLines({"XY-300", "SN10042", "2024-03-18", "3.07", "B1", "C2"}),
+      m_forceText("12.5 N")
+{
+}
+
+void SimulatedStand::replaceNext(const QByteArray& request, const Reply& reply)
+{
+    m_replacements[request].append(reply);
+}
+
+QByteArray SimulatedStand::profile(char letter, int profile) const
+{
+    return m_profiles.value(key({QByteArray(1, letter), QByteArray::number(profile)}));
+}
+
+QByteArray SimulatedStand::step(char letter, int profile, int step) const
+{
+    return m_steps.value(
+        key({QByteArray(1, letter), QByteArray::number(profile), QByteArray::number(step)}));
+}
+
+void SimulatedStand::storeProfile(char letter, int profile, const QByteArray& fields)
+{
+    m_profiles.insert(key({QByteArray(1, letter), QByteArray::number(profile)}), fields);
+}
+
+void SimulatedStand::storeStep(char letter, int profile, int step, const QByteArray& fields)
+{
+    m_steps.insert(
+        key({QByteArray(1, letter), QByteArray::number(profile), QByteArray::number(step)}),
+        fields);
+}
+
+void SimulatedStand::respond(const QByteArray& line)
+{
+    auto replacement = m_replacements.find(line);
+    if (replacement != m_replacements.end() && !replacement->isEmpty()) {
+        send(replacement->takeFirst());
+        return;
+    }
+    send(Reply::lines(answerTo(line)));
+}
+
+QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)
+{
+    const int open = line.indexOf('(');
+    if (open <= 0 || !line.endsWith(')'))
+        return {kUnknownCommand};
+    const QByteArray inner = line.mid(open + 1, line.size() - open - 2);
+    return answerTo(line.left(open), inner.isEmpty() ? QList<QByteArray>() : inner.split(','));
+}
+
+bool SimulatedStand::validProfile(const QByteArray& letter, const QByteArray& profile) const
+{
+    const int number = positiveNumber(profile);
+    return letter.size() == 1 && QByteArray("PCSA").contains(letter) && number > 0
+        && number <= m_profileCount;
+}
+
+bool SimulatedStand::validStep(const QByteArray& step) const
+{
+    const int number = positiveNumber(step);
+    return number > 0 && number <= m_maxStepCount;
+}
+
+QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<QByteArray>& args)
+{
+    const int count = args.size();
+    if (name == "GetInfo")
+        return count == 0 ? m_infoLines : QList<QByteArray>{kWrongParameter};
+    if (name == "GetEcho")
+        return {"ECHO"};
+    if (name == "GetForce")
+        return {m_forceText};
+    if (name == "FindHomePos") {
+        m_homed = true;
+        return {kOk};
+    }
+    if (name == "ResetTravelDistance" || name == "StartSending" || name == "StopSending"
+        || name == "Reset" || name == "Stop")
+        return {count == 0 ? kOk : kWrongParameter};
+    if (name == "StartAndSend")
+        return {m_active.second > 0 ? kOk : kNoActiveProfile};
+    if (name == "SetSendingConfig") {
+        bool ok = false;
+        const uint interval = count == 2 ? args.at(1).toUInt(&ok, 10) : 0;
+        if (!ok || (args.at(0) != "frtm" && args.at(0) != "fptm"))
+            return {kWrongParameter};
+        m_mode = args.at(0);
+        m_interval = interval;
+        return {kOk};
+    }
+    if (name == "SetPosition") {
+        bool positionOk = false, speedOk = false;
+        if (count == 2) {
+            args.at(0).toDouble(&positionOk);
+            args.at(1).toDouble(&speedOk);
+        }
+        if (!positionOk || !speedOk)
+            return {kWrongParameter};
+        if (!m_homed)
+            return {kUnknownPosition};
+        m_position = joined(args);
+        return {kOk};
+    }
+    if (name == "GetProfileCnt" || name == "GetMaxStepCnt") {
+        if (count != 1 || !validProfile(args.at(0), "1"))
+            return {kWrongParameter};
+        return {QByteArray::number(name == "GetProfileCnt" ? m_profileCount : m_maxStepCount)};
+    }
+    if (name == "GetStepCnt" || name == "GetProfile" || name == "GetID"
+        || name == "SetActiveProfile") {
+        if (count != 2 || !validProfile(args.at(0), args.at(1)))
+            return {kWrongParameter};
+        const QByteArray fields = m_profiles.value(key(args));
+        if (name == "GetProfile")
+            return {fields};
+        if (name == "GetID")
+            return {fields.split(',').first()};
+        if (name == "SetActiveProfile") {
+            m_active = {args.at(0).at(0), positiveNumber(args.at(1))};
+            return {kOk};
+        }
+        int steps = 0;
+        for (int s = 1; s <= m_maxStepCount; ++s)
+            steps += m_steps.contains(key(args + QList<QByteArray>{QByteArray::number(s)}));
+        return {QByteArray::number(steps)};
+    }
+    if (name == "SetProfile") {
+        if (count < 3 || !validProfile(args.at(0), args.at(1)))
+            return {kWrongParameter};
+        m_profiles.insert(key(args.mid(0, 2)), joined(args.mid(2)));
+        return {kOk};
+    }
+    if (name == "GetStep" || name == "SetStep") {
+        const bool set = name == "SetStep";
+        if ((set ? count < 4 : count != 3) || !validProfile(args.at(0), args.at(1))
+            || !validStep(args.at(2)))
+            return {kWrongParameter};
+        if (!set)
+            return {m_steps.value(key(args))};
+        m_steps.insert(key(args.mid(0, 3)), joined(args.mid(3)));
+        return {kOk};
+    }
+    return {kUnknownCommand};
+}
+
+} // namespace TestSupport

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "tests/support/LineDeviceSimulator.h"
+
+#include <QHash>
+#include <QPair>
+
+namespace TestSupport {
+
+// A motorised stand on the device end of a link: it answers the stand's
+// command lines ("Name(arg,arg)\r\n") the way the stand does, keeps the
+// profiles and steps written to it, and remembers the settings it was given.
+//
+//   PtyPair pty;
+//   SimulatedStand stand(pty);
+//   stand.setForceText("? N");                       // GetForce() without a valid force
+//   stand.replaceNext("Reset()", Reply::lines({"E5 (No supply)"}));
+//   stand.sendLine("12.5 N;3.20 mm;3.20 mm;1500 ms"); // a result line
+//
+// Unknown names are answered "E1 (Unknown command)", malformed arguments
+// "E2 (Wrong parameter)". The base class's answer()/answerNext() script is
+// not consulted; replaceNext() takes its place.
+class SimulatedStand : public LineDeviceSimulator
+{
+    Q_OBJECT
+public:
+    static constexpr int kDefaultProfileCount = 50;
+    static constexpr int kDefaultMaxStepCount = 20;
+
+    explicit SimulatedStand(DeviceEndpoint& endpoint, QObject* parent = nullptr);
+
+    // The six lines of the "GetInfo()" reply, the model text first.
+    void setInfoLines(const QList<QByteArray>& lines) { m_infoLines = lines; }
+    // The "GetForce()" reply line, e.g. "12.5 N".
+    void setForceText(const QByteArray& text) { m_forceText = text; }
+    void setProfileCount(int count) { m_profileCount = count; }
+    void setMaxStepCount(int count) { m_maxStepCount = count; }
+    // A stand that has not found its home position refuses SetPosition (E3).
+    void setHomed(bool homed) { m_homed = homed; }
+    // The next request equal to `request` (without "\r\n") gets `reply`
+    // instead of the stand's own answer.
+    void replaceNext(const QByteArray& request, const Reply& reply);
+
+    // What the stand was given.
+    QByteArray profile(char letter, int profile) const;
+    QByteArray step(char letter, int profile, int step) const;
+    void storeProfile(char letter, int profile, const QByteArray& fields);
+    void storeStep(char letter, int profile, int step, const QByteArray& fields);
+    QPair<char, int> activeProfile() const { return m_active; }
+    quint32 sendingInterval() const { return m_interval; }
+    QByteArray sendingMode() const { return m_mode; }
+    QByteArray positionArguments() const { return m_position; }
+    bool homed() const { return m_homed; }
+
+protected:
+    void respond(const QByteArray& line) override;
+
+private:
+    QList<QByteArray> answerTo(const QByteArray& line);
+    QList<QByteArray> answerTo(const QByteArray& name, const QList<QByteArray>& args);
+    bool validProfile(const QByteArray& letter, const QByteArray& profile) const;
+    bool validStep(const QByteArray& step) const;
+
+    QList<QByteArray> m_infoLines;
+    QByteArray m_forceText;
+    int m_profileCount = kDefaultProfileCount;
+    int m_maxStepCount = kDefaultMaxStepCount;
+    bool m_homed = true;
+    QHash<QByteArray, QList<Reply>> m_replacements;
+    QHash<QByteArray, QByteArray> m_profiles;  // "P,1" -> fields
+    QHash<QByteArray, QByteArray> m_steps;     // "S,1,2" -> fields
+    QPair<char, int> m_active{0, 0};
+    quint32 m_interval = 0;
+    QByteArray m_mode;
+    QByteArray m_position;
+};
+
+} // namespace TestSupport
