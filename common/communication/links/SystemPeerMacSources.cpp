@@ -1,0 +1,42 @@
+#include "common/communication/links/SystemPeerMacSources.h"
+
+#include <QNetworkInterface>
+#include <QProcess>
+
+namespace Common::Communication {
+
+std::optional<QByteArray> SystemPeerMacSources::arpListing(int timeoutMs)
+{
+#ifdef Q_OS_WIN
+    QProcess arp;
+    arp.start(QStringLiteral("arp"), {QStringLiteral("-a")});
+    if (!arp.waitForFinished(timeoutMs)) {
+        arp.kill();
+        return std::nullopt;
+    }
+    return arp.readAll();
+#else
+    Q_UNUSED(timeoutMs)
+    return std::nullopt;
+#endif
+}
+
+QList<IPeerMacSources::HostInterface> SystemPeerMacSources::hostInterfaces()
+{
+    QList<HostInterface> result;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& iface : interfaces) {
+        HostInterface host;
+        host.loopBack = iface.flags().testFlag(QNetworkInterface::IsLoopBack);
+        host.hardwareAddress = iface.hardwareAddress();
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        for (const QNetworkAddressEntry& entry : entries) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                host.ipv4Addresses.append(entry.ip().toString());
+        }
+        result.append(host);
+    }
+    return result;
+}
+
+} // namespace Common::Communication

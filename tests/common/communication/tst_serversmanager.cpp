@@ -1,0 +1,321 @@
+#include "common/communication/links/CLANServer.h"
+#include "common/communication/links/IPeerMacSources.h"
+#include "common/communication/links/MacIpMapper.h"
+#include "common/communication/links/ServersManager.h"
+#include "tests/support/modules/LoopbackModuleAddresses.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Common::Communication;
+
+using HostInterfaces = QList<IPeerMacSources::HostInterface>;
+Q_DECLARE_METATYPE(HostInterfaces)
+
+namespace {
+
+const quint64 kMacA = 0x001A2B3C4D5EULL;  // 127.0.0.2 in the ARP fixture
+const quint64 kMacB = 0x001A2B3C4D5FULL;  // 127.0.0.3 in the ARP fixture
+const quint64 kMacUnknown = 0x0000DEADBEEFULL;
+
+class FakeMacSources : public IPeerMacSources
+{
+public:
+    std::optional<QByteArray> arp;
+    HostInterfaces interfaces;
+    int arpCalls = 0;
+    int lastArpTimeoutMs = -1;
+
+    std::optional<QByteArray> arpListing(int timeoutMs) override
+    {
+        ++arpCalls;
+        lastArpTimeoutMs = timeoutMs;
+        return arp;
+    }
+    HostInterfaces hostInterfaces() override { return interfaces; }
+};
+
+QByteArray arpFixture()
+{
+    QFile file(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/data/arp_a.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+IPeerMacSources::HostInterface hostInterface(bool loopBack, const QString& mac, const QString& ip)
+{
+    IPeerMacSources::HostInterface iface;
+    iface.loopBack = loopBack;
+    iface.hardwareAddress = mac;
+    iface.ipv4Addresses = QStringList{QStringLiteral("127.0.0.99"), ip};
+    return iface;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::Any, 0);
+    return probe.serverPort();
+}
+
+// A module in client mode: a socket from its own loopback address to the PC.
+std::unique_ptr<QTcpSocket> connectModule(const QHostAddress& from, quint16 port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(from);
+    socket->connectToHost(TestSupport::kPcAddress, port);
+    return socket;
+}
+
+// Whether anything listens on the port: a fresh connection is either taken or
+// refused at once on loopback.
+bool portAccepts(quint16 port)
+{
+    QTcpSocket probe;
+    probe.connectToHost(TestSupport::kPcAddress, port);
+    return probe.waitForConnected(2000);
+}
+
+} // namespace
+
+class TestServersManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void macForAddress_data();
+    void macForAddress();
+    void listenersAreSharedPerPortAndDroppedWithTheLastMac();
+    void secondStartForAwaitedMacCreatesNoListener();
+    void connectionsReachTheLinkOfTheirOwnMac();
+    void peerIdentifiedThroughArpListing_data();
+    void peerIdentifiedThroughArpListing();
+    void stopAllDropsPendingConnectionsAndListeners();
+    void macIpMapperReplacesAndClears();
+};
+
+void TestServersManager::macForAddress_data()
+{
+    QTest::addColumn<bool>("arpFinished");
+    QTest::addColumn<QByteArray>("arp");
+    QTest::addColumn<HostInterfaces>("interfaces");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("mac");
+
+    const HostInterfaces own{hostInterface(false, QStringLiteral("AA:BB:CC:DD:EE:0F"),
+                                           QStringLiteral("127.0.0.8"))};
+
+    QTest::newRow("first listing of the exact address, not of a longer one")
+        << true << arpFixture() << own << QStringLiteral("127.0.0.2")
+        << QByteArray("00-1a-2b-3c-4d-5e");
+    QTest::newRow("not listed: own interface, lower case with dashes")
+        << true << arpFixture() << own << QStringLiteral("127.0.0.8")
+        << QByteArray("aa-bb-cc-dd-ee-0f");
+    QTest::newRow("arp did not finish: own interface")
+        << false << QByteArray() << own << QStringLiteral("127.0.0.8")
+        << QByteArray("aa-bb-cc-dd-ee-0f");
+    QTest::newRow("address as the last piece gives nothing from the listing")
+        << true << QByteArray("  127.0.0.1   00-11-22-33-44-55  127.0.0.8\r\n") << own
+        << QStringLiteral("127.0.0.8") << QByteArray("aa-bb-cc-dd-ee-0f");
+    QTest::newRow("listing ends at a zero byte")
+        << true << QByteArray("x") + '\0' + QByteArray(" 127.0.0.2 00-1a-2b-3c-4d-5e") << HostInterfaces()
+        << QStringLiteral("127.0.0.2") << QByteArray();
+    QTest::newRow("loop-back interfaces are skipped")
+        << true << QByteArray()
+        << HostInterfaces{hostInterface(true, QStringLiteral("00:00:00:00:00:01"),
+                                        QStringLiteral("127.0.0.8")),
+                          own.first()}
+        << QStringLiteral("127.0.0.8") << QByteArray("aa-bb-cc-dd-ee-0f");
+    QTest::newRow("found nowhere")
+        << true << arpFixture() << own << QStringLiteral("127.0.0.4") << QByteArray();
+}
+
+void TestServersManager::macForAddress()
+{
+    QFETCH(bool, arpFinished);
+    QFETCH(QByteArray, arp);
+    QFETCH(HostInterfaces, interfaces);
+    QFETCH(QString, address);
+    QFETCH(QByteArray, mac);
+    QVERIFY(!arpFixture().isEmpty());
+
+    FakeMacSources sources;
+    if (arpFinished)
+        sources.arp = arp;
+    sources.interfaces = interfaces;
+    QCOMPARE(ServersManager::macForAddress(address, sources, 1234), mac);
+    QCOMPARE(sources.lastArpTimeoutMs, 1234);
+}
+
+void TestServersManager::listenersAreSharedPerPortAndDroppedWithTheLastMac()
+{
+    FakeMacSources sources;
+    ServersManager manager(sources, 50);
+    const quint16 port = freePort();
+
+    QVERIFY(manager.startListening(port, kMacA));
+    QVERIFY(manager.startListening(port, kMacB));
+    QVERIFY(portAccepts(port));
+
+    manager.stopListening(kMacA);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(portAccepts(port));
+
+    manager.stopListening(kMacB);
+    QTRY_VERIFY(!portAccepts(port));
+}
+
+void TestServersManager::secondStartForAwaitedMacCreatesNoListener()
+{
+    FakeMacSources sources;
+    ServersManager manager(sources, 50);
+    const quint16 port = freePort();
+    const quint16 otherPort = freePort();
+    QVERIFY(port != otherPort);
+
+    QVERIFY(manager.startListening(port, kMacA));
+    QVERIFY(manager.startListening(otherPort, kMacA));
+    QVERIFY(portAccepts(port));
+    QVERIFY(!portAccepts(otherPort));
+
+    // A port already taken elsewhere is refused.
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::Any, otherPort));
+    QVERIFY(!manager.startListening(otherPort, kMacB));
+}
+
+void TestServersManager::connectionsReachTheLinkOfTheirOwnMac()
+{
+    FakeMacSources sources;
+    sources.arp = arpFixture();
+    MacIpMapper mapper;
+    mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMacA);
+    mapper.insert(TestSupport::kOtherModuleAddress.toIPv4Address(), kMacB);
+    ServersManager manager(sources, 50);
+    manager.setMacIpMapper(&mapper);
+    const quint16 port = freePort();
+
+    CLANServer linkA(TestSupport::kPcAddress, port, kMacA);
+    CLANServer linkB(TestSupport::kPcAddress, port, kMacB);
+    linkA.setServersManager(&manager);
+    linkB.setServersManager(&manager);
+    QVERIFY(linkA.open());
+    QVERIFY(linkB.open());
+
+    // Both modules are accepted before either link takes its connection.
+    QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
+    auto moduleB = connectModule(TestSupport::kOtherModuleAddress, port);
+    auto moduleA = connectModule(TestSupport::kModuleAddress, port);
+    QVERIFY(moduleA->waitForConnected(2000));
+    QVERIFY(moduleB->waitForConnected(2000));
+    while (announced.count() < 2 && announced.wait(2000)) {}
+    QCOMPARE(announced.count(), 2);
+
+    QTRY_COMPARE(linkA.state(), InterfaceReady);
+    QTRY_COMPARE(linkB.state(), InterfaceReady);
+    QCOMPARE(sources.arpCalls, 0);
+
+    QSignalSpy readyA(&linkA, &CInterface::readyRead);
+    QSignalSpy readyB(&linkB, &CInterface::readyRead);
+    moduleA->write("from A\r\n");
+    moduleB->write("from B\r\n");
+    QTRY_VERIFY(!readyA.isEmpty() && !readyB.isEmpty());
+    QCOMPARE(linkA.readAll(), QByteArray("from A\r\n"));
+    QCOMPARE(linkB.readAll(), QByteArray("from B\r\n"));
+
+    // No MAC is awaited any more: the listener is gone.
+    QTRY_VERIFY(!portAccepts(port));
+}
+
+void TestServersManager::peerIdentifiedThroughArpListing_data()
+{
+    QTest::addColumn<quint64>("awaitedMac");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("listed MAC awaited") << kMacA << true;
+    QTest::newRow("listed MAC not awaited") << kMacUnknown << false;
+}
+
+void TestServersManager::peerIdentifiedThroughArpListing()
+{
+    QFETCH(quint64, awaitedMac);
+    QFETCH(bool, accepted);
+
+    FakeMacSources sources;
+    sources.arp = arpFixture();
+    MacIpMapper mapper;  // knows another address only
+    mapper.insert(TestSupport::kOtherModuleAddress.toIPv4Address(), awaitedMac);
+    ServersManager manager(sources, 50);
+    manager.setMacIpMapper(&mapper);
+    const quint16 port = freePort();
+    QVERIFY(manager.startListening(port, awaitedMac));
+
+    QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
+    auto module = connectModule(TestSupport::kModuleAddress, port);
+    QVERIFY(module->waitForConnected(2000));
+    QTRY_COMPARE(sources.arpCalls, 1);
+    QCOMPARE(sources.lastArpTimeoutMs, 50);
+
+    QTcpSocket* socket = nullptr;
+    QCOMPARE(manager.takeConnection(awaitedMac, socket), accepted);
+    if (accepted) {
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced.first().first().value<quint64>(), awaitedMac);
+        std::unique_ptr<QTcpSocket> owned(socket);
+        QCOMPARE(owned->parent(), nullptr);
+        QVERIFY(!manager.takeConnection(awaitedMac, socket));
+    } else {
+        QCOMPARE(announced.count(), 0);
+        QTRY_COMPARE(module->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(portAccepts(port));  // the MAC is still awaited
+    }
+}
+
+void TestServersManager::stopAllDropsPendingConnectionsAndListeners()
+{
+    FakeMacSources sources;
+    MacIpMapper mapper;
+    mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMacA);
+    ServersManager manager(sources, 50);
+    manager.setMacIpMapper(&mapper);
+    const quint16 port = freePort();
+    QVERIFY(manager.startListening(port, kMacA));
+    QVERIFY(manager.startListening(port, kMacB));
+
+    QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
+    auto module = connectModule(TestSupport::kModuleAddress, port);
+    QVERIFY(announced.wait(2000));
+
+    manager.stopAll();
+    QTcpSocket* socket = nullptr;
+    QVERIFY(!manager.takeConnection(kMacA, socket));
+    QTRY_COMPARE(module->state(), QAbstractSocket::UnconnectedState);
+    QTRY_VERIFY(!portAccepts(port));
+
+    // kMacB stays awaited: listening for it again opens no new listener.
+    QVERIFY(manager.startListening(port, kMacB));
+    QVERIFY(!portAccepts(port));
+}
+
+void TestServersManager::macIpMapperReplacesAndClears()
+{
+    MacIpMapper mapper;
+    bool found = true;
+    QCOMPARE(mapper.macFor(1, found), quint64(0));
+    QVERIFY(!found);
+
+    mapper.insert(1, kMacA);
+    mapper.insert(1, kMacB);
+    QCOMPARE(mapper.macFor(1, found), kMacB);
+    QVERIFY(found);
+
+    mapper.clear();
+    QCOMPARE(mapper.macFor(1, found), quint64(0));
+    QVERIFY(!found);
+}
+
+QTEST_GUILESS_MAIN(TestServersManager)
+#include "tst_serversmanager.moc"
