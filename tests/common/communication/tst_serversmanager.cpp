@@ -2,6 +2,7 @@
 #include "common/communication/links/IPeerMacSources.h"
 #include "common/communication/links/MacIpMapper.h"
 #include "common/communication/links/ServersManager.h"
+#include "tests/support/device/CommThread.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
 
 #include <QFile>
@@ -91,6 +92,7 @@ private slots:
     void listenersAreSharedPerPortAndDroppedWithTheLastMac();
     void secondStartForAwaitedMacCreatesNoListener();
     void connectionsReachTheLinkOfTheirOwnMac();
+    void linkInTheCommunicationThreadTakesItsModule();
     void peerIdentifiedThroughArpListing_data();
     void peerIdentifiedThroughArpListing();
     void stopAllDropsPendingConnectionsAndListeners();
@@ -228,6 +230,36 @@ void TestServersManager::connectionsReachTheLinkOfTheirOwnMac()
 
     // No MAC is awaited any more: the listener is gone.
     QTRY_VERIFY(!portAccepts(port));
+}
+
+void TestServersManager::linkInTheCommunicationThreadTakesItsModule()
+{
+    FakeMacSources sources;
+    MacIpMapper mapper;
+    mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMacA);
+    ServersManager manager(sources, 50);
+    manager.setMacIpMapper(&mapper);
+    const quint16 port = freePort();
+
+    TestSupport::CommThread comm;
+    CLANServer* link = comm.run([&] {
+        auto* created = new CLANServer(TestSupport::kPcAddress, port, kMacA);
+        created->setServersManager(&manager);
+        return created;
+    });
+    QVERIFY(comm.run([&] { return link->open(); }));
+
+    auto module = connectModule(TestSupport::kModuleAddress, port);
+    QVERIFY(module->waitForConnected(2000));
+    QTRY_COMPARE(comm.run([&] { return link->state(); }), InterfaceReady);
+
+    module->write("from A\r\n");
+    QByteArray received;
+    QTRY_VERIFY((received += comm.run([&] { return link->readAll(); })) == "from A\r\n");
+    QVERIFY(comm.run([&] { return link->write("SW9\r\n"); }));
+    QTRY_COMPARE(module->bytesAvailable(), qint64(5));
+    QCOMPARE(module->readAll(), QByteArray("SW9\r\n"));
+    comm.destroy(link);
 }
 
 void TestServersManager::peerIdentifiedThroughArpListing_data()
