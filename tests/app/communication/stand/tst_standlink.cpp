@@ -218,6 +218,11 @@ void TstStandLink::commandOutcomes_data()
         << 12 << standRequestInfo(App::Step) << QByteArray("GetMaxStepCnt(S)")
         << reply({"12 N;1.5 mm;1.5 mm;200 ms", "20"})
         << QStringList{"result 12 200 1", "finished 12 1 int:20"};
+    StandCommandInfo move;
+    move.setPosition(2.0 / 3.0, 300);
+    QTest::newRow("position") << 19 << QVariant::fromValue(move)
+                              << QByteArray("SetPosition(0.666667,300)") << own
+                              << QStringList{"finished 19 1 none"};
     QTest::newRow("program letter without app") << 13 << own << QByteArray() << own
                                                 << QStringList{"finished 13 2 none"};
 }
