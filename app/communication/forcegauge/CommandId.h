@@ -14,6 +14,4 @@ enum CommandId : int {
     SdFileList = 7,       // "SV?"
 };
 
-constexpr int kLastCommandId = SdFileList;
-
 } // namespace Ryn::Communication::Fg
