@@ -85,7 +85,8 @@ struct GaugeBench
                               SimulatedSerialDevice::kTestSettlingTimeMs);
         });
         comm.run([&] { device->engineTarget()->attachInterface(link); });
-        return QTest::qWaitFor([&] { return recorder.count("state(1,0)") == 1; }, 3000);
+        const int before = recorder.count("state(1,0)");
+        return QTest::qWaitFor([&] { return recorder.count("state(1,0)") > before; }, 3000);
     }
 
     bool request(Fg::CommandId id, const QVariant& argument = QVariant(),
@@ -269,6 +270,13 @@ void TestForceGauge::samplesCarryTheLastIntervalAndUnit()
     QTRY_COMPARE(bench.entries("measurement").last(), "measurement(25,10,lbF)");
     QCOMPARE(bench.entries("unit").last(), "unit(lbF)");
     QCOMPARE(bench.entries("measurement").size(), samples.size() + 2);
+
+    // Both survive a new connection.
+    bench.comm.run([&] { bench.device->engineTarget()->dropLink(); });
+    QTRY_COMPARE(bench.entries("state").last(), "state(2,2)");
+    QVERIFY(bench.connectLink());
+    bench.gauge.sendLine("2");
+    QTRY_COMPARE(bench.entries("measurement").last(), "measurement(25,2,lbF)");
 }
 
 void TestForceGauge::samplesBeforeTheStartReplyAreKept()
