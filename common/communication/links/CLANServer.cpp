@@ -19,8 +19,7 @@ CLANServer::CLANServer(const QHostAddress& hostIp, int port, quint64 mac, QObjec
 
 CLANServer::~CLANServer()
 {
-    if (m_listening && m_manager)
-        m_manager->stopListening(m_mac);
+    endListening();
 }
 
 void CLANServer::setServersManager(ServersManager* manager)
@@ -72,10 +71,16 @@ void CLANServer::onListeningTimeout()
 {
     if (!m_listening)
         return;
-    m_listening = false;
-    if (m_manager)
-        m_manager->stopListening(m_mac);
+    endListening();
     setState(InterfaceClosed);
+}
+
+void CLANServer::endListening()
+{
+    m_listeningTimer->stop();
+    if (m_listening && m_manager)
+        m_manager->stopListening(m_mac);
+    m_listening = false;
 }
 
 void CLANServer::onDisconnect()
@@ -101,6 +106,9 @@ void CLANServer::dropSocket()
 
 bool CLANServer::close()
 {
+    // A closed link must not come back to life when the module connects
+    // inside a window that is still running.
+    endListening();
     if (!m_socket) {
         setState(InterfaceClosed);
         return true;

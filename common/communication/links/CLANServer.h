@@ -52,6 +52,8 @@ private slots:
 
 private:
     void dropSocket();
+    // Stops the window and withdraws the awaited MAC at the manager.
+    void endListening();
 
     QTcpSocket* m_socket = nullptr;
     QHostAddress m_hostIp;

@@ -82,6 +82,7 @@ private slots:
     void foreignModuleIsRefused();
     void droppedModuleRenewsListening();
     void closeDisconnectsTheModule();
+    void closedLinkIgnoresReturningModule();
     void destroyedLinkWithdrawsItsMac();
 };
 
@@ -237,6 +238,27 @@ void TestLanServerLink::closeDisconnectsTheModule()
     QVERIFY(!bench.link.write("x"));
     QTest::qWait(50);
     QCOMPARE(bench.link.state(), InterfaceClosed);  // no renewed waiting
+}
+
+void TestLanServerLink::closedLinkIgnoresReturningModule()
+{
+    Bench bench(kLongWindowMs);
+    QVERIFY(bench.link.open());
+    auto module = bench.connectModule();
+    QVERIFY(module->waitForConnected(2000));
+    QTRY_COMPARE(bench.link.state(), InterfaceReady);
+    module->disconnectFromHost();
+    QTRY_COMPARE(bench.link.state(), InterfaceWaitingForPeer);
+
+    // Closed while waiting again, inside the first window.
+    QVERIFY(bench.link.close());
+    QCOMPARE(bench.link.state(), InterfaceClosed);
+    QTRY_VERIFY(!portAccepts(bench.port));
+    auto again = bench.connectModule();
+    again->waitForConnected(500);
+    QTest::qWait(100);
+    QCOMPARE(bench.link.state(), InterfaceClosed);
+    QVERIFY(!bench.link.write("x"));
 }
 
 void TestLanServerLink::destroyedLinkWithdrawsItsMac()
