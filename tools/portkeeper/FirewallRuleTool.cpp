@@ -129,18 +129,27 @@ bool FirewallRuleTool::addRule(const std::wstring& name, const std::wstring& des
         }
         const Held<IFirewallRule> rule(created);
 
-        // The setters' results are not looked at: the collection judges the finished rule.
-        rule->putName(name);
-        rule->putDescription(description);
-        rule->putApplicationName(applicationPath);
-        rule->putProtocol(protocol);
-        rule->putLocalPorts(localPorts);
-        rule->putRemotePorts(remotePorts);
-        rule->putDirection(direction);
-        rule->putGrouping(grouping);
-        rule->putProfiles(profilesForRule(currentProfiles));
-        rule->putAction(kActionAllow);
-        rule->putEnabled(kVariantTrue);
+        // Every property is set, in order; a rule that did not take all of them
+        // is not added: without its application path it would allow every program.
+        const HResult setResults[] = {
+            rule->putName(name),
+            rule->putDescription(description),
+            rule->putApplicationName(applicationPath),
+            rule->putProtocol(protocol),
+            rule->putLocalPorts(localPorts),
+            rule->putRemotePorts(remotePorts),
+            rule->putDirection(direction),
+            rule->putGrouping(grouping),
+            rule->putProfiles(profilesForRule(currentProfiles)),
+            rule->putAction(kActionAllow),
+            rule->putEnabled(kVariantTrue),
+        };
+        for (const HResult setResult : setResults) {
+            if (failed(setResult)) {
+                reportFailure("Setting a rule property", setResult);
+                return;
+            }
+        }
 
         result = rules.add(*rule);
         added = succeeded(result);

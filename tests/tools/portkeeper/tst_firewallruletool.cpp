@@ -241,6 +241,11 @@ void TestFirewallRuleTool::firewallFailures_data()
         << add << "createRule" << 3 << kEOutOfMemory << 3
         << QStringList{"CoCreateInstance for Firewall Rule failed: 0x8007000e"}
         << QStringList{"Tool inbound UDP", "Tool outbound UDP", "Tool outbound TCP"} << existing;
+    // A rule without its application path would open the ports to every program.
+    QTest::newRow("add: second rule refuses its application path")
+        << add << "putApplicationName" << 2 << kEAccessDenied << 3
+        << QStringList{"Setting a rule property failed: 0x80070005"}
+        << QStringList{"Tool inbound UDP", "Tool inbound TCP", "Tool outbound TCP"} << existing;
     QTest::newRow("add: collection refuses the last rule")
         << add << "add" << 4 << kEAccessDenied << 3 << QStringList{"Add failed: 0x80070005"}
         << QStringList(all.mid(0, 3)) << existing;
