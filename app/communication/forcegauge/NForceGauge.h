@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/communication/forcegauge/CommandId.h"
-#include "app/communication/forcegauge/CommandRequester.h"
+#include "common/communication/device/CommandRequester.h"
 #include "app/communication/forcegauge/ForceGaugeCommandCreator.h"
 #include "app/communication/forcegauge/ForceGaugeCommandHandler.h"
 #include "app/communication/forcegauge/ForceGaugeLineHandler.h"
