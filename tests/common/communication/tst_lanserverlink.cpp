@@ -1,6 +1,7 @@
 #include "common/communication/links/CLANServer.h"
 #include "common/communication/links/MacIpMapper.h"
 #include "common/communication/links/ServersManager.h"
+#include "tests/support/FreeTcpPort.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
 
 #include <QSignalSpy>
@@ -18,13 +19,6 @@ const quint64 kMac = 0x001A2B3C4D5EULL;
 const quint64 kOtherMac = 0x001A2B3C4D5FULL;
 const int kShortWindowMs = 300;
 const int kLongWindowMs = 5000;
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return probe.serverPort();
-}
 
 bool portAccepts(quint16 port)
 {
@@ -46,7 +40,7 @@ QList<int> states(const QSignalSpy& spy)
 struct Bench
 {
     explicit Bench(int windowMs, quint64 awaitedMac = kMac)
-        : port(freePort()), link(TestSupport::kPcAddress, port, awaitedMac, nullptr, windowMs)
+        : port(TestSupport::freeTcpPort()), link(TestSupport::kPcAddress, port, awaitedMac, nullptr, windowMs)
     {
         mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMac);
         manager.setMacIpMapper(&mapper);
@@ -101,7 +95,7 @@ void TestLanServerLink::openIsRefused_data()
 void TestLanServerLink::openIsRefused()
 {
     QFETCH(bool, withManager);
-    const quint16 port = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
     QTcpServer squatter;
     QVERIFY(squatter.listen(QHostAddress::Any, port));
     ServersManager manager;
@@ -266,7 +260,7 @@ void TestLanServerLink::destroyedLinkWithdrawsItsMac()
     MacIpMapper mapper;
     ServersManager manager;
     manager.setMacIpMapper(&mapper);
-    const quint16 port = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
     {
         CLANServer link(TestSupport::kPcAddress, port, kMac, nullptr, kLongWindowMs);
         link.setServersManager(&manager);

@@ -3,6 +3,7 @@
 #include "common/communication/links/MacIpMapper.h"
 #include "common/communication/links/ServersManager.h"
 #include "tests/support/device/CommThread.h"
+#include "tests/support/FreeTcpPort.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
 
 #include <QFile>
@@ -54,13 +55,6 @@ IPeerMacSources::HostInterface hostInterface(bool loopBack, const QString& mac, 
     iface.hardwareAddress = mac;
     iface.ipv4Addresses = QStringList{QStringLiteral("127.0.0.99"), ip};
     return iface;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return probe.serverPort();
 }
 
 // A module in client mode: a socket from its own loopback address to the PC.
@@ -156,7 +150,7 @@ void TestServersManager::listenersAreSharedPerPortAndDroppedWithTheLastMac()
 {
     FakeMacSources sources;
     ServersManager manager(sources, 50);
-    const quint16 port = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
 
     QVERIFY(manager.startListening(port, kMacA));
     QVERIFY(manager.startListening(port, kMacB));
@@ -174,8 +168,8 @@ void TestServersManager::secondStartForAwaitedMacCreatesNoListener()
 {
     FakeMacSources sources;
     ServersManager manager(sources, 50);
-    const quint16 port = freePort();
-    const quint16 otherPort = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
+    const quint16 otherPort = TestSupport::freeTcpPort();
     QVERIFY(port != otherPort);
 
     QVERIFY(manager.startListening(port, kMacA));
@@ -198,7 +192,7 @@ void TestServersManager::connectionsReachTheLinkOfTheirOwnMac()
     mapper.insert(TestSupport::kOtherModuleAddress.toIPv4Address(), kMacB);
     ServersManager manager(sources, 50);
     manager.setMacIpMapper(&mapper);
-    const quint16 port = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
 
     CLANServer linkA(TestSupport::kPcAddress, port, kMacA);
     CLANServer linkB(TestSupport::kPcAddress, port, kMacB);
@@ -239,7 +233,7 @@ void TestServersManager::linkInTheCommunicationThreadTakesItsModule()
     mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMacA);
     ServersManager manager(sources, 50);
     manager.setMacIpMapper(&mapper);
-    const quint16 port = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
 
     TestSupport::CommThread comm;
     CLANServer* link = comm.run([&] {
@@ -282,7 +276,7 @@ void TestServersManager::peerIdentifiedThroughArpListing()
     mapper.insert(TestSupport::kOtherModuleAddress.toIPv4Address(), awaitedMac);
     ServersManager manager(sources, 50);
     manager.setMacIpMapper(&mapper);
-    const quint16 port = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
     QVERIFY(manager.startListening(port, awaitedMac));
 
     QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
@@ -313,7 +307,7 @@ void TestServersManager::stopAllDropsPendingConnectionsAndListeners()
     mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMacA);
     ServersManager manager(sources, 50);
     manager.setMacIpMapper(&mapper);
-    const quint16 port = freePort();
+    const quint16 port = TestSupport::freeTcpPort();
     QVERIFY(manager.startListening(port, kMacA));
     QVERIFY(manager.startListening(port, kMacB));
 
