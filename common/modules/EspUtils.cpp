@@ -1,6 +1,6 @@
 #include "common/modules/EspUtils.h"
 
-#include "common/modules/DevNetworkInterface.h"
+#include "common/communication/records/DevNetworkInterface.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "common/modules/ModuleAddressInfo.h"
 
-#include "common/modules/Ipv4Subnet.h"
+#include "common/communication/records/Ipv4Subnet.h"
 
 namespace Common::Communication {
 

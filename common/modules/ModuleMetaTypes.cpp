@@ -1,6 +1,6 @@
 #include "common/modules/ModuleMetaTypes.h"
 
-#include "common/modules/DevNetworkInterface.h"
+#include "common/communication/records/DevNetworkInterface.h"
 #include "common/modules/EspUtils.h"
 #include "common/modules/ModuleConfig.h"
 #include "common/modules/SetConfigResultFull.h"

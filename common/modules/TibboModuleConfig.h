@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/modules/ModuleConfig.h"
-#include "common/modules/TibboSpecificInfo.h"
+#include "common/communication/records/TibboSpecificInfo.h"
 
 namespace Common::Communication {
 

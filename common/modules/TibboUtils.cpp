@@ -1,5 +1,7 @@
 #include "common/modules/TibboUtils.h"
 
+#include "common/communication/records/DevNetworkInterface.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QSerialPort>
@@ -10,7 +12,6 @@ namespace {
 
 constexpr int kSettingFirst = PR;
 constexpr int kSettingLast = IB;
-constexpr int kMacBytes = 6;
 
 bool isKnownSetting(int setting)
 {
@@ -289,26 +290,12 @@ int baudRateIndex(int baudRate)
 
 QByteArray macToDottedText(quint64 mac)
 {
-    QList<QByteArray> parts;
-    for (int i = kMacBytes - 1; i >= 0; --i)
-        parts.append(QByteArray::number((mac >> (8 * i)) & 0xFF));
-    return parts.join('.');
+    return Common::Communication::macToDotted(mac);
 }
 
 quint64 macFromDottedText(const QByteArray& text)
 {
-    const QList<QByteArray> parts = text.split('.');
-    if (parts.size() != kMacBytes)
-        return 0;
-    quint64 mac = 0;
-    for (const QByteArray& part : parts) {
-        bool ok = false;
-        const quint64 byte = part.toULongLong(&ok);
-        if (!ok)
-            return 0;
-        mac = (mac << 8) | byte;
-    }
-    return mac;
+    return Common::Communication::macFromDotted(text);
 }
 
 ResponseParsingResult parseResponse(const QByteArray& reply, const CommandInfo& sent)

@@ -9,7 +9,7 @@
 using namespace TestSupport;
 using Reply = LineDeviceSimulator::Reply;
 
-class TstLineDeviceSimulator : public QObject
+class TestLineDeviceSimulator : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void repliesKeepTheirOrderAndScript();
 };
 
-void TstLineDeviceSimulator::tcpPeerServesOneConnectionAtATime()
+void TestLineDeviceSimulator::tcpPeerServesOneConnectionAtATime()
 {
     LoopbackTcpPeer peer;
     QVERIFY(peer.isListening());
@@ -54,7 +54,7 @@ void TstLineDeviceSimulator::tcpPeerServesOneConnectionAtATime()
     QTRY_COMPARE(connected.count(), 2);
 }
 
-void TstLineDeviceSimulator::repliesKeepTheirOrderAndScript()
+void TestLineDeviceSimulator::repliesKeepTheirOrderAndScript()
 {
     LoopbackTcpPeer peer;
     LineDeviceSimulator sim(peer);
@@ -89,5 +89,5 @@ void TstLineDeviceSimulator::repliesKeepTheirOrderAndScript()
     QCOMPARE(sim.receivedBytes(), QByteArray("A\r\nB\r\nA\r\n"));
 }
 
-QTEST_GUILESS_MAIN(TstLineDeviceSimulator)
+QTEST_GUILESS_MAIN(TestLineDeviceSimulator)
 #include "tst_linedevicesimulator.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/communication/records/DoubleWithAccuracy.h"
+#include "common/data/values/DoubleWithAccuracy.h"
 
 #include <QMetaType>
 

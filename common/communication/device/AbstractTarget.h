@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/modules/DevNetworkInterface.h"
+#include "common/communication/records/DevNetworkInterface.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "common/communication/links/ServersManager.h"
 
 #include "common/communication/links/IMacIpMapper.h"
-#include "common/modules/DevNetworkInterface.h"
+#include "common/communication/records/DevNetworkInterface.h"
 
 #include <QHostAddress>
 #include <QMutexLocker>

@@ -2,7 +2,7 @@
 
 #include "common/communication/records/ConnectionInfo.h"
 #include "common/communication/records/DeviceInfo.h"
-#include "common/modules/DevNetworkInterface.h"
+#include "common/communication/records/DevNetworkInterface.h"
 
 #include <QList>
 #include <QMetaType>

@@ -3,7 +3,7 @@
 #include "common/data/csv/ISettings.h"
 #include "common/data/csv/appmodel/CsvSettingsChoices.h"
 #include "common/data/csv/appmodel/IMessageReceiver.h"
-#include "common/data/settings/KivoCsvColumnSeparator.h"
+#include "common/data/csv/appmodel/KivoCsvColumnSeparator.h"
 #include "common/data/settings/KivoDecimalSeparatorItem.h"
 #include "common/data/settings/KivoModelWrapper.h"
 #include "common/shell/translation/TranslatedText.h"

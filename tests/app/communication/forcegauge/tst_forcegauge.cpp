@@ -352,7 +352,7 @@ void TestForceGauge::rawBytesAndEchoKeepAlive()
 
 void TestForceGauge::firmwareUploadReportsThroughTheDevice()
 {
-    QFile fixture(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/data/three_lines.S19"));
+    QFile fixture(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/firmware/data/three_lines.S19"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     GaugeBench bench;
     GaugeBootloaderSimulator loader(bench.pty, bench.pty.slavePath());

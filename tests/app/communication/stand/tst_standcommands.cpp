@@ -61,7 +61,7 @@ QVariant valueOf(Command* command)
 
 } // namespace
 
-class TstStandCommands : public QObject
+class TestStandCommands : public QObject
 {
     Q_OBJECT
 
@@ -78,7 +78,7 @@ private slots:
     void commandInfoPairsOverlay();
 };
 
-void TstStandCommands::requestLines_data()
+void TestStandCommands::requestLines_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QVariant>("argument");
@@ -139,7 +139,7 @@ void TstStandCommands::requestLines_data()
                                                       << QByteArray("SetPosition(0,0)\r\n") << send;
 }
 
-void TstStandCommands::requestLines()
+void TestStandCommands::requestLines()
 {
     QFETCH(int, id);
     QFETCH(QVariant, argument);
@@ -153,7 +153,7 @@ void TstStandCommands::requestLines()
     QVERIFY(!command->parent());
 }
 
-void TstStandCommands::requestsWithoutCommand_data()
+void TestStandCommands::requestsWithoutCommand_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QVariant>("argument");
@@ -167,14 +167,14 @@ void TstStandCommands::requestsWithoutCommand_data()
     QTest::newRow("step without app") << 16 << QVariant();
 }
 
-void TstStandCommands::requestsWithoutCommand()
+void TestStandCommands::requestsWithoutCommand()
 {
     QFETCH(int, id);
     QFETCH(QVariant, argument);
     QVERIFY(!create(CommandId(id), argument));
 }
 
-void TstStandCommands::replyRules_data()
+void TestStandCommands::replyRules_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<ByteList>("lines");
@@ -225,7 +225,7 @@ void TstStandCommands::replyRules_data()
                                                   << "TTTTT" << 0 << -1 << QVariant(QString());
 }
 
-void TstStandCommands::replyRules()
+void TestStandCommands::replyRules()
 {
     QFETCH(int, id);
     QFETCH(ByteList, lines);
@@ -248,7 +248,7 @@ void TstStandCommands::replyRules()
     QCOMPARE(valueOf(command.get()), value);
 }
 
-void TstStandCommands::errorReplies_data()
+void TestStandCommands::errorReplies_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("type");
@@ -285,7 +285,7 @@ void TstStandCommands::errorReplies_data()
     QTest::newRow("OK") << QByteArray("OK") << 8 << unknown << unknownPl;
 }
 
-void TstStandCommands::errorReplies()
+void TestStandCommands::errorReplies()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, type);
@@ -308,7 +308,7 @@ void TstStandCommands::errorReplies()
     QCOMPARE(descriptor.text(Ryn::ErrorMessages::Type(42)), QStringLiteral("Command code is not known."));
 }
 
-void TstStandCommands::commandInfoPairsOverlay()
+void TestStandCommands::commandInfoPairsOverlay()
 {
     StandCommandInfo i;
     QCOMPARE(i.interval(), 0u);
@@ -328,5 +328,5 @@ void TstStandCommands::commandInfoPairsOverlay()
     QCOMPARE(i.stepIndex(), 0);
 }
 
-QTEST_GUILESS_MAIN(TstStandCommands)
+QTEST_GUILESS_MAIN(TestStandCommands)
 #include "tst_standcommands.moc"

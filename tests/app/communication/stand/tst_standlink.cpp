@@ -152,7 +152,7 @@ public:
 
 } // namespace
 
-class TstStandLink : public QObject
+class TestStandLink : public QObject
 {
     Q_OBJECT
 
@@ -170,13 +170,13 @@ private:
     std::unique_ptr<StandLinkBench> m_bench;
 };
 
-void TstStandLink::init()
+void TestStandLink::init()
 {
     m_bench = std::make_unique<StandLinkBench>();
     QVERIFY(m_bench->connectLink());
 }
 
-void TstStandLink::commandOutcomes_data()
+void TestStandLink::commandOutcomes_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QVariant>("argument");
@@ -227,7 +227,7 @@ void TstStandLink::commandOutcomes_data()
                                                 << QStringList{"finished 13 2 none"};
 }
 
-void TstStandLink::commandOutcomes()
+void TestStandLink::commandOutcomes()
 {
     QFETCH(int, id);
     QFETCH(QVariant, argument);
@@ -243,7 +243,7 @@ void TstStandLink::commandOutcomes()
     QCOMPARE(m_bench->stand.receivedBytes(), expectedWire);
 }
 
-void TstStandLink::identityResentAfterAShortReply()
+void TestStandLink::identityResentAfterAShortReply()
 {
     auto& stand = m_bench->stand;
     stand.setInfoLines({"XY-500L H", "SN7", "2025-01-31", "4.1", "B", "C"});
@@ -254,7 +254,7 @@ void TstStandLink::identityResentAfterAShortReply()
     QCOMPARE(stand.count("GetInfo()"), 2);
 }
 
-void TstStandLink::profileRoundTrip()
+void TestStandLink::profileRoundTrip()
 {
     auto& bench = *m_bench;
     const ByteList fields{"Probe 3", "M", "0", "2", "1", "Y", "N"};
@@ -281,7 +281,7 @@ void TstStandLink::profileRoundTrip()
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetID), QStringList{"finished 18 1 text:"});
 }
 
-void TstStandLink::resultsOfARun()
+void TestStandLink::resultsOfARun()
 {
     auto& bench = *m_bench;
     StandCommandInfo sending;
@@ -311,5 +311,5 @@ void TstStandLink::resultsOfARun()
                               5000);
 }
 
-QTEST_GUILESS_MAIN(TstStandLink)
+QTEST_GUILESS_MAIN(TestStandLink)
 #include "tst_standlink.moc"

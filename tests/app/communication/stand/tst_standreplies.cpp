@@ -23,7 +23,7 @@ QString describe(const StandResult& r)
 
 } // namespace
 
-class TstStandReplies : public QObject
+class TestStandReplies : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private slots:
     void identityStartsAgainOnResend();
 };
 
-void TstStandReplies::resultLines_data()
+void TestStandReplies::resultLines_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("accepted");
@@ -64,7 +64,7 @@ void TstStandReplies::resultLines_data()
     QTest::newRow("empty field") << "1 N;;1 mm;5 ms" << false << "" << -1;
 }
 
-void TstStandReplies::resultLines()
+void TestStandReplies::resultLines()
 {
     QFETCH(QString, line);
     QFETCH(bool, accepted);
@@ -84,7 +84,7 @@ void TstStandReplies::resultLines()
     QVERIFY(StandResultLineParser(line, &withoutUnit, nullptr));
 }
 
-void TstStandReplies::unsolicitedLines_data()
+void TestStandReplies::unsolicitedLines_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("handled");
@@ -105,7 +105,7 @@ void TstStandReplies::unsolicitedLines_data()
     QTest::newRow("OK") << QByteArray("OK") << false << QStringList{};
 }
 
-void TstStandReplies::unsolicitedLines()
+void TestStandReplies::unsolicitedLines()
 {
     QFETCH(QByteArray, line);
     QFETCH(bool, handled);
@@ -125,7 +125,7 @@ void TstStandReplies::unsolicitedLines()
     QCOMPARE(seen, events);
 }
 
-void TstStandReplies::identity_data()
+void TestStandReplies::identity_data()
 {
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<int>("modelWithoutH");
@@ -143,7 +143,7 @@ void TstStandReplies::identity_data()
     QTest::newRow("padded with NUL") << QByteArray("XY-H500L\0/300", 13) << 0 << 500.0 << 19.0;
 }
 
-void TstStandReplies::identity()
+void TestStandReplies::identity()
 {
     QFETCH(QByteArray, model);
     QFETCH(int, modelWithoutH);
@@ -171,7 +171,7 @@ void TstStandReplies::identity()
     QVERIFY(device.replyLine5.isEmpty());
 }
 
-void TstStandReplies::identityStartsAgainOnResend()
+void TestStandReplies::identityStartsAgainOnResend()
 {
     CommandDevInfoStand command;
     for (const char* line : {"XY-500L", "SN1", "d"})
@@ -188,5 +188,5 @@ void TstStandReplies::identityStartsAgainOnResend()
     QCOMPARE(command.lines().size(), 6);
 }
 
-QTEST_GUILESS_MAIN(TstStandReplies)
+QTEST_GUILESS_MAIN(TestStandReplies)
 #include "tst_standreplies.moc"

@@ -16,7 +16,7 @@ using namespace Common::Filters;
 
 Q_DECLARE_METATYPE(Common::Filters::ColumnFilterSpec)
 
-class TstColumnFilterSpec : public QObject
+class TestColumnFilterSpec : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void factorySetsUpTheEditor();
 };
 
-void TstColumnFilterSpec::contentFollowsTheKind_data()
+void TestColumnFilterSpec::contentFollowsTheKind_data()
 {
     QTest::addColumn<ColumnFilterSpec>("spec");
     QTest::addColumn<int>("kind");
@@ -46,7 +46,7 @@ void TstColumnFilterSpec::contentFollowsTheKind_data()
     QTest::newRow("translated enum") << ColumnFilterSpec::enumColumn(TranslationListGetter()) << int(ColumnFilterKind::Enumeration) << "" << "" << 0 << QStringList();
 }
 
-void TstColumnFilterSpec::contentFollowsTheKind()
+void TestColumnFilterSpec::contentFollowsTheKind()
 {
     QFETCH(ColumnFilterSpec, spec);
     QFETCH(int, kind);
@@ -69,7 +69,7 @@ void TstColumnFilterSpec::contentFollowsTheKind()
     QCOMPARE(range.realUpper, 10000.0);
 }
 
-void TstColumnFilterSpec::numberColumns()
+void TestColumnFilterSpec::numberColumns()
 {
     const ColumnFilterSpec integer = ColumnFilterSpec::numberColumn(qint64(-5), qint64(70000000000));
     QCOMPARE(integer.kind(), int(ColumnFilterKind::Number));
@@ -88,7 +88,7 @@ void TstColumnFilterSpec::numberColumns()
     QCOMPARE(realDefaults.numberRange().realLower, -10000.0);
 }
 
-void TstColumnFilterSpec::factoryBuildsTheEditorOfEachKind_data()
+void TestColumnFilterSpec::factoryBuildsTheEditorOfEachKind_data()
 {
     QTest::addColumn<ColumnFilterSpec>("spec");
     QTest::addColumn<QString>("editor");
@@ -106,7 +106,7 @@ void TstColumnFilterSpec::factoryBuildsTheEditorOfEachKind_data()
     QTest::newRow("negative kind") << ColumnFilterSpec(-1) << "";
 }
 
-void TstColumnFilterSpec::factoryBuildsTheEditorOfEachKind()
+void TestColumnFilterSpec::factoryBuildsTheEditorOfEachKind()
 {
     QFETCH(ColumnFilterSpec, spec);
     QFETCH(QString, editor);
@@ -121,7 +121,7 @@ void TstColumnFilterSpec::factoryBuildsTheEditorOfEachKind()
     QCOMPARE(widget->findChildren<NFiltersTrProvider *>().size(), 1);
 }
 
-void TstColumnFilterSpec::factorySetsUpTheEditor()
+void TestColumnFilterSpec::factorySetsUpTheEditor()
 {
     const std::unique_ptr<AbstractFilterWidget> integer(
         createFilterWidget(ColumnFilterSpec::numberColumn(qint64(-3), qint64(9))));
@@ -152,5 +152,5 @@ void TstColumnFilterSpec::factorySetsUpTheEditor()
     QCOMPARE(values->itemText(1), QString("OUT"));
 }
 
-QTEST_MAIN(TstColumnFilterSpec)
+QTEST_MAIN(TestColumnFilterSpec)
 #include "tst_columnfilterspec.moc"

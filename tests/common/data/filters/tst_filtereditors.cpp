@@ -100,7 +100,7 @@ bool accepts(const AbstractFilterWidget &editor, const QVariant &value)
 
 } // namespace
 
-class TstFilterEditors : public QObject
+class TestFilterEditors : public QObject
 {
     Q_OBJECT
 
@@ -118,7 +118,7 @@ private slots:
     void integerBoundsClampedToInt();
 };
 
-void TstFilterEditors::operatorTexts_data()
+void TestFilterEditors::operatorTexts_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("texts");
@@ -134,7 +134,7 @@ void TstFilterEditors::operatorTexts_data()
     QTest::newRow("bool") << "bool" << QStringList{"Yes", "No"};
 }
 
-void TstFilterEditors::operatorTexts()
+void TestFilterEditors::operatorTexts()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, texts);
@@ -152,7 +152,7 @@ void TstFilterEditors::operatorTexts()
     QCOMPARE(editor->findChildren<NFiltersTrProvider *>().size(), 1);
 }
 
-void TstFilterEditors::rangeStartValues()
+void TestFilterEditors::rangeStartValues()
 {
     const EditorPtr real = editorOf("real");
     QCOMPARE(valueOf(lowerEdit(real.get())), QVariant(-100.0));
@@ -185,7 +185,7 @@ void TstFilterEditors::rangeStartValues()
         QVERIFY(!upperEdit(editor->get())->isHidden());
 }
 
-void TstFilterEditors::rangeKeptInOrder_data()
+void TestFilterEditors::rangeKeptInOrder_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QVariant>("a");
@@ -201,7 +201,7 @@ void TstFilterEditors::rangeKeptInOrder_data()
                           << QVariant(QTime(12, 0)) << QVariant(QTime(11, 59, 59, 999));
 }
 
-void TstFilterEditors::rangeKeptInOrder()
+void TestFilterEditors::rangeKeptInOrder()
 {
     QFETCH(QString, kind);
     QFETCH(QVariant, a);
@@ -252,7 +252,7 @@ void TstFilterEditors::rangeKeptInOrder()
     QVERIFY(!accepts(*editor, QVariant()));
 }
 
-void TstFilterEditors::predicatesFromEditorState()
+void TestFilterEditors::predicatesFromEditorState()
 {
     const EditorPtr text = editorOf("text");
     auto *edit = text->findChild<QLineEdit *>("valueEdit");
@@ -291,7 +291,7 @@ void TstFilterEditors::predicatesFromEditorState()
     QVERIFY(accepts(*plain, "ERR"));
 }
 
-void TstFilterEditors::translatedEnumeration()
+void TestFilterEditors::translatedEnumeration()
 {
     NFiltersTrProvider texts;
     const TranslationListGetter values({int(FilterTextId::In), int(FilterTextId::Out)}, &texts);
@@ -304,7 +304,7 @@ void TstFilterEditors::translatedEnumeration()
     QVERIFY(!accepts(*editor, "OUT"));
 }
 
-void TstFilterEditors::xButtonHidesAndAnnounces()
+void TestFilterEditors::xButtonHidesAndAnnounces()
 {
     const EditorPtr editor = editorOf("text");
     editor->setIndex(3);
@@ -321,7 +321,7 @@ void TstFilterEditors::xButtonHidesAndAnnounces()
     QCOMPARE(events, QStringList({"filterChanged 3", "xClicked 3"}));
 }
 
-void TstFilterEditors::showAndHideAnnounceTheColumn()
+void TestFilterEditors::showAndHideAnnounceTheColumn()
 {
     const EditorPtr editor = editorOf("real");
     editor->setIndex(2);
@@ -333,7 +333,7 @@ void TstFilterEditors::showAndHideAnnounceTheColumn()
     QCOMPARE(changed.at(1).at(0).toInt(), 2);
 }
 
-void TstFilterEditors::languageSwitchKeepsOperator()
+void TestFilterEditors::languageSwitchKeepsOperator()
 {
     NFiltersTrProvider texts;
     const EditorPtr editor = editorOf("time");
@@ -363,7 +363,7 @@ void TstFilterEditors::languageSwitchKeepsOperator()
     QCOMPARE(combo->currentIndex(), 2);
 }
 
-void TstFilterEditors::integerBoundsClampedToInt()
+void TestFilterEditors::integerBoundsClampedToInt()
 {
     NNumericIntFilter editor(new NFiltersTrProvider, std::numeric_limits<qint64>::min(), qint64(1) << 40);
     auto *lower = qobject_cast<QSpinBox *>(lowerEdit(&editor));
@@ -374,5 +374,5 @@ void TstFilterEditors::integerBoundsClampedToInt()
     QCOMPARE(upper->value(), std::numeric_limits<int>::max());
 }
 
-QTEST_MAIN(TstFilterEditors)
+QTEST_MAIN(TestFilterEditors)
 #include "tst_filtereditors.moc"

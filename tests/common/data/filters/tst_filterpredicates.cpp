@@ -49,7 +49,7 @@ std::unique_ptr<IFilter> makeFilter(const QString &kind, int op, const QVariant 
 
 } // namespace
 
-class TstFilterPredicates : public QObject
+class TestFilterPredicates : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void invalidValueRejectedByEveryKind();
 };
 
-void TstFilterPredicates::accept_data()
+void TestFilterPredicates::accept_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("op");
@@ -145,7 +145,7 @@ void TstFilterPredicates::accept_data()
     row("yes on int 1") << "bool" << 0 << QVariant(true) << none << QVariant(1) << true;
 }
 
-void TstFilterPredicates::accept()
+void TestFilterPredicates::accept()
 {
     QFETCH(QString, kind);
     QFETCH(int, op);
@@ -159,7 +159,7 @@ void TstFilterPredicates::accept()
     QCOMPARE(filter->accept(value), accepted);
 }
 
-void TstFilterPredicates::invalidValueRejectedByEveryKind_data()
+void TestFilterPredicates::invalidValueRejectedByEveryKind_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("op");
@@ -175,7 +175,7 @@ void TstFilterPredicates::invalidValueRejectedByEveryKind_data()
     QTest::newRow("no") << "bool" << 0;
 }
 
-void TstFilterPredicates::invalidValueRejectedByEveryKind()
+void TestFilterPredicates::invalidValueRejectedByEveryKind()
 {
     QFETCH(QString, kind);
     QFETCH(int, op);
@@ -184,5 +184,5 @@ void TstFilterPredicates::invalidValueRejectedByEveryKind()
     QVERIFY(!filter->accept(QVariant()));
 }
 
-QTEST_GUILESS_MAIN(TstFilterPredicates)
+QTEST_GUILESS_MAIN(TestFilterPredicates)
 #include "tst_filterpredicates.moc"

@@ -70,7 +70,7 @@ QSet<int> changedColumns(const QSignalSpy &spy)
 
 } // namespace
 
-class TstFilterWidget : public QObject
+class TestFilterWidget : public QObject
 {
     Q_OBJECT
 
@@ -101,7 +101,7 @@ private:
     }
 };
 
-void TstFilterWidget::init()
+void TestFilterWidget::init()
 {
     m_bar = std::make_unique<FilterWidget>();
     m_bar->setFilterDialogTitle(Common::TranslatedText(&m_texts, 6));
@@ -117,12 +117,12 @@ void TstFilterWidget::init()
     QVERIFY(m_columnsDialog);
 }
 
-void TstFilterWidget::cleanup()
+void TestFilterWidget::cleanup()
 {
     m_bar.reset();
 }
 
-void TstFilterWidget::startsHiddenWithEveryColumnShown()
+void TestFilterWidget::startsHiddenWithEveryColumnShown()
 {
     QVERIFY(m_bar->isHidden());
     QCOMPARE(m_bar->columnStates(), QSet<int>({0, 1, 2, 3}));
@@ -141,7 +141,7 @@ void TstFilterWidget::startsHiddenWithEveryColumnShown()
     QCOMPARE(editor(3)->findChild<QLabel *>("label")->text(), QString("No"));
 }
 
-void TstFilterWidget::confirmingFiltersShowsTheirEditors()
+void TestFilterWidget::confirmingFiltersShowsTheirEditors()
 {
     QSignalSpy changed(m_bar.get(), &FilterWidget::filterChanged);
     m_bar->openFilterDialog();
@@ -180,7 +180,7 @@ void TstFilterWidget::confirmingFiltersShowsTheirEditors()
     QCOMPARE(checkedRows(m_filterDialog), QSet<int>({1, 3}));
 }
 
-void TstFilterWidget::xButtonSwitchesTheFilterOff()
+void TestFilterWidget::xButtonSwitchesTheFilterOff()
 {
     m_bar->openFilterDialog();
     answer(m_filterDialog, {2}, "confirmButton");
@@ -205,7 +205,7 @@ void TstFilterWidget::xButtonSwitchesTheFilterOff()
     QCOMPARE(m_bar->activeFilterCount(), 1);
 }
 
-void TstFilterWidget::cancelKeepsBothSets()
+void TestFilterWidget::cancelKeepsBothSets()
 {
     m_bar->openFilterDialog();
     answer(m_filterDialog, {0}, "confirmButton");
@@ -227,7 +227,7 @@ void TstFilterWidget::cancelKeepsBothSets()
     QCOMPARE(checkedRows(m_filterDialog), QSet<int>({0}));
 }
 
-void TstFilterWidget::columnChoice()
+void TestFilterWidget::columnChoice()
 {
     QSignalSpy visibility(m_bar.get(), &FilterWidget::visiblityChanged);
     m_bar->openColumnsDialog();
@@ -244,7 +244,7 @@ void TstFilterWidget::columnChoice()
     QVERIFY(m_bar->isHidden());
 }
 
-void TstFilterWidget::secondSetColumnsIsIgnored()
+void TestFilterWidget::secondSetColumnsIsIgnored()
 {
     m_bar->openColumnsDialog();
     answer(m_columnsDialog, {1}, "confirmButton");
@@ -255,7 +255,7 @@ void TstFilterWidget::secondSetColumnsIsIgnored()
     QCOMPARE(listOf(m_filterDialog)->item(0)->text(), QString("IN"));
 }
 
-void TstFilterWidget::unknownKindKeepsColumnsAligned()
+void TestFilterWidget::unknownKindKeepsColumnsAligned()
 {
     FilterWidget bar;
     bar.setColumns({ColumnFilterSpec(), ColumnFilterSpec(42), ColumnFilterSpec::yesNoColumn()},
@@ -279,7 +279,7 @@ void TstFilterWidget::unknownKindKeepsColumnsAligned()
     QVERIFY(!yes->accept(false));
 }
 
-void TstFilterWidget::languageSwitch()
+void TestFilterWidget::languageSwitch()
 {
     m_bar->openFilterDialog();
     answer(m_filterDialog, {3}, "confirmButton");
@@ -313,5 +313,5 @@ void TstFilterWidget::languageSwitch()
     QCOMPARE(editor(3)->findChild<QLabel *>("label")->text(), QString("No"));
 }
 
-QTEST_MAIN(TstFilterWidget)
+QTEST_MAIN(TestFilterWidget)
 #include "tst_filterwidget.moc"

@@ -1,4 +1,4 @@
-#include "common/data/settings/KivoCsvColumnSeparator.h"
+#include "common/data/csv/appmodel/KivoCsvColumnSeparator.h"
 #include "common/data/settings/KivoDecimalSeparatorItem.h"
 #include "common/data/settings/KivoIPLineItem.h"
 #include "common/data/settings/KivoLineItem.h"

@@ -47,7 +47,7 @@ QStringList visibleColumn0(const CustomTableFilterModel &model)
 
 } // namespace
 
-class TstCustomTableFilterModel : public QObject
+class TestCustomTableFilterModel : public QObject
 {
     Q_OBJECT
 
@@ -80,14 +80,14 @@ private:
     }
 };
 
-void TstCustomTableFilterModel::init()
+void TestCustomTableFilterModel::init()
 {
     m_deletedRecords = 0;
     m_model = new CustomTableFilterModel(4);
     m_tester = new QAbstractItemModelTester(m_model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
-void TstCustomTableFilterModel::cleanup()
+void TestCustomTableFilterModel::cleanup()
 {
     delete m_tester;
     const int records = m_model->recordCount();
@@ -96,7 +96,7 @@ void TstCustomTableFilterModel::cleanup()
     QCOMPARE(m_deletedRecords - deletedBefore, records);
 }
 
-void TstCustomTableFilterModel::withoutFiltersEveryRecordInArrivalOrder()
+void TestCustomTableFilterModel::withoutFiltersEveryRecordInArrivalOrder()
 {
     add({"c", 3});
     add({"a", 1});
@@ -106,7 +106,7 @@ void TstCustomTableFilterModel::withoutFiltersEveryRecordInArrivalOrder()
     QCOMPARE(m_model->visibleRecordCount(), 3);
 }
 
-void TstCustomTableFilterModel::filtersOfColumnsCombineAsAnd()
+void TestCustomTableFilterModel::filtersOfColumnsCombineAsAnd()
 {
     add({"r1", 0, 0, 5});
     add({"r2", 0, 0, 50});
@@ -124,7 +124,7 @@ void TstCustomTableFilterModel::filtersOfColumnsCombineAsAnd()
     QCOMPARE(visibleColumn0(*m_model), QStringList({"r2", "r3"}));
 }
 
-void TstCustomTableFilterModel::rejectedRecordReturnsAtItsArrivalPosition()
+void TestCustomTableFilterModel::rejectedRecordReturnsAtItsArrivalPosition()
 {
     m_model->setColumnFilter(1, intFilter(CompareOperator::Equal, 1));
     add({"a", 1});
@@ -138,7 +138,7 @@ void TstCustomTableFilterModel::rejectedRecordReturnsAtItsArrivalPosition()
     QCOMPARE(visibleColumn0(*m_model), QStringList({"a", "b", "c"}));
 }
 
-void TstCustomTableFilterModel::addRecordAnnouncesOnlyAcceptedRows()
+void TestCustomTableFilterModel::addRecordAnnouncesOnlyAcceptedRows()
 {
     m_model->setColumnFilter(1, intFilter(CompareOperator::Equal, 1));
     add({"a", 1});
@@ -150,7 +150,7 @@ void TstCustomTableFilterModel::addRecordAnnouncesOnlyAcceptedRows()
     QCOMPARE(inserted.at(0).mid(1), QVariantList({1, 1}));
 }
 
-void TstCustomTableFilterModel::removeFirstAndLast()
+void TestCustomTableFilterModel::removeFirstAndLast()
 {
     m_model->setColumnFilter(1, intFilter(CompareOperator::Equal, 1));
     add({"hidden-first", 2});
@@ -181,7 +181,7 @@ void TstCustomTableFilterModel::removeFirstAndLast()
     QCOMPARE(m_deletedRecords, 4);
 }
 
-void TstCustomTableFilterModel::removeVisibleRow()
+void TestCustomTableFilterModel::removeVisibleRow()
 {
     m_model->setColumnFilter(1, intFilter(CompareOperator::Equal, 1));
     add({"a", 1});
@@ -202,7 +202,7 @@ void TstCustomTableFilterModel::removeVisibleRow()
     QCOMPARE(visibleColumn0(*m_model), QStringList({"a", "hidden", "c"}));
 }
 
-void TstCustomTableFilterModel::displayFormatting_data()
+void TestCustomTableFilterModel::displayFormatting_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("shown");
@@ -215,7 +215,7 @@ void TstCustomTableFilterModel::displayFormatting_data()
     QTest::newRow("text unchanged") << QVariant("2.50000") << QVariant("2.50000");
 }
 
-void TstCustomTableFilterModel::displayFormatting()
+void TestCustomTableFilterModel::displayFormatting()
 {
     QFETCH(QVariant, value);
     QFETCH(QVariant, shown);
@@ -231,7 +231,7 @@ void TstCustomTableFilterModel::displayFormatting()
              QVariant(uint(Qt::AlignLeft | Qt::AlignVCenter)));
 }
 
-void TstCustomTableFilterModel::cellFormatterTakesOver()
+void TestCustomTableFilterModel::cellFormatterTakesOver()
 {
     struct Upper : CustomTableFilterModel::CellFormatter
     {
@@ -250,7 +250,7 @@ void TstCustomTableFilterModel::cellFormatterTakesOver()
     QCOMPARE(m_model->data(m_model->index(0, 0)), QVariant("abc"));
 }
 
-void TstCustomTableFilterModel::setDataThroughVisibleRow()
+void TestCustomTableFilterModel::setDataThroughVisibleRow()
 {
     m_model->setColumnFilter(1, intFilter(CompareOperator::Equal, 1));
     add({"hidden", 2}, true);
@@ -275,7 +275,7 @@ void TstCustomTableFilterModel::setDataThroughVisibleRow()
     QCOMPARE(changed.count(), 1);
 }
 
-void TstCustomTableFilterModel::filterOwnership()
+void TestCustomTableFilterModel::filterOwnership()
 {
     int deletedFilters = 0;
     {
@@ -298,7 +298,7 @@ void TstCustomTableFilterModel::filterOwnership()
     QCOMPARE(deletedFilters, 4);
 }
 
-void TstCustomTableFilterModel::headersCountVisibleRows()
+void TestCustomTableFilterModel::headersCountVisibleRows()
 {
     m_model->setColumnFilter(1, intFilter(CompareOperator::Equal, 1));
     add({"old", 2});
@@ -317,7 +317,7 @@ void TstCustomTableFilterModel::headersCountVisibleRows()
     QCOMPARE(m_model->userDataTexts(), QStringList({"Date", "", "", ""}));
 }
 
-void TstCustomTableFilterModel::emptyRangesAreNotAnnounced()
+void TestCustomTableFilterModel::emptyRangesAreNotAnnounced()
 {
     QSignalSpy aboutToRemove(m_model, &QAbstractItemModel::rowsAboutToBeRemoved);
     QSignalSpy aboutToInsert(m_model, &QAbstractItemModel::rowsAboutToBeInserted);
@@ -356,5 +356,5 @@ void TstCustomTableFilterModel::emptyRangesAreNotAnnounced()
     QCOMPARE(changed.at(0).at(1).toModelIndex(), m_model->index(1, 3));
 }
 
-QTEST_GUILESS_MAIN(TstCustomTableFilterModel)
+QTEST_GUILESS_MAIN(TestCustomTableFilterModel)
 #include "tst_customtablefiltermodel.moc"

@@ -9,7 +9,7 @@
 
 using Common::CustomTableModel;
 
-class TstCustomTableModel : public QObject
+class TestCustomTableModel : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void emptyDataModel();
 };
 
-void TstCustomTableModel::headersUntilTabSetsTitles()
+void TestCustomTableModel::headersUntilTabSetsTitles()
 {
     CustomTableModel model(3);
     QCOMPARE(model.headerTexts(), QStringList({"1", "2", "3"}));
@@ -47,7 +47,7 @@ void TstCustomTableModel::headersUntilTabSetsTitles()
     QVERIFY(none.userDataTexts().isEmpty());
 }
 
-void TstCustomTableModel::setHeaderData_data()
+void TestCustomTableModel::setHeaderData_data()
 {
     QTest::addColumn<int>("section");
     QTest::addColumn<int>("orientation");
@@ -65,7 +65,7 @@ void TstCustomTableModel::setHeaderData_data()
     QTest::newRow("negative section") << -1 << int(Qt::Horizontal) << QVariant("x") << int(Qt::DisplayRole) << false << false;
 }
 
-void TstCustomTableModel::setHeaderData()
+void TestCustomTableModel::setHeaderData()
 {
     QFETCH(int, section);
     QFETCH(int, orientation);
@@ -93,7 +93,7 @@ void TstCustomTableModel::setHeaderData()
     QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::UserRole).toString(), expectedUser.at(1));
 }
 
-void TstCustomTableModel::cellsOfShortRecords()
+void TestCustomTableModel::cellsOfShortRecords()
 {
     CustomTableModel model(3);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -110,7 +110,7 @@ void TstCustomTableModel::cellsOfShortRecords()
     QCOMPARE(model.data(QModelIndex(), Qt::TextAlignmentRole), QVariant());
 }
 
-void TstCustomTableModel::insertRecordOwnership_data()
+void TestCustomTableModel::insertRecordOwnership_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("taken");
@@ -123,7 +123,7 @@ void TstCustomTableModel::insertRecordOwnership_data()
     QTest::newRow("negative") << -1 << false << QStringList({"a", "b"});
 }
 
-void TstCustomTableModel::insertRecordOwnership()
+void TestCustomTableModel::insertRecordOwnership()
 {
     QFETCH(int, row);
     QFETCH(bool, taken);
@@ -152,7 +152,7 @@ void TstCustomTableModel::insertRecordOwnership()
         delete record;
 }
 
-void TstCustomTableModel::clearKeepsHeaders()
+void TestCustomTableModel::clearKeepsHeaders()
 {
     int deleted = 0;
     CustomTableModel model(2);
@@ -172,7 +172,7 @@ void TstCustomTableModel::clearKeepsHeaders()
     QCOMPARE(model.userDataTexts(), QStringList({"Time", ""}));
 }
 
-void TstCustomTableModel::emptyModelAnnouncesNoInvalidRange()
+void TestCustomTableModel::emptyModelAnnouncesNoInvalidRange()
 {
     CustomTableModel model(2);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -193,7 +193,7 @@ void TstCustomTableModel::emptyModelAnnouncesNoInvalidRange()
     QCOMPARE(changedNoColumns.count(), 0);
 }
 
-void TstCustomTableModel::notifyAllChangedCoversEveryCell()
+void TestCustomTableModel::notifyAllChangedCoversEveryCell()
 {
     CustomTableModel model(3);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -207,7 +207,7 @@ void TstCustomTableModel::notifyAllChangedCoversEveryCell()
     QVERIFY(changed.at(0).at(2).value<QVector<int>>().isEmpty());
 }
 
-void TstCustomTableModel::emptyDataModel()
+void TestCustomTableModel::emptyDataModel()
 {
     Common::EmptyDataModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -216,5 +216,5 @@ void TstCustomTableModel::emptyDataModel()
     QCOMPARE(model.headerData(0, Qt::Horizontal), QVariant());
 }
 
-QTEST_GUILESS_MAIN(TstCustomTableModel)
+QTEST_GUILESS_MAIN(TestCustomTableModel)
 #include "tst_customtablemodel.moc"

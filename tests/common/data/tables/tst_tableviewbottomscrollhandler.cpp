@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <QtTest>
 
-class TstTableViewBottomScrollHandler : public QObject
+class TestTableViewBottomScrollHandler : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void followsUntilUserScrollsAway();
 };
 
-void TstTableViewBottomScrollHandler::followsUntilUserScrollsAway()
+void TestTableViewBottomScrollHandler::followsUntilUserScrollsAway()
 {
     Common::CustomTableModel model(1);
     QTableView view;
@@ -50,5 +50,5 @@ void TstTableViewBottomScrollHandler::followsUntilUserScrollsAway()
     QCOMPARE(bar->value(), bar->maximum());
 }
 
-QTEST_MAIN(TstTableViewBottomScrollHandler)
+QTEST_MAIN(TestTableViewBottomScrollHandler)
 #include "tst_tableviewbottomscrollhandler.moc"

@@ -96,7 +96,7 @@ struct Bench
 
 } // namespace
 
-class TstCommandEngine : public QObject
+class TestCommandEngine : public QObject
 {
     Q_OBJECT
 
@@ -118,7 +118,7 @@ private slots:
     void unpluggedDeviceGoesSilent();
 };
 
-void TstCommandEngine::cutsLinesOnlyAtCrLf_data()
+void TestCommandEngine::cutsLinesOnlyAtCrLf_data()
 {
     QTest::addColumn<Reply>("bytes");
     QTest::addColumn<ByteList>("lines");
@@ -134,7 +134,7 @@ void TstCommandEngine::cutsLinesOnlyAtCrLf_data()
     QTest::newRow("every byte apart") << Reply::raw("M1\r\n").splitAt({1, 2, 3}) << ByteList{"M1"};
 }
 
-void TstCommandEngine::cutsLinesOnlyAtCrLf()
+void TestCommandEngine::cutsLinesOnlyAtCrLf()
 {
     QFETCH(Reply, bytes);
     QFETCH(ByteList, lines);
@@ -149,7 +149,7 @@ void TstCommandEngine::cutsLinesOnlyAtCrLf()
     QCOMPARE(bench.handler.lines, lines);
 }
 
-void TstCommandEngine::commandOutcomes_data()
+void TestCommandEngine::commandOutcomes_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("request");
@@ -183,7 +183,7 @@ void TstCommandEngine::commandOutcomes_data()
                                                  << 3 << 1 << ByteList{};
 }
 
-void TstCommandEngine::commandOutcomes()
+void TestCommandEngine::commandOutcomes()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, request);
@@ -224,7 +224,7 @@ void TstCommandEngine::commandOutcomes()
     delete command;
 }
 
-void TstCommandEngine::resendsUntilTheLastReplyTime()
+void TestCommandEngine::resendsUntilTheLastReplyTime()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -244,7 +244,7 @@ void TstCommandEngine::resendsUntilTheLastReplyTime()
     QCOMPARE(bench.finished.count(), 1);
 }
 
-void TstCommandEngine::engineDefaultsApplyWhenNotGiven()
+void TestCommandEngine::engineDefaultsApplyWhenNotGiven()
 {
     Bench bench({40, 1});
     QVERIFY(bench.open());
@@ -257,7 +257,7 @@ void TstCommandEngine::engineDefaultsApplyWhenNotGiven()
     QCOMPARE(bench.device.sim.count("SJ"), 2);
 }
 
-void TstCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
+void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -281,7 +281,7 @@ void TstCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
     QTRY_COMPARE(bench.handler.lines, ByteList{"PONG"});
 }
 
-void TstCommandEngine::extendingKeepsTheResendCount()
+void TestCommandEngine::extendingKeepsTheResendCount()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -308,7 +308,7 @@ void TstCommandEngine::extendingKeepsTheResendCount()
     QCOMPARE(bench.finished.count(), 2);
 }
 
-void TstCommandEngine::oneCommandAtATime()
+void TestCommandEngine::oneCommandAtATime()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -337,7 +337,7 @@ void TstCommandEngine::oneCommandAtATime()
     delete third;
 }
 
-void TstCommandEngine::failedWritesKeepTheEngineBusy()
+void TestCommandEngine::failedWritesKeepTheEngineBusy()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -388,7 +388,7 @@ void TstCommandEngine::failedWritesKeepTheEngineBusy()
     delete unsent;
 }
 
-void TstCommandEngine::withoutInterface()
+void TestCommandEngine::withoutInterface()
 {
     CommandEngine engine;
     CommandEchoSJ command;
@@ -403,7 +403,7 @@ void TstCommandEngine::withoutInterface()
     QVERIFY(!engine.interfaceSettings()->available(0).toBool());
 }
 
-void TstCommandEngine::releasesItsInterfaceOnlyWhenIdle()
+void TestCommandEngine::releasesItsInterfaceOnlyWhenIdle()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -431,7 +431,7 @@ void TstCommandEngine::releasesItsInterfaceOnlyWhenIdle()
     QCOMPARE(bench.engine.send(new CommandEchoSJ(&bench.engine), nullptr), int(CommandEngine::NoInterface));
 }
 
-void TstCommandEngine::logsEveryBlock()
+void TestCommandEngine::logsEveryBlock()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -455,7 +455,7 @@ void TstCommandEngine::logsEveryBlock()
     }
 }
 
-void TstCommandEngine::boundsAnEndlessLine()
+void TestCommandEngine::boundsAnEndlessLine()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -474,7 +474,7 @@ void TstCommandEngine::boundsAnEndlessLine()
     QCOMPARE(bench.handler.lines.at(1), QByteArray("OK"));
 }
 
-void TstCommandEngine::unpluggedDeviceGoesSilent()
+void TestCommandEngine::unpluggedDeviceGoesSilent()
 {
     Bench bench;
     QVERIFY(bench.open());
@@ -489,5 +489,5 @@ void TstCommandEngine::unpluggedDeviceGoesSilent()
     QCOMPARE(disconnected.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TstCommandEngine)
+QTEST_GUILESS_MAIN(TestCommandEngine)
 #include "tst_commandengine.moc"

@@ -107,7 +107,7 @@ DeviceInfo info(const QString& line0, const QString& serial, const QString& date
 
 } // namespace
 
-class TstDeviceInformation : public QObject
+class TestDeviceInformation : public QObject
 {
     Q_OBJECT
 
@@ -123,7 +123,7 @@ private slots:
     void getterFailureKeepsThePreviousRecord();
 };
 
-void TstDeviceInformation::extractsTheReplyLines_data()
+void TestDeviceInformation::extractsTheReplyLines_data()
 {
     QTest::addColumn<ByteList>("lines");
     QTest::addColumn<bool>("readFirmwareLine");
@@ -153,7 +153,7 @@ void TstDeviceInformation::extractsTheReplyLines_data()
         << true << info("Gauge", "7", "d", "f", "y", QString::fromUtf8("Siła")) << "p";
 }
 
-void TstDeviceInformation::extractsTheReplyLines()
+void TestDeviceInformation::extractsTheReplyLines()
 {
     QFETCH(ByteList, lines);
     QFETCH(bool, readFirmwareLine);
@@ -178,7 +178,7 @@ void TstDeviceInformation::extractsTheReplyLines()
     QVERIFY(!command.handleLine("late"));
 }
 
-void TstDeviceInformation::validity_data()
+void TestDeviceInformation::validity_data()
 {
     QTest::addColumn<int>("requireReply");
     QTest::addColumn<ByteList>("lines");
@@ -189,7 +189,7 @@ void TstDeviceInformation::validity_data()
     QTest::newRow("not required") << 0 << ByteList{} << true;
 }
 
-void TstDeviceInformation::validity()
+void TestDeviceInformation::validity()
 {
     QFETCH(int, requireReply);
     QFETCH(ByteList, lines);
@@ -203,7 +203,7 @@ void TstDeviceInformation::validity()
     QCOMPARE(command.isValid(), valid);
 }
 
-void TstDeviceInformation::readsTheDeviceOverALink()
+void TestDeviceInformation::readsTheDeviceOverALink()
 {
     GaugeBench bench;
     QVERIFY(SimulatedSerialDevice::openAndWait(*bench.link));
@@ -234,7 +234,7 @@ void TstDeviceInformation::readsTheDeviceOverALink()
     QCOMPARE(params.at(1).at(0).toString(), QString());
 }
 
-void TstDeviceInformation::finishHelpersReportOnlyTheirCommands()
+void TestDeviceInformation::finishHelpersReportOnlyTheirCommands()
 {
     ScaleHandler handler;
     QSignalSpy finished(&handler, &CommandHandler::commandFinished);
@@ -268,7 +268,7 @@ void TstDeviceInformation::finishHelpersReportOnlyTheirCommands()
     QVERIFY(handler.qt_metacast("ICommandHandler") != nullptr);
 }
 
-void TstDeviceInformation::getterReadsAfterConnecting()
+void TestDeviceInformation::getterReadsAfterConnecting()
 {
     GaugeBench bench;
     QVERIFY(SimulatedSerialDevice::openAndWait(*bench.link));
@@ -296,7 +296,7 @@ void TstDeviceInformation::getterReadsAfterConnecting()
     QTRY_COMPARE(finished.count(), 2);
 }
 
-void TstDeviceInformation::getterTakesOnlyItsOwnReply()
+void TestDeviceInformation::getterTakesOnlyItsOwnReply()
 {
     GaugeBench bench;
     QVERIFY(SimulatedSerialDevice::openAndWait(*bench.link));
@@ -317,7 +317,7 @@ void TstDeviceInformation::getterTakesOnlyItsOwnReply()
     QCOMPARE(getter.deviceInfo().model, QStringLiteral("M-10"));
 }
 
-void TstDeviceInformation::getterFailureKeepsThePreviousRecord()
+void TestDeviceInformation::getterFailureKeepsThePreviousRecord()
 {
     GaugeBench bench;
     QVERIFY(SimulatedSerialDevice::openAndWait(*bench.link));
@@ -341,5 +341,5 @@ void TstDeviceInformation::getterFailureKeepsThePreviousRecord()
     QCOMPARE(bench.device.sim.count("SW9"), 4);
 }
 
-QTEST_GUILESS_MAIN(TstDeviceInformation)
+QTEST_GUILESS_MAIN(TestDeviceInformation)
 #include "tst_deviceinformation.moc"

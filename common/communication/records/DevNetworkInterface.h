@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/communication/records/ConnectionInfo.h"
-#include "common/modules/ReachabilityInfo.h"
-#include "common/modules/TibboSpecificInfo.h"
+#include "common/communication/records/ReachabilityInfo.h"
+#include "common/communication/records/TibboSpecificInfo.h"
 
 #include <QByteArray>
 #include <QHostAddress>

@@ -1,10 +1,9 @@
-#include "common/modules/DevNetworkInterface.h"
+#include "common/communication/records/DevNetworkInterface.h"
 
 #include "common/communication/records/LanClientInfo.h"
 #include "common/communication/records/LanConnectionInfo.h"
 #include "common/communication/records/LanServerInfo.h"
-#include "common/modules/Ipv4Subnet.h"
-#include "common/modules/TibboUtils.h"
+#include "common/communication/records/Ipv4Subnet.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,6 +12,7 @@ namespace {
 
 const char kTrContext[] = "DevNetworkInterface";
 constexpr int kMacDigits = 12;
+constexpr int kMacBytes = 6;
 
 bool addressPartEqual(const DevNetworkInterface& a, const DevNetworkInterface& b)
 {
@@ -145,7 +145,29 @@ QByteArray macToStr(quint64 mac, char separator, bool upperCase)
 QByteArray macToStrLower(quint64 mac) { return macToStr(mac, ':', false); }
 QByteArray macToStrUpper(quint64 mac) { return macToStr(mac, ':', true); }
 
-QByteArray macToDotted(quint64 mac) { return TibboUtils::macToDottedText(mac); }
-quint64 macFromDotted(const QByteArray& text) { return TibboUtils::macFromDottedText(text); }
+QByteArray macToDotted(quint64 mac)
+{
+    QList<QByteArray> parts;
+    for (int i = kMacBytes - 1; i >= 0; --i)
+        parts.append(QByteArray::number((mac >> (8 * i)) & 0xFF));
+    return parts.join('.');
+}
+
+quint64 macFromDotted(const QByteArray& text)
+{
+    const QList<QByteArray> parts = text.split('.');
+    if (parts.size() != kMacBytes)
+        return 0;
+    quint64 mac = 0;
+    for (const QByteArray& part : parts) {
+        bool ok = false;
+        const quint64 byte = part.toULongLong(&ok);
+        if (!ok)
+            return 0;
+        mac = (mac << 8) | byte;
+    }
+    return mac;
+}
+
 
 } // namespace Common::Communication

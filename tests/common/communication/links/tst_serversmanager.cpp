@@ -44,7 +44,7 @@ public:
 
 QByteArray arpFixture()
 {
-    QFile file(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/data/arp_a.txt"));
+    QFile file(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/links/data/arp_a.txt"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

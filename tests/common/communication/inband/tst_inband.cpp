@@ -21,7 +21,7 @@ QByteArray hex(const char* text)
 
 } // namespace
 
-class TstInband : public QObject
+class TestInband : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void wrapperSeparatesReceivedMessages();
 };
 
-void TstInband::parser_data()
+void TestInband::parser_data()
 {
     QTest::addColumn<ByteList>("reads");
     QTest::addColumn<ByteList>("messages");    // all messages, in order
@@ -61,7 +61,7 @@ void TstInband::parser_data()
         << ByteList{hex("41FF"), hex("4243")} << ByteList{} << ByteList{"A", "BC"};
 }
 
-void TstInband::parser()
+void TestInband::parser()
 {
     QFETCH(ByteList, reads);
     QFETCH(ByteList, messages);
@@ -76,7 +76,7 @@ void TstInband::parser()
     QCOMPARE(gotMessages, messages);
 }
 
-void TstInband::parserCapsAnUnterminatedMessage()
+void TestInband::parserCapsAnUnterminatedMessage()
 {
     InbandParser parser;
     const int limit = InbandParser::kMaxPendingMessageBytes;
@@ -89,7 +89,7 @@ void TstInband::parserCapsAnUnterminatedMessage()
     QCOMPARE(parser.takeDeviceData(), QByteArray("Z"));
 }
 
-void TstInband::wrapperEscapesWritesAndFramesMessages()
+void TestInband::wrapperEscapesWritesAndFramesMessages()
 {
     SimulatedSerialDevice device;
     TibboInbandWrapper wrapper(device.makeLink());
@@ -116,7 +116,7 @@ void TstInband::wrapperEscapesWritesAndFramesMessages()
     QVERIFY(!wrapper.sendInband("x"));
 }
 
-void TstInband::wrapperSeparatesReceivedMessages()
+void TestInband::wrapperSeparatesReceivedMessages()
 {
     SimulatedSerialDevice device;
     TibboInbandWrapper wrapper(device.makeLink());
@@ -141,5 +141,5 @@ void TstInband::wrapperSeparatesReceivedMessages()
     QCOMPARE(order, ByteList{"message:12"});
 }
 
-QTEST_GUILESS_MAIN(TstInband)
+QTEST_GUILESS_MAIN(TestInband)
 #include "tst_inband.moc"

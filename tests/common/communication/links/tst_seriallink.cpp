@@ -13,7 +13,7 @@ using TestSupport::SimulatedSerialDevice;
 
 Q_DECLARE_METATYPE(QSerialPort::Parity)
 
-class TstSerialLink : public QObject
+class TestSerialLink : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private slots:
     void settingsViewWithoutSerialLink();
 };
 
-void TstSerialLink::opensAfterSettlingAndDropsStaleBytes()
+void TestSerialLink::opensAfterSettlingAndDropsStaleBytes()
 {
     SimulatedSerialDevice device;
     const std::unique_ptr<CRS232> link(device.makeLink(nullptr, 9600, QString(), CRS232::kSettlingTimeMs));
@@ -58,7 +58,7 @@ void TstSerialLink::opensAfterSettlingAndDropsStaleBytes()
     link->close();
 }
 
-void TstSerialLink::writesAndReadsBothWays()
+void TestSerialLink::writesAndReadsBothWays()
 {
     SimulatedSerialDevice device;
     const std::unique_ptr<CRS232> link(device.makeLink(nullptr, 115200));
@@ -78,7 +78,7 @@ void TstSerialLink::writesAndReadsBothWays()
     QTRY_COMPARE((got += link->readAll()), allBytes);
 }
 
-void TstSerialLink::closeBeforeSettlingStaysClosed()
+void TestSerialLink::closeBeforeSettlingStaysClosed()
 {
     SimulatedSerialDevice device;
     const std::unique_ptr<CRS232> link(device.makeLink(nullptr, 9600, QString(), 30));
@@ -90,7 +90,7 @@ void TstSerialLink::closeBeforeSettlingStaysClosed()
     QCOMPARE(link->state(), InterfaceClosed);
 }
 
-void TstSerialLink::failedOpenEmitsNothing()
+void TestSerialLink::failedOpenEmitsNothing()
 {
     CRS232 link(QStringLiteral("/dev/pts/no-such-port"), 9600, QString());
     QSignalSpy states(&link, &CInterface::stateChanged);
@@ -99,7 +99,7 @@ void TstSerialLink::failedOpenEmitsNothing()
     QCOMPARE(states.count(), 0);
 }
 
-void TstSerialLink::closeReportsClosedOnce()
+void TestSerialLink::closeReportsClosedOnce()
 {
     SimulatedSerialDevice device;
     const std::unique_ptr<CRS232> link(device.makeLink());
@@ -117,7 +117,7 @@ void TstSerialLink::closeReportsClosedOnce()
     QTRY_COMPARE(device.sim.count("again"), 1);
 }
 
-void TstSerialLink::unpluggedPortStaysReadyWithoutSpinning()
+void TestSerialLink::unpluggedPortStaysReadyWithoutSpinning()
 {
     SimulatedSerialDevice device;
     const std::unique_ptr<CRS232> link(device.makeLink());
@@ -147,7 +147,7 @@ void TstSerialLink::unpluggedPortStaysReadyWithoutSpinning()
     QCOMPARE(link->state(), InterfaceClosed);
 }
 
-void TstSerialLink::descriptionAndConnectionInfo_data()
+void TestSerialLink::descriptionAndConnectionInfo_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("label");
@@ -159,7 +159,7 @@ void TstSerialLink::descriptionAndConnectionInfo_data()
     QTest::newRow("unix path") << "/dev/ttyUSB0" << "FT232" << 19200 << "ttyUSB0 (FT232,19200)";
 }
 
-void TstSerialLink::descriptionAndConnectionInfo()
+void TestSerialLink::descriptionAndConnectionInfo()
 {
     QFETCH(QString, port);
     QFETCH(QString, label);
@@ -179,7 +179,7 @@ void TstSerialLink::descriptionAndConnectionInfo()
     QCOMPARE(again.description(), description);
 }
 
-void TstSerialLink::settingsView_data()
+void TestSerialLink::settingsView_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QVariant>("value");
@@ -200,7 +200,7 @@ void TstSerialLink::settingsView_data()
     QTest::newRow("unknown key") << 5 << QVariant(1) << false << startBaud << noParity;
 }
 
-void TstSerialLink::settingsView()
+void TestSerialLink::settingsView()
 {
     QFETCH(int, key);
     QFETCH(QVariant, value);
@@ -227,7 +227,7 @@ void TstSerialLink::settingsView()
     link->close();
 }
 
-void TstSerialLink::settingsViewWithoutSerialLink()
+void TestSerialLink::settingsViewWithoutSerialLink()
 {
     InterfaceSettings settings;
     QCOMPARE(settings.available(0), QVariant(false));
@@ -235,5 +235,5 @@ void TstSerialLink::settingsViewWithoutSerialLink()
     QVERIFY(!settings.get(0).isValid());
 }
 
-QTEST_GUILESS_MAIN(TstSerialLink)
-#include "tst_serial_link.moc"
+QTEST_GUILESS_MAIN(TestSerialLink)
+#include "tst_seriallink.moc"

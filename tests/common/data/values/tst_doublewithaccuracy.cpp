@@ -1,4 +1,4 @@
-#include "common/communication/records/DoubleWithAccuracy.h"
+#include "common/data/values/DoubleWithAccuracy.h"
 
 #include <QtTest>
 

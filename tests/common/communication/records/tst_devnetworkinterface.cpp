@@ -1,5 +1,5 @@
 #include "common/modules/AddressPort.h"
-#include "common/modules/DevNetworkInterface.h"
+#include "common/communication/records/DevNetworkInterface.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "common/data/settings/KivoCsvColumnSeparator.h"
+#include "common/data/csv/appmodel/KivoCsvColumnSeparator.h"
 
 #include "common/data/csv/CsvSettings.h"
 #include "common/data/settings/AbstractSystemItemNameGetter.h"

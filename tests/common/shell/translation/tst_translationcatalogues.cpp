@@ -141,7 +141,7 @@ void TestTranslationCatalogues::englishCatalogueIsIdentityForEveryMessageKind()
     const QString englishQm = dir.filePath(QStringLiteral("english.qm"));
 
     QProcess process;
-    process.start(cmake, {QStringLiteral("-DIN=" MORVANE_TESTS_DIR "/common/shell/data/tricky_polish.ts"),
+    process.start(cmake, {QStringLiteral("-DIN=" MORVANE_TESTS_DIR "/common/shell/translation/data/tricky_polish.ts"),
                           QStringLiteral("-DOUT=") + englishTs,
                           QStringLiteral("-P"), QStringLiteral(MORVANE_TESTS_DIR "/../cmake/EnglishTs.cmake")});
     QVERIFY(process.waitForFinished(30000));
