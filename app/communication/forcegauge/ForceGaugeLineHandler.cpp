@@ -1,5 +1,7 @@
 #include "app/communication/forcegauge/ForceGaugeLineHandler.h"
 
+#include <cmath>
+
 namespace Ryn::Communication {
 
 namespace {
@@ -23,7 +25,8 @@ bool ForceGaugeLineHandler::takeLine(const QByteArray& line)
         text.replace(' ', QByteArray());
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok)
+    // "inf" and "nan" convert, but are no force.
+    if (!ok || !std::isfinite(value))
         return false;
     emit measurement(value);
     return true;

@@ -7,7 +7,7 @@
 namespace Ryn::Communication {
 
 // Lines no command took: "Munit" lines announce the unit of the samples,
-// number lines are samples; anything else is ignored.
+// finite number lines are samples; anything else is ignored.
 class ForceGaugeLineHandler : public QObject, public Common::Communication::ILineHandler
 {
     Q_OBJECT

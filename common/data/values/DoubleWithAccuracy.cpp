@@ -1,5 +1,6 @@
 #include "common/data/values/DoubleWithAccuracy.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Common::Communication {
@@ -8,7 +9,8 @@ std::optional<DoubleWithAccuracy> parseDoubleWithAccuracy(const QString& text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" convert, but no device or file measures them.
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
 
     int decimals = 0;

@@ -15,8 +15,9 @@ struct DoubleWithAccuracy
 };
 
 // Reads text with QString::toDouble ("." as decimal point, exponent allowed).
-// Empty when the text is no number; otherwise decimals is the count of decimal
-// digits directly after the first "." (0 without one).
+// Empty when the text is no finite number ("nan" and "inf" are refused);
+// otherwise decimals is the count of decimal digits directly after the first
+// "." (0 without one).
 std::optional<DoubleWithAccuracy> parseDoubleWithAccuracy(const QString& text);
 
 } // namespace Common::Communication

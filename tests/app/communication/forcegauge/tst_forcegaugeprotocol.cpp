@@ -183,6 +183,10 @@ void TestForceGaugeProtocol::unclaimedLines_data()
     QTest::newRow("exponent") << QByteArray("1.5e2") << "value 150";
     QTest::newRow("up to a NUL") << QByteArray("7.25\0x", 6) << "value 7.25";
     QTest::newRow("blank in a positive") << QByteArray("1 2.5") << "";
+    QTest::newRow("inf") << QByteArray("inf") << "";
+    QTest::newRow("negative infinity") << QByteArray("- inf") << "";
+    QTest::newRow("nan") << QByteArray("nan") << "";
+    QTest::newRow("overflow") << QByteArray("1e999") << "";
     QTest::newRow("decimal comma") << QByteArray("12,5") << "";
     QTest::newRow("unit with a blank") << QByteArray("Munit N") << "unit N";
     QTest::newRow("unit without a blank") << QByteArray("MunitN") << "unit N";

@@ -62,6 +62,9 @@ void TestStandReplies::resultLines_data()
     QTest::newRow("time not an integer") << "1 N;1 mm;1 mm;5.5 ms" << false << "" << -1;
     QTest::newRow("position not a number") << "1 N;x mm;1 mm;5 ms" << false << "" << -1;
     QTest::newRow("empty field") << "1 N;;1 mm;5 ms" << false << "" << -1;
+    QTest::newRow("nan position and distance") << "1 N;nan mm;nan mm;5 ms" << false << "" << -1;
+    QTest::newRow("infinite force") << "inf N;1 mm;1 mm;5 ms" << false << "" << -1;
+    QTest::newRow("negative infinite distance") << "1 N;1 in;-inf in;5 ms" << false << "" << -1;
 }
 
 void TestStandReplies::resultLines()
@@ -99,6 +102,10 @@ void TestStandReplies::unsolicitedLines_data()
     QTest::newRow("end") << QByteArray("TEST END") << true << QStringList{"end"};
     QTest::newRow("end with garbage") << QByteArray("TEST END;garbage") << true
                                       << QStringList{"end"};
+    QTest::newRow("result with nan") << QByteArray("1 N;nan mm;nan mm;5 ms") << false
+                                     << QStringList{};
+    QTest::newRow("end with a nan peak") << QByteArray("TEST END;1 N;nan mm;nan mm;5 ms") << true
+                                         << QStringList{"end"};
     QTest::newRow("end inside") << QByteArray("XTEST END") << false << QStringList{};
     QTest::newRow("end in lower case") << QByteArray("test end") << false << QStringList{};
     QTest::newRow("seconds") << QByteArray("1 N;1 mm;1 mm;5 s") << false << QStringList{};

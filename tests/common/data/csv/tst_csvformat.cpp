@@ -105,6 +105,9 @@ void TestCsvFormat::numbers_data()
     QTest::newRow("no decimal point") << false << "7" << true << 7.0 << 0;
     QTest::newRow("exponent") << true << "1.5e3" << true << 1500.0 << 1;
     QTest::newRow("text") << false << "oops" << false << 0.0 << 0;
+    QTest::newRow("nan") << true << "nan" << false << 0.0 << 0;
+    QTest::newRow("infinity in comma mode") << false << "-inf" << false << 0.0 << 0;
+    QTest::newRow("overflow") << false << "1,5e999" << false << 0.0 << 0;
 }
 
 void TestCsvFormat::numbers()

@@ -32,6 +32,14 @@ void TestDoubleWithAccuracy::parse_data()
     QTest::newRow("unit attached") << "1.5N" << false << 0.0 << 0;
     QTest::newRow("question mark") << "?" << false << 0.0 << 0;
     QTest::newRow("empty") << "" << false << 0.0 << 0;
+    // Converted by QString::toDouble, but not a measurement.
+    QTest::newRow("nan") << "nan" << false << 0.0 << 0;
+    QTest::newRow("NaN, padded") << " NaN " << false << 0.0 << 0;
+    QTest::newRow("inf") << "inf" << false << 0.0 << 0;
+    QTest::newRow("INF with a sign") << "+INF" << false << 0.0 << 0;
+    QTest::newRow("negative infinity") << "-inf" << false << 0.0 << 0;
+    QTest::newRow("overflow to infinity") << "1e999" << false << 0.0 << 0;
+    QTest::newRow("largest finite") << "1.5e308" << true << 1.5e308 << 1;
 }
 
 void TestDoubleWithAccuracy::parse()
