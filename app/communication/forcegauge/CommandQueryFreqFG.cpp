@@ -9,10 +9,11 @@ namespace Ryn::Communication {
 
 namespace {
 
-// Whole milliseconds, or nothing when they do not fit an int.
+// Whole milliseconds, or nothing when they do not fit an int or lie below the
+// shortest interval: every sample's time is counted in these steps.
 std::optional<int> toMilliseconds(double ms)
 {
-    if (!std::isfinite(ms) || ms < std::numeric_limits<int>::min()
+    if (!std::isfinite(ms) || ms < CommandQueryFreqFG::kMinIntervalMs
         || ms > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(ms);

@@ -8,13 +8,14 @@ namespace Ryn::Communication {
 
 // Reads the gauge's sampling interval: "St?" answered "SLOW" (100 ms),
 // "FAST" (25 ms) or a number of seconds followed by " s". A reply in any
-// other form leaves the command waiting.
+// other form, or one below 1 ms, leaves the command waiting.
 class CommandQueryFreqFG : public Common::Communication::Command
 {
     Q_OBJECT
 public:
     static constexpr int kSlowIntervalMs = 100;
     static constexpr int kFastIntervalMs = 25;
+    static constexpr int kMinIntervalMs = 1;
 
     explicit CommandQueryFreqFG(QObject* parent = nullptr);
 

@@ -150,6 +150,14 @@ void TestForceGaugeProtocol::intervalReplies_data()
     QTest::newRow("other reply") << QByteArray("Me1") << -1;
     QTest::newRow("too long for an int") << QByteArray("3000000 s") << -1;
     QTest::newRow("fraction too long for an int") << QByteArray("3000000.5 s") << -1;
+    // Below a millisecond every sample would carry the same time.
+    QTest::newRow("shortest") << QByteArray("0.001 s") << 1;
+    QTest::newRow("zero seconds") << QByteArray("0 s") << -1;
+    QTest::newRow("negative seconds") << QByteArray("-2 s") << -1;
+    QTest::newRow("negative fraction") << QByteArray("-0.5 s") << -1;
+    QTest::newRow("rounds down to zero") << QByteArray("0.0004 s") << -1;
+    QTest::newRow("nan seconds") << QByteArray("nan s") << -1;
+    QTest::newRow("infinite seconds") << QByteArray("inf s") << -1;
 }
 
 void TestForceGaugeProtocol::intervalReplies()
