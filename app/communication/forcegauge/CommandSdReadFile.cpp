@@ -9,6 +9,9 @@ CommandSdReadFile::CommandSdReadFile(const QByteArray& fileName, QObject* parent
 
 bool CommandSdReadFile::handleLine(const QByteArray& line)
 {
+    // The file ends with its announced count; what follows is not part of it.
+    if (isFinished())
+        return false;
     m_lines.append(line);
     switch (m_phase) {
     case WaitingForReport:
@@ -20,7 +23,7 @@ bool CommandSdReadFile::handleLine(const QByteArray& line)
         break;
     default:
         ++m_dataLinesRead;
-        if (m_dataLinesRead == m_expectedDataLines)
+        if (m_dataLinesRead >= m_expectedDataLines)
             setFinished();
         break;
     }
@@ -44,21 +47,27 @@ void CommandSdReadFile::beforeResend()
 
 void CommandSdReadFile::readHeaderLine(const QByteArray& line)
 {
+    // The count is the only end the file has: without a usable one the read
+    // would take lines, and keep its reply time alive, for as long as they come.
     if (line.contains("COUNT")) {
         const QList<QByteArray> parts = line.split(':');
         bool ok = false;
-        const int count = parts.size() == 2 ? parts.at(1).trimmed().toInt(&ok, 10) : 0;
-        if (ok) {
-            m_expectedDataLines = count;
-            m_countAnnounced = true;
+        const int count = parts.size() == 2 ? parts.at(1).trimmed().toInt(&ok, 10) : -1;
+        if (!ok || count < 0) {
+            setFailed();
+            return;
         }
+        m_expectedDataLines = count;
+        m_countAnnounced = true;
     }
     ++m_headerLinesRead;
     if (m_headerLinesRead < kHeaderLines)
         return;
     m_phase = ReadingData;
+    if (!m_countAnnounced)
+        setFailed();
     // A file without samples is complete with its header.
-    if (m_countAnnounced && m_expectedDataLines == 0)
+    else if (m_expectedDataLines == 0)
         setFinished();
 }
 

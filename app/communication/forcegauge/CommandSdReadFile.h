@@ -9,7 +9,8 @@ namespace Ryn::Communication {
 // Reads one file from the gauge's SD card: "SV:" and the name. The file has
 // no end marker; its "*** STATS REPORT ***" header, ten lines after the report
 // line, announces the number of data lines in its "COUNT" line, and the
-// command ends after that many data lines. Every line is kept, unparsed.
+// command ends after that many data lines. A header whose count does not read,
+// is negative or is missing fails the read. Every line is kept, unparsed.
 class CommandSdReadFile : public Common::Communication::Command
 {
     Q_OBJECT

@@ -55,8 +55,8 @@ private slots:
     void fileListCollectsNamesBetweenItsMarkers();
     void fileListResendStartsAnew();
     void fileReadEndsAfterTheAnnouncedDataLines();
-    void fileReadWithoutUsableCountStaysOpen_data();
-    void fileReadWithoutUsableCountStaysOpen();
+    void fileReadEndsByItsCount_data();
+    void fileReadEndsByItsCount();
     void fileReadResendStartsAnew();
     void handlerResults();
 };
@@ -263,33 +263,43 @@ void TestForceGaugeProtocol::fileReadEndsAfterTheAnnouncedDataLines()
     QCOMPARE(command.lines(), file);
 }
 
-void TestForceGaugeProtocol::fileReadWithoutUsableCountStaysOpen_data()
+void TestForceGaugeProtocol::fileReadEndsByItsCount_data()
 {
     QTest::addColumn<QByteArray>("countLine");
-    QTest::addColumn<bool>("finishesAtHeaderEnd");
+    QTest::addColumn<int>("taken");    // lines taken, from the first; the rest are refused
+    QTest::addColumn<int>("status");   // 0: still reading
 
-    QTest::newRow("no COUNT line") << QByteArray("TOTAL: 2") << false;
-    QTest::newRow("two colons") << QByteArray("COUNT: 2: 3") << false;
-    QTest::newRow("not a number") << QByteArray("COUNT: two") << false;
-    QTest::newRow("empty file") << QByteArray("COUNT: 0") << true;
+    // The file below: the report line, ten header lines (the count line is the
+    // sixth line of the file), five data lines.
+    QTest::newRow("announced count") << QByteArray("COUNT: 3") << 14 << 1;
+    QTest::newRow("count with blanks") << QByteArray("COUNT :  3 ") << 14 << 1;
+    QTest::newRow("whole file") << QByteArray("COUNT: 5") << 16 << 1;
+    QTest::newRow("empty file") << QByteArray("COUNT: 0") << 11 << 1;
+    QTest::newRow("longer than the lines so far") << QByteArray("COUNT: 9") << 16 << 0;
+    QTest::newRow("negative count") << QByteArray("COUNT: -1") << 6 << 2;
+    QTest::newRow("not a number") << QByteArray("COUNT: two") << 6 << 2;
+    QTest::newRow("no value") << QByteArray("COUNT:") << 6 << 2;
+    QTest::newRow("two colons") << QByteArray("COUNT: 2: 3") << 6 << 2;
+    QTest::newRow("beyond an int") << QByteArray("COUNT: 99999999999") << 6 << 2;
+    QTest::newRow("no COUNT line") << QByteArray("TOTAL: 2") << 11 << 2;
 }
 
-void TestForceGaugeProtocol::fileReadWithoutUsableCountStaysOpen()
+void TestForceGaugeProtocol::fileReadEndsByItsCount()
 {
     QFETCH(QByteArray, countLine);
-    QFETCH(bool, finishesAtHeaderEnd);
+    QFETCH(int, taken);
+    QFETCH(int, status);
 
-    QList<QByteArray> file = TestSupport::SimulatedForceGauge::reportFile({});
-    const int countAt = file.indexOf("COUNT: 0");
-    QVERIFY(countAt > 0);
+    QList<QByteArray> file =
+        TestSupport::SimulatedForceGauge::reportFile({"1.5", "2.5", "3.5", "4.5", "5.5"});
+    const int countAt = file.indexOf("COUNT: 5");
+    QCOMPARE(countAt, 5);
     file[countAt] = countLine;
     CommandSdReadFile command("M0001.TXT");
-    feed(command, file);
-    QCOMPARE(command.isFinished(), finishesAtHeaderEnd);
-    if (finishesAtHeaderEnd)
-        return;
-    feed(command, {"1\t1.5", "2\t2.5", "3\t3.5"});
-    QVERIFY(!command.isFinished());
+    const QByteArray expected = QByteArray(taken, '1') + QByteArray(file.size() - taken, '0');
+    QCOMPARE(feed(command, file), expected);
+    QCOMPARE(command.isFinished() ? command.status() : 0, status);
+    QCOMPARE(command.lines(), file.mid(0, taken));
 }
 
 void TestForceGaugeProtocol::fileReadResendStartsAnew()
