@@ -295,7 +295,7 @@ QByteArray macToDottedText(quint64 mac)
 
 quint64 macFromDottedText(const QByteArray& text)
 {
-    return Common::Communication::macFromDotted(text);
+    return Common::Communication::macFromDotted(text).value_or(0);
 }
 
 ResponseParsingResult parseResponse(const QByteArray& reply, const CommandInfo& sent)
@@ -320,8 +320,13 @@ std::optional<EchoResponse> parseEchoResponse(const QByteArray& body)
     if (fields.size() < 6)
         return std::nullopt;
 
+    // A reply whose MAC does not read would list and select the module under
+    // another module's MAC.
+    const std::optional<quint64> mac = Common::Communication::macFromDotted(fields.at(0));
+    if (!mac)
+        return std::nullopt;
     EchoResponse echo;
-    echo.mac = macFromDottedText(fields.at(0));
+    echo.mac = *mac;
     bool ok = false;
     const quint16 port = fields.at(1).toUShort(&ok);
     echo.port = ok ? port : 0;

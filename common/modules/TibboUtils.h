@@ -122,10 +122,12 @@ int baudRateAt(int index);
 int baudRateIndex(int baudRate);
 
 QByteArray macToDottedText(quint64 mac);
+// 0 when the text is no dotted MAC.
 quint64 macFromDottedText(const QByteArray& text);
 
 ResponseParsingResult parseResponse(const QByteArray& reply, const CommandInfo& sent);
-// The echo reply without its status letter; none with fewer than six fields.
+// The echo reply without its status letter; none with fewer than six fields
+// or a MAC that does not read.
 std::optional<EchoResponse> parseEchoResponse(const QByteArray& body);
 // The whole echo datagram, status letter included, as the module search keeps it.
 EchoSummary parseEchoReply(const QByteArray& datagram);

@@ -153,18 +153,26 @@ QByteArray macToDotted(quint64 mac)
     return parts.join('.');
 }
 
-quint64 macFromDotted(const QByteArray& text)
+std::optional<quint64> macFromDotted(const QByteArray& text)
 {
     const QList<QByteArray> parts = text.split('.');
     if (parts.size() != kMacBytes)
-        return 0;
+        return std::nullopt;
     quint64 mac = 0;
     for (const QByteArray& part : parts) {
-        bool ok = false;
-        const quint64 byte = part.toULongLong(&ok);
-        if (!ok)
-            return 0;
-        mac = (mac << 8) | byte;
+        // Decimal digits only: a sign, blanks or a part above 255 would spill
+        // into the neighbouring byte and name another module.
+        if (part.isEmpty() || part.size() > 3)
+            return std::nullopt;
+        int byte = 0;
+        for (const char c : part) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            byte = byte * 10 + (c - '0');
+        }
+        if (byte > 0xFF)
+            return std::nullopt;
+        mac = (mac << 8) | quint64(byte);
     }
     return mac;
 }

@@ -139,8 +139,9 @@ QByteArray macToStr(quint64 mac, char separator, bool upperCase);
 QByteArray macToStrLower(quint64 mac);
 QByteArray macToStrUpper(quint64 mac);
 
-// The dotted-decimal form that Tibbo modules use.
+// The dotted-decimal form that Tibbo modules use: six decimal bytes
+// ("0.36.119.1.2.3"). Reading gives nothing unless every part is 0 to 255.
 QByteArray macToDotted(quint64 mac);
-quint64 macFromDotted(const QByteArray& text);
+std::optional<quint64> macFromDotted(const QByteArray& text);
 
 } // namespace Common::Communication

@@ -194,6 +194,16 @@ void TestTibboUtils::echoReply_data()
         << false << true;
     QTest::newRow("five fields") << QByteArray("A10.11.12.13.14.15/1001/NS-I-/ES/first")
                                  << false << quint64(0) << 0 << 0 << 0 << false << false << false;
+    // A MAC that does not read refuses the reply rather than name another module.
+    QTest::newRow("MAC byte above 255") << QByteArray("A0.1.2.3.4.300/1001/NS-I-/ES/a/b")
+                                        << false << quint64(0) << 0 << 0 << 0 << false << false
+                                        << false;
+    QTest::newRow("MAC with five bytes") << QByteArray("A0.1.2.3.4/1001/NS-I-/ES/a/b") << false
+                                         << quint64(0) << 0 << 0 << 0 << false << false << false;
+    QTest::newRow("MAC not decimal") << QByteArray("A0.1.2.3.4.x5/1001/NS-I-/ES/a/b") << false
+                                     << quint64(0) << 0 << 0 << 0 << false << false << false;
+    QTest::newRow("empty MAC") << QByteArray("A/1001/NS-I-/ES/a/b") << false << quint64(0) << 0
+                               << 0 << 0 << false << false << false;
 }
 
 void TestTibboUtils::echoReply()
@@ -243,6 +253,7 @@ void TestTibboUtils::dottedMac_data()
     QTest::newRow("seven parts") << QByteArray("1.2.3.4.5.6.7") << quint64(0);
     QTest::newRow("not a number") << QByteArray("1.2.3.4.5.x") << quint64(0);
     QTest::newRow("empty part") << QByteArray("1.2..4.5.6") << quint64(0);
+    QTest::newRow("byte above 255") << QByteArray("0.1.2.3.4.300") << quint64(0);
     QTest::newRow("empty") << QByteArray() << quint64(0);
 }
 

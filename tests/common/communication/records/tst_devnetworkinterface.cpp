@@ -50,6 +50,8 @@ private slots:
     void macFromText();
     void macToStr_data();
     void macToStr();
+    void macFromDotted_data();
+    void macFromDotted();
     void equality_data();
     void equality();
     void reachability_data();
@@ -146,6 +148,46 @@ void TestDevNetworkInterface::macToStr()
                            : Common::Communication::macToStrLower(mac),
                  text);
     }
+}
+
+void TestDevNetworkInterface::macFromDotted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<quint64>("mac");
+
+    QTest::newRow("six bytes") << QByteArray("0.36.119.1.2.3") << true << quint64(0x002477010203ULL);
+    QTest::newRow("highest") << QByteArray("255.255.255.255.255.255") << true
+                             << quint64(0xFFFFFFFFFFFFULL);
+    QTest::newRow("all zero") << QByteArray("0.0.0.0.0.0") << true << quint64(0);
+    QTest::newRow("leading zeros") << QByteArray("000.001.010.100.002.020") << true
+                                   << quint64(0x00010A640214ULL);
+    // 300 used to spill into the byte before it: 0.1.2.3.5.44.
+    QTest::newRow("byte above 255") << QByteArray("0.1.2.3.4.300") << false << quint64(0);
+    QTest::newRow("256 in the first byte") << QByteArray("256.0.0.0.0.0") << false << quint64(0);
+    QTest::newRow("four digits") << QByteArray("0.0.0.0.0.0001") << false << quint64(0);
+    QTest::newRow("huge part") << QByteArray("0.0.0.0.0.18446744073709551615") << false
+                               << quint64(0);
+    QTest::newRow("sign") << QByteArray("0.0.0.0.0.+1") << false << quint64(0);
+    QTest::newRow("negative") << QByteArray("0.0.0.0.0.-1") << false << quint64(0);
+    QTest::newRow("blank") << QByteArray("0.0.0.0.0. 1") << false << quint64(0);
+    QTest::newRow("hexadecimal") << QByteArray("0.0.0.0.0.ff") << false << quint64(0);
+    QTest::newRow("empty part") << QByteArray("1.2..4.5.6") << false << quint64(0);
+    QTest::newRow("five parts") << QByteArray("1.2.3.4.5") << false << quint64(0);
+    QTest::newRow("seven parts") << QByteArray("1.2.3.4.5.6.7") << false << quint64(0);
+    QTest::newRow("empty") << QByteArray() << false << quint64(0);
+}
+
+void TestDevNetworkInterface::macFromDotted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, reads);
+    QFETCH(quint64, mac);
+
+    const std::optional<quint64> read = Common::Communication::macFromDotted(text);
+    QCOMPARE(read.has_value(), reads);
+    if (reads)
+        QCOMPARE(*read, mac);
 }
 
 void TestDevNetworkInterface::equality_data()
