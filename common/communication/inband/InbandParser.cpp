@@ -15,38 +15,45 @@ QList<QByteArray> InbandParser::feed(const QByteArray& bytes)
 {
     m_pending += bytes;
     QList<QByteArray> messages;
-    for (;;) {
-        const int escape = m_pending.indexOf(kEscape);
+    // Walk the bytes and drop the resolved front once at the end: removing it
+    // per sequence made a long read quadratic.
+    const int size = m_pending.size();
+    int pos = 0;
+    while (pos < size) {
+        const int escape = m_pending.indexOf(kEscape, pos);
         if (escape < 0) {
-            m_deviceData += m_pending;
-            m_pending.clear();
-            return messages;
+            m_deviceData.append(m_pending.constData() + pos, size - pos);
+            pos = size;
+            break;
         }
-        m_deviceData += m_pending.left(escape);
-        m_pending.remove(0, escape);
-        if (m_pending.size() < kHeaderSize)
-            return messages;
+        m_deviceData.append(m_pending.constData() + pos, escape - pos);
+        pos = escape;
+        if (size - pos < kHeaderSize)
+            break;
 
-        const char second = m_pending.at(1);
+        const char second = m_pending.at(pos + 1);
         if (second == kEscape) {
             m_deviceData += kEscape;
-            m_pending.remove(0, 2);
+            pos += 2;
         } else if (second == kInbandStart) {
-            const int end = m_pending.indexOf(kInbandEnd, kHeaderSize);
+            const int end = m_pending.indexOf(kInbandEnd, pos + kHeaderSize);
             if (end < 0) {
+                m_pending.remove(0, pos);
                 const int excess = m_pending.size() - kHeaderSize - kMaxPendingMessageBytes;
                 if (excess > 0)
                     m_pending.remove(kHeaderSize, excess);
                 return messages;
             }
-            messages.append(m_pending.mid(kHeaderSize, end - kHeaderSize));
-            m_pending.remove(0, end + 1);
+            messages.append(m_pending.mid(pos + kHeaderSize, end - pos - kHeaderSize));
+            pos = end + 1;
         } else {
             // No valid sequence starts this way: drop the lone escape byte and
             // read on, rather than hold back the rest of the stream.
-            m_pending.remove(0, 1);
+            ++pos;
         }
     }
+    m_pending.remove(0, pos);
+    return messages;
 }
 
 QByteArray InbandParser::takeDeviceData()

@@ -29,6 +29,7 @@ private slots:
     void parser_data();
     void parser();
     void parserCapsAnUnterminatedMessage();
+    void parserTakesALongReadWhole();
     void wrapperEscapesWritesAndFramesMessages();
     void wrapperSeparatesReceivedMessages();
 };
@@ -86,6 +87,33 @@ void TestInband::parserCapsAnUnterminatedMessage()
     // The message keeps its newest bytes, and the data after it still comes.
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.at(0), QByteArray(limit, 'b') + 'c');
+    QCOMPARE(parser.takeDeviceData(), QByteArray("Z"));
+}
+
+void TestInband::parserTakesALongReadWhole()
+{
+    // One read of 1 MiB mixing data, doubled escapes, messages and lone
+    // escapes, ending inside a message that the next read completes.
+    QByteArray read;
+    QByteArray data;
+    ByteList messages;
+    for (int i = 0; read.size() < 1024 * 1024; ++i) {
+        const QByteArray text = QByteArray::number(i);
+        read += text + hex("FFFF");
+        data += text + hex("FF");
+        messages << "m" + text;
+        read += hex("FF02") + messages.last() + hex("0D");
+        if (i % 7 == 0) {
+            read += hex("FF41");
+            data += 'A';
+        }
+    }
+    read += hex("FF02") + "tail";
+
+    InbandParser parser;
+    QCOMPARE(parser.feed(read), messages);
+    QCOMPARE(parser.takeDeviceData(), data);
+    QCOMPARE(parser.feed(hex("0D5A")), ByteList{"tail"});
     QCOMPARE(parser.takeDeviceData(), QByteArray("Z"));
 }
 
