@@ -1,33 +1,86 @@
+option(MORVANE_WERROR "Treat compiler warnings as errors" OFF)
+
 # Warnings for our own code only.
 function(morvane_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${MORVANE_WERROR}>:-Werror>)
 endfunction()
 
-# A static library made of every source below `dir`, except the files in EXCLUDE.
-# The tree is globbed so that a new class pair only needs its two files.
-function(morvane_glob_library target dir)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
-  foreach(ex ${ARG_EXCLUDE})
-    list(REMOVE_ITEM sources ${ex})
-  endforeach()
-  list(FILTER sources INCLUDE REGEX "\\.cpp$|\\.h$|\\.ui$|\\.qrc$")
-  set(has_cpp FALSE)
-  foreach(s ${sources})
-    if(s MATCHES "\\.cpp$")
-      set(has_cpp TRUE)
+# One layer: a static library of the sources directly in `folder` (its
+# subfolders are layers of their own), linking the layers it uses and its
+# libraries. Rows are kept in cmake/Layers.cmake.
+function(morvane_layer target folder)
+  cmake_parse_arguments(ARG "" "" "USES;LIBS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/${folder})
+  if(NOT IS_DIRECTORY ${dir})
+    message(FATAL_ERROR "cmake/Layers.cmake: ${target}: no folder ${folder}")
+  endif()
+  foreach(used ${ARG_USES})
+    if(NOT TARGET ${used})
+      message(FATAL_ERROR "cmake/Layers.cmake: ${target} uses ${used}, which is not a row above it")
     endif()
   endforeach()
-  if(has_cpp)
-    add_library(${target} STATIC ${sources})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(sources)
+    file(GLOB others CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+    add_library(${target} STATIC ${sources} ${others})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    target_link_libraries(${target} PUBLIC ${ARG_USES} ${ARG_LIBS})
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS ${dir})
     morvane_warnings(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+    target_link_libraries(${target} INTERFACE ${ARG_USES} ${ARG_LIBS})
   endif()
+
+  # What the layering check needs: the folder of each target, and the folders
+  # a folder may include (its own and those of every layer below it).
+  set(allowed ${folder})
+  foreach(used ${ARG_USES})
+    get_property(used_allowed GLOBAL PROPERTY MORVANE_ALLOWED_${used})
+    list(APPEND allowed ${used_allowed})
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set_property(GLOBAL PROPERTY MORVANE_ALLOWED_${target} ${allowed})
+  set_property(GLOBAL APPEND PROPERTY MORVANE_LAYERS ${target})
+  set_property(GLOBAL APPEND PROPERTY MORVANE_LAYER_FOLDERS ${folder})
+  set_property(GLOBAL PROPERTY MORVANE_FOLDER_OF_${target} ${folder})
+endfunction()
+
+# After the last row: every source folder has a row; the aggregate targets
+# `Common` and `Ryn`; the table written out for the layering check.
+function(morvane_layers_done)
+  get_property(layers GLOBAL PROPERTY MORVANE_LAYERS)
+  get_property(folders GLOBAL PROPERTY MORVANE_LAYER_FOLDERS)
+
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/common/*.cpp ${PROJECT_SOURCE_DIR}/common/*.h
+    ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h)
+  list(REMOVE_ITEM all_sources ${PROJECT_SOURCE_DIR}/app/main.cpp)
+  foreach(source ${all_sources})
+    get_filename_component(dir ${source} DIRECTORY)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    if(NOT rel IN_LIST folders)
+      message(FATAL_ERROR "${rel} holds sources but has no row in cmake/Layers.cmake")
+    endif()
+  endforeach()
+
+  add_library(Common INTERFACE)
+  add_library(Ryn INTERFACE)
+  set(table "set(LAYER_FOLDERS \"${folders}\")\n")
+  foreach(target ${layers})
+    if(target MATCHES "^Common")
+      target_link_libraries(Common INTERFACE ${target})
+    else()
+      target_link_libraries(Ryn INTERFACE ${target})
+    endif()
+    get_property(folder GLOBAL PROPERTY MORVANE_FOLDER_OF_${target})
+    get_property(allowed GLOBAL PROPERTY MORVANE_ALLOWED_${target})
+    string(APPEND table "set(\"LAYER_OF_${folder}\" ${target})\n")
+    string(APPEND table "set(\"ALLOWED_${folder}\" \"${allowed}\")\n")
+  endforeach()
+  target_link_libraries(Ryn INTERFACE Common)
+  file(WRITE ${PROJECT_BINARY_DIR}/layers-table.cmake "${table}")
 endfunction()

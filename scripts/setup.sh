@@ -12,10 +12,14 @@ PACKAGES=(
   fonts-dejavu-core poppler-utils
   g++-mingw-w64-x86-64-posix
 )
+# The sanitized suite and the fuzzers (test.sh only): clang with its sanitizer
+# and libFuzzer runtimes, and the symbolizer that names frames in reports.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm-14)
 
+# Installs PACKAGES and any further package names given.
 install_missing_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -32,7 +36,10 @@ install_missing_packages() {
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build [build folder] [extra cmake arguments...]
 configure_and_build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${MORVANE_BUILD_TYPE:-Debug}"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  local dir="${1:-$BUILD_DIR}"
+  shift || true
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${MORVANE_BUILD_TYPE:-Debug}" "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
 }

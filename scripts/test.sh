@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything twice and runs every test:
+#  1. gcc, warnings as errors: the suite;
+#  2. clang, warnings as errors, AddressSanitizer + LeakSanitizer +
+#     UndefinedBehaviorSanitizer: the suite again, then every fuzz harness
+#     for FUZZ_SECONDS (default 20) seconds.
+# MORVANE_SKIP_SANITIZED=1 stops after the first.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_missing_packages
-configure_and_build
+install_missing_packages "${SANITIZER_PACKAGES[@]}"
+
+echo "== gcc build, warnings as errors"
+configure_and_build "$BUILD_DIR" -DMORVANE_WERROR=ON
 
 # portkeeper's Windows build, cross-compiled with mingw-w64 to prove that its COM back-end
 # compiles, and compiles without warnings.
@@ -12,5 +19,21 @@ cmake -S "$ROOT/tools/portkeeper" -B "$BUILD_DIR/portkeeper-windows" \
   -DCMAKE_CXX_FLAGS=-Werror
 cmake --build "$BUILD_DIR/portkeeper-windows" --parallel "$(nproc)"
 
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)"
+echo "== the suite"
+(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
+
+[ "${MORVANE_SKIP_SANITIZED:-0}" = 1 ] && exit 0
+
+SANITIZED_DIR="${MORVANE_SANITIZED_BUILD_DIR:-$BUILD_DIR-sanitized}"
+export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
+echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors"
+CC=clang CXX=clang++ configure_and_build "$SANITIZED_DIR" \
+  -DMORVANE_WERROR=ON -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON
+
+echo "== the suite under the sanitizers"
+(cd "$SANITIZED_DIR" && ctest --output-on-failure --parallel "$(nproc)")
+
+if [ -x "$ROOT/scripts/fuzz.sh" ]; then
+  echo "== every fuzz harness for ${FUZZ_SECONDS:-20} s"
+  FUZZ_BUILD_DIR="$SANITIZED_DIR" "$ROOT/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+fi

@@ -1,0 +1,35 @@
+# Run with -DROOT=<source tree> -DTABLE=<build>/layers-table.cmake.
+# Fails when a file of a layer includes a header of the tree that its row in
+# cmake/Layers.cmake does not allow, or a header of a folder without a row.
+cmake_minimum_required(VERSION 3.16)
+include(${TABLE})
+
+set(violations 0)
+foreach(folder ${LAYER_FOLDERS})
+  file(GLOB files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+      # Only paths from the tree's root name a layer; "ui_X.h" and "X.moc" do not.
+      if(NOT header MATCHES "^(common|app|tests|tools|fuzz|bench)/")
+        continue()
+      endif()
+      get_filename_component(header_folder ${header} DIRECTORY)
+      file(RELATIVE_PATH rel ${ROOT} ${file})
+      if(NOT header_folder IN_LIST LAYER_FOLDERS)
+        message("${rel}: includes ${header}, which belongs to no layer")
+        math(EXPR violations "${violations} + 1")
+      elseif(NOT header_folder IN_LIST ALLOWED_${folder})
+        message("${rel}: includes ${header}: ${LAYER_OF_${folder}} may not use ${LAYER_OF_${header_folder}}")
+        math(EXPR violations "${violations} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) against the layers of cmake/Layers.cmake")
+endif()
+list(LENGTH LAYER_FOLDERS count)
+message("Layering holds in ${count} folders")
