@@ -32,7 +32,6 @@ morvane_layer(CommonSettings     common/data/settings            USES CommonTran
 morvane_layer(CommonCsvSettings  common/data/csv/appmodel        USES CommonCsv CommonSettings                  LIBS Qt5::Widgets)
 morvane_layer(CommonWidgets      common/data/widgets             USES                                           LIBS Qt5::Widgets)
 # The network modules' dialogs, over the settings table.
-morvane_layer(CommonModuleDialogs common/modules/dialogs         USES CommonModules CommonSettings              LIBS Qt5::Widgets)
 # The shell's own parts.
 morvane_layer(CommonShell        common/shell                    USES                                           LIBS Qt5::Core)
 # The application: stand units and limits, program models, device protocols.
@@ -42,13 +41,5 @@ morvane_layer(RynForceGauge      app/communication/forcegauge    USES CommonDevi
 morvane_layer(RynFirmware        app/communication/firmware      USES CommonFirmware                            LIBS Qt5::Core)
 morvane_layer(RynStand           app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
 # Request tasks and their queue, above the stand device object.
-morvane_layer(RynTasks           app/communication/tasks         USES RynStand                                  LIBS Qt5::Core)
 # Plots, value dialogs, setting rows and converters, run contexts, tab glue.
-morvane_layer(CommonPlots        common/data/plots               USES CommonTranslation CommonValues            LIBS Qt5::Widgets Qwt::Qwt)
-morvane_layer(CommonImportExport common/data/importexport        USES CommonPlots CommonCsv                     LIBS Qt5::Core)
-morvane_layer(CommonDialogs      common/data/dialogs             USES                                           LIBS Qt5::Widgets)
-morvane_layer(CommonConverters   common/data/converters          USES                                           LIBS Qt5::Core)
-morvane_layer(CommonRows         common/data/rows                USES CommonDialogs                             LIBS Qt5::Widgets)
-morvane_layer(CommonRunContext   common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)
 # The measurement tabs' run data and report metadata.
-morvane_layer(RynMeasurement     app/measurement                 USES CommonRunContext                          LIBS Qt5::Widgets)
