@@ -188,7 +188,7 @@ void TestSerialLink::settingsView_data()
     QTest::addColumn<QVariant>("parityAfter");
 
     const QVariant startBaud(9600);
-    const QVariant noParity(int(QSerialPort::NoParity));
+    const QVariant noParity{int(QSerialPort::NoParity)};
     QTest::newRow("baud as int") << 0 << QVariant(115200) << true << QVariant(115200) << noParity;
     QTest::newRow("baud as text") << 0 << QVariant("19200") << true << QVariant(19200) << noParity;
     QTest::newRow("baud not a number") << 0 << QVariant("fast") << false << startBaud << noParity;

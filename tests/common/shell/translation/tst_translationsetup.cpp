@@ -42,7 +42,7 @@ class LanguageChangeCounter : public QObject
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::LanguageChange)
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
             ++count;
         return false;
     }
@@ -204,10 +204,10 @@ void TestTranslationSetup::switchRetranslatesAfterInstalling()
     QCOMPARE(setup.availableLanguages().size(), 2);
 
     LanguageChangeCounter counter;
-    qApp->installEventFilter(&counter);
+    QCoreApplication::instance()->installEventFilter(&counter);
     QVERIFY(setup.setLanguage(QLocale::Polish));
-    QCoreApplication::sendPostedEvents(qApp, QEvent::LanguageChange);
-    qApp->removeEventFilter(&counter);
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::LanguageChange);
+    QCoreApplication::instance()->removeEventFilter(&counter);
 
     QCOMPARE(setup.language(), QLocale::Polish);
     QCOMPARE(QSettings().value(QStringLiteral("Translation")).toString(), QStringLiteral("polish"));
