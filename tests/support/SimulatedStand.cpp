@@ -1,5 +1,7 @@
 #include "tests/support/SimulatedStand.h"
 
+#include <QTimer>
+
 namespace TestSupport {
 
 namespace {
@@ -38,8 +40,55 @@ int positiveNumber(const QByteArray& text)
 SimulatedStand::SimulatedStand(DeviceEndpoint& endpoint, QObject* parent)
     : LineDeviceSimulator(endpoint, parent),
       m_infoLines({"XY-300", "SN10042", "2024-03-18", "3.07", "B1", "C2"}),
-      m_forceText("12.5 N")
+      m_forceText("12.5 N"),
+      m_streamTimer(new QTimer(this))
 {
+    connect(m_streamTimer, &QTimer::timeout, this, &SimulatedStand::onStreamTimer);
+}
+
+QByteArray SimulatedStand::resultLine(int n, bool imperial)
+{
+    const QByteArray force = QByteArray::number(n * 1.5, 'f', 1);
+    const QByteArray length = QByteArray::number(n * 0.25, 'f', 2);
+    const QByteArray time = QByteArray::number(n * 100);
+    if (imperial)
+        return force + " lbf;" + length + " in;" + length + " in;" + time + " ms";
+    return force + " N;" + length + " mm;" + length + " mm;" + time + " ms";
+}
+
+bool SimulatedStand::isStreaming() const
+{
+    return m_streamTimer->isActive();
+}
+
+void SimulatedStand::startStream(bool run)
+{
+    m_running = run;
+    m_sent = 0;
+    m_imperial = false;
+    if (run) {
+        const QByteArray fields = m_profiles.value(
+            key({QByteArray(1, m_active.first), QByteArray::number(m_active.second)}));
+        const QList<QByteArray> parts = fields.split(',');
+        m_imperial = parts.size() > 1 && parts.at(1) == "I";
+    }
+    m_streamTimer->start(int(qMax<quint32>(m_interval, 1)));
+}
+
+void SimulatedStand::stopStream()
+{
+    m_streamTimer->stop();
+}
+
+void SimulatedStand::onStreamTimer()
+{
+    if (m_running && m_sent >= m_runLength) {
+        stopStream();
+        sendLine(m_peakAtEnd ? "TEST END;" + resultLine(m_sent, m_imperial)
+                             : QByteArray("TEST END"));
+        return;
+    }
+    sendLine(resultLine(++m_sent, m_imperial));
 }
 
 void SimulatedStand::replaceNext(const QByteArray& request, const Reply& reply)
@@ -115,11 +164,24 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         m_homed = true;
         return {kOk};
     }
-    if (name == "ResetTravelDistance" || name == "StartSending" || name == "StopSending"
-        || name == "Reset" || name == "Stop")
+    if (name == "ResetTravelDistance" || name == "Reset")
         return {count == 0 ? kOk : kWrongParameter};
-    if (name == "StartAndSend")
-        return {m_active.second > 0 ? kOk : kNoActiveProfile};
+    if (name == "StartSending" || name == "StopSending" || name == "Stop") {
+        if (count != 0)
+            return {kWrongParameter};
+        // The reply goes out before the first streamed line.
+        if (name == "StartSending")
+            QTimer::singleShot(0, this, [this] { startStream(false); });
+        else
+            stopStream();
+        return {kOk};
+    }
+    if (name == "StartAndSend") {
+        if (m_active.second <= 0)
+            return {kNoActiveProfile};
+        QTimer::singleShot(0, this, [this] { startStream(true); });
+        return {kOk};
+    }
     if (name == "SetSendingConfig") {
         bool ok = false;
         const uint interval = count == 2 ? args.at(1).toUInt(&ok, 10) : 0;

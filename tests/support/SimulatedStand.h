@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPair>
 
+class QTimer;
+
 namespace TestSupport {
 
 // A motorised stand on the device end of a link: it answers the stand's
@@ -20,6 +22,12 @@ namespace TestSupport {
 // Unknown names are answered "E1 (Unknown command)", malformed arguments
 // "E2 (Wrong parameter)". The base class's answer()/answerNext() script is
 // not consulted; replaceNext() takes its place.
+//
+// After "StartAndSend()" the stand runs its active profile: it sends
+// runLength() result lines, one every sending interval, in the units of the
+// profile's unit letter, then "TEST END;<peak line>" (or "TEST END" alone
+// when setPeakAtEnd(false)); "Stop()" ends the run without an end line.
+// "StartSending()" streams metric result lines until "StopSending()".
 class SimulatedStand : public LineDeviceSimulator
 {
     Q_OBJECT
@@ -40,6 +48,12 @@ public:
     // The next request equal to `request` (without "\r\n") gets `reply`
     // instead of the stand's own answer.
     void replaceNext(const QByteArray& request, const Reply& reply);
+    void setRunLength(int lines) { m_runLength = lines; }
+    int runLength() const { return m_runLength; }
+    void setPeakAtEnd(bool peak) { m_peakAtEnd = peak; }
+    // The result line number `n` (from 1) in the given units.
+    static QByteArray resultLine(int n, bool imperial);
+    bool isStreaming() const;
 
     // What the stand was given.
     QByteArray profile(char letter, int profile) const;
@@ -60,6 +74,9 @@ private:
     QList<QByteArray> answerTo(const QByteArray& name, const QList<QByteArray>& args);
     bool validProfile(const QByteArray& letter, const QByteArray& profile) const;
     bool validStep(const QByteArray& step) const;
+    void startStream(bool run);
+    void stopStream();
+    void onStreamTimer();
 
     QList<QByteArray> m_infoLines;
     QByteArray m_forceText;
@@ -73,6 +90,12 @@ private:
     quint32 m_interval = 0;
     QByteArray m_mode;
     QByteArray m_position;
+    int m_runLength = 3;
+    bool m_peakAtEnd = true;
+    QTimer* m_streamTimer;
+    bool m_running = false;   // a profile run, as opposed to manual streaming
+    bool m_imperial = false;
+    int m_sent = 0;
 };
 
 } // namespace TestSupport

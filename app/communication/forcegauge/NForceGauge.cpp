@@ -2,32 +2,26 @@
 
 namespace Ryn::Communication {
 
-namespace {
-
 using Common::Communication::DevCommandInfo;
-
-DevCommandInfo<> toEngineRequest(NForceGauge::Request&& request)
-{
-    return DevCommandInfo<>(static_cast<int>(request.commandId()), request.argument());
-}
-
-} // namespace
 
 NForceGauge::NForceGauge(Common::Communication::ILogger& logger, QObject* parent)
     : NForceGauge(logger, Timings{}, parent)
 {
 }
 
+// Every QObject member gets the device as its parent, so that moving the
+// device to the communication thread moves all of it.
 NForceGauge::NForceGauge(Common::Communication::ILogger& logger, const Timings& timings,
                          QObject* parent)
     : QObject(parent),
       m_commandHandler(this),
+      m_lineHandler(this),
       m_firmwareUploader(timings.firmware, this),
       m_engine({m_commandCreator, m_commandHandler, m_lineHandler, m_firmwareUploader, logger},
                this),
-      m_engineTarget(&m_engine),
+      m_engineTarget(&m_engine, this),
       m_echoChecker(&m_engine, DevCommandInfo<>(Fg::Echo), this, timings.echoSilenceMs),
-      m_commandTarget(&m_engine, toEngineRequest)
+      m_commandTarget(&m_engine)
 {
     connect(&m_commandHandler, &ForceGaugeCommandHandler::commandFinished, this,
             &NForceGauge::commandFinished);

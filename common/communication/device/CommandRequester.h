@@ -21,9 +21,15 @@ public:
     // The engine's id and argument of a typed request.
     using Conversion = std::function<DevCommandInfo<>(Request&&)>;
 
-    CommandRequester(DeviceEngineComposed* engine, Conversion conversion)
+    CommandRequester(DeviceEngineComposed* engine, Conversion conversion = byIdNumber)
         : m_engine(engine), m_conversion(std::move(conversion))
     {
+    }
+
+    // The id as its number, the argument as it is.
+    static DevCommandInfo<> byIdNumber(Request&& request)
+    {
+        return DevCommandInfo<>(static_cast<int>(request.commandId()), request.argument());
     }
 
     bool requestCommand(Request request, std::optional<int> timeout,

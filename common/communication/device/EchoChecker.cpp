@@ -23,9 +23,7 @@ EchoChecker::EchoChecker(DeviceEngineComposed* engine, const DevCommandInfo<>& e
 
 bool EchoChecker::setEnabled(bool enabled)
 {
-    const bool previous = m_enabled;
-    m_enabled = enabled;
-    return previous;
+    return m_enabled.exchange(enabled);
 }
 
 void EchoChecker::onEchoFinished(int)

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QTimer;
 
 namespace Common::Communication {
@@ -35,7 +37,8 @@ public slots:
 private:
     DeviceEngineComposed* m_engine;
     DevCommandInfo<> m_echoRequest;
-    bool m_enabled = false;
+    // Switched from the GUI thread, read in the engine's thread.
+    std::atomic_bool m_enabled{false};
     QTimer* m_timer;
 };
 

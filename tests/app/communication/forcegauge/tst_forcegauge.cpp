@@ -136,6 +136,7 @@ private slots:
     void repeatedListRequestKeepsOnlyTheRepeat();
     void rawBytesAndEchoKeepAlive();
     void firmwareUploadReportsThroughTheDevice();
+    void everyPartMovesWithTheDevice();
 };
 
 void TestForceGauge::initTestCase()
@@ -371,6 +372,21 @@ void TestForceGauge::firmwareUploadReportsThroughTheDevice()
     QCOMPARE(loader.firmwareLines().size(), file->count());
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last(), 100);
+}
+
+void TestForceGauge::everyPartMovesWithTheDevice()
+{
+    // Built on one thread and moved, as the device context does.
+    Common::Communication::Logger log;
+    CommThread comm;
+    auto* device = new NForceGauge(log);
+    device->moveToThread(comm.thread());
+    QVERIFY(device->findChild<ForceGaugeLineHandler*>());
+    QCOMPARE(device->findChild<Common::Communication::DevEngineTarget*>(),
+             device->engineTarget());
+    for (QObject* child : device->findChildren<QObject*>())
+        QCOMPARE(child->thread(), comm.thread());
+    comm.destroy(device);
 }
 
 QTEST_MAIN(TestForceGauge)
