@@ -41,5 +41,6 @@ morvane_layer(RynForceGauge      app/communication/forcegauge    USES CommonDevi
 morvane_layer(RynFirmware        app/communication/firmware      USES CommonFirmware                            LIBS Qt5::Core)
 morvane_layer(RynStand           app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
 # Request tasks and their queue, above the stand device object.
+morvane_layer(RynTasks           app/communication/tasks         USES RynStand                                  LIBS Qt5::Core)
 # Plots, value dialogs, setting rows and converters, run contexts, tab glue.
 # The measurement tabs' run data and report metadata.

@@ -1,0 +1,55 @@
+#include "app/communication/tasks/ManualStarter.h"
+
+#include "app/communication/tasks/ExecError.h"
+#include "app/communication/tasks/RequestBuilders.h"
+
+namespace Ryn::Communication {
+
+using namespace Stand;
+
+ManualStarter::ManualStarter(QObject* parent) : IOTask(parent)
+{
+    connect(&m_intervalRequest, SIGNAL(finished()), this, SLOT(setIntervalFinished()));
+    connect(&m_startRequest, SIGNAL(finished()), this, SLOT(startSendingFinished()));
+}
+
+void ManualStarter::setDevice(QObject* device)
+{
+    m_intervalRequest.setTarget(device);
+    m_startRequest.setTarget(device);
+}
+
+void ManualStarter::start()
+{
+    prepareSetSendingConfig(m_intervalRequest, m_interval, false);
+    m_intervalRequest.send();
+}
+
+void ManualStarter::cancel()
+{
+    m_intervalRequest.cancel();
+    m_startRequest.cancel();
+}
+
+// Both errors carry the default status: only the task's own message is shown.
+void ManualStarter::setIntervalFinished()
+{
+    if (m_intervalRequest.hasError()) {
+        emit readyToRemove();
+        emit finished(false, ExecError{ExecError::ManualInterval, {}, ExecStatus{}}.toVariant());
+        return;
+    }
+    prepareStartSending(m_startRequest);
+    m_startRequest.send();
+}
+
+void ManualStarter::startSendingFinished()
+{
+    emit readyToRemove();
+    if (m_startRequest.hasError())
+        emit finished(false, ExecError{ExecError::ManualStart, {}, ExecStatus{}}.toVariant());
+    else
+        emit finished(true, QVariant());
+}
+
+} // namespace Ryn::Communication

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/communication/tasks/GenericRequest.h"
+#include "app/communication/tasks/IOTask.h"
+
+namespace Ryn::Communication {
+
+// Enters manual mode: the sending interval (results not in real time),
+// then StartSending.
+class ManualStarter : public IOTask
+{
+    Q_OBJECT
+public:
+    explicit ManualStarter(QObject* parent = nullptr);
+
+    void setDevice(QObject* device);
+    void setInterval(quint32 intervalMs) { m_interval = intervalMs; }
+    quint32 interval() const { return m_interval; }
+
+    void start() override;
+    void cancel() override;
+
+public slots:
+    void setIntervalFinished();
+    void startSendingFinished();
+
+private:
+    quint32 m_interval = 0;
+    Stand::GenericRequest m_intervalRequest;
+    Stand::GenericRequest m_startRequest;
+};
+
+} // namespace Ryn::Communication

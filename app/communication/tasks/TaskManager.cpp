@@ -1,0 +1,79 @@
+#include "app/communication/tasks/TaskManager.h"
+
+#include "app/communication/tasks/IOTask.h"
+
+#include <algorithm>
+
+namespace Ryn {
+
+TaskManager::TaskManager(QObject* parent) : QObject(parent) {}
+
+void TaskManager::add(IOTask* task)
+{
+    if (!task || task == m_current.task || isQueued(task))
+        return;
+    const Entry entry{task, task};
+    if (m_busy) {
+        // A queued task may die before its turn; it must not be started then.
+        connect(task, &QObject::destroyed, this, &TaskManager::onTaskDestroyed,
+                Qt::UniqueConnection);
+        m_queue.append(entry);
+        return;
+    }
+    m_busy = true;
+    startTask(entry);
+}
+
+void TaskManager::clear()
+{
+    for (const Entry& entry : qAsConst(m_queue))
+        disconnect(entry.object, nullptr, this, nullptr);
+    m_queue.clear();
+    onTaskFinished();
+}
+
+void TaskManager::onTaskFinished()
+{
+    if (m_current.object)
+        disconnect(m_current.object, nullptr, this, nullptr);
+    m_current = Entry{};
+    startNext();
+}
+
+void TaskManager::onTaskDestroyed(QObject* task)
+{
+    if (task == m_current.object) {
+        m_current = Entry{};
+        startNext();
+        return;
+    }
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [task](const Entry& entry) { return entry.object == task; }),
+                  m_queue.end());
+}
+
+void TaskManager::startTask(const Entry& entry)
+{
+    m_current = entry;
+    connect(entry.task, &IOTask::readyToRemove, this, &TaskManager::onTaskFinished);
+    connect(entry.object, &QObject::destroyed, this, &TaskManager::onTaskDestroyed,
+            Qt::UniqueConnection);
+    entry.task->start();
+}
+
+void TaskManager::startNext()
+{
+    if (m_queue.isEmpty()) {
+        m_busy = false;
+        return;
+    }
+    startTask(m_queue.takeFirst());
+}
+
+bool TaskManager::isQueued(const QObject* object) const
+{
+    return std::any_of(m_queue.cbegin(), m_queue.cend(),
+                       [object](const Entry& entry) { return entry.object == object; });
+}
+
+} // namespace Ryn
