@@ -1,37 +1,45 @@
 #include "app/communication/stand/StandLineHandler.h"
 
-#include "app/communication/stand/LineText.h"
 #include "app/communication/stand/StandResultLineParser.h"
+
+
+#include <cstring>
 
 namespace Ryn::Communication {
 
 namespace {
-const QLatin1String kTestEnd("TEST END");
+const char kTestEnd[] = "TEST END";
 }
 
 StandLineHandler::StandLineHandler(QObject* parent) : QObject(parent) {}
 
 bool StandLineHandler::handleStandLine(const QByteArray& line)
 {
-    const QString text = Stand::latin1Text(line);
+    // The stand may pad a line with NUL bytes; nothing from the first one on
+    // is text.
+    const char* text = line.constData();
+    const void* nul = std::memchr(text, '\0', size_t(line.size()));
+    const int size = nul ? int(static_cast<const char*>(nul) - text) : line.size();
+
     Stand::StandResult result;
     UnitSystem us = UnitSystem::Unknown;
-    if (StandResultLineParser(text, &result, &us)) {
+    if (StandResultLineParser(text, size, &result, &us)) {
         emit resultReceived(result, us);
         return true;
     }
-    if (text.contains(kTestEnd) && text.contains(QLatin1Char(';'))) {
+    const QByteArray bytes = QByteArray::fromRawData(text, size);
+    if (bytes.contains(kTestEnd) && bytes.contains(';')) {
         // "TEST END;<result line>": the peak values of the test.
-        QString peak = text;
-        peak.remove(kTestEnd);
-        peak.remove(peak.indexOf(QLatin1Char(';')), 1);
+        QByteArray peak(text, size);
+        peak.replace(kTestEnd, "");
+        peak.remove(peak.indexOf(';'), 1);
         Stand::StandResult peakResult;
-        if (StandResultLineParser(peak, &peakResult, nullptr)) {
+        if (StandResultLineParser(peak.constData(), peak.size(), &peakResult, nullptr)) {
             emit testEndPeak(peakResult);
             return true;
         }
     }
-    if (text.startsWith(kTestEnd)) {
+    if (bytes.startsWith(kTestEnd)) {
         emit testEnd();
         return true;
     }

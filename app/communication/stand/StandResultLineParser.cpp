@@ -1,6 +1,11 @@
 #include "app/communication/stand/StandResultLineParser.h"
 
-#include <QStringList>
+#include <QByteArray>
+#include <QVarLengthArray>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace Ryn::Communication {
 
@@ -9,53 +14,178 @@ namespace {
 using Common::Communication::DoubleWithAccuracy;
 using Common::Communication::parseDoubleWithAccuracy;
 
-bool containsAny(const QString& field, const QLatin1String& a, const QLatin1String& b)
+// A field cut out of the line, cleaned in a buffer of its own.
+using FieldBuffer = QVarLengthArray<char, 64>;
+
+char lower(char c)
 {
-    return field.contains(a, Qt::CaseInsensitive) || field.contains(b, Qt::CaseInsensitive);
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-void removeUnits(QString& field, std::initializer_list<QLatin1String> units)
+// needle is lower case ASCII.
+bool matchesAt(const char* text, int size, int at, const char* needle, int length)
 {
-    for (const QLatin1String& unit : units)
-        field.remove(unit, Qt::CaseInsensitive);
-    field.remove(QLatin1Char(' '));
+    if (at + length > size)
+        return false;
+    for (int i = 0; i < length; ++i) {
+        if (lower(text[at + i]) != needle[i])
+            return false;
+    }
+    return true;
 }
 
-bool readNumber(const QString& field, DoubleWithAccuracy* out)
+bool containsNoCase(const char* text, int size, const char* needle)
 {
-    const auto number = parseDoubleWithAccuracy(field);
+    const int length = int(std::strlen(needle));
+    for (int at = 0; at + length <= size; ++at) {
+        if (matchesAt(text, size, at, needle, length))
+            return true;
+    }
+    return false;
+}
+
+bool containsNoCase(const FieldBuffer& field, const char* needle)
+{
+    return containsNoCase(field.constData(), field.size(), needle);
+}
+
+// Removes every occurrence, left to right and not overlapping, as found in
+// the text before the removal.
+void removeNoCase(FieldBuffer& field, const char* needle)
+{
+    const int length = int(std::strlen(needle));
+    char* text = field.data();
+    const int size = field.size();
+    int kept = 0;
+    for (int at = 0; at < size;) {
+        if (matchesAt(text, size, at, needle, length)) {
+            at += length;
+            continue;
+        }
+        text[kept++] = text[at++];
+    }
+    field.resize(kept);
+}
+
+void removeUnits(FieldBuffer& field, std::initializer_list<const char*> units)
+{
+    for (const char* unit : units)
+        removeNoCase(field, unit);
+    removeNoCase(field, " ");
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Plain "[-]digits[.digits]" of a bounded length: no exponent, no
+// whitespace, no overflow or underflow possible, so a correctly rounded
+// conversion gives the same double as the general text conversion.
+bool isPlainDecimal(const char* text, int size, int* decimals)
+{
+    constexpr int kMaxPlainLength = 40;
+    if (size == 0 || size > kMaxPlainLength)
+        return false;
+    int i = text[0] == '-' ? 1 : 0;
+    const int intStart = i;
+    while (i < size && isDigit(text[i]))
+        ++i;
+    if (i == intStart)
+        return false;
+    *decimals = 0;
+    if (i == size)
+        return true;
+    if (text[i] != '.')
+        return false;
+    const int fracStart = ++i;
+    while (i < size && isDigit(text[i]))
+        ++i;
+    *decimals = i - fracStart;
+    return i == size && *decimals > 0;
+}
+
+bool readNumber(const FieldBuffer& field, DoubleWithAccuracy* out)
+{
+    const char* text = field.constData();
+    const int size = field.size();
+    int decimals = 0;
+    if (isPlainDecimal(text, size, &decimals)) {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text, text + size, value);
+        if (error == std::errc() && end == text + size && std::isfinite(value)) {
+            *out = DoubleWithAccuracy{value, quint16(decimals)};
+            return true;
+        }
+    }
+    // Exponents, signs, whitespace and the rest: the general conversion.
+    const auto number = parseDoubleWithAccuracy(QString::fromLatin1(text, size));
     if (!number)
         return false;
     *out = *number;
     return true;
 }
 
+bool readTime(const FieldBuffer& field, qint32* out)
+{
+    const char* text = field.constData();
+    const int size = field.size();
+    const int start = (size > 0 && text[0] == '-') ? 1 : 0;
+    constexpr int kSafeDigits = 9;  // fits an int whatever the digits
+    if (size > start && size - start <= kSafeDigits) {
+        qint32 value = 0;
+        int i = start;
+        while (i < size && isDigit(text[i]))
+            value = value * 10 + (text[i++] - '0');
+        if (i == size) {
+            *out = start ? -value : value;
+            return true;
+        }
+    }
+    bool ok = false;
+    const int value = QString::fromLatin1(text, size).toInt(&ok, 10);
+    if (ok)
+        *out = value;
+    return ok;
+}
+
 } // namespace
 
-bool StandResultLineParser(const QString& line, Stand::StandResult* out, UnitSystem* us)
+bool StandResultLineParser(const char* line, int size, Stand::StandResult* out, UnitSystem* us)
 {
-    QStringList fields = line.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    if (fields.size() != 4)
+    FieldBuffer fields[4];
+    int count = 0;
+    int from = 0;
+    for (int at = 0; at <= size; ++at) {
+        if (at < size && line[at] != ';')
+            continue;
+        if (count == 4)
+            return false;
+        fields[count++].append(line + from, at - from);
+        from = at + 1;
+    }
+    if (count != 4)
         return false;
-    QString& force = fields[0];
-    QString& position = fields[1];
-    QString& distance = fields[2];
-    QString& time = fields[3];
+    FieldBuffer& force = fields[0];
+    FieldBuffer& position = fields[1];
+    FieldBuffer& distance = fields[2];
+    FieldBuffer& time = fields[3];
 
-    const QLatin1String n("N"), lbf("lbf"), mm("mm"), in("in"), ms("ms");
-    const bool forceInvalid = force.contains(QLatin1Char('?'));
-    if (!forceInvalid && !containsAny(force, n, lbf))
+    const bool forceInvalid = std::memchr(force.constData(), '?', size_t(force.size())) != nullptr;
+    if (!forceInvalid && !containsNoCase(force, "n") && !containsNoCase(force, "lbf"))
         return false;
-    if (!containsAny(position, mm, in) || !containsAny(distance, mm, in)
-        || !time.contains(ms, Qt::CaseInsensitive))
+    const auto hasLength = [](const FieldBuffer& field) {
+        return containsNoCase(field, "mm") || containsNoCase(field, "in");
+    };
+    if (!hasLength(position) || !hasLength(distance) || !containsNoCase(time, "ms"))
         return false;
     const UnitSystem unitSystem =
-        position.contains(mm, Qt::CaseInsensitive) ? UnitSystem::Metric : UnitSystem::Imperial;
+        containsNoCase(position, "mm") ? UnitSystem::Metric : UnitSystem::Imperial;
 
-    removeUnits(force, {n, lbf});
-    removeUnits(position, {mm, in});
-    removeUnits(distance, {mm, in});
-    removeUnits(time, {ms});
+    removeUnits(force, {"n", "lbf"});
+    removeUnits(position, {"mm", "in"});
+    removeUnits(distance, {"mm", "in"});
+    removeUnits(time, {"ms"});
 
     if (forceInvalid) {
         out->force.reset();
@@ -67,14 +197,21 @@ bool StandResultLineParser(const QString& line, Stand::StandResult* out, UnitSys
     }
     if (!readNumber(position, &out->position) || !readNumber(distance, &out->distance))
         return false;
-    bool ok = false;
-    const int timeMs = time.toInt(&ok, 10);
-    if (!ok)
+    if (!readTime(time, &out->timeMs))
         return false;
-    out->timeMs = timeMs;
     if (us)
         *us = unitSystem;
     return true;
+}
+
+bool StandResultLineParser(const QString& line, Stand::StandResult* out, UnitSystem* us)
+{
+    for (const QChar c : line) {
+        if (c.unicode() > 0xff)
+            return false;
+    }
+    const QByteArray bytes = line.toLatin1();
+    return StandResultLineParser(bytes.constData(), bytes.size(), out, us);
 }
 
 } // namespace Ryn::Communication
