@@ -98,7 +98,7 @@ bool CommandEngine::write(const QByteArray& data, std::optional<int> timeout)
         m_lastTimeout = *timeout;
     }
     if (m_logger)
-        m_logger->sent(m_iface->description(), QDateTime::currentDateTime(), data);
+        m_logger->sent(m_iface->description(), QDateTime::currentDateTimeUtc(), data);
     return true;
 }
 
@@ -173,7 +173,7 @@ void CommandEngine::onIfaceReadyRead()
         return;
     const QByteArray data = m_iface->readAll();
     if (m_logger)
-        m_logger->received(m_iface->description(), QDateTime::currentDateTime(), data);
+        m_logger->received(m_iface->description(), QDateTime::currentDateTimeUtc(), data);
     m_receiveBuffer += data;
     handleInputBuffer();
     emit receivedSomething();

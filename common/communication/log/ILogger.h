@@ -6,7 +6,9 @@
 
 namespace Common::Communication {
 
-// Write side of the communication log; callable from any thread.
+// Write side of the communication log; callable from any thread. `when` may
+// be in any time spec: a writer on a busy path passes UTC, which costs no
+// time-zone lookup, and the log shows it as local time.
 class ILogger
 {
 public:

@@ -1,57 +1,78 @@
 #include "common/communication/log/Logger.h"
 
+#include <QDateTime>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Common::Communication {
 
 namespace {
-
-LogRecord makeRecord(bool incoming, const QString& interface, const QDateTime& when,
-                     const QByteArray& data)
-{
-    LogRecord record;
-    record.incoming = incoming;
-    record.interface = interface;
-    record.date = when.date();
-    record.time = when.time();
-    record.data = data;
-    return record;
+constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 }
 
-} // namespace
+Logger::Logger(int maxRecords) : m_maxRecords(std::max(1, maxRecords)) {}
 
 void Logger::received(const QString& interface, const QDateTime& when, const QByteArray& data)
 {
-    append(makeRecord(true, interface, when, data));
+    append(true, interface, when, data);
 }
 
 void Logger::sent(const QString& interface, const QDateTime& when, const QByteArray& data)
 {
-    append(makeRecord(false, interface, when, data));
+    append(false, interface, when, data);
 }
 
 bool Logger::hasData() const
 {
     QMutexLocker lock(&m_mutex);
-    return !m_records.isEmpty();
+    return !m_records.empty();
 }
 
 LogRecord Logger::takeFirst()
 {
-    QMutexLocker lock(&m_mutex);
-    // A reader that did not ask hasData() first (or raced another reader)
-    // gets an empty record instead of undefined behaviour.
-    if (m_records.isEmpty())
-        return LogRecord();
-    return m_records.takeFirst();
+    Entry entry;
+    {
+        QMutexLocker lock(&m_mutex);
+        // A reader that did not ask hasData() first (or raced another reader)
+        // gets an empty record instead of undefined behaviour.
+        if (m_records.empty())
+            return LogRecord();
+        entry = std::move(m_records.front());
+        m_records.pop_front();
+    }
+    LogRecord record;
+    record.incoming = entry.incoming;
+    record.interface = std::move(entry.interface);
+    if (entry.msecsSinceEpoch != kNoTime) {
+        // Local time is worked out here, for display, not when the bytes flow.
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(entry.msecsSinceEpoch);
+        record.date = local.date();
+        record.time = local.time();
+    }
+    record.data = std::move(entry.data);
+    return record;
 }
 
-void Logger::append(LogRecord record)
+quint64 Logger::droppedCount() const
 {
     QMutexLocker lock(&m_mutex);
-    m_records.append(std::move(record));
+    return m_dropped;
+}
+
+void Logger::append(bool incoming, const QString& interface, const QDateTime& when,
+                    const QByteArray& data)
+{
+    // The instant of a UTC time is read without a time-zone lookup.
+    Entry entry{incoming, interface, when.isValid() ? when.toMSecsSinceEpoch() : kNoTime, data};
+    QMutexLocker lock(&m_mutex);
+    if (int(m_records.size()) >= m_maxRecords) {
+        m_records.pop_front();
+        ++m_dropped;
+    }
+    m_records.push_back(std::move(entry));
 }
 
 } // namespace Common::Communication

@@ -3,17 +3,23 @@
 #include "common/communication/log/ILogFetcher.h"
 #include "common/communication/log/ILogger.h"
 
-#include <QList>
 #include <QMutex>
+
+#include <deque>
 
 namespace Common::Communication {
 
 // The program's one communication log: writers on any thread append, the
-// terminal view drains it. Unbounded; records wait until they are fetched.
+// terminal view drains it. Records are stamped with the instant only (no
+// time-zone lookup on the data path) and turned into local date and time
+// when they are taken. At most maxRecords wait; past that the oldest go
+// first and are counted, so a log nobody drains cannot grow without limit.
 class Logger : public ILogger, public ILogFetcher
 {
 public:
-    Logger() = default;
+    static constexpr int kDefaultMaxRecords = 100000;
+
+    explicit Logger(int maxRecords = kDefaultMaxRecords);
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
@@ -25,11 +31,25 @@ public:
     bool hasData() const override;
     LogRecord takeFirst() override;
 
-private:
-    void append(LogRecord record);
+    // Records dropped unread because the log was full.
+    quint64 droppedCount() const;
 
+private:
+    struct Entry
+    {
+        bool incoming = false;
+        QString interface;
+        qint64 msecsSinceEpoch = 0;  // kNoTime for an invalid time
+        QByteArray data;
+    };
+
+    void append(bool incoming, const QString& interface, const QDateTime& when,
+                const QByteArray& data);
+
+    const int m_maxRecords;
     mutable QMutex m_mutex;
-    QList<LogRecord> m_records;
+    std::deque<Entry> m_records;
+    quint64 m_dropped = 0;
 };
 
 } // namespace Common::Communication

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ class TestCommunicationLog : public QObject
 
 private slots:
     void emptyLogIsSafeToRead();
+    void stampsAreShownInLocalTime();
+    void fullLogDropsTheOldestAndCountsThem();
     void recordsKeepWhatWasPassed();
     void recordsFromSeveralThreadsComeOutWholeAndInOrder();
 };
@@ -74,6 +77,63 @@ void TestCommunicationLog::recordsKeepWhatWasPassed()
     QVERIFY(binary.incoming);
     QCOMPARE(binary.data, QByteArray("\xff\x00\r\n", 4));
     QVERIFY(!logger.hasData());
+}
+
+// The engine stamps in UTC; the view shows the local time of that instant,
+// as it did when the stamp itself was local.
+void TestCommunicationLog::stampsAreShownInLocalTime()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+
+    Logger logger;
+    const QDateTime utc(QDate(2025, 9, 15), QTime(11, 45, 7, 123), Qt::UTC);
+    const QDateTime winterUtc(QDate(2025, 12, 31), QTime(23, 30, 0, 5), Qt::UTC);
+    logger.received("COM3 (USB,9600)", utc, "1 N;1 mm;1 mm;5 ms\r\n");
+    logger.sent("COM3 (USB,9600)", utc.toLocalTime(), "GetInfo()\r\n");
+    logger.received("COM3 (USB,9600)", winterUtc, "x");
+    logger.sent("COM3 (USB,9600)", QDateTime(), "y");
+
+    const LogRecord fromUtc = logger.takeFirst();
+    const LogRecord fromLocal = logger.takeFirst();
+    const LogRecord nextYear = logger.takeFirst();
+    const LogRecord noTime = logger.takeFirst();
+
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
+
+    QCOMPARE(fromUtc.date, QDate(2025, 9, 15));
+    QCOMPARE(fromUtc.time.toString("HH:mm:ss.zzz"), QString("13:45:07.123"));
+    QCOMPARE(fromLocal.date, fromUtc.date);
+    QCOMPARE(fromLocal.time, fromUtc.time);
+    QCOMPARE(nextYear.date, QDate(2026, 1, 1));
+    QCOMPARE(nextYear.time.toString("HH:mm:ss.zzz"), QString("00:30:00.005"));
+    QVERIFY(!noTime.date.isValid());
+    QVERIFY(!noTime.time.isValid());
+    QCOMPARE(noTime.data, QByteArray("y"));
+}
+
+void TestCommunicationLog::fullLogDropsTheOldestAndCountsThem()
+{
+    Logger logger(3);
+    QCOMPARE(logger.droppedCount(), quint64(0));
+    for (int i = 1; i <= 5; ++i)
+        logger.received("COM3 (USB,9600)", QDateTime::currentDateTimeUtc(), QByteArray::number(i));
+    QCOMPARE(logger.droppedCount(), quint64(2));
+
+    // Taking makes room again: nothing more is dropped.
+    QCOMPARE(logger.takeFirst().data, QByteArray("3"));
+    logger.sent("COM3 (USB,9600)", QDateTime::currentDateTimeUtc(), "6");
+    QCOMPARE(logger.droppedCount(), quint64(2));
+
+    QByteArrayList left;
+    while (logger.hasData())
+        left << logger.takeFirst().data;
+    QCOMPARE(left, (QByteArrayList{"4", "5", "6"}));
 }
 
 void TestCommunicationLog::recordsFromSeveralThreadsComeOutWholeAndInOrder()
