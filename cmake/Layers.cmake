@@ -43,4 +43,11 @@ morvane_layer(RynStand           app/communication/stand         USES RynProgram
 # Request tasks and their queue, above the stand device object.
 morvane_layer(RynTasks           app/communication/tasks         USES RynStand                                  LIBS Qt5::Core)
 # Plots, value dialogs, setting rows and converters, run contexts, tab glue.
+morvane_layer(CommonPlots        common/data/plots               USES CommonTranslation CommonValues            LIBS Qt5::Widgets Qwt::Qwt)
+morvane_layer(CommonImportExport common/data/importexport        USES CommonPlots CommonCsv                     LIBS Qt5::Core)
+morvane_layer(CommonDialogs      common/data/dialogs             USES                                           LIBS Qt5::Widgets)
+morvane_layer(CommonConverters   common/data/converters          USES                                           LIBS Qt5::Core)
+morvane_layer(CommonRows         common/data/rows                USES CommonDialogs                             LIBS Qt5::Widgets)
+morvane_layer(CommonRunContext   common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)
 # The measurement tabs' run data and report metadata.
+morvane_layer(RynMeasurement     app/measurement                 USES CommonRunContext                          LIBS Qt5::Widgets)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/measurement/StandRunContext.h"
+#include "common/data/runcontext/IRunContextHandler.h"
+
+namespace Ryn::Stand::RunContext {
+
+// Reads and writes the values of a record by id.
+class RunContextHandler : public Common::IRunContextHandler
+{
+public:
+    explicit RunContextHandler(RunContext* record);
+
+    void setValue(int id, const QVariant& value) override;
+    void setText(int id, const QString& text) override;
+    QVariant value(int id) const override;
+    QString text(int id) const override;
+
+private:
+    RunContext* m_record;
+};
+
+} // namespace Ryn::Stand::RunContext

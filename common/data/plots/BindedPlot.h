@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/data/plots/IPlotFull.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace Common {
+
+class AbstractPlotModel;
+
+namespace Widgets {
+class ScatterPlot;
+}
+
+// Binds one plot widget to one plot model and decides when it redraws:
+// on every data change (the default, at most once per event-loop pass for a
+// burst of changes) or on a timer once setRefreshInterval gave one.
+class BindedPlot : public QObject, public IPlotFull
+{
+    Q_OBJECT
+public:
+    static constexpr int kRefreshIntervalMs = 1000;
+
+    // A time plot shows its x scale as "mm:ss.zzz".
+    explicit BindedPlot(bool timeScale, QObject* parent = nullptr);
+    // Deletes the widget unless a layout took it.
+    ~BindedPlot() override;
+
+    void setModel(AbstractPlotModel* model);
+    // 0 redraws on every change; anything else redraws on that period only.
+    void setRefreshInterval(unsigned msecs);
+    Widgets::ScatterPlot* plotWidget() const;
+
+    void replot() override;
+    void resetZoom() override;
+    // Grabs the whole widget at its current size.
+    QPixmap pixmap() override;
+    void setXLabel(const QString& text) override;
+    void setYLabel(const QString& text) override;
+
+private slots:
+    void onDataChanged();
+    void onLabelChanged(int id);
+    void onTimerTimeout();
+
+private:
+    QPointer<Widgets::ScatterPlot> m_widget;
+    QTimer m_timer;
+    bool m_redrawOnChange = true;
+    bool m_replotPending = false;
+};
+
+} // namespace Common

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Common {
+
+class IClearable
+{
+public:
+    virtual ~IClearable() = default;
+    virtual void clear() = 0;
+};
+
+} // namespace Common

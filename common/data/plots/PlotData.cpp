@@ -1,0 +1,52 @@
+#include "common/data/plots/PlotData.h"
+
+namespace Common {
+
+double PlotData::x(int index) const
+{
+    return isValidIndex(index) ? m_x.at(index) : 0.0;
+}
+
+double PlotData::y(int index) const
+{
+    return isValidIndex(index) ? m_y.at(index) : 0.0;
+}
+
+void PlotData::setX(int index, double value)
+{
+    if (isValidIndex(index))
+        m_x[index] = value;
+}
+
+void PlotData::setY(int index, double value)
+{
+    if (isValidIndex(index))
+        m_y[index] = value;
+}
+
+void PlotData::append(double x, double y)
+{
+    m_x.append(x);
+    m_y.append(y);
+}
+
+void PlotData::insert(int index, double x, double y)
+{
+    if (index < 0)
+        return;
+    if (index >= m_x.size()) {
+        append(x, y);
+        return;
+    }
+    m_x.insert(index, x);
+    m_y.insert(index, y);
+}
+
+void PlotData::clear()
+{
+    // resize(0) keeps the reserved storage of unshared data.
+    m_x.resize(0);
+    m_y.resize(0);
+}
+
+} // namespace Common

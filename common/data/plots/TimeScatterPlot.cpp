@@ -1,0 +1,81 @@
+#include "common/data/plots/TimeScatterPlot.h"
+
+#include "common/data/values/TimeText.h"
+
+#include <qwt_plot_zoomer.h>
+#include <qwt_scale_draw.h>
+#include <qwt_text.h>
+
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Common::Widgets {
+
+namespace {
+
+class TimeScaleDraw : public QwtScaleDraw
+{
+public:
+    explicit TimeScaleDraw(const QString& format) : m_format(format) {}
+    QwtText label(double value) const override { return TimeScatterPlot::timeText(value, m_format); }
+
+private:
+    QString m_format;
+};
+
+class TimeZoomer : public QwtPlotZoomer
+{
+public:
+    TimeZoomer(QWidget* canvas, const QString& format)
+        : QwtPlotZoomer(canvas, true)
+        , m_format(format)
+    {
+    }
+
+protected:
+    QwtText trackerTextF(const QPointF& pos) const override
+    {
+        return TimeScatterPlot::timeText(pos.x(), m_format) + QStringLiteral(", ")
+            + QString::number(pos.y(), 'g', 6);
+    }
+
+private:
+    QString m_format;
+};
+
+} // namespace
+
+TimeScatterPlot::TimeScatterPlot(const QString& format, QWidget* parent)
+    : ScatterPlot(parent)
+    , m_format(format)
+{
+    setXLabel(QString());
+    setAxisScaleDraw(QwtPlot::xBottom, new TimeScaleDraw(m_format));
+    setAxisLabelRotation(QwtPlot::xBottom, kLabelRotation);
+    setAxisLabelAlignment(QwtPlot::xBottom, Qt::AlignLeft | Qt::AlignBottom);
+    replaceZoomer(new TimeZoomer(canvas(), m_format));
+}
+
+void TimeScatterPlot::setXLabel(const QString& text)
+{
+    ScatterPlot::setXLabel(text + QStringLiteral(" [") + m_format + QStringLiteral("]"));
+}
+
+QString TimeScatterPlot::timeText(double msecs, const QString& format)
+{
+    // Scale values are far inside this range; the clamp keeps the cast defined.
+    constexpr double limit = static_cast<double>(std::numeric_limits<qint64>::max() / 2);
+    const double truncated = std::isfinite(msecs) ? std::trunc(std::clamp(msecs, -limit, limit)) : 0.0;
+    const auto value = static_cast<qint64>(truncated);
+    // The run clock counts minutes past an hour; other formats read a clock.
+    if (format == QLatin1String("mm:ss.zzz"))
+        return runClockText(value, QLatin1Char('.'));
+    if (format == QLatin1String("mm:ss:zzz"))
+        return runClockText(value, QLatin1Char(':'));
+    return QTime(0, 0, 0, 0).addMSecs(static_cast<int>(value % 86400000)).toString(format);
+}
+
+} // namespace Common::Widgets

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/data/rows/WidgetWrapper.h"
+
+namespace Common::Widgets {
+
+// The value of a time edit's time; a variant of another type is ignored, and a missing
+// editor or one of another class gives an invalid variant.
+class TimeWidgetWrapper : public WidgetWrapper
+{
+    Q_OBJECT
+public:
+    using WidgetWrapper::WidgetWrapper;
+
+    void setValue(const QVariant& value) override;
+    QVariant value() const override;
+};
+
+} // namespace Common::Widgets

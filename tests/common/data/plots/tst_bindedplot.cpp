@@ -1,0 +1,213 @@
+#include "common/data/plots/BindedPlot.h"
+#include "common/data/plots/IClearable.h"
+#include "common/data/plots/PlotBroker.h"
+#include "common/data/plots/PlotData.h"
+#include "common/data/plots/PlotModel.h"
+#include "common/data/plots/ResetPlotClearable.h"
+#include "common/data/plots/ScatterPlot.h"
+
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+
+#include <QtTest>
+
+namespace {
+
+// Counts the canvas paints of a shown plot.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* canvas) { canvas->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+struct Run
+{
+    Common::PlotData data;
+    Common::PlotModel model{&data};
+
+    explicit Run(int points = 3)
+    {
+        for (int i = 0; i < points; ++i)
+            data.append(i, i * 10);
+    }
+
+    void add(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            data.append(data.size(), 1.0);
+            model.notifyDataChanged();
+        }
+    }
+};
+
+size_t drawn(const Common::BindedPlot& plot)
+{
+    return plot.plotWidget()->curve()->dataSize();
+}
+
+} // namespace
+
+class TestBindedPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bindingDrawsAndTitles();
+    void burstOfChangesPaintsOnce();
+    void refreshIntervalDefersRedraw();
+    void nullModelKeepsCurveUntilReplot();
+    void replacedModelIsNotFollowed();
+    void pixmapIsTheWholeWidget();
+    void brokerForwards();
+    void clearableClearsThenRedraws();
+};
+
+void TestBindedPlot::bindingDrawsAndTitles()
+{
+    Run run;
+    run.model.setXLabel(QStringLiteral("Distance"));
+    run.model.setYLabel(QStringLiteral("Force"));
+    Common::BindedPlot plot(false);
+
+    plot.setModel(&run.model);
+
+    QCOMPARE(drawn(plot), size_t(3));
+    QCOMPARE(plot.plotWidget()->curve()->sample(2), QPointF(2, 20));
+    QCOMPARE(plot.plotWidget()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Distance"));
+    QCOMPARE(plot.plotWidget()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Force"));
+    run.model.setYLabel(QStringLiteral("Load"));
+    QCOMPARE(plot.plotWidget()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Load"));
+}
+
+void TestBindedPlot::burstOfChangesPaintsOnce()
+{
+    Run run;
+    Common::BindedPlot plot(true);
+    plot.setModel(&run.model);
+    plot.plotWidget()->resize(400, 300);
+    plot.plotWidget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot.plotWidget()));
+    QCoreApplication::processEvents();
+    PaintCounter paints(plot.plotWidget()->canvas());
+
+    run.add(500);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(drawn(plot), size_t(503));
+    QCOMPARE(paints.count, 1);
+}
+
+void TestBindedPlot::refreshIntervalDefersRedraw()
+{
+    Run run;
+    Common::BindedPlot plot(true);
+    plot.setModel(&run.model);
+    plot.setRefreshInterval(50);
+
+    run.add(2);
+    QTest::qWait(10);
+    QCOMPARE(drawn(plot), size_t(3));
+    QTRY_COMPARE(drawn(plot), size_t(5));
+
+    plot.setRefreshInterval(0);
+    run.add(1);
+    QTRY_COMPARE(drawn(plot), size_t(6));
+}
+
+void TestBindedPlot::nullModelKeepsCurveUntilReplot()
+{
+    Run run;
+    run.model.setXLabel(QStringLiteral("Distance"));
+    Common::BindedPlot plot(false);
+    plot.setModel(&run.model);
+
+    plot.setModel(nullptr);
+    QCOMPARE(drawn(plot), size_t(3));
+    QCOMPARE(plot.plotWidget()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Distance"));
+
+    plot.replot();
+    QCOMPARE(drawn(plot), size_t(0));
+}
+
+void TestBindedPlot::replacedModelIsNotFollowed()
+{
+    Run first;
+    Run second(1);
+    Common::BindedPlot plot(false);
+    plot.setModel(&first.model);
+    plot.setModel(&second.model);
+
+    first.add(5);
+    first.model.setXLabel(QStringLiteral("Old"));
+    QCoreApplication::processEvents();
+    QCOMPARE(drawn(plot), size_t(1));
+    QVERIFY(plot.plotWidget()->axisTitle(QwtPlot::xBottom).text().isEmpty());
+}
+
+void TestBindedPlot::pixmapIsTheWholeWidget()
+{
+    Run run;
+    Common::BindedPlot plot(true);
+    plot.setModel(&run.model);
+    plot.plotWidget()->resize(320, 240);
+
+    const QPixmap picture = plot.pixmap();
+
+    QCOMPARE(picture.size(), QSize(320, 240));
+}
+
+void TestBindedPlot::brokerForwards()
+{
+    Common::PlotBroker broker;
+    broker.replot();
+    broker.resetZoom();
+    broker.setXLabel(QStringLiteral("ignored"));
+    QVERIFY(broker.pixmap().isNull());
+
+    Run run;
+    Common::BindedPlot plot(false);
+    plot.setModel(&run.model);
+    plot.plotWidget()->resize(200, 100);
+    broker.setPlot(&plot);
+    broker.setYLabel(QStringLiteral("Force"));
+    run.data.append(7, 7);
+    broker.replot();
+
+    QCOMPARE(plot.plotWidget()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Force"));
+    QCOMPARE(drawn(plot), size_t(4));
+    QCOMPARE(broker.pixmap().size(), QSize(200, 100));
+}
+
+void TestBindedPlot::clearableClearsThenRedraws()
+{
+    struct ClearData : Common::IClearable
+    {
+        Common::PlotData* data;
+        explicit ClearData(Common::PlotData* d) : data(d) {}
+        void clear() override { data->clear(); }
+    };
+    Run run;
+    Common::BindedPlot plot(false);
+    plot.setModel(&run.model);
+    plot.plotWidget()->setAxisScale(QwtPlot::xBottom, 100, 200);
+    ClearData data(&run.data);
+    Common::ResetPlotClearable clearable(plot, data);
+
+    clearable.clear();
+
+    QVERIFY(run.data.isEmpty());
+    QCOMPARE(drawn(plot), size_t(0));
+    QVERIFY(plot.plotWidget()->axisAutoScale(QwtPlot::xBottom));
+}
+
+QTEST_MAIN(TestBindedPlot)
+#include "tst_bindedplot.moc"
