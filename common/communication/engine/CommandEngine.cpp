@@ -15,28 +15,20 @@ namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
-// Every piece between "\r\n" separators; empty pieces are kept and the piece
-// after the last separator is always present.
-QList<QByteArray> splitByCrLf(const QByteArray& buffer)
+// Cuts the complete lines out of the buffer; the incomplete tail stays in it.
+// The buffer keeps its storage, so the next read is appended without
+// allocating.
+QList<QByteArray> takeLines(QByteArray& buffer)
 {
-    QList<QByteArray> pieces;
+    QList<QByteArray> lines;
     int from = 0;
     int at;
     while ((at = buffer.indexOf(kLineEnd, from)) >= 0) {
-        pieces.append(buffer.mid(from, at - from));
+        lines.append(buffer.mid(from, at - from));
         from = at + kLineEnd.size();
     }
-    pieces.append(buffer.mid(from));
-    return pieces;
-}
-
-// Cuts the complete lines out of the buffer; the incomplete tail stays in it.
-QList<QByteArray> takeLines(QByteArray& buffer)
-{
-    if (!buffer.contains(kLineEnd))
-        return {};
-    QList<QByteArray> lines = splitByCrLf(buffer);
-    buffer = lines.takeLast();
+    if (from > 0)
+        buffer.remove(0, from);
     return lines;
 }
 
