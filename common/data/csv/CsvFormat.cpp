@@ -55,6 +55,53 @@ QString joinCells(const QStringList& cells, const QString& separator)
     return line;
 }
 
+namespace {
+
+bool holdsLineBreak(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+    }
+    return false;
+}
+
+// The line as it was checked before: joined, line breaks dropped, split.
+bool splitsBackByJoining(const QStringList& cells, const QString& separator)
+{
+    QString line = joinCells(cells, separator);
+    line.remove(QLatin1Char('\r'));
+    line.remove(QLatin1Char('\n'));
+    QStringList parts = line.split(separator, Qt::KeepEmptyParts);
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    return parts == cells;
+}
+
+} // namespace
+
+bool cellsSplitBack(const QStringList& cells, const QString& separator)
+{
+    // A separator holding a line break changes when breaks are dropped.
+    if (separator.isEmpty() || holdsLineBreak(separator))
+        return splitsBackByJoining(cells, separator);
+    const int length = separator.size();
+    for (const QString& cell : cells) {
+        // A dropped line break shortens the line, so some cell reads back
+        // shorter than it was written.
+        if (holdsLineBreak(cell) || cell.contains(separator))
+            return false;
+        // A separator that starts in the cell's tail and runs on into the
+        // separator written after it would cut the cell short.
+        for (int k = 1; k < length && k <= cell.size(); ++k) {
+            if (QStringView(cell).right(k) == QStringView(separator).left(k)
+                && QStringView(separator).left(length - k) == QStringView(separator).mid(k))
+                return false;
+        }
+    }
+    return true;
+}
+
 QString nameOfHeader(const QString& cell)
 {
     const int open = cell.indexOf(QLatin1Char('['));

@@ -28,6 +28,11 @@ QString unescapeMetaValue(const QString& value);
 // Each cell followed by the separator (no line end).
 QString joinCells(const QStringList& cells, const QString& separator);
 
+// True when the line joinCells() makes, read back with CR and LF dropped and
+// split at the separator (the empty piece after the last one dropped), gives
+// the same cells. Checked cell by cell, without building the line.
+bool cellsSplitBack(const QStringList& cells, const QString& separator);
+
 // The name of a header cell such as "Time [ms]": the text before the first
 // "[", trimmed; the unit: the text between the first "[" and the first "]".
 QString nameOfHeader(const QString& cell);

@@ -45,8 +45,11 @@ bool Saver::save()
         m_error = NoLineIterator;
         return false;
     }
-    const QString separator = effectiveSeparator(m_separator);
-    if (m_checkSeparator && hasSeparatorConflict(*m_iterator, separator)) {
+    // The rows are formatted and checked in one pass, before the user is
+    // asked for a path, and reach the file in one write.
+    StreamWriter writer(effectiveSeparator(m_separator));
+    if (!format(writer)) {
+        m_iterator->reset();
         m_error = SeparatorConflict;
         return false;
     }
@@ -59,27 +62,26 @@ bool Saver::save()
         return false;
     }
     // A file that is not closed is dropped, and the old one stays.
-    if (!write() || !m_file->close()) {
+    if (!writer.flushTo(m_file->device()) || !m_file->close()) {
         m_error = WriteFailed;
         return false;
     }
     return true;
 }
 
-bool Saver::write()
+bool Saver::format(StreamWriter& writer)
 {
-    StreamWriter writer;
-    writer.setDevice(m_file->device());
-    writer.setSeparator(effectiveSeparator(m_separator));
-
     if (!m_metaData.isEmpty()) {
-        if (!writer.writeMetaData(m_metaData) || !writer.writeEmptyLines(2))
-            return false;
+        writer.writeMetaData(m_metaData);
+        writer.writeEmptyLines(2);
     }
-    if (!m_header.isEmpty() && !writer.writeHeader(m_header))
-        return false;
+    // The header is the program's own text and is not checked.
+    if (!m_header.isEmpty())
+        writer.writeHeader(m_header);
+    if (m_checkSeparator)
+        m_iterator->reset();
     while (m_iterator->hasNext()) {
-        if (!writer.writeLine(m_iterator->next()))
+        if (!writer.writeLine(m_iterator->next(), m_checkSeparator))
             return false;
     }
     return true;
@@ -89,16 +91,8 @@ bool Saver::hasSeparatorConflict(ILineIterator& iterator, const QString& separat
 {
     iterator.reset();
     bool conflict = false;
-    while (!conflict && iterator.hasNext()) {
-        const QStringList cells = iterator.next();
-        QString line = joinCells(cells, separator);
-        line.remove(QLatin1Char('\r'));
-        line.remove(QLatin1Char('\n'));
-        QStringList parts = line.split(separator, Qt::KeepEmptyParts);
-        if (!parts.isEmpty() && parts.last().isEmpty())
-            parts.removeLast();
-        conflict = parts != cells;
-    }
+    while (!conflict && iterator.hasNext())
+        conflict = !cellsSplitBack(iterator.next(), separator);
     iterator.reset();
     return conflict;
 }

@@ -14,6 +14,7 @@ class IFileWrapper;
 namespace Common::CSV {
 
 class ILineIterator;
+class StreamWriter;
 
 // One save of metadata, header and rows to a CSV file chosen by the user.
 class Saver
@@ -44,7 +45,8 @@ public:
     static bool hasSeparatorConflict(ILineIterator& iterator, const QString& separator);
 
 private:
-    bool write();
+    // False when a row would not split back into its cells.
+    bool format(StreamWriter& writer);
 
     std::shared_ptr<IFileWrapper> m_file;
     std::shared_ptr<IFilePathGetter> m_pathGetter;

@@ -1,49 +1,73 @@
 #include "common/data/csv/StreamWriter.h"
 
+#include <QIODevice>
+
 namespace Common::CSV {
 
-void StreamWriter::setDevice(QIODevice* device)
+StreamWriter::StreamWriter(const QString& separator) : m_separator(separator) {}
+
+void StreamWriter::writeMetaData(const MetaDataList& metaData)
 {
-    m_stream.setDevice(device);
-    m_stream.setCodec("UTF-8");
+    for (const auto& [name, value] : metaData) {
+        appendText(name);
+        appendText(kMetaDataSeparator);
+        appendText(escapeMetaValue(value));
+        m_bytes.append('\n');
+    }
 }
 
-void StreamWriter::setSeparator(const QString& separator)
+void StreamWriter::writeEmptyLines(int count)
 {
-    m_separator = separator;
+    for (int i = 0; i < count; ++i)
+        m_bytes.append('\n');
 }
 
-bool StreamWriter::writeMetaData(const MetaDataList& metaData)
+void StreamWriter::writeHeader(const QStringList& cells)
 {
-    QString text;
-    for (const auto& [name, value] : metaData)
-        text += name + kMetaDataSeparator + escapeMetaValue(value) + m_lineEnd;
-    return writeRaw(text);
+    appendText(QStringView(&kHeaderMark, 1));
+    appendCells(cells);
 }
 
-bool StreamWriter::writeEmptyLines(int count)
+bool StreamWriter::writeLine(const QStringList& cells, bool checkSplit)
 {
-    return writeRaw(m_lineEnd.repeated(count));
+    if (checkSplit && !cellsSplitBack(cells, m_separator))
+        return false;
+    appendCells(cells);
+    return true;
 }
 
-bool StreamWriter::writeHeader(const QStringList& cells)
+bool StreamWriter::flushTo(QIODevice* device)
 {
-    return writeRaw(kHeaderMark + joinCells(cells, m_separator) + m_lineEnd);
+    return device && device->write(m_bytes) == m_bytes.size();
 }
 
-bool StreamWriter::writeLine(const QStringList& cells)
+void StreamWriter::appendCells(const QStringList& cells)
 {
-    return writeRaw(joinCells(cells, m_separator) + m_lineEnd);
+    for (const QString& cell : cells) {
+        appendText(cell);
+        appendText(m_separator);
+    }
+    m_bytes.append('\n');
 }
 
-// The stream keeps its own buffer; flushing it hands every line to the
-// device at once, so a failing device shows in the status here and not only
-// when the file is closed.
-bool StreamWriter::writeRaw(const QString& text)
+// ASCII, nearly all of a data file, is copied a character a byte; any other
+// text takes the full conversion.
+void StreamWriter::appendText(QStringView text)
 {
-    m_stream << text;
-    m_stream.flush();
-    return m_stream.status() == QTextStream::Ok;
+    const int size = int(text.size());
+    const QChar* chars = text.data();
+    int ascii = 0;
+    while (ascii < size && chars[ascii].unicode() < 0x80)
+        ++ascii;
+    if (ascii == size) {
+        const int at = m_bytes.size();
+        m_bytes.resize(at + size);
+        char* out = m_bytes.data() + at;
+        for (int i = 0; i < size; ++i)
+            out[i] = char(chars[i].unicode());
+        return;
+    }
+    m_bytes.append(text.toUtf8());
 }
 
 } // namespace Common::CSV

@@ -2,31 +2,36 @@
 
 #include "common/data/csv/CsvFormat.h"
 
-#include <QTextStream>
+#include <QByteArray>
 
 class QIODevice;
 
 namespace Common::CSV {
 
-// Writes the lines of one CSV file. Each write reports whether the data
-// reached the device.
+// Builds the bytes of one CSV file (UTF-8, "\n" line ends) in memory, in
+// one pass over the rows, and hands them to the device in one write.
 class StreamWriter
 {
 public:
-    void setDevice(QIODevice* device);
-    void setSeparator(const QString& separator);
+    explicit StreamWriter(const QString& separator = kDefaultSeparator);
 
-    bool writeMetaData(const MetaDataList& metaData);
-    bool writeEmptyLines(int count);
-    bool writeHeader(const QStringList& cells);
-    bool writeLine(const QStringList& cells);
+    void writeMetaData(const MetaDataList& metaData);
+    void writeEmptyLines(int count);
+    void writeHeader(const QStringList& cells);
+    // With checkSplit, a row that would not split back into its cells (see
+    // cellsSplitBack) is refused and nothing of it is written.
+    bool writeLine(const QStringList& cells, bool checkSplit);
+
+    // True when every byte reached the device.
+    bool flushTo(QIODevice* device);
+    const QByteArray& bytes() const { return m_bytes; }
 
 private:
-    bool writeRaw(const QString& text);
+    void appendCells(const QStringList& cells);
+    void appendText(QStringView text);
 
-    QString m_lineEnd = QStringLiteral("\n");
-    QTextStream m_stream;
-    QString m_separator = kDefaultSeparator;
+    QString m_separator;
+    QByteArray m_bytes;
 };
 
 } // namespace Common::CSV

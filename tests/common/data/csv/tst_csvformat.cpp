@@ -34,6 +34,8 @@ private slots:
     void numbers();
     void formattedNumbers_data();
     void formattedNumbers();
+    void cellsSplitBack_data();
+    void cellsSplitBack();
 };
 
 void TestCsvFormat::metaDataEscaping_data()
@@ -108,6 +110,18 @@ void TestCsvFormat::numbers_data()
     QTest::newRow("nan") << true << "nan" << false << 0.0 << 0;
     QTest::newRow("infinity in comma mode") << false << "-inf" << false << 0.0 << 0;
     QTest::newRow("overflow") << false << "1,5e999" << false << 0.0 << 0;
+    // Plain decimals take a short path; the forms around it keep their reading.
+    QTest::newRow("plain, correctly rounded") << true << "0.1" << true << 0.1 << 1;
+    QTest::newRow("plain, many digits") << true << "1234567890.123456789012345678901234567"
+                                        << true << 1234567890.1234567 << 27;
+    QTest::newRow("longer than plain") << true << "12345678901234567890123456789012345678901.5"
+                                       << true << 1.2345678901234568e40 << 1;
+    QTest::newRow("blanks around") << true << " 12.5\t" << true << 12.5 << 1;
+    QTest::newRow("plus sign") << false << "+3,25" << true << 3.25 << 2;
+    QTest::newRow("point last") << true << "5." << true << 5.0 << 0;
+    QTest::newRow("point first") << true << "-.5" << true << -0.5 << 1;
+    QTest::newRow("two points") << true << "1.2.3" << false << 0.0 << 0;
+    QTest::newRow("minus alone") << true << "-" << false << 0.0 << 0;
 }
 
 void TestCsvFormat::numbers()
@@ -139,6 +153,35 @@ void TestCsvFormat::formattedNumbers()
     QFETCH(bool, dotDecimal);
     QFETCH(QString, text);
     QCOMPARE(RowsIterator({}, dotDecimal).formatNumber(-1234.5, 'f', 2), text);
+}
+
+void TestCsvFormat::cellsSplitBack_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("splitsBack");
+
+    QTest::newRow("plain") << ";" << QStringList{"1", "2.5", ""} << true;
+    QTest::newRow("no cells") << ";" << QStringList{} << true;
+    QTest::newRow("separator inside") << ";" << QStringList{"1;5"} << false;
+    QTest::newRow("line feed") << ";" << QStringList{"a", "b\n"} << false;
+    QTest::newRow("carriage return") << ";\t" << QStringList{"\ra"} << false;
+    QTest::newRow("halves of the default") << ";\t" << QStringList{"a;", "\tb"} << true;
+    // "x" + "aa" + ... finds "aa" one place early.
+    QTest::newRow("separator run on from the cell") << "aa" << QStringList{"xa", "y"} << false;
+    QTest::newRow("cell ending as the separator starts") << "ab" << QStringList{"xa", "y"}
+                                                         << true;
+    QTest::newRow("line feed separator") << "\n" << QStringList{"a", "b"} << false;
+    QTest::newRow("line feed separator, one cell") << "\n" << QStringList{"a"} << true;
+}
+
+void TestCsvFormat::cellsSplitBack()
+{
+    QFETCH(QString, separator);
+    QFETCH(QStringList, cells);
+    QFETCH(bool, splitsBack);
+
+    QCOMPARE(Common::CSV::cellsSplitBack(cells, separator), splitsBack);
 }
 
 QTEST_MAIN(TestCsvFormat)
