@@ -179,7 +179,9 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
     if (name == "StartAndSend") {
         if (m_active.second <= 0)
             return {kNoActiveProfile};
-        QTimer::singleShot(0, this, [this] { startStream(true); });
+        if (m_streamsRuns)
+            if (m_runLength > 0)
+            QTimer::singleShot(0, this, [this] { startStream(true); });
         return {kOk};
     }
     if (name == "SetSendingConfig") {

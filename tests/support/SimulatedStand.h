@@ -23,10 +23,11 @@ namespace TestSupport {
 // "E2 (Wrong parameter)". The base class's answer()/answerNext() script is
 // not consulted; replaceNext() takes its place.
 //
-// After "StartAndSend()" the stand runs its active profile: it sends
-// runLength() result lines, one every sending interval, in the units of the
+// With setRunLength(n > 0), "StartAndSend()" runs the active profile: the
+// stand sends n result lines, one every sending interval, in the units of the
 // profile's unit letter, then "TEST END;<peak line>" (or "TEST END" alone
-// when setPeakAtEnd(false)); "Stop()" ends the run without an end line.
+// when setPeakAtEnd(false)); "Stop()" ends the run without an end line. By
+// default a start sends nothing, so the test sends its own lines.
 // "StartSending()" streams metric result lines until "StopSending()".
 class SimulatedStand : public LineDeviceSimulator
 {
@@ -51,6 +52,8 @@ public:
     void setRunLength(int lines) { m_runLength = lines; }
     int runLength() const { return m_runLength; }
     void setPeakAtEnd(bool peak) { m_peakAtEnd = peak; }
+    // Off: "StartAndSend()" is only confirmed, and the test sends the run's lines itself.
+    void setStreamsRuns(bool streams) { m_streamsRuns = streams; }
     // The result line number `n` (from 1) in the given units.
     static QByteArray resultLine(int n, bool imperial);
     bool isStreaming() const;
@@ -90,8 +93,9 @@ private:
     quint32 m_interval = 0;
     QByteArray m_mode;
     QByteArray m_position;
-    int m_runLength = 3;
+    int m_runLength = 0;
     bool m_peakAtEnd = true;
+    bool m_streamsRuns = true;
     QTimer* m_streamTimer;
     bool m_running = false;   // a profile run, as opposed to manual streaming
     bool m_imperial = false;

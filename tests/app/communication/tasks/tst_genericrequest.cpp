@@ -265,8 +265,6 @@ void TestGenericRequest::buildersWriteTheirCommandLines()
     QVERIFY(bench.connectLink());
     bench.stand.storeProfile('S', 2, "id,M,0,1,1,N,N");
     bench.stand.storeStep('A', 1, 3, "U,2.5");
-    if (line == "StartAndSend()")
-        bench.stand.setRunLength(0);
     GenericRequest request;
     request.setTarget(bench.device);
     QSignalSpy finished(&request, &CommunicationRequest::finished);

@@ -281,7 +281,6 @@ void TestStandProgramTasks::profileStartSequence()
 
     Fixture f;
     QVERIFY(f.connect());
-    f.bench.stand.setRunLength(0);
     if (!forceReply.isEmpty())
         f.bench.stand.setForceText(forceReply);
     if (!failing.isEmpty())
