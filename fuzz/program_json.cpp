@@ -1,0 +1,46 @@
+// A stand program document as read from a file: JSON text, then the program
+// reader. A program that reads is written and read again and must come back
+// the same. Input: the file's bytes.
+#include "fuzz/FuzzSupport.h"
+
+#include "app/stand/programs/AppJsonSerializer.h"
+#include "app/stand/programs/AppModelUnion.h"
+#include "app/stand/programs/Deserializer.h"
+#include "app/stand/programs/StepAppCommon.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace Ryn::Stand;
+
+FUZZ_SET_UP_ONCE()
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    if (!document.isObject())
+        return 0;
+
+    const Deserializer reader;
+    bool ok = false;
+    const AppModelUnion program = reader.deserialize(document.object(), ok);
+    if (!ok)
+        return 0;
+    if (program.currentApp() == App::Step)
+        FUZZ_CHECK(program.step().stepCount() <= StepAppCommon::kMaxStepCount);
+    if (program.currentApp() == App::Advanced)
+        FUZZ_CHECK(program.advanced().stepCount() <= StepAppCommon::kMaxStepCount);
+
+    const QJsonObject written = AppJsonSerializer(program).serialize();
+    FUZZ_CHECK(!written.isEmpty());
+    bool readAgain = false;
+    const AppModelUnion again = reader.deserialize(written, readAgain);
+    FUZZ_CHECK(readAgain);
+    FUZZ_CHECK(again.currentApp() == program.currentApp());
+    FUZZ_CHECK(AppJsonSerializer(again).serialize() == written);
+    return 0;
+}

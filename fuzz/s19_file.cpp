@@ -1,0 +1,37 @@
+// An S-record firmware file cut into the lines sent to the boot loader.
+// Input: the file's bytes.
+#include "fuzz/FuzzSupport.h"
+
+#include "common/communication/firmware/S19FirmwareFileDataIterator.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using Common::Communication::S19FirmwareFileDataIterator;
+
+FUZZ_SET_UP_ONCE()
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char*>(data), int(size));
+    S19FirmwareFileDataIterator lines(file);
+    FUZZ_CHECK(lines.isEmpty() == file.isEmpty());
+
+    // The lines, walked to the end, are the file byte for byte; only the last
+    // may lack its "\n".
+    QByteArray sent;
+    int walked = 0;
+    do {
+        const QByteArray line = lines.currentLine();
+        FUZZ_CHECK(lines.currentIndex() == walked);
+        FUZZ_CHECK(line.indexOf('\n') < 0 || line.indexOf('\n') == line.size() - 1);
+        if (walked + 1 < lines.count())
+            FUZZ_CHECK(line.endsWith('\n'));
+        sent += line;
+        ++walked;
+    } while (lines.next());
+    FUZZ_CHECK(walked == qMax(lines.count(), 1));
+    FUZZ_CHECK(sent == file);
+    FUZZ_CHECK(!lines.next());
+    return 0;
+}

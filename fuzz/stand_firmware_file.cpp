@@ -1,0 +1,32 @@
+// A stand firmware file cut into the blocks sent to the stand's boot loader.
+// Input: the file's bytes.
+#include "fuzz/FuzzSupport.h"
+
+#include "app/communication/firmware/StandFirmwareFileDataIterator.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using Ryn::StandFirmwareFileDataIterator;
+
+FUZZ_SET_UP_ONCE()
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char*>(data), int(size));
+    StandFirmwareFileDataIterator blocks(file);
+    constexpr int kBlock = StandFirmwareFileDataIterator::kBlockSize;
+    FUZZ_CHECK(blocks.count() == (file.size() + kBlock - 1) / kBlock);
+
+    // Whole blocks, the file first, zeros after it.
+    QByteArray sent;
+    if (!blocks.isEmpty()) {
+        do {
+            FUZZ_CHECK(blocks.currentLine().size() == kBlock);
+            sent += blocks.currentLine();
+        } while (blocks.next());
+    }
+    FUZZ_CHECK(sent.left(file.size()) == file);
+    FUZZ_CHECK(sent.mid(file.size()).count('\0') == sent.size() - file.size());
+    return 0;
+}
