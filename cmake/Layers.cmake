@@ -51,3 +51,13 @@ morvane_layer(CommonRows         common/data/rows                USES CommonDial
 morvane_layer(CommonRunContext   common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)
 # The measurement tabs' run data and report metadata.
 morvane_layer(RynMeasurement     app/measurement                 USES CommonRunContext                          LIBS Qt5::Widgets)
+# The window frame: style sheets, the tab base, close handling.
+morvane_layer(CommonStyle        common/shell/style              USES                                           LIBS Qt5::Widgets)
+morvane_layer(CommonTabs         common/shell/tabs               USES CommonStyle CommonTranslation             LIBS Qt5::Widgets)
+morvane_layer(CommonClose        common/shell/close              USES CommonMessages CommonPlots                LIBS Qt5::Widgets)
+morvane_layer(CommonNotices      common/shell/notices            USES CommonRecords CommonMessages              LIBS Qt5::Widgets)
+morvane_layer(CommonStatusBar    common/shell/statusbar          USES CommonNotices                             LIBS Qt5::Widgets)
+morvane_layer(CommonWindow       common/shell/window             USES CommonTabs CommonClose CommonStatusBar CommonFiles LIBS Qt5::Widgets Qt5::Svg)
+# The application's shell: page helpers, holders, the application's messages.
+morvane_layer(RynShell           app/shell                       USES CommonTranslation                         LIBS Qt5::Widgets)
+morvane_layer(RynMessages        app/shell/messages              USES CommonMessages                            LIBS Qt5::Widgets)

@@ -1,0 +1,8 @@
+#include "app/shell/MainWindowTrProvider.h"
+
+MainWindowTrProvider::MainWindowTrProvider(QObject* parent)
+    : TrProviderBase({QT_TR_NOOP("Force stop"), QT_TR_NOOP("Go to base position"),
+                      QT_TR_NOOP("Morvane is a program created to cooperate with Varnek Force gauges and Stands.")},
+                     parent)
+{
+}

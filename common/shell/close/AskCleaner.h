@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/shell/close/IDataCleaner.h"
+
+namespace Common {
+
+class IClearable;
+class IClearDataMessageBox;
+class IEmpty;
+
+// Clears data only after the user agreed; empty data is "cleared" without a
+// question.
+class AskCleaner : public IDataCleaner
+{
+public:
+    AskCleaner(const IEmpty& empty, IClearable& cleaner, IClearDataMessageBox& question);
+
+    bool clear() override;
+
+private:
+    const IEmpty& m_empty;
+    IClearable& m_cleaner;
+    IClearDataMessageBox& m_question;
+};
+
+} // namespace Common

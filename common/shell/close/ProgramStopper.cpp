@@ -1,0 +1,53 @@
+#include "common/shell/close/ProgramStopper.h"
+
+#include "common/shell/close/IClose.h"
+
+namespace Common {
+
+ProgramStopper::ProgramStopper(QObject* parent) : QObject(parent) {}
+
+ProgramStopper::~ProgramStopper() = default;
+
+void ProgramStopper::addFinishedCheck(std::function<bool()> check)
+{
+    m_checks.append({false, std::move(check)});
+}
+
+void ProgramStopper::addStopAction(std::function<void()> action)
+{
+    m_stopActions.append(std::move(action));
+}
+
+bool ProgramStopper::tryClose(std::unique_ptr<IClose> close)
+{
+    if (allFinished())
+        return true;
+    if (m_closePending)
+        return false;
+    m_closePending = true;
+    m_close = std::move(close);
+    m_close->disable();
+    for (const auto& action : qAsConst(m_stopActions))
+        action();
+    return allFinished();
+}
+
+bool ProgramStopper::allFinished()
+{
+    for (FinishedCheck& check : m_checks) {
+        if (check.done)
+            continue;
+        if (!check.check())
+            return false;
+        check.done = true;
+    }
+    return true;
+}
+
+void ProgramStopper::onTryToClose()
+{
+    if (m_closePending && allFinished() && m_close)
+        m_close->close();
+}
+
+} // namespace Common
