@@ -1,11 +1,11 @@
 // Stand result lines through the command engine with the communication log
 // attached and the stand line handler, against a plain loop that cuts lines
 // at CR LF with memchr and reads the numbers with strtod. Run: bench_stand_engine
+#include "BenchLink.h"
 #include "BenchReport.h"
 
 #include "app/communication/stand/StandLineHandler.h"
 #include "common/communication/engine/CommandEngine.h"
-#include "common/communication/links/CInterface.h"
 #include "common/communication/log/Logger.h"
 
 #include <QCoreApplication>
@@ -16,38 +16,7 @@
 
 namespace {
 
-using Common::Communication::CInterface;
-
-// A link whose reads hand out prepared blocks, one per readyRead.
-class BlockLink : public CInterface
-{
-public:
-    QByteArray pending;
-    const QString m_description = serialDescription();
-
-    static QString serialDescription()
-    {
-        return QStringLiteral("%1 (%2,%3)").arg(QStringLiteral("ttyUSB0"), QStringLiteral("USB"))
-            .arg(115200);
-    }
-
-    bool open() override { return true; }
-    bool write(const QByteArray&) override { return true; }
-    QByteArray readAll() override { return std::exchange(pending, QByteArray()); }
-    bool close() override { return true; }
-    void discardInput() override {}
-    // Prepared once: formatting a link's description is the link's cost,
-    // not the engine's, and is measured apart below.
-    QString description() const override { return m_description; }
-    ISerialInterfaceSettings* serialSettings() override { return nullptr; }
-    int interfaceType() const override { return Serial; }
-    Common::Communication::ConnectionInfo connectionInfo() const override { return {}; }
-    void deliver(const QByteArray& block)
-    {
-        pending = block;
-        emit readyRead();
-    }
-};
+using Bench::BlockLink;
 
 // A run's lines, a quarter of them in lbf and in.
 QByteArray makeLines(int count)
@@ -63,23 +32,6 @@ QByteArray makeLines(int count)
         all.append(line, n);
     }
     return all;
-}
-
-QList<QByteArray> cut(const QByteArray& all, int blockSize)
-{
-    QList<QByteArray> blocks;
-    if (blockSize == 0) {  // one line a block
-        int from = 0;
-        int at;
-        while ((at = all.indexOf('\n', from)) >= 0) {
-            blocks.append(all.mid(from, at + 1 - from));
-            from = at + 1;
-        }
-        return blocks;
-    }
-    for (int from = 0; from < all.size(); from += blockSize)
-        blocks.append(all.mid(from, blockSize));
-    return blocks;
 }
 
 volatile double g_sink = 0.0;
@@ -131,7 +83,7 @@ void engineRows(const char* title, int blockSize)
     Bench::printHeader(title, "lines", "floor ns");
     for (const int n : Bench::kSizes) {
         const QByteArray all = makeLines(n);
-        const QList<QByteArray> blocks = cut(all, blockSize);
+        const QList<QByteArray> blocks = Bench::cutBlocks(all, blockSize);
         const double ours = Bench::nsPerUnit(n, [&] {
             Wired wired;
             for (const QByteArray& block : blocks)
@@ -157,7 +109,7 @@ int main(int argc, char** argv)
     Bench::printHeader("Stand lines: handler alone", "lines", "floor ns");
     for (const int n : Bench::kSizes) {
         const QByteArray all = makeLines(n);
-        QList<QByteArray> lines = cut(all, 0);
+        QList<QByteArray> lines = Bench::cutBlocks(all, 0);
         for (QByteArray& line : lines)
             line.chop(2);
         Ryn::Communication::StandLineHandler handler;

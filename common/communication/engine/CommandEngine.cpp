@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -15,12 +16,14 @@ namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
+// The lines of one read; a few fit without a list of their own.
+using Lines = QVarLengthArray<QByteArray, 8>;
+
 // Cuts the complete lines out of the buffer; the incomplete tail stays in it.
 // The buffer keeps its storage, so the next read is appended without
 // allocating.
-QList<QByteArray> takeLines(QByteArray& buffer)
+void takeLines(QByteArray& buffer, Lines& lines)
 {
-    QList<QByteArray> lines;
     int from = 0;
     int at;
     while ((at = buffer.indexOf(kLineEnd, from)) >= 0) {
@@ -29,7 +32,6 @@ QList<QByteArray> takeLines(QByteArray& buffer)
     }
     if (from > 0)
         buffer.remove(0, from);
-    return lines;
 }
 
 } // namespace
@@ -173,7 +175,10 @@ void CommandEngine::onIfaceReadyRead()
 
 void CommandEngine::handleInputBuffer()
 {
-    const QList<QByteArray> lines = takeLines(m_receiveBuffer);
+    // All lines are cut out before any is handled: handling one may run
+    // code that reads the link again.
+    Lines lines;
+    takeLines(m_receiveBuffer, lines);
     const int excess = m_receiveBuffer.size() - kMaxIncompleteLineBytes;
     if (excess > 0)
         m_receiveBuffer.remove(0, excess);
