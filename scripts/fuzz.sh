@@ -8,8 +8,8 @@
 #
 # FUZZ_BUILD_DIR names the build folder configured with -DMORVANE_FUZZ=ON
 # (default: the sanitized build of scripts/test.sh). LSAN_SUPPRESSIONS names
-# the LeakSanitizer suppressions (default: fuzz/lsan.supp); FUZZ_JOBS caps how
-# many harnesses run at once.
+# the LeakSanitizer suppressions (default: the sanitized suite's,
+# tests/sanitizers/lsan.supp); FUZZ_JOBS caps how many harnesses run at once.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,7 +27,7 @@ max_len_of() {
   esac
 }
 
-# Qt's JSON parser leaks on some inputs (see fuzz/lsan.supp). Qt is built
+# Qt's JSON parser leaks on some inputs (see the suppressions). Qt is built
 # without frame pointers, so only the slow unwinder reaches the Qt frame the
 # suppression names; it halves the speed, so only where it is needed.
 asan_options_of() {
@@ -47,7 +47,10 @@ SCRATCH="$(mktemp -d "${TMPDIR:-/tmp}/morvane-fuzz.XXXXXX")"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export LSAN_OPTIONS="suppressions=${LSAN_SUPPRESSIONS:-$ROOT/fuzz/lsan.supp}:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+SUPPRESSIONS="${LSAN_SUPPRESSIONS:-$ROOT/tests/sanitizers/lsan.supp}"
+if [ -f "$SUPPRESSIONS" ]; then
+  export LSAN_OPTIONS="suppressions=$SUPPRESSIONS:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 export QT_QPA_PLATFORM=offscreen
 
 # One harness: its own folder with the corpus copy, the findings and the log.
