@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace Common::Communication;
 using Ryn::StandFirmwareFileDataIterator;
 using Ryn::Communication::StandFirmwareUploader;
@@ -62,14 +64,14 @@ struct Bench
 
     bool openLink()
     {
-        link = new CRS232(pty.slavePath(), 9600, QString(), nullptr,
-                          SimulatedSerialDevice::kTestSettlingTimeMs);
+        link = std::make_unique<CRS232>(pty.slavePath(), 9600, QString(), nullptr,
+                                        SimulatedSerialDevice::kTestSettlingTimeMs);
         return SimulatedSerialDevice::openAndWait(*link);
     }
 
     PtyPair pty;
     StandBootloaderSimulator stand;
-    QPointer<CRS232> link;
+    std::unique_ptr<CRS232> link;
 };
 
 // Runs a transfer of the bytes on the link and returns its result.
@@ -170,7 +172,7 @@ void TestStandFirmwareTransfer::fullTransfer()
     recorder.record(&uploader, &IOFirmwareUploader::uploadProgress, QStringLiteral("progress"));
     recorder.record(&uploader, &IOFirmwareUploader::uploadFinished, QStringLiteral("finished"));
 
-    QCOMPARE(transfer(uploader, bench.link, bytes), 1);
+    QCOMPARE(transfer(uploader, bench.link.get(), bytes), 1);
 
     const QList<QByteArray> expected{
         expectedFrame(0, "stand.hex"),
@@ -215,7 +217,7 @@ void TestStandFirmwareTransfer::refusedFrameIsSentAgain()
     bench.stand.replyToFrame(frameIndex, reply, times);
     bench.stand.startUpdate();
     StandFirmwareUploader uploader(fastTimings());
-    QCOMPARE(transfer(uploader, bench.link, fileOf(2000)), result);
+    QCOMPARE(transfer(uploader, bench.link.get(), fileOf(2000)), result);
     QTest::qWait(50);
     QCOMPARE(bench.stand.frames().size(), framesSent);
     // A refused frame goes out again unchanged.
@@ -246,7 +248,7 @@ void TestStandFirmwareTransfer::standThatNeverStartsGetsNothing()
     timings.startRequestWaitMs = 100;
     StandFirmwareUploader uploader(timings);
     QSignalSpy states(&uploader, &IOFirmwareUploader::uploadState);
-    QCOMPARE(transfer(uploader, bench.link, fileOf(fileSize)), 0);
+    QCOMPARE(transfer(uploader, bench.link.get(), fileOf(fileSize)), 0);
     QTest::qWait(50);
     QVERIFY(bench.stand.receivedBytes().isEmpty());
     QVERIFY(states.isEmpty());
