@@ -295,6 +295,8 @@ void TestStandLink::resultsOfARun()
     QCOMPARE(bench.eventsUntilFinished(CommandId::SetActiveProfile),
              QStringList{"finished 9 1 none"});
     QCOMPARE(bench.stand.activeProfile(), qMakePair('C', 4));
+    // The run's lines below are the test's own; the stand's would race them.
+    bench.stand.setStreamsRuns(false);
     QVERIFY(bench.request(CommandId::StartAndSend));
     QCOMPARE(bench.eventsUntilFinished(CommandId::StartAndSend), QStringList{"finished 10 1 none"});
 
