@@ -32,6 +32,7 @@ morvane_layer(CommonSettings     common/data/settings            USES CommonTran
 morvane_layer(CommonCsvSettings  common/data/csv/appmodel        USES CommonCsv CommonSettings                  LIBS Qt5::Widgets)
 morvane_layer(CommonWidgets      common/data/widgets             USES                                           LIBS Qt5::Widgets)
 # The network modules' dialogs, over the settings table.
+morvane_layer(CommonModuleDialogs common/modules/dialogs         USES CommonModules CommonSettings              LIBS Qt5::Widgets)
 # The shell's own parts.
 morvane_layer(CommonShell        common/shell                    USES                                           LIBS Qt5::Core)
 # The application: stand units and limits, program models, device protocols.

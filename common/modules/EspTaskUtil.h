@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/modules/EspUtils.h"
+#include "common/modules/EspUdp.h"
 #include "common/modules/ModuleTaskContext.h"
 
 namespace Common::Communication {
@@ -18,6 +18,17 @@ public:
     }
 
     bool isPort65533() const { return m_port65533; }
+
+    // A command succeeded when nothing was awaited or its reply read as ok.
+    void onCommandFinished(const EspUdpFinishedStatus& status)
+    {
+        OperationOutcome outcome;
+        outcome.present = true;
+        outcome.ok = status.finishKind == UdpFinishKind::NoReplyExpected
+            || (status.finishKind == UdpFinishKind::ReplyReceived && status.response.ok);
+        outcome.value = QVariant::fromValue(status);
+        finishCommand(outcome);
+    }
 
 private:
     bool m_port65533;

@@ -6,7 +6,7 @@ namespace Common::Communication {
 
 bool ModuleAddressInfo::inLocalSubnet() const
 {
-    return sameIpv4Subnet(localIp, moduleIp, localNetmask);
+    return isInSameSubnet(localIp, moduleIp, localNetmask);
 }
 
 QHostAddress ModuleAddressInfo::destination(const QHostAddress& broadcast) const

@@ -1,6 +1,7 @@
 #include "common/modules/ModuleMetaTypes.h"
 
 #include "common/communication/records/DevNetworkInterface.h"
+#include "common/modules/EspUdp.h"
 #include "common/modules/EspUtils.h"
 #include "common/modules/ModuleConfig.h"
 #include "common/modules/SetConfigResultFull.h"
@@ -29,6 +30,7 @@ void registerModuleMetaTypes()
     qRegisterMetaType<EspUtils::StaIpConfig>("Common::Communication::EspUtils::StaIpConfig");
     qRegisterMetaType<EspUtils::TcpConfig>("Common::Communication::EspUtils::TcpConfig");
     qRegisterMetaType<EspUtils::Config>("Common::Communication::EspUtils::Config");
+    qRegisterMetaType<EspUdpFinishedStatus>("Common::Communication::EspUdpFinishedStatus");
 }
 
 } // namespace Common::Communication

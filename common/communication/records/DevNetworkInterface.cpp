@@ -37,7 +37,7 @@ bool connectionPartEqual(const DevNetworkInterface& a, const DevNetworkInterface
 
 Common::Communication::ReachabilityInfo DevNetworkInterface::reachabilityInfo() const
 {
-    using Common::Communication::sameIpv4Subnet;
+    using Common::Communication::isInSameSubnet;
 
     Common::Communication::ReachabilityInfo info;
     info.dhcp = m_dhcp;
@@ -45,8 +45,8 @@ Common::Communication::ReachabilityInfo DevNetworkInterface::reachabilityInfo() 
     if (m_addressObtainedOverride)
         info.addressObtained = *m_addressObtainedOverride || m_addressObtained;
     info.routingMode = m_routingMode;
-    info.deviceInHostSubnet = sameIpv4Subnet(m_hostIp, m_deviceIp, m_hostNetmask);
-    info.hostInDeviceSubnet = sameIpv4Subnet(m_hostIp, m_deviceIp, m_netmask);
+    info.deviceInHostSubnet = isInSameSubnet(m_hostIp, m_deviceIp, m_hostNetmask);
+    info.hostInDeviceSubnet = isInSameSubnet(m_hostIp, m_deviceIp, m_netmask);
     info.remoteIp = m_remoteIp;
     info.hostIp = m_hostIp;
     info.deviceIp = m_deviceIp;

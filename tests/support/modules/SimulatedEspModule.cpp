@@ -13,7 +13,7 @@ SimulatedEspModule::SimulatedEspModule(const QHostAddress& address, bool upperCa
 {
     m_config.ip = address.toString().toLatin1();
     m_socket->bind(address, port);
-    connect(m_socket, &QUdpSocket::readyRead, this, &SimulatedEspModule::onReadyRead);
+    connect(m_socket, &QUdpSocket::readyRead, this, [this] { readFrom(m_socket); });
 }
 
 quint16 SimulatedEspModule::port() const
@@ -26,17 +26,28 @@ bool SimulatedEspModule::isBound() const
     return m_socket->state() == QAbstractSocket::BoundState;
 }
 
-void SimulatedEspModule::onReadyRead()
+bool SimulatedEspModule::listenOnBroadcast(const QHostAddress& standIn)
 {
-    while (m_socket->hasPendingDatagrams()) {
-        QByteArray data(int(m_socket->pendingDatagramSize()), '\0');
+    m_broadcastSocket = new QUdpSocket(this);
+    connect(m_broadcastSocket, &QUdpSocket::readyRead, this, [this] { readFrom(m_broadcastSocket); });
+    return m_broadcastSocket->bind(standIn, port());
+}
+
+void SimulatedEspModule::readFrom(QUdpSocket* socket)
+{
+    while (socket->hasPendingDatagrams()) {
+        QByteArray data(int(socket->pendingDatagramSize()), '\0');
         QHostAddress sender;
         quint16 senderPort = 0;
-        if (m_socket->readDatagram(data.data(), data.size(), &sender, &senderPort) < 0)
+        if (socket->readDatagram(data.data(), data.size(), &sender, &senderPort) < 0)
             return;
         m_requests.append(data);
         if (!data.endsWith("\r\n"))
             continue;
+        if (m_ignore > 0) {
+            --m_ignore;
+            continue;
+        }
         const std::optional<QByteArray> reply = respond(data.chopped(2));
         if (reply)
             m_socket->writeDatagram(*reply, sender, senderPort);

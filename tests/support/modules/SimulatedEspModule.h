@@ -43,6 +43,12 @@ public:
     quint16 port() const;
     bool isBound() const;
 
+    // Also takes requests sent to `standIn`, the address that tests use in
+    // place of the broadcast address; replies still come from address().
+    bool listenOnBroadcast(const QHostAddress& standIn);
+    // Answers nothing until the given number of requests went unanswered.
+    void ignoreNext(int requests) { m_ignore = requests; }
+
     quint64 mac() const { return m_mac; }
     void setMac(quint64 mac) { m_mac = mac; }
     Config& config() { return m_config; }
@@ -52,13 +58,15 @@ public:
     QList<QByteArray> requests() const { return m_requests; }
 
 private:
-    void onReadyRead();
+    void readFrom(QUdpSocket* socket);
     std::optional<QByteArray> respond(const QByteArray& line);
     QByteArray macText() const;
 
     QHostAddress m_address;
     bool m_upperCaseMac;
     QUdpSocket* m_socket;
+    QUdpSocket* m_broadcastSocket = nullptr;
+    int m_ignore = 0;
     quint64 m_mac = 0x0012AB34CD56ULL;
     Config m_config;
     QByteArray m_statusReply;
