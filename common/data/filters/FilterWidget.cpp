@@ -28,7 +28,15 @@ FilterWidget::FilterWidget(QWidget *parent)
             &FilterWidget::onColumnsVisibilityCheckChanged);
 }
 
-FilterWidget::~FilterWidget() = default;
+FilterWidget::~FilterWidget()
+{
+    // The editors go with the base class, and a shown one announces its column
+    // as it hides; by then this is no longer a FilterWidget to receive it.
+    for (AbstractFilterWidget *editor : qAsConst(m_editors)) {
+        if (editor)
+            disconnect(editor, nullptr, this, nullptr);
+    }
+}
 
 void FilterWidget::setFilterDialogTitle(const Common::TranslatedText &title)
 {

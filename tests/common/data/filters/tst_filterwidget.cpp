@@ -80,6 +80,7 @@ private slots:
 
     void startsHiddenWithEveryColumnShown();
     void confirmingFiltersShowsTheirEditors();
+    void destroyingTheBarAnnouncesNothing();
     void xButtonSwitchesTheFilterOff();
     void cancelKeepsBothSets();
     void columnChoice();
@@ -178,6 +179,19 @@ void TestFilterWidget::confirmingFiltersShowsTheirEditors()
 
     m_bar->openFilterDialog();
     QCOMPARE(checkedRows(m_filterDialog), QSet<int>({1, 3}));
+}
+
+void TestFilterWidget::destroyingTheBarAnnouncesNothing()
+{
+    m_bar->openFilterDialog();
+    answer(m_filterDialog, {1, 3}, "confirmButton");
+    QVERIFY(editor(1)->isVisible());
+    int announced = 0;
+    connect(m_bar.get(), &FilterWidget::filterChanged, this, [&announced] { ++announced; });
+
+    // Shown editors hide as the bar goes; a bar being torn down must not pass that on.
+    m_bar.reset();
+    QCOMPARE(announced, 0);
 }
 
 void TestFilterWidget::xButtonSwitchesTheFilterOff()
