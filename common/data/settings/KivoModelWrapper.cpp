@@ -10,8 +10,8 @@ namespace Common::KivoModel {
 
 KivoModelWrapper::KivoModelWrapper(QObject* parent)
     : QObject(parent)
-    , KivoModelRows(*new QStandardItemModel(parent))
-    , m_delegate(new NKivoPropertiesDelegate(parent))
+    , KivoModelRows(*new QStandardItemModel(parent ? parent : this))
+    , m_delegate(new NKivoPropertiesDelegate(parent ? parent : this))
 {
     connect(model(), &QStandardItemModel::itemChanged, this, &KivoModelWrapper::onParameterChanged);
 }

@@ -26,7 +26,8 @@ class KivoModelWrapper : public QObject, public IRetranslatable, public KivoMode
     Q_OBJECT
 public:
     // The model and the delegate are children of the parent, not of the
-    // wrapper, so a view can keep showing them.
+    // wrapper, so a view can keep showing them; without a parent the wrapper
+    // owns them, and a view attached to them must go first.
     explicit KivoModelWrapper(QObject* parent = nullptr);
 
     QStandardItemModel* model() const { return &rowModel(); }

@@ -17,8 +17,8 @@ constexpr int kHintWidth = 100;
 
 NKivoModelView::NKivoModelView(QWidget* parent)
     : QTableView(parent)
-    , KivoModelRows(*new QStandardItemModel(parent))
-    , m_delegate(new NKivoPropertiesDelegate(parent))
+    , KivoModelRows(*new QStandardItemModel(this))
+    , m_delegate(new NKivoPropertiesDelegate(this))
 {
     setUpKivoView(this);
     setModel(model());

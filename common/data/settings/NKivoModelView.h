@@ -19,7 +19,7 @@ class NKivoModelView : public QTableView, public KivoModelRows
 {
     Q_OBJECT
 public:
-    // The model and the delegate are children of the parent widget.
+    // The model and the delegate are the view's children and go with it.
     explicit NKivoModelView(QWidget* parent = nullptr);
 
     QStandardItemModel* model() const { return &rowModel(); }

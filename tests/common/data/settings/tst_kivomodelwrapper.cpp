@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTime>
 #include <QTranslator>
@@ -54,6 +55,7 @@ private slots:
     void retranslateReportsChangedTitles();
     void sizeHints();
     void delegateShowsTimesAsDurations();
+    void modelAndDelegateHaveAnOwner();
 };
 
 void TestKivoModelWrapper::rowsTitlesAndSpans()
@@ -259,6 +261,38 @@ void TestKivoModelWrapper::delegateShowsTimesAsDurations()
     QCOMPARE(delegate.displayText(QTime(1, 5, 3), QLocale::c()), QStringLiteral("1h 5min 3sec"));
     QCOMPARE(delegate.displayText(QTime(0, 0, 0), QLocale::c()), QStringLiteral("0h 0min 0sec"));
     QCOMPARE(delegate.displayText(QStringLiteral("text"), QLocale::c()), QStringLiteral("text"));
+}
+
+void TestKivoModelWrapper::modelAndDelegateHaveAnOwner()
+{
+    QPointer<QStandardItemModel> model;
+    QPointer<QAbstractItemDelegate> delegate;
+    QObject owner;
+    {
+        KivoModelWrapper wrapper(&owner);
+        model = wrapper.model();
+        delegate = wrapper.delegate();
+    }
+    // The parent's children outlive the wrapper, for the views that show them.
+    QVERIFY(model && delegate);
+    QCOMPARE(model->parent(), &owner);
+    QCOMPARE(delegate->parent(), &owner);
+
+    // Without a parent they go with the wrapper or the view that made them.
+    {
+        KivoModelWrapper wrapper;
+        model = wrapper.model();
+        delegate = wrapper.delegate();
+    }
+    QVERIFY(model.isNull());
+    QVERIFY(delegate.isNull());
+    {
+        NKivoModelView view;
+        model = view.model();
+        delegate = view.itemDelegate();
+    }
+    QVERIFY(model.isNull());
+    QVERIFY(delegate.isNull());
 }
 
 QTEST_MAIN(TestKivoModelWrapper)
