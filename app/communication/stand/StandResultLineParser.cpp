@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QVarLengthArray>
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 
 namespace Ryn::Communication {
@@ -79,47 +77,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Plain "[-]digits[.digits]" of a bounded length: no exponent, no
-// whitespace, no overflow or underflow possible, so a correctly rounded
-// conversion gives the same double as the general text conversion.
-bool isPlainDecimal(const char* text, int size, int* decimals)
-{
-    constexpr int kMaxPlainLength = 40;
-    if (size == 0 || size > kMaxPlainLength)
-        return false;
-    int i = text[0] == '-' ? 1 : 0;
-    const int intStart = i;
-    while (i < size && isDigit(text[i]))
-        ++i;
-    if (i == intStart)
-        return false;
-    *decimals = 0;
-    if (i == size)
-        return true;
-    if (text[i] != '.')
-        return false;
-    const int fracStart = ++i;
-    while (i < size && isDigit(text[i]))
-        ++i;
-    *decimals = i - fracStart;
-    return i == size && *decimals > 0;
-}
-
 bool readNumber(const FieldBuffer& field, DoubleWithAccuracy* out)
 {
-    const char* text = field.constData();
-    const int size = field.size();
-    int decimals = 0;
-    if (isPlainDecimal(text, size, &decimals)) {
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(text, text + size, value);
-        if (error == std::errc() && end == text + size && std::isfinite(value)) {
-            *out = DoubleWithAccuracy{value, quint16(decimals)};
-            return true;
-        }
-    }
+    auto number = Common::Communication::parsePlainDecimal(field.constData(), field.size());
     // Exponents, signs, whitespace and the rest: the general conversion.
-    const auto number = parseDoubleWithAccuracy(QString::fromLatin1(text, size));
+    if (!number)
+        number = parseDoubleWithAccuracy(QString::fromLatin1(field.constData(), field.size()));
     if (!number)
         return false;
     *out = *number;

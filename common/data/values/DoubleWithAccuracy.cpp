@@ -8,55 +8,60 @@ namespace Common::Communication {
 
 namespace {
 
-bool isDigit(ushort c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// Plain "[-]digits[.digits]" of a bounded length converts, correctly
-// rounded, to the same double as the general conversion, with no overflow,
-// underflow, exponent or whitespace to consider: the form of nearly every
-// number a device or a data file holds.
-std::optional<DoubleWithAccuracy> parsePlainDecimal(const QString& text)
+} // namespace
+
+// Plain decimals of a bounded length convert, correctly rounded, to the same
+// double as the general conversion, with no overflow, underflow, exponent or
+// whitespace to consider: the form of nearly every number a device or a data
+// file holds.
+std::optional<DoubleWithAccuracy> parsePlainDecimal(const char* text, int size)
 {
-    constexpr int kMaxPlainLength = 40;
-    const int size = text.size();
-    if (size == 0 || size > kMaxPlainLength)
+    if (size <= 0 || size > kMaxPlainDecimalLength)
         return std::nullopt;
-    char bytes[kMaxPlainLength];
-    const QChar* chars = text.constData();
-    int i = chars[0] == QLatin1Char('-') ? 1 : 0;
-    bytes[0] = '-';
+    int i = text[0] == '-' ? 1 : 0;
     const int intStart = i;
-    for (; i < size && isDigit(chars[i].unicode()); ++i)
-        bytes[i] = char(chars[i].unicode());
+    while (i < size && isDigit(text[i]))
+        ++i;
     if (i == intStart)
         return std::nullopt;
     int decimals = 0;
     if (i < size) {
-        if (chars[i] != QLatin1Char('.'))
+        if (text[i] != '.')
             return std::nullopt;
-        bytes[i++] = '.';
-        const int fracStart = i;
-        for (; i < size && isDigit(chars[i].unicode()); ++i)
-            bytes[i] = char(chars[i].unicode());
+        const int fracStart = ++i;
+        while (i < size && isDigit(text[i]))
+            ++i;
         decimals = i - fracStart;
         if (i < size || decimals == 0)
             return std::nullopt;
     }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(bytes, bytes + size, value);
-    if (error != std::errc() || end != bytes + size || !std::isfinite(value))
+    const auto [end, error] = std::from_chars(text, text + size, value);
+    if (error != std::errc() || end != text + size || !std::isfinite(value))
         return std::nullopt;
     return DoubleWithAccuracy{value, static_cast<quint16>(decimals)};
 }
 
-} // namespace
-
 std::optional<DoubleWithAccuracy> parseDoubleWithAccuracy(const QString& text)
 {
-    if (const auto plain = parsePlainDecimal(text))
-        return plain;
+    if (text.size() <= kMaxPlainDecimalLength) {
+        char bytes[kMaxPlainDecimalLength];
+        int size = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80)
+                break;
+            bytes[size++] = char(c.unicode());
+        }
+        if (size == text.size()) {
+            if (const auto plain = parsePlainDecimal(bytes, size))
+                return plain;
+        }
+    }
 
     bool ok = false;
     const double value = text.toDouble(&ok);

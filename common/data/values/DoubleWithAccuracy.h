@@ -20,4 +20,11 @@ struct DoubleWithAccuracy
 // "." (0 without one).
 std::optional<DoubleWithAccuracy> parseDoubleWithAccuracy(const QString& text);
 
+// The short path of the above for bytes: only plain "[-]digits[.digits]" of
+// at most kMaxPlainDecimalLength characters is read (to the same value and
+// decimals); empty for any other text, which the caller then reads with
+// parseDoubleWithAccuracy.
+constexpr int kMaxPlainDecimalLength = 40;
+std::optional<DoubleWithAccuracy> parsePlainDecimal(const char* text, int size);
+
 } // namespace Common::Communication
