@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Ryn::MessageBoxManager</name>
+    <message>
+        <source>Error details:</source>
+        <translation>Szczegóły błędu:</translation>
+    </message>
+    <message>
+        <source>Interval set on device (%1 ms) is too small for currently used baud rate (%2 bps)!&lt;br&gt;It is not possible to send enough data in timeframe determied by baud rate.&lt;br&gt;&lt;br&gt;If you want to use the interval which is currently set, you need to change baud rate on the device:&lt;br&gt;&lt;tt&gt;Configuration &gt; Interface &gt; Smp.time: &gt; Used Interface &gt; Baudrate = 115200&lt;/tt&gt;&lt;br&gt;If you change baud rate, you will need to connect to the device again!&lt;br&gt;&lt;br&gt;If you want to use current baud rate, you need to change the interval:&lt;br&gt;&lt;tt&gt;Measurement &gt; Speed &gt; Smp.time&lt;/tt&gt;&lt;br&gt;</source>
+        <translation>Interwał ustawiony w urządzeniu (%1 ms) jest za mały dla używanej prędkości transmisji (%2 bps)!&lt;br&gt;Nie da się przesłać wystarczającej ilości danych w czasie wyznaczonym przez prędkość transmisji.&lt;br&gt;&lt;br&gt;Aby użyć obecnie ustawionego interwału, należy zmienić prędkość transmisji w urządzeniu:&lt;br&gt;&lt;tt&gt;Configuration &gt; Interface &gt; Smp.time: &gt; Used Interface &gt; Baudrate = 115200&lt;/tt&gt;&lt;br&gt;Po zmianie prędkości transmisji trzeba ponownie połączyć się z urządzeniem!&lt;br&gt;&lt;br&gt;Aby zachować obecną prędkość transmisji, należy zmienić interwał:&lt;br&gt;&lt;tt&gt;Measurement &gt; Speed &gt; Smp.time&lt;/tt&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Request to start sending data failed!</source>
+        <translation>Żądanie rozpoczęcia wysyłania danych nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Request querying sample rate of force gauge failed!</source>
+        <translation>Żądanie odczytu częstotliwości próbkowania siłomierza nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Request to stop sending data failed!</source>
+        <translation>Żądanie zatrzymania wysyłania danych nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Could not mark profile as active!</source>
+        <translation>Nie udało się oznaczyć profilu jako aktywnego!</translation>
+    </message>
+    <message>
+        <source>Profile parsing failed!</source>
+        <translation>Analiza profilu nie powiodła się!</translation>
+    </message>
+    <message>
+        <source>Could not load profile number:</source>
+        <translation>Nie udało się wczytać profilu numer:</translation>
+    </message>
+    <message>
+        <source>Could not load step number:</source>
+        <translation>Nie udało się wczytać kroku numer:</translation>
+    </message>
+    <message>
+        <source>Profile upload to device failed!</source>
+        <translation>Wysłanie profilu do urządzenia nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Error occurred when uploading step %1!</source>
+        <translation>Wystąpił błąd podczas wysyłania kroku %1!</translation>
+    </message>
+    <message>
+        <source>Please note that:</source>
+        <translation>Uwaga:</translation>
+    </message>
+    <message>
+        <source>Main profile information was uploaded to device.</source>
+        <translation>Główne informacje profilu zostały wysłane do urządzenia.</translation>
+    </message>
+    <message>
+        <source>Main profile information and steps of id: [%1] were uploaded to device.</source>
+        <translation>Główne informacje profilu oraz kroki o id: [%1] zostały wysłane do urządzenia.</translation>
+    </message>
+    <message>
+        <source>Could not load profile count!</source>
+        <translation>Nie udało się wczytać liczby profili!</translation>
+    </message>
+    <message>
+        <source>Could not load profile id number:</source>
+        <translation>Nie udało się wczytać id profilu numer:</translation>
+    </message>
+    <message>
+        <source>Could not load maximum step count!</source>
+        <translation>Nie udało się wczytać maksymalnej liczby kroków!</translation>
+    </message>
+    <message>
+        <source>Request to set sending interval failed!</source>
+        <translation>Żądanie ustawienia interwału wysyłania nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Could not start profile!</source>
+        <translation>Nie udało się uruchomić profilu!</translation>
+    </message>
+    <message>
+        <source>Could not reset profile!</source>
+        <translation>Nie udało się zresetować profilu!</translation>
+    </message>
+    <message>
+        <source>Force gauge not connected to a stand!</source>
+        <translation>Siłomierz nie jest podłączony do statywu!</translation>
+    </message>
+    <message>
+        <source>Request to set position and speed failed!</source>
+        <translation>Żądanie ustawienia pozycji i prędkości nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Request to stop stand failed!</source>
+        <translation>Żądanie zatrzymania statywu nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Request to stop profile failed!</source>
+        <translation>Żądanie zatrzymania profilu nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Unknown position.&lt;br&gt;After switching on Stand has to move to home position in order to reset position counter&lt;br&gt;Would You like to move stand to home position now?&lt;br&gt;(You can do it later by hitting </source>
+        <translation>Nieznana pozycja.&lt;br&gt;Po włączeniu statyw musi przejechać do pozycji bazowej, aby wyzerować licznik pozycji&lt;br&gt;Czy przesunąć statyw do pozycji bazowej teraz?&lt;br&gt;(Można to zrobić później, naciskając przycisk </translation>
+    </message>
+    <message>
+        <source> button)&lt;br&gt;(Warning: Stand will start to move if You choose &quot;YES&quot;)</source>
+        <translation>)&lt;br&gt;(Uwaga: statyw zacznie się poruszać, jeśli wybierzesz „TAK”)</translation>
+    </message>
+    <message>
+        <source>Profile in the file is of different app than currently chosen.</source>
+        <translation>Profil w pliku dotyczy innego programu niż obecnie wybrany.</translation>
+    </message>
+    <message>
+        <source>Do you want to load it anyway?</source>
+        <translation>Czy mimo to chcesz go wczytać?</translation>
+    </message>
+</context>
+</TS>
