@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kLogoSize = 100;
 constexpr int kInfoPointSize = 9;
+constexpr int kInfoWidth = 360;
 const char* const kQwtAddress = "https://qwt.sourceforge.io";
 const char* const kLogoResource = ":/varnek-logo.svg";
 
@@ -51,6 +52,8 @@ AboutDialog::AboutDialog(const TranslatedText& description, QWidget* parent)
     m_ui->labelLogoBottom->show();
 
     connect(m_ui->okButton, &QPushButton::clicked, this, &AboutDialog::onOkClicked);
+    // The wrapped text decides the height; the form's 400 x 300 would clip it.
+    m_ui->labelInfo->setMinimumSize(kInfoWidth, m_ui->labelInfo->heightForWidth(kInfoWidth));
 }
 
 AboutDialog::~AboutDialog()
