@@ -62,3 +62,4 @@ morvane_layer(CommonWindow       common/shell/window             USES CommonTabs
 # The application's shell: page helpers, holders, the application's messages.
 morvane_layer(RynShell           app/shell                       USES CommonTranslation                         LIBS Qt5::Widgets)
 morvane_layer(RynMessages        app/shell/messages              USES CommonMessages                            LIBS Qt5::Widgets)
+morvane_layer(RynWindow          app/shell/window                USES CommonWindow RynShell                     LIBS Qt5::Widgets)

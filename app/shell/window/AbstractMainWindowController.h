@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+namespace Ryn {
+
+// What the main window's firmware, force-stop and homing requests reach.
+class AbstractMainWindowController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AbstractMainWindowController(QObject* parent = nullptr) : QObject(parent) {}
+
+    virtual void onFirmware() = 0;
+    virtual void onForceStop() = 0;
+    virtual void onGoHome() = 0;
+
+signals:
+    void setStandButtonsEnabled(bool enabled);
+};
+
+} // namespace Ryn
