@@ -7,7 +7,7 @@ class QWidget;
 namespace Common {
 
 // The shared style sheets, compiled in under ":/Resources/Styles/".
-enum StyleSheet {
+enum StyleSheet : int {
     CardButton = 0,
     ToolbarButton = 1,
     ProgressBar = 2,
