@@ -65,11 +65,11 @@ private slots:
 
 void TestProgramStopper::nothingRunningClosesAtOnce()
 {
+    CloseLog log;
     Common::ProgramStopper stopper;
     int actions = 0;
     stopper.addFinishedCheck([] { return true; });
     stopper.addStopAction([&] { ++actions; });
-    CloseLog log;
     QVERIFY(stopper.tryClose(std::make_unique<LoggedClose>(log)));
     QCOMPARE(log.disabled, 0);
     QCOMPARE(actions, 0);
@@ -79,6 +79,7 @@ void TestProgramStopper::nothingRunningClosesAtOnce()
 
 void TestProgramStopper::pendingCloseWaitsForEveryCheck()
 {
+    CloseLog log;
     Common::ProgramStopper stopper;
     bool searchStopped = false;
     bool disconnected = false;
@@ -88,7 +89,6 @@ void TestProgramStopper::pendingCloseWaitsForEveryCheck()
     stopper.addStopAction([&] { order << "first"; });
     stopper.addStopAction([&] { order << "second"; });
 
-    CloseLog log;
     QVERIFY(!stopper.tryClose(std::make_unique<LoggedClose>(log)));
     QCOMPARE(log.disabled, 1);
     QCOMPARE(order, (QStringList{"first", "second"}));
@@ -105,12 +105,12 @@ void TestProgramStopper::pendingCloseWaitsForEveryCheck()
 
 void TestProgramStopper::secondRequestWhilePendingIsRefused()
 {
+    CloseLog first;
+    CloseLog second;
     Common::ProgramStopper stopper;
     stopper.addFinishedCheck([] { return false; });
     int actions = 0;
     stopper.addStopAction([&] { ++actions; });
-    CloseLog first;
-    CloseLog second;
     QVERIFY(!stopper.tryClose(std::make_unique<LoggedClose>(first)));
     QVERIFY(!stopper.tryClose(std::make_unique<LoggedClose>(second)));
     QCOMPARE(actions, 1);
