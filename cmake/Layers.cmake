@@ -43,6 +43,8 @@ morvane_layer(RynFirmware        app/communication/firmware      USES CommonFirm
 morvane_layer(RynStand           app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
 # Request tasks and their queue, above the stand device object.
 morvane_layer(RynTasks           app/communication/tasks         USES RynStand                                  LIBS Qt5::Core)
+# The stand and gauge controllers, the window's face of the devices.
+morvane_layer(RynControllers     app/communication/controllers   USES RynTasks CommonTranslation                LIBS Qt5::Core)
 # Plots, value dialogs, setting rows and converters, run contexts, tab glue.
 morvane_layer(CommonPlots        common/data/plots               USES CommonTranslation CommonValues            LIBS Qt5::Widgets Qwt::Qwt)
 morvane_layer(CommonImportExport common/data/importexport        USES CommonPlots CommonCsv                     LIBS Qt5::Core)

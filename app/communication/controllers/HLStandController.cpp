@@ -1,0 +1,584 @@
+#include "app/communication/controllers/HLStandController.h"
+
+#include "app/communication/firmware/StandFirmwareFileDataIterator.h"
+#include "app/communication/firmware/StandFirmwareUploaderFactory.h"
+#include "app/communication/stand/ErrorMessages.h"
+#include "app/communication/stand/NStand.h"
+#include "app/communication/tasks/ExecError.h"
+#include "app/communication/tasks/ITaskManager.h"
+#include "app/communication/tasks/RequestBuilders.h"
+#include "common/communication/engine/UniversalRequester.h"
+#include "common/communication/firmware/FirmwareProgressBroker.h"
+#include "common/communication/records/ConnectionInfo.h"
+
+#include <memory>
+
+namespace Ryn::Stand {
+
+using Communication::Configurator;
+using Communication::NStand;
+using Communication::Stand::ExecError;
+namespace Builders = Communication::Stand;
+
+HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
+    : QObject(parent),
+      m_taskManager(taskManager),
+      m_configurator(taskManager, m_lastStandInfo),
+      m_profileStarter(taskManager)
+{
+    for (int job = 0; job < JobCount; ++job)
+        m_tasks[job].setRequest(&m_requests[job]);
+
+    connect(&m_configurator, &Configurator::finished, this,
+            [this](int op, bool success, const QVariant& err) {
+                onConfiguratorFinished(static_cast<Configurator::Operation>(op), success, err);
+            });
+    connect(&m_profileStarter, &Communication::ProfileStarter::finished, this,
+            &HLStandController::onProfileStartFinished);
+    connect(&m_manualStarter, &IOTask::finished, this,
+            [this](bool success) { onManualStartFinished(success); });
+    const std::array<std::pair<Job, void (HLStandController::*)(bool)>, 5> handlers{{
+        {Stop, &HLStandController::onStopFinished},
+        {StopSending, &HLStandController::onStopSendingFinished},
+        {SetSendingConfig, &HLStandController::onIntervalSetFinished},
+        {SetPosition, &HLStandController::onSetPosSpeedFinished},
+        {Reset, &HLStandController::onResetFinished},
+    }};
+    for (const auto& [job, handler] : handlers)
+        connect(&m_tasks[job], &IOTask::finished, this,
+                [this, h = handler](bool success) { (this->*h)(success); });
+    connect(&m_tasks[SetActiveProfile], &IOTask::finished, this,
+            &HLStandController::onSetActiveProfileFinished);
+
+    m_profilesCache.reset(kCachedProfilesPerApp);
+}
+
+void HLStandController::setDevice(NStand* device)
+{
+    m_device = device;
+    m_configurator.setDevice(device);
+    m_profileStarter.setDevice(device);
+    m_manualStarter.setDevice(device);
+    for (auto& request : m_requests)
+        request.setTarget(device);
+
+    connect(device->engineTarget(), &Common::Communication::AbstractTarget::connectionStateChanged,
+            this, [this](int state, int) { onConnectionStateChanged(state); });
+    connect(device, &NStand::resultReceived, this, &HLStandController::resultReceived);
+    connect(device, &NStand::testEnd, this, &HLStandController::onTestEnd);
+    connect(device, &NStand::testEndPeak, this, &HLStandController::onTestEndPeak);
+    connect(device, &NStand::unitSystemChanged, this, &HLStandController::unitSystemChanged);
+    connect(device, &NStand::standInfoReceived, this, &HLStandController::onStandInfoReceived);
+
+    m_deviceInfoGetter.setCommand(new Common::Communication::UniversalRequester<NStand::Request>(
+        device->commandTarget(),
+        NStand::Request(Communication::Stand::CommandId::GetInfo, QVariant(), kInfoTimeoutMs, 0)));
+    connect(device, &NStand::commandFinished, &m_deviceInfoGetter,
+            &Common::Communication::SingleRequestConnectionDeviceInfoGetter::onCommandFinished);
+}
+
+// ---- interface operations
+
+void HLStandController::onDisconnected()
+{
+    m_taskManager.clear();
+    m_configurator.cancel();
+    // A starter left running would finish after the link is gone and bring
+    // back Ready with no stand.
+    m_profileStarter.cancel();
+    m_manualStarter.cancel();
+    for (Job job : {Stop, Reset, SetSendingConfig, StopSending, SetPosition, SetActiveProfile})
+        m_tasks[job].cancel();
+    setState(None);
+    setRunState(Idle);
+    setTransmission(TransmissionIdle);
+    m_profileIds.clear();
+    m_profilesCache.reset(kCachedProfilesPerApp);
+    emit runningStateChanged(false);
+    emit disconnected();
+}
+
+int HLStandController::availability() const
+{
+    if (m_state == None)
+        return OfflineOnly;
+    return m_state == Ready ? IFirmwareUploadAvailability::Ready : Busy;
+}
+
+bool HLStandController::upload(const QByteArray& fileBytes,
+                               Common::Communication::FirmwareProgressBroker* broker)
+{
+    if (m_state != Ready || !m_device)
+        return false;
+    auto file = std::make_shared<StandFirmwareFileDataIterator>(fileBytes);
+    // Without a line to write the uploader can only fail, and the link
+    // would be dropped for nothing.
+    if (file->isEmpty())
+        return false;
+    setState(UploadingFirmware);
+    if (broker) {
+        using Broker = Common::Communication::FirmwareProgressBroker;
+        connect(m_device, &NStand::fwUploadFinished, broker, &Broker::onFinish);
+        connect(m_device, &NStand::fwUploadProgress, broker, &Broker::onProgress);
+        connect(m_device, &NStand::fwUploadState, broker, &Broker::onStateChange);
+    }
+    const bool accepted = m_device->uploadFirmware(file);
+    if (!accepted)
+        setState(Ready);
+    return accepted;
+}
+
+bool HLStandController::uploadOffline(const QByteArray& fileBytes,
+                                      const Common::Communication::ConnectionInfo& connection,
+                                      bool useBootloader,
+                                      Common::Communication::FirmwareProgressBroker* broker)
+{
+    if (m_state != None || !connection.hasSerial())
+        return false;
+    auto file = std::make_shared<StandFirmwareFileDataIterator>(fileBytes);
+    Communication::StandFirmwareUploaderFactory factory;
+    return m_offlineUploader.startUpload(file, factory, connection, useBootloader, broker);
+}
+
+bool HLStandController::sendString(const QByteArray& bytes)
+{
+    return m_device && m_device->sendString(bytes);
+}
+
+void HLStandController::setConnectionCheck(bool on)
+{
+    if (m_device)
+        m_device->setEchoCheckEnabled(on);
+}
+
+void HLStandController::requestStateText()
+{
+    emit stateText(stateTextNow());
+}
+
+// ---- operations
+
+void HLStandController::start(App app, int profile, quint32 interval)
+{
+    if (m_state != Ready)
+        return;
+    m_runningApp = app;
+    m_runningProfile = profile;
+    m_profileStarter.start(app, profile, interval, m_runState != Paused);
+    setRunState(Starting);
+    setState(ProfileMode);
+    emit runningStateChanged(true);
+}
+
+void HLStandController::stop()
+{
+    if (m_state != ProfileMode || m_runState != Running)
+        return;
+    setRunState(Stopping);
+    Builders::prepareStop(m_requests[Stop]);
+    queue(Stop);
+}
+
+void HLStandController::forceStop()
+{
+    if (m_state == None || (m_state == ProfileMode && m_runState == Stopping))
+        return;
+    m_forceStopFrom = m_state;
+    setState(ForceStopping);
+    Builders::prepareStop(m_requests[Stop]);
+    queue(Stop);
+}
+
+void HLStandController::reset(App app, int profile)
+{
+    const bool fromProfileMode = m_state == ProfileMode && m_runState != Starting
+        && m_runState != Stopping && m_runState != Resetting;
+    if (m_state != Ready && !fromProfileMode)
+        return;
+    m_resetFromState = m_state;
+    m_resetFromRunState = m_runState;
+    setState(ProfileMode);
+    setRunState(Resetting);
+    m_runningApp = app;
+    m_runningProfile = profile;
+    Builders::prepareSetActiveProfile(m_requests[SetActiveProfile], app, profile);
+    queue(SetActiveProfile);
+}
+
+void HLStandController::findHomePosition()
+{
+    if (m_state != Ready && !(m_state == ManualMode && m_transmission == Listening))
+        return;
+    Builders::prepareFindHomePos(m_requests[FindHomePos]);
+    queue(FindHomePos);
+}
+
+void HLStandController::startManual(quint32 interval)
+{
+    if (m_state != Ready)
+        return;
+    m_state = ManualMode;
+    m_transmission = StartingTransmission;
+    m_runState = Idle;
+    emit stateText(stateTextNow());
+    m_manualStarter.setInterval(interval);
+    m_taskManager.add(&m_manualStarter);
+}
+
+void HLStandController::stopManual()
+{
+    if (m_state != ManualMode || m_transmission != Listening)
+        return;
+    setTransmission(StoppingTransmission);
+    Builders::prepareStopSending(m_requests[StopSending]);
+    queue(StopSending);
+}
+
+void HLStandController::setSendingInterval(quint32 interval, bool flag)
+{
+    if (m_state != ManualMode || m_transmission != Listening)
+        return;
+    Builders::prepareSetSendingConfig(m_requests[SetSendingConfig], interval, flag);
+    queue(SetSendingConfig);
+}
+
+void HLStandController::setPositionAndSpeed(double position, double speed)
+{
+    if (m_state != ManualMode)
+        return;
+    Builders::prepareSetPosition(m_requests[SetPosition], position, speed);
+    queue(SetPosition);
+}
+
+void HLStandController::loadAppInfo(App app)
+{
+    if (m_state != Ready)
+        return;
+    setState(LoadingAppInfo);
+    m_configurator.setApp(app);
+    m_configurator.loadAppInfo();
+}
+
+void HLStandController::loadProfile(App app, int profile)
+{
+    if (m_state == Ready)
+        requestProfileLoad(app, profile);
+}
+
+void HLStandController::uploadProfile(int profile, const IAppModelUnion& model)
+{
+    if (m_state != Ready)
+        return;
+    const App app = model.currentApp();
+    setState(UploadingProfile);
+    m_pendingProfile = profile;
+    m_pendingProfileId = currentAppId(model);
+    m_configurator.setApp(app);
+    m_configurator.uploadProfile(quint32(qMax(0, profile)), model);
+}
+
+bool HLStandController::profileExists(App app, int profile) const
+{
+    return m_profilesCache.isProfileLoaded(app, profile);
+}
+
+AppModelUnion HLStandController::cachedProfile(App app, int profile) const
+{
+    return m_profilesCache.profile(app, profile);
+}
+
+bool HLStandController::hasProfileIds(App app) const
+{
+    return m_profileIds.contains(static_cast<int>(app));
+}
+
+QStringList HLStandController::profileIds(App app) const
+{
+    return m_profileIds.value(static_cast<int>(app));
+}
+
+// ---- completion handlers
+
+void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool success,
+                                               QVariant err)
+{
+    if (m_state == None)
+        return;
+    const App app = m_configurator.app();
+    switch (op) {
+    case Configurator::ProfileLoad:
+        if (success)
+            m_configurator.readLoadedProfile(m_profilesCache);
+        else
+            emit error(err);
+        setReady();
+        break;
+    case Configurator::AppInfo:
+        if (success)
+            m_profileIds.insert(static_cast<int>(app), m_configurator.profileIds());
+        else
+            emit error(err);
+        setReady();
+        break;
+    case Configurator::ProfileUpload:
+        if (!success && ExecError::fromVariant(err).data.toInt() == -1) {
+            emit error(err);
+            setReady();
+            break;
+        }
+        finishLoad(app);
+        if (!success)
+            emit error(err);
+        break;
+    }
+}
+
+void HLStandController::finishLoad(App app)
+{
+    storeUploadedProfileId(app);
+    m_profilesCache.setProfileLoaded(app, m_pendingProfile, false);
+    requestProfileLoad(app, m_pendingProfile);
+}
+
+void HLStandController::onDeviceReady()
+{
+    emit connected();
+    setState(Ready);
+    emit ready();
+}
+
+void HLStandController::onProfileStartFinished(bool success)
+{
+    if (m_state != ProfileMode)
+        return;
+    if (success) {
+        emit intervalSet(int(m_profileStarter.interval()));
+        setRunState(Running);
+        return;
+    }
+    emit runningStateChanged(false);
+    emit error(m_profileStarter.lastError().toVariant());
+    setState(Ready);
+}
+
+void HLStandController::onStopFinished(bool success)
+{
+    if (m_state == None)
+        return;
+    const bool forced = m_state == ForceStopping;
+    if (success) {
+        if (forced && m_forceStopFrom == ManualMode) {
+            setState(ManualMode);
+            return;
+        }
+        setState(Ready);
+        setRunState(Paused);
+        emit runningStateChanged(false);
+        return;
+    }
+    emitError(forced ? ForceStopError : StopError, Stop);
+    if (!forced)
+        setRunState(Running);
+    else if (m_forceStopFrom == ProfileMode || m_forceStopFrom == ManualMode)
+        setState(m_forceStopFrom);
+    else
+        setReady();
+}
+
+void HLStandController::onManualStartFinished(bool success)
+{
+    if (m_state != ManualMode)
+        return;
+    if (success) {
+        setTransmission(Listening);
+        return;
+    }
+    setTransmission(TransmissionIdle);
+    setReady();
+}
+
+void HLStandController::onStopSendingFinished(bool success)
+{
+    if (m_state == None)
+        return;
+    if (success) {
+        setTransmission(TransmissionIdle);
+        setReady();
+    } else {
+        setTransmission(Listening);
+    }
+}
+
+void HLStandController::onResetFinished(bool success)
+{
+    if (m_state == None)
+        return;
+    if (success) {
+        setRunState(Idle);
+        setReady();
+        return;
+    }
+    emitError(ResetError, Reset);
+    if (m_resetFromState == Ready) {
+        setReady();
+    } else {
+        setState(m_resetFromState);
+        setRunState(m_resetFromRunState);
+    }
+}
+
+void HLStandController::onSetActiveProfileFinished()
+{
+    if (m_state == None)
+        return;
+    Builders::prepareReset(m_requests[Reset]);
+    queue(Reset);
+}
+
+void HLStandController::onIntervalSetFinished(bool success)
+{
+    if (m_state == None)
+        return;
+    if (success) {
+        emit intervalSet(int(Builders::commandInterval(m_requests[SetSendingConfig])));
+        return;
+    }
+    const auto type = ErrorMessages::Type(m_requests[SetSendingConfig].status().code);
+    if (ErrorMessages::isError(type))
+        emitError(IntervalError, SetSendingConfig);
+}
+
+void HLStandController::onSetPosSpeedFinished(bool success)
+{
+    if (success || m_state == None)
+        return;
+    const auto type = ErrorMessages::Type(m_requests[SetPosition].status().code);
+    if (ErrorMessages::isError(type))
+        emitError(PositionError, SetPosition);
+}
+
+void HLStandController::onConnectionStateChanged(int state)
+{
+    if (state == 1)
+        onDeviceReady();
+    else if (state == 2)
+        onDisconnected();
+}
+
+void HLStandController::onTestEnd()
+{
+    if (m_state == None || m_runState == Stopping)
+        return;
+    if (m_runState != Paused)
+        setRunState(Idle);
+    setState(Ready);
+    emit runningStateChanged(false);
+}
+
+void HLStandController::onTestEndPeak(Communication::Stand::StandResult result)
+{
+    emit peakResultReceived(result);
+    onTestEnd();
+}
+
+void HLStandController::onStandInfoReceived(StandInfo info)
+{
+    m_lastStandInfo.setStandInfo(info);
+}
+
+// ---- helpers
+
+void HLStandController::setState(State state)
+{
+    m_state = state;
+    emit stateText(stateTextNow());
+}
+
+void HLStandController::setRunState(RunState state)
+{
+    m_runState = state;
+    emit stateText(stateTextNow());
+}
+
+void HLStandController::setTransmission(TransmissionState state)
+{
+    m_transmission = state;
+    emit stateText(stateTextNow());
+}
+
+void HLStandController::setReady()
+{
+    setState(Ready);
+    emit ready();
+}
+
+void HLStandController::queue(Job job)
+{
+    m_taskManager.add(&m_tasks[job]);
+}
+
+void HLStandController::emitError(qint32 code, Job failed)
+{
+    ExecError err;
+    err.code = code;
+    err.status = m_requests[failed].status();
+    emit error(err.toVariant());
+}
+
+void HLStandController::requestProfileLoad(App app, int profile)
+{
+    setState(LoadingProfile);
+    m_pendingProfile = profile;
+    m_configurator.setApp(app);
+    m_configurator.loadProfile(quint32(qMax(0, profile)));
+}
+
+void HLStandController::storeUploadedProfileId(App app)
+{
+    if (m_pendingProfileId.isEmpty())
+        return;
+    QStringList ids = m_profileIds.value(static_cast<int>(app));
+    if (m_pendingProfile >= 0 && m_pendingProfile < ids.size()) {
+        ids[m_pendingProfile] = m_pendingProfileId;
+        m_profileIds.insert(static_cast<int>(app), ids);
+    }
+}
+
+QString HLStandController::stateTextNow() const
+{
+    QString text;
+    switch (m_state) {
+    case Ready: text = tr("Ready"); break;
+    case LoadingAppInfo: text = tr("Loading app info"); break;
+    case LoadingProfile: text = tr("Loading profile"); break;
+    case UploadingProfile: text = tr("Uploading profile"); break;
+    case ProfileMode: text = tr("Profile mode"); break;
+    case ManualMode: text = tr("Manual mode"); break;
+    case ForceStopping: text = tr("Force stopping"); break;
+    default: break;
+    }
+    if (m_state == ProfileMode) {
+        QString run;
+        switch (m_runState) {
+        case Starting: run = tr("Starting"); break;
+        case Running: run = tr("Running"); break;
+        case Stopping: run = tr("Stopping"); break;
+        case Paused: run = tr("Paused"); break;
+        case Resetting: run = tr("Resetting"); break;
+        default: break;
+        }
+        text += QStringLiteral(": ") + run;
+    } else if (m_state == ManualMode) {
+        QString transmission;
+        switch (m_transmission) {
+        case StartingTransmission: transmission = tr("Starting transmission"); break;
+        case Listening: transmission = tr("Listening"); break;
+        case StoppingTransmission: transmission = tr("Stopping transmission"); break;
+        default: break;
+        }
+        text += QStringLiteral(": ") + transmission;
+    }
+    return text;
+}
+
+} // namespace Ryn::Stand

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "app/communication/codec/LastStandInfoGetter.h"
+#include "app/communication/codec/StandInfo.h"
+#include "app/communication/codec/UnitSystem.h"
+#include "app/communication/controllers/ProfilesCache.h"
+#include "app/communication/stand/StandResult.h"
+#include "app/communication/tasks/Configurator.h"
+#include "app/communication/tasks/GenericRequest.h"
+#include "app/communication/tasks/ManualStarter.h"
+#include "app/communication/tasks/ProfileStarter.h"
+#include "app/communication/tasks/RequestTask.h"
+#include "common/communication/device/ICheckConnection.h"
+#include "common/communication/device/IDisconnectionListener.h"
+#include "common/communication/device/ISendString.h"
+#include "common/communication/engine/SingleRequestConnectionDeviceInfoGetter.h"
+#include "common/communication/firmware/IFirmwareUploadAvailability.h"
+#include "common/communication/firmware/IFirmwareUploader.h"
+#include "common/communication/firmware/OfflineFirmwareUploader.h"
+#include "common/shell/translation/IStateTextRequestable.h"
+
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+
+Q_DECLARE_INTERFACE(Common::IStateTextRequestable, "Common.IStateTextRequestable")
+Q_DECLARE_INTERFACE(Common::Communication::IFirmwareUploader,
+                    "Common.Communication.IFirmwareUploader")
+
+namespace Ryn {
+class ITaskManager;
+namespace Communication {
+class NStand;
+}
+} // namespace Ryn
+
+namespace Ryn::Stand {
+
+// The stand as the window sees it: what it is doing, each user request
+// turned into queued stand tasks, their failures as error(), the profile ids
+// and the profiles read from the stand. GUI thread only; the device object
+// lives in the communication thread and is reached by queued signals.
+class HLStandController : public QObject,
+                          public IDisconnectionListener,
+                          public Common::IStateTextRequestable,
+                          public Common::Communication::IFirmwareUploader,
+                          public Common::Communication::IFirmwareUploadAvailability,
+                          public Common::Communication::ISendString,
+                          public Common::Communication::ICheckConnection
+{
+    Q_OBJECT
+    Q_INTERFACES(IDisconnectionListener Common::IStateTextRequestable
+                     Common::Communication::IFirmwareUploader
+                         Common::Communication::IFirmwareUploadAvailability
+                             Common::Communication::ISendString
+                                 Common::Communication::ICheckConnection)
+public:
+    enum State : quint32 {
+        None = 0,
+        Ready = 1,
+        LoadingAppInfo = 2,
+        LoadingProfile = 3,
+        UploadingProfile = 4,
+        ProfileMode = 5,
+        ManualMode = 6,
+        ForceStopping = 7,
+        UploadingFirmware = 8,
+    };
+    enum RunState : quint32 { Idle = 0, Starting, Running, Stopping, Paused, Resetting };
+    enum TransmissionState : quint32 {
+        TransmissionIdle = 0,
+        StartingTransmission,
+        Listening,
+        StoppingTransmission,
+    };
+    enum ErrorCode : qint32 {
+        IntervalError = 11,
+        ResetError = 13,
+        StopError = 14,
+        ForceStopError = 15,
+        PositionError = 16,
+    };
+    static constexpr int kCachedProfilesPerApp = 50;
+    static constexpr int kInfoTimeoutMs = 300;
+
+    HLStandController(ITaskManager& taskManager, QObject* parent = nullptr);
+
+    void setDevice(Communication::NStand* device);
+
+    void onDisconnected() override;
+    int availability() const override;
+    bool upload(const QByteArray& fileBytes,
+                Common::Communication::FirmwareProgressBroker* broker) override;
+    bool uploadOffline(const QByteArray& fileBytes,
+                       const Common::Communication::ConnectionInfo& connection,
+                       bool useBootloader,
+                       Common::Communication::FirmwareProgressBroker* broker) override;
+    bool sendString(const QByteArray& bytes) override;
+    void setConnectionCheck(bool on) override;
+    void requestStateText() override;
+
+    void start(App app, int profile, quint32 interval);
+    void stop();
+    void forceStop();
+    void reset(App app, int profile);
+    void findHomePosition();
+    void startManual(quint32 interval);
+    void stopManual();
+    void setSendingInterval(quint32 interval, bool flag);
+    void setPositionAndSpeed(double position, double speed);
+    void loadAppInfo(App app);
+    void loadProfile(App app, int profile);
+    void uploadProfile(int profile, const IAppModelUnion& model);
+
+    State state() const { return m_state; }
+    RunState runState() const { return m_runState; }
+    TransmissionState transmissionState() const { return m_transmission; }
+    bool isPaused() const { return m_runState == Paused; }
+    App runningApp() const { return m_runningApp; }
+    bool profileExists(App app, int profile) const;
+    AppModelUnion cachedProfile(App app, int profile) const;
+    bool hasProfileIds(App app) const;
+    QStringList profileIds(App app) const;
+    IStandInfoGetter& standInfoGetter() { return m_lastStandInfo; }
+    Common::Communication::SingleRequestConnectionDeviceInfoGetter& deviceInfoGetter()
+    {
+        return m_deviceInfoGetter;
+    }
+    QString stateTextNow() const;
+
+signals:
+    void ready();
+    void runningStateChanged(bool running);
+    void error(QVariant err);
+    void stateText(QString text);
+    void peakResultReceived(Ryn::Communication::Stand::StandResult r);
+    void resultReceived(Ryn::Communication::Stand::StandResult r);
+    void intervalSet(int interval);
+    void unitSystemChanged(UnitSystem us);
+    void connected();
+    void disconnected();
+
+public slots:
+    void onConfiguratorFinished(Ryn::Communication::Configurator::Operation op, bool success,
+                                QVariant err);
+    void onDeviceReady();
+
+private slots:
+    void onProfileStartFinished(bool success);
+    void onStopFinished(bool success);
+    void onManualStartFinished(bool success);
+    void onStopSendingFinished(bool success);
+    void onResetFinished(bool success);
+    void onSetActiveProfileFinished();
+    void onIntervalSetFinished(bool success);
+    void onSetPosSpeedFinished(bool success);
+    void onConnectionStateChanged(int state);
+    void onTestEnd();
+    void onTestEndPeak(Ryn::Communication::Stand::StandResult result);
+    void onStandInfoReceived(Ryn::StandInfo info);
+
+private:
+    enum Job { Stop, FindHomePos, Reset, SetSendingConfig, StopSending, SetPosition,
+               SetActiveProfile, JobCount };
+
+    void setState(State state);
+    void setRunState(RunState state);
+    void setTransmission(TransmissionState state);
+    void setReady();
+    void queue(Job job);
+    void emitError(qint32 code, Job failed);
+    void requestProfileLoad(App app, int profile);
+    void storeUploadedProfileId(App app);
+    void finishLoad(App app);
+
+    Communication::NStand* m_device = nullptr;
+    Common::Communication::SingleRequestConnectionDeviceInfoGetter m_deviceInfoGetter;
+    LastStandInfoGetter m_lastStandInfo;
+    Common::Communication::OfflineFirmwareUploader m_offlineUploader;
+    State m_state = None;
+    TransmissionState m_transmission = TransmissionIdle;
+    RunState m_runState = Idle;
+    App m_runningApp = App::Unknown;
+    int m_runningProfile = -1;
+    State m_forceStopFrom = None;
+    State m_resetFromState = None;
+    RunState m_resetFromRunState = Idle;
+    ITaskManager& m_taskManager;
+    int m_pendingProfile = 0;
+    QString m_pendingProfileId;
+    Communication::Configurator m_configurator;
+    ProfilesCache m_profilesCache;
+    QMap<int, QStringList> m_profileIds;
+    Communication::ProfileStarter m_profileStarter;
+    Communication::ManualStarter m_manualStarter;
+    std::array<Communication::Stand::GenericRequest, JobCount> m_requests;
+    std::array<RequestTask, JobCount> m_tasks;
+};
+
+} // namespace Ryn::Stand
