@@ -111,6 +111,7 @@ private slots:
     void operations_data();
     void operations();
     void profilesCacheFollowsTheConnection();
+    void emptyFirmwareLeavesTheLinkAlone();
 };
 
 void TestHLStandController::operations_data()
@@ -243,6 +244,20 @@ void TestHLStandController::profilesCacheFollowsTheConnection()
     QVERIFY(!f.controller.hasProfileIds(App::Peak));
     QCOMPARE(f.controller.cachedProfile(App::Peak, 2).currentApp(), App::Peak);
     QCOMPARE(f.controller.availability(), 1);
+}
+
+void TestHLStandController::emptyFirmwareLeavesTheLinkAlone()
+{
+    Fixture f;
+    QVERIFY(f.reach(AtReady));
+    QCOMPARE(f.controller.availability(), 0);
+    QVERIFY(!f.controller.upload(QByteArray(), nullptr));
+    QCOMPARE(f.controller.state(), HLStandController::Ready);
+    QCOMPARE(f.controller.availability(), 0);
+    QVERIFY(f.log.isEmpty());
+    // The link is still there: the stand still answers.
+    f.controller.startManual(50);
+    QVERIFY(f.waitFor("text:Manual mode: Listening"));
 }
 
 QTEST_GUILESS_MAIN(TestHLStandController)
