@@ -4,64 +4,62 @@
 # and no row stops the configure step; an include the rows do not allow
 # fails the `layering` test.
 #
-#             target             folder                          USES (targets it may include)                  LIBS
+#             target              folder                          USES (targets it may include)                   LIBS
 # Plain value types and records, at the bottom.
-morvane_layer(CommonValues       common/data/values              USES                                           LIBS Qt5::Core)
-morvane_layer(CommonRecords      common/communication/records    USES                                           LIBS Qt5::Core Qt5::Network)
-morvane_layer(CommonLog          common/communication/log        USES                                           LIBS Qt5::Core)
+morvane_layer(CommonValues        common/data/values              USES                                            LIBS Qt5::Core)
+morvane_layer(CommonRecords       common/communication/records    USES                                            LIBS Qt5::Core Qt5::Network)
+morvane_layer(CommonLog           common/communication/log        USES                                            LIBS Qt5::Core)
 # Links, commands, coders, the command engine and the in-band layer.
-morvane_layer(CommonLinks        common/communication/links      USES CommonRecords                             LIBS Qt5::Network Qt5::SerialPort)
-morvane_layer(CommonCommands     common/communication/commands   USES CommonRecords                             LIBS Qt5::Core)
-morvane_layer(CommonCoders       common/communication/coders     USES                                           LIBS Qt5::Core)
-morvane_layer(CommonEngine       common/communication/engine     USES CommonCommands CommonLinks CommonLog      LIBS Qt5::Core)
-morvane_layer(CommonInband       common/communication/inband     USES CommonLinks                               LIBS Qt5::Core)
+morvane_layer(CommonLinks         common/communication/links      USES CommonRecords                              LIBS Qt5::Network Qt5::SerialPort)
+morvane_layer(CommonCommands      common/communication/commands   USES CommonRecords                              LIBS Qt5::Core)
+morvane_layer(CommonCoders        common/communication/coders     USES                                            LIBS Qt5::Core)
+morvane_layer(CommonEngine        common/communication/engine     USES CommonCommands CommonLinks CommonLog       LIBS Qt5::Core)
+morvane_layer(CommonInband        common/communication/inband     USES CommonLinks                                LIBS Qt5::Core)
 # Firmware upload and the device engine.
-morvane_layer(CommonFirmware     common/communication/firmware   USES CommonEngine                              LIBS Qt5::Core)
-morvane_layer(CommonDevice       common/communication/device     USES CommonFirmware CommonInband               LIBS Qt5::Core)
-# Network modules' wire layer and tasks.
-morvane_layer(CommonModules      common/modules                  USES CommonCommands CommonLog CommonRecords    LIBS Qt5::Network Qt5::SerialPort)
+morvane_layer(CommonFirmware      common/communication/firmware   USES CommonEngine                               LIBS Qt5::Core)
+morvane_layer(CommonDevice        common/communication/device     USES CommonFirmware CommonInband                LIBS Qt5::Core)
+# Network modules' wire layer, tasks and module objects.
+morvane_layer(CommonModules       common/modules                  USES CommonCommands CommonLog CommonRecords     LIBS Qt5::Network Qt5::SerialPort)
 # Translation and message boxes, which every window-side layer uses.
-morvane_layer(CommonTranslation  common/shell/translation        USES                                           LIBS Qt5::Core)
-morvane_layer(CommonMessages     common/shell/messages           USES CommonTranslation                         LIBS Qt5::Widgets)
-# Data presentation: files, tables and filters, CSV, the settings model.
-morvane_layer(CommonFiles        common/data/files               USES CommonMessages                            LIBS Qt5::Widgets)
-morvane_layer(CommonFilters      common/data/filters             USES CommonTranslation                         LIBS Qt5::Widgets)
-morvane_layer(CommonTables       common/data/tables              USES CommonFilters                             LIBS Qt5::Widgets)
-morvane_layer(CommonCsv          common/data/csv                 USES CommonFiles CommonValues                  LIBS Qt5::Core)
-morvane_layer(CommonSettings     common/data/settings            USES CommonTranslation                         LIBS Qt5::Widgets Qt5::Network)
-morvane_layer(CommonCsvSettings  common/data/csv/appmodel        USES CommonCsv CommonSettings                  LIBS Qt5::Widgets)
-morvane_layer(CommonWidgets      common/data/widgets             USES                                           LIBS Qt5::Widgets)
+morvane_layer(CommonTranslation   common/shell/translation        USES                                            LIBS Qt5::Core)
+morvane_layer(CommonMessages      common/shell/messages           USES CommonTranslation                          LIBS Qt5::Widgets)
+# Data presentation: files, tables and filters, CSV, the settings model,
+# plots, value dialogs, setting rows, run contexts and the tabs' import and export.
+morvane_layer(CommonFiles         common/data/files               USES CommonMessages                             LIBS Qt5::Widgets)
+morvane_layer(CommonFilters       common/data/filters             USES CommonTranslation                          LIBS Qt5::Widgets)
+morvane_layer(CommonTables        common/data/tables              USES CommonFilters                              LIBS Qt5::Widgets)
+morvane_layer(CommonCsv           common/data/csv                 USES CommonFiles CommonValues                   LIBS Qt5::Core)
+morvane_layer(CommonSettings      common/data/settings            USES CommonTranslation                          LIBS Qt5::Widgets Qt5::Network)
+morvane_layer(CommonCsvSettings   common/data/csv/appmodel        USES CommonCsv CommonSettings                   LIBS Qt5::Widgets)
+morvane_layer(CommonWidgets       common/data/widgets             USES                                            LIBS Qt5::Widgets)
+morvane_layer(CommonPlots         common/data/plots               USES CommonTranslation CommonValues             LIBS Qt5::Widgets Qwt::Qwt)
+morvane_layer(CommonImportExport  common/data/importexport        USES CommonPlots CommonCsv                      LIBS Qt5::Core)
+morvane_layer(CommonDialogs       common/data/dialogs             USES                                            LIBS Qt5::Widgets)
+morvane_layer(CommonConverters    common/data/converters          USES                                            LIBS Qt5::Core)
+morvane_layer(CommonRows          common/data/rows                USES CommonDialogs                              LIBS Qt5::Widgets)
+morvane_layer(CommonRunContext    common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)
 # The network modules' dialogs, over the settings table.
-morvane_layer(CommonModuleDialogs common/modules/dialogs         USES CommonModules CommonSettings              LIBS Qt5::Widgets)
-# The shell's own parts.
-morvane_layer(CommonShell        common/shell                    USES                                           LIBS Qt5::Core)
-# The application: stand units and limits, program models, device protocols.
-morvane_layer(RynCodec           app/communication/codec         USES                                           LIBS Qt5::Core)
-morvane_layer(RynPrograms        app/stand/programs              USES RynCodec CommonFiles                      LIBS Qt5::Core)
-morvane_layer(RynForceGauge      app/communication/forcegauge    USES CommonDevice                              LIBS Qt5::Core)
-morvane_layer(RynFirmware        app/communication/firmware      USES CommonFirmware                            LIBS Qt5::Core)
-morvane_layer(RynStand           app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
-# Request tasks and their queue, above the stand device object.
-morvane_layer(RynTasks           app/communication/tasks         USES RynStand                                  LIBS Qt5::Core)
-# The stand and gauge controllers, the window's face of the devices.
-morvane_layer(RynControllers     app/communication/controllers   USES RynTasks CommonTranslation                LIBS Qt5::Core)
-# Plots, value dialogs, setting rows and converters, run contexts, tab glue.
-morvane_layer(CommonPlots        common/data/plots               USES CommonTranslation CommonValues            LIBS Qt5::Widgets Qwt::Qwt)
-morvane_layer(CommonImportExport common/data/importexport        USES CommonPlots CommonCsv                     LIBS Qt5::Core)
-morvane_layer(CommonDialogs      common/data/dialogs             USES                                           LIBS Qt5::Widgets)
-morvane_layer(CommonConverters   common/data/converters          USES                                           LIBS Qt5::Core)
-morvane_layer(CommonRows         common/data/rows                USES CommonDialogs                             LIBS Qt5::Widgets)
-morvane_layer(CommonRunContext   common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)
+morvane_layer(CommonModuleDialogs common/modules/dialogs          USES CommonModules CommonSettings               LIBS Qt5::Widgets)
+# The shell: style sheets, the tab base, close handling, notices, status bar, window frame.
+morvane_layer(CommonShell         common/shell                    USES                                            LIBS Qt5::Core)
+morvane_layer(CommonStyle         common/shell/style              USES                                            LIBS Qt5::Widgets)
+morvane_layer(CommonTabs          common/shell/tabs               USES CommonStyle CommonTranslation              LIBS Qt5::Widgets)
+morvane_layer(CommonClose         common/shell/close              USES CommonMessages CommonPlots                 LIBS Qt5::Widgets)
+morvane_layer(CommonNotices       common/shell/notices            USES CommonRecords CommonMessages               LIBS Qt5::Widgets)
+morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices                              LIBS Qt5::Widgets)
+morvane_layer(CommonWindow        common/shell/window             USES CommonTabs CommonClose CommonStatusBar CommonFiles LIBS Qt5::Widgets Qt5::Svg)
+# The application: the stand's units and limits, program models, device protocols.
+morvane_layer(RynCodec            app/communication/codec         USES                                            LIBS Qt5::Core)
+morvane_layer(RynPrograms         app/stand/programs              USES RynCodec CommonFiles                       LIBS Qt5::Core)
+morvane_layer(RynForceGauge       app/communication/forcegauge    USES CommonDevice                               LIBS Qt5::Core)
+morvane_layer(RynFirmware         app/communication/firmware      USES CommonFirmware                             LIBS Qt5::Core)
+morvane_layer(RynStand            app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
+# Request tasks and their queue, then the controllers, the window's face of the devices.
+morvane_layer(RynTasks            app/communication/tasks         USES RynStand                                   LIBS Qt5::Core)
+morvane_layer(RynControllers      app/communication/controllers   USES RynTasks CommonTranslation                 LIBS Qt5::Core)
 # The measurement tabs' run data and report metadata.
-morvane_layer(RynMeasurement     app/measurement                 USES CommonRunContext                          LIBS Qt5::Widgets)
-# The window frame: style sheets, the tab base, close handling.
-morvane_layer(CommonStyle        common/shell/style              USES                                           LIBS Qt5::Widgets)
-morvane_layer(CommonTabs         common/shell/tabs               USES CommonStyle CommonTranslation             LIBS Qt5::Widgets)
-morvane_layer(CommonClose        common/shell/close              USES CommonMessages CommonPlots                LIBS Qt5::Widgets)
-morvane_layer(CommonNotices      common/shell/notices            USES CommonRecords CommonMessages              LIBS Qt5::Widgets)
-morvane_layer(CommonStatusBar    common/shell/statusbar          USES CommonNotices                             LIBS Qt5::Widgets)
-morvane_layer(CommonWindow       common/shell/window             USES CommonTabs CommonClose CommonStatusBar CommonFiles LIBS Qt5::Widgets Qt5::Svg)
-# The application's shell: page helpers, holders, the application's messages.
-morvane_layer(RynShell           app/shell                       USES CommonTranslation                         LIBS Qt5::Widgets)
-morvane_layer(RynMessages        app/shell/messages              USES CommonMessages                            LIBS Qt5::Widgets)
-morvane_layer(RynWindow          app/shell/window                USES CommonWindow RynShell                     LIBS Qt5::Widgets)
+morvane_layer(RynMeasurement      app/measurement                 USES CommonRunContext                           LIBS Qt5::Widgets)
+# The application's shell: page helpers, the application's messages, its window.
+morvane_layer(RynShell            app/shell                       USES CommonTranslation                          LIBS Qt5::Widgets)
+morvane_layer(RynMessages         app/shell/messages              USES CommonMessages                             LIBS Qt5::Widgets)
+morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)
