@@ -28,6 +28,15 @@ Type typeFromReply(const QByteArray& line)
     return it == kReplies.end() ? NoError : it->second;
 }
 
+QByteArray replyText(Type type)
+{
+    for (const auto& [reply, replyType] : kReplies) {
+        if (replyType == type)
+            return reply;
+    }
+    return QByteArray();
+}
+
 bool isDeviceError(const QByteArray& line)
 {
     return isError(typeFromReply(line));

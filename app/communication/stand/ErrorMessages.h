@@ -21,6 +21,9 @@ enum Type : quint32 {
 // The error type of a reply line (every "\r\n" removed first), NoError when
 // the line is not one of the stand's error replies. Exact, case-sensitive.
 Type typeFromReply(const QByteArray& line);
+// The stand's reply for a type, such as "E3 (Unknown position)"; empty for
+// NoError and any value outside the table.
+QByteArray replyText(Type type);
 bool isDeviceError(const QByteArray& line);
 bool isError(Type type);
 

@@ -296,6 +296,9 @@ void TestStandCommands::errorReplies()
     QCOMPARE(int(found), type);
     QCOMPARE(Ryn::ErrorMessages::isDeviceError(reply), type != 8);
     QCOMPARE(Ryn::ErrorMessages::isError(found), type != 8);
+    // Every known reply comes back from its type; unknown ones have no text.
+    QCOMPARE(Ryn::ErrorMessages::replyText(found),
+             type != 8 ? QByteArray(reply).replace("\r\n", "") : QByteArray());
 
     Ryn::ErrorMessages::Descriptor descriptor;
     QCOMPARE(descriptor.text(found), english);
@@ -306,6 +309,7 @@ void TestStandCommands::errorReplies()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(translated, polish);
     QCOMPARE(descriptor.text(Ryn::ErrorMessages::Type(42)), QStringLiteral("Command code is not known."));
+    QVERIFY(Ryn::ErrorMessages::replyText(Ryn::ErrorMessages::Type(42)).isEmpty());
 }
 
 void TestStandCommands::commandInfoPairsOverlay()

@@ -1,40 +1,17 @@
 #include "app/shell/messages/MessageBoxManager.h"
-#include "common/shell/messages/AbstractMessageBoxHandler.h"
-#include "common/shell/messages/MessageBoxRequest.h"
+#include "tests/support/RecordingMessageBoxHandler.h"
 
-#include <QTextDocument>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
 
-class RecordingHandler : public Common::AbstractMessageBoxHandler
-{
-public:
-    bool show(const Common::MessageBoxRequest& request) override
-    {
-        requests.append(request);
-        questions.append(false);
-        return true;
-    }
-    bool ask(const Common::MessageBoxRequest& request) override
-    {
-        requests.append(request);
-        questions.append(true);
-        return answer;
-    }
-    QList<Common::MessageBoxRequest> requests;
-    QList<bool> questions;
-    bool answer = true;
-};
+using RecordingHandler = RecordingMessageBoxHandler;
 
-// What the user reads.
 QString shown(const Common::MessageBoxRequest& request)
 {
-    QTextDocument document;
-    document.setHtml(request.text);
-    return document.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return RecordingMessageBoxHandler::shownText(request);
 }
 
 } // namespace

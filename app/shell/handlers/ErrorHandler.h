@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+namespace Ryn::Communication::Stand {
+struct ExecError;
+}
+
+namespace Ryn {
+
+namespace Stand {
+class IMessageBoxes;
+}
+
+// Turns a failed stand operation into its message, or, when the stand does not
+// know its position, into the question whether it shall go home.
+class ErrorHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ErrorHandler(Stand::IMessageBoxes& messages, QObject* parent = nullptr);
+
+    void handleError(const Communication::Stand::ExecError& error);
+
+signals:
+    void resetHomePosition();
+
+private:
+    void showMessage(const Communication::Stand::ExecError& error, const QString& details);
+
+    Stand::IMessageBoxes& m_messages;
+};
+
+} // namespace Ryn
