@@ -51,7 +51,6 @@ morvane_layer(CommonWindow        common/shell/window             USES CommonTab
 # The application: the stand's units and limits, program models, device protocols.
 morvane_layer(RynCodec            app/communication/codec         USES                                            LIBS Qt5::Core)
 morvane_layer(RynPrograms         app/stand/programs              USES RynCodec CommonFiles                       LIBS Qt5::Core)
-morvane_layer(RynProgramBoxes     app/stand/programs/boxes        USES                                            LIBS Qt5::Widgets)
 morvane_layer(RynForceGauge       app/communication/forcegauge    USES CommonDevice                               LIBS Qt5::Core)
 morvane_layer(RynFirmware         app/communication/firmware      USES CommonFirmware                             LIBS Qt5::Core)
 morvane_layer(RynStand            app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
@@ -63,4 +62,6 @@ morvane_layer(RynMeasurement      app/measurement                 USES CommonRun
 # The application's shell: page helpers, the application's messages, its window.
 morvane_layer(RynShell            app/shell                       USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(RynMessages         app/shell/messages              USES CommonMessages                             LIBS Qt5::Widgets)
+# What the program does with the controllers' signals: messages, pages, listeners.
+morvane_layer(RynHandlers         app/shell/handlers              USES RynMessages RynTasks RynShell CommonTabs CommonStatusBar CommonDevice LIBS Qt5::Widgets)
 morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)
