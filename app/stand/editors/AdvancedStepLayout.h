@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/communication/codec/StandInfo.h"
+#include "app/stand/editors/AbstractLayout.h"
+#include "app/stand/programs/AdvancedStep.h"
+
+#include <QList>
+
+class KivoComboBox;
+
+namespace Ryn::Stand {
+
+// One step of an Advanced program. Its rows follow the chosen kind (move,
+// hold, constant force) and, for a move, the chosen stop condition; rows that
+// stay keep their values across a change.
+class AdvancedStepLayout : public AbstractLayout
+{
+    Q_OBJECT
+public:
+    enum Kind : quint32 { Move = 0, Hold = 1, ConstForce = 2 };
+
+    // The kinds in the order of the kind field's items.
+    static const QList<quint32>& kindList();
+    // The stop conditions in the order of the condition field's items.
+    static const QList<StopCondition>& conditionList();
+
+    AdvancedStepLayout(const StandInfo& limits, QWidget* parent = nullptr);
+
+    void setStep(const AdvancedStep& step);
+    AdvancedStep step() const { return m_step; }
+    quint32 currentKind() const { return m_kind; }
+    StopCondition currentStopCondition() const { return m_condition; }
+
+public slots:
+    void inputChanged() override;
+    void onKindIndexChanged(int index);
+
+private:
+    void onConditionIndexChanged(int index);
+    void setKind(quint32 kind);
+    void setCondition(StopCondition condition);
+    void addKindRows(quint32 kind);
+    void removeKindRows(quint32 kind);
+    void addValueRow(StopCondition condition);
+    // False for a kind the form does not know.
+    bool readRows(AdvancedStep& step) const;
+
+    quint32 m_kind = Move;
+    StopCondition m_condition = StopCondition::ForceGreater;
+    StandInfo m_limits;
+    AdvancedStep m_step;
+    bool m_loading = false;
+    KivoComboBox* m_kindField;
+};
+
+} // namespace Ryn::Stand

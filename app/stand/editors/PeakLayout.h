@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/stand/editors/AppLayoutCommon.h"
+#include "app/stand/programs/PeakApp.h"
+
+class KivoComboBox;
+class KivoDoubleSpinBoxStand;
+
+namespace Ryn::Stand {
+
+class PeakLayout : public AppLayoutCommon
+{
+    Q_OBJECT
+public:
+    PeakLayout(const StandInfo& limits, QWidget* parent = nullptr);
+
+    void setModel(const PeakApp& model);
+    PeakApp model() const { return m_model; }
+
+protected:
+    void formToModel() override;
+    void convertModelUnits(UnitSystem unitSystem) override;
+    void modelToForm() override;
+
+private:
+    PeakApp m_model;
+    KivoDoubleSpinBoxStand* m_speed;
+    KivoDoubleSpinBoxStand* m_distance;
+    KivoDoubleSpinBoxStand* m_loadStop;
+    KivoComboBox* m_direction;
+    KivoComboBox* m_autoReturn;
+};
+
+} // namespace Ryn::Stand

@@ -1,0 +1,48 @@
+#include "app/stand/editors/StepWidget.h"
+
+#include "app/stand/editors/AdvancedStepLayout.h"
+#include "app/stand/editors/NormalStepLayout.h"
+
+#include <QVBoxLayout>
+
+namespace Ryn::Stand {
+
+StepWidget::StepWidget(const StandInfo& limits, bool advanced, bool editable, QWidget* parent)
+    : QWidget(parent)
+    , m_advanced(advanced)
+    , m_editable(editable)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    AbstractLayout* form = nullptr;
+    if (advanced)
+        form = m_advancedForm = new AdvancedStepLayout(limits, this);
+    else
+        form = m_normal = new NormalStepLayout(limits, this);
+    if (!editable)
+        form->disableFields();
+    layout->addWidget(form);
+    connect(form, &AbstractLayout::dataChanged, this, &StepWidget::onDataChanged);
+}
+
+StepRecord StepWidget::step() const
+{
+    if (m_advanced)
+        return StepRecord(m_advancedForm->step());
+    return StepRecord(m_normal->step());
+}
+
+void StepWidget::setStep(const StepRecord& step)
+{
+    if (m_advanced && step.isAdvanced())
+        m_advancedForm->setStep(step.advancedStep());
+    else if (!m_advanced && step.isNormal())
+        m_normal->setStep(step.normalStep());
+}
+
+void StepWidget::onDataChanged()
+{
+    emit changed();
+}
+
+} // namespace Ryn::Stand

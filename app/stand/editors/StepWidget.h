@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/communication/codec/StandInfo.h"
+#include "app/stand/programs/StepRecord.h"
+
+#include <QWidget>
+
+namespace Ryn::Stand {
+
+class AdvancedStepLayout;
+class NormalStepLayout;
+
+// The editor of one step: the normal or the advanced step form.
+class StepWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    StepWidget(const StandInfo& limits, bool advanced, bool editable, QWidget* parent = nullptr);
+
+    StepRecord step() const;
+    // A step of the other family is ignored.
+    void setStep(const StepRecord& step);
+    bool isEditable() const { return m_editable; }
+    bool isAdvanced() const { return m_advanced; }
+
+signals:
+    void changed();
+
+public slots:
+    void onDataChanged();
+
+private:
+    bool m_advanced;
+    bool m_editable;
+    NormalStepLayout* m_normal = nullptr;
+    AdvancedStepLayout* m_advancedForm = nullptr;
+};
+
+} // namespace Ryn::Stand
