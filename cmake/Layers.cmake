@@ -25,6 +25,8 @@ morvane_layer(CommonSearch        common/search                   USES CommonDev
 # Translation and message boxes, which every window-side layer uses.
 morvane_layer(CommonTranslation   common/shell/translation        USES                                            LIBS Qt5::Core)
 morvane_layer(CommonMessages      common/shell/messages           USES CommonTranslation                          LIBS Qt5::Widgets)
+# The search's stored modes and baud rates and their dialog.
+morvane_layer(CommonSearchSettings common/search/settings         USES CommonSearch CommonMessages                LIBS Qt5::Widgets)
 # Data presentation: files, tables and filters, CSV, the settings model,
 # plots, value dialogs, setting rows, run contexts and the tabs' import and export.
 morvane_layer(CommonFiles         common/data/files               USES CommonMessages                             LIBS Qt5::Widgets)
