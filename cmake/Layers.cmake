@@ -58,6 +58,8 @@ morvane_layer(RynPrograms         app/stand/programs              USES RynCodec 
 morvane_layer(RynForceGauge       app/communication/forcegauge    USES CommonDevice                               LIBS Qt5::Core)
 morvane_layer(RynFirmware         app/communication/firmware      USES CommonFirmware                             LIBS Qt5::Core)
 morvane_layer(RynStand            app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
+# The application's search filter and probe factory.
+morvane_layer(RynSearch           app/search                      USES RynForceGauge RynStand CommonSearchSettings LIBS Qt5::Core)
 # Request tasks and their queue, then the controllers, the window's face of the devices.
 morvane_layer(RynTasks            app/communication/tasks         USES RynStand                                   LIBS Qt5::Core)
 morvane_layer(RynControllers      app/communication/controllers   USES RynTasks CommonTranslation                 LIBS Qt5::Core)
