@@ -1,6 +1,7 @@
 # Run with -DIN=<polish .ts> -DOUT=<english .ts>.
 # The English catalogue is the Polish one with every translation replaced by
-# its source text: a .qm without entries would not install. Messages are
+# its source text, or by the message's <extra-english> text when it has one:
+# a .qm without entries would not install. Messages are
 # rewritten one by one, so comments (disambiguations) between source and
 # translation and plural forms are handled too.
 cmake_minimum_required(VERSION 3.16)
@@ -29,6 +30,10 @@ while(TRUE)
     message(FATAL_ERROR "${IN}: a message without <source>")
   endif()
   set(source "${CMAKE_MATCH_1}")
+  # A message may name its English wording apart from its source text.
+  if(msg MATCHES "<extra-english>([^<]*)</extra-english>")
+    set(source "${CMAKE_MATCH_1}")
+  endif()
   if(msg MATCHES "numerus=\"yes\"")
     # English has two plural forms.
     set(identity "<translation><numerusform>${source}</numerusform><numerusform>${source}</numerusform></translation>")

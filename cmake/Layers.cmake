@@ -53,8 +53,9 @@ morvane_layer(CommonNotices       common/shell/notices            USES CommonRec
 morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices                              LIBS Qt5::Widgets)
 morvane_layer(CommonWindow        common/shell/window             USES CommonTabs CommonClose CommonStatusBar CommonFiles LIBS Qt5::Widgets Qt5::Svg)
 # The application: the stand's units and limits, program models, device protocols.
-morvane_layer(RynCodec            app/communication/codec         USES                                            LIBS Qt5::Core)
+morvane_layer(RynCodec            app/communication/codec         USES CommonValues                               LIBS Qt5::Core)
 morvane_layer(RynPrograms         app/stand/programs              USES RynCodec CommonFiles                       LIBS Qt5::Core)
+morvane_layer(RynProgramBoxes     app/stand/programs/boxes        USES                                            LIBS Qt5::Widgets)
 morvane_layer(RynForceGauge       app/communication/forcegauge    USES CommonDevice                               LIBS Qt5::Core)
 morvane_layer(RynFirmware         app/communication/firmware      USES CommonFirmware                             LIBS Qt5::Core)
 morvane_layer(RynStand            app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)
@@ -67,6 +68,11 @@ morvane_layer(RynControllers      app/communication/controllers   USES RynTasks 
 morvane_layer(RynEditors          app/stand/editors               USES RynPrograms CommonWidgets CommonTranslation LIBS Qt5::Widgets)
 # The measurement tabs' run data and report metadata.
 morvane_layer(RynMeasurement      app/measurement                 USES CommonRunContext                           LIBS Qt5::Widgets)
+# Result files' time column and labels, the stand run, its recalculation,
+# result file and program controls, and the tabs' texts.
+morvane_layer(RynResults          app/measurement/results         USES RynCodec CommonValues                      LIBS Qt5::Core)
+morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasurement RynResults RynStand RynProgramBoxes CommonTables CommonClose CommonCsv CommonShell LIBS Qt5::Widgets)
+morvane_layer(RynTabTexts         app/measurement/texts           USES CommonTranslation                          LIBS Qt5::Core)
 # The application's shell: page helpers, the application's messages, its window.
 morvane_layer(RynShell            app/shell                       USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(RynMessages         app/shell/messages              USES CommonMessages                             LIBS Qt5::Widgets)

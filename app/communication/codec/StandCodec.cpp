@@ -1,5 +1,7 @@
 #include "app/communication/codec/StandCodec.h"
 
+#include "common/data/values/TimeText.h"
+
 #include <QMap>
 #include <QTime>
 
@@ -188,6 +190,11 @@ QString valueWithUnit(double value, const QString& unit)
 
 QString formatMilliseconds(int ms, const QString& format)
 {
+    // A run clock counts whole minutes past an hour instead of starting again at 00.
+    if (format == QLatin1String("mm:ss:zzz"))
+        return Common::runClockText(ms, QLatin1Char(':'));
+    if (format == QLatin1String("mm:ss.zzz"))
+        return Common::runClockText(ms, QLatin1Char('.'));
     return QTime(0, 0).addMSecs(ms).toString(format);
 }
 

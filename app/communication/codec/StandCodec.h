@@ -41,6 +41,8 @@ QStringList unitTextPair(Quantity quantity);
 QString unitText(Quantity quantity, UnitSystem unitSystem);
 
 QString valueWithUnit(double value, const QString& unit);
+// "mm:ss:zzz" and "mm:ss.zzz" count minutes past 59 (61:01:005); any other
+// pattern is a clock time of the day.
 QString formatMilliseconds(int ms, const QString& format);
 
 double limitValue(Quantity quantity, UnitSystem unitSystem, bool isMax, const StandInfo& info);

@@ -311,6 +311,9 @@ void TestStandCodec::formatting_data()
     QTest::newRow("small value in exponent form") << valueWithUnit(0.00001, "s") << "1e-05 s";
     QTest::newRow("trailing zeros dropped") << valueWithUnit(300.0, "mm/min") << "300 mm/min";
     QTest::newRow("minutes seconds millis") << formatMilliseconds(61234, "mm:ss:zzz") << "01:01:234";
+    QTest::newRow("minutes past an hour") << formatMilliseconds(3661005, "mm:ss:zzz") << "61:01:005";
+    QTest::newRow("minutes past an hour, point") << formatMilliseconds(3661005, "mm:ss.zzz")
+                                                 << "61:01.005";
     QTest::newRow("wraps after a day") << formatMilliseconds(24 * 3600 * 1000 + 5, "hh:mm:ss:zzz")
                                        << "00:00:00:005";
 }

@@ -1,0 +1,44 @@
+#include "app/measurement/results/MorvaneDataErrorDescriptor.h"
+
+QString MorvaneDataErrorDescriptor::invalidFieldsCount(int expected, int actual)
+{
+    return tr("Invalid fields count: expected %1, got %2").arg(expected).arg(actual);
+}
+
+QString MorvaneDataErrorDescriptor::timeParseError(const QString& cell)
+{
+    return tr("Could not parse time: %1").arg(cell);
+}
+
+QString MorvaneDataErrorDescriptor::forceParseError(const QString& cell)
+{
+    return tr("Could not parse force: %1").arg(cell);
+}
+
+QString MorvaneDataErrorDescriptor::positionParseError(const QString& cell)
+{
+    return tr("Could not parse position: %1").arg(cell);
+}
+
+QString MorvaneDataErrorDescriptor::distanceParseError(const QString& cell)
+{
+    return tr("Could not parse distance: %1").arg(cell);
+}
+
+QString MorvaneDataErrorDescriptor::timeOrderError(const QString& previous, const QString& current)
+{
+    return tr("Time has value which is smaller than previous record:<br>previous = %1,<br>current = %2")
+        .arg(previous, current);
+}
+
+QString MorvaneDataErrorDescriptor::distanceOrderError(double previous, double current)
+{
+    return tr("Distance has value which is smaller than previous one:<br>previous = %1,<br>current = %2")
+        .arg(previous)
+        .arg(current);
+}
+
+QString MorvaneDataErrorDescriptor::unsupportedUnits(const QString& units)
+{
+    return tr("Unsupported units in the file header: %1").arg(units);
+}

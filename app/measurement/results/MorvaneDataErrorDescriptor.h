@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// The translation context of the messages that refuse a data line of a
+// result file; each builder returns the translated, filled-in text.
+class MorvaneDataErrorDescriptor : public QObject
+{
+    Q_OBJECT
+public:
+    static QString invalidFieldsCount(int expected, int actual);
+    static QString timeParseError(const QString& cell);
+    static QString forceParseError(const QString& cell);
+    static QString positionParseError(const QString& cell);
+    static QString distanceParseError(const QString& cell);
+    // The times as the caller writes them.
+    static QString timeOrderError(const QString& previous, const QString& current);
+    static QString distanceOrderError(double previous, double current);
+    // The header names units the run cannot show (other than N and mm, or
+    // lbf and in, or none at all).
+    static QString unsupportedUnits(const QString& units);
+};

@@ -1,0 +1,29 @@
+#include "app/measurement/stand/StandCsvHeaderHandler.h"
+
+#include "app/measurement/stand/StandCsvUnits.h"
+#include "common/data/csv/CsvFormat.h"
+
+namespace Ryn::Stand::CSV {
+
+HeaderHandler::HeaderHandler(Units& units)
+    : m_units(units)
+{
+}
+
+void HeaderHandler::handleHeader(const QStringList& cells)
+{
+    for (const QString& cell : cells) {
+        const QString name = Common::CSV::nameOfHeader(cell);
+        const QString unit = Common::CSV::unitOfHeader(cell);
+        if (name == QLatin1String("Time"))
+            m_units.time = unit;
+        else if (name == QLatin1String("Force"))
+            m_units.force = unit;
+        else if (name == QLatin1String("Position"))
+            m_units.position = unit;
+        else if (name == QLatin1String("Distance"))
+            m_units.distance = unit;
+    }
+}
+
+} // namespace Ryn::Stand::CSV

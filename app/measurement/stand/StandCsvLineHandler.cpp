@@ -1,0 +1,66 @@
+#include "app/measurement/stand/StandCsvLineHandler.h"
+
+#include "app/measurement/results/MorvaneDataErrorDescriptor.h"
+#include "app/measurement/results/TimeFormat.h"
+#include "app/measurement/stand/StandCsvUnits.h"
+
+namespace Ryn::Stand::CSV {
+
+namespace {
+
+constexpr int kFields = 4;
+
+} // namespace
+
+LineHandler::LineHandler(const Units& units, Append append, bool dotDecimal)
+    : AbstractLineHandler(dotDecimal)
+    , m_units(units)
+    , m_append(std::move(append))
+{
+}
+
+bool LineHandler::handleLine(const QStringList& line)
+{
+    using Errors = MorvaneDataErrorDescriptor;
+    if (line.isEmpty())
+        return true;
+    // Every cell is followed by a separator: the empty piece after the last
+    // one is no cell.
+    QStringList cells = line;
+    if (cells.size() > 1 && cells.last().isEmpty())
+        cells.removeLast();
+    if (!m_units.unitSystem())
+        return refuse(Errors::unsupportedUnits(m_units.valueUnitsText()));
+    if (cells.size() < kFields)
+        return refuse(Errors::invalidFieldsCount(kFields, cells.size()));
+    const auto time = Ryn::CSV::parseTime(cells.at(0), m_units.time);
+    if (!time)
+        return refuse(Errors::timeParseError(cells.at(0)));
+    if (*time < m_previousTime)
+        return refuse(Errors::timeOrderError(
+            Ryn::CSV::formatTime(static_cast<quint32>(m_previousTime), Ryn::CSV::ClockColon),
+            Ryn::CSV::formatTime(static_cast<quint32>(*time), Ryn::CSV::ClockColon)));
+    m_previousTime = *time;
+    const auto force = parseNumber(cells.at(1));
+    if (!force)
+        return refuse(Errors::forceParseError(cells.at(1)));
+    const auto position = parseNumber(cells.at(2));
+    if (!position)
+        return refuse(Errors::positionParseError(cells.at(2)));
+    const auto distance = parseNumber(cells.at(3));
+    if (!distance)
+        return refuse(Errors::distanceParseError(cells.at(3)));
+    if (distance->value < m_previousDistance)
+        return refuse(Errors::distanceOrderError(m_previousDistance, distance->value));
+    m_previousDistance = distance->value;
+    m_append(*time, *force, *position, *distance);
+    return true;
+}
+
+bool LineHandler::refuse(const QString& error)
+{
+    m_lastError = error;
+    return false;
+}
+
+} // namespace Ryn::Stand::CSV

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/data/csv/AbstractLineHandler.h"
+
+#include <functional>
+
+namespace Ryn::Stand::CSV {
+
+struct Units;
+
+// Reads the data lines of a stand result file: times and distances never go
+// back, and a header whose units the run cannot show refuses the first line.
+class LineHandler : public Common::CSV::AbstractLineHandler
+{
+public:
+    using Append = std::function<void(int time, const Common::Communication::DoubleWithAccuracy& force,
+                                      const Common::Communication::DoubleWithAccuracy& position,
+                                      const Common::Communication::DoubleWithAccuracy& distance)>;
+
+    LineHandler(const Units& units, Append append, bool dotDecimal);
+
+    bool handleLine(const QStringList& cells) override;
+    QString errorText() const override { return m_lastError; }
+
+private:
+    bool refuse(const QString& error);
+
+    const Units& m_units;
+    Append m_append;
+    qint32 m_previousTime = -1;
+    double m_previousDistance = -1.0;
+    QString m_lastError;
+};
+
+} // namespace Ryn::Stand::CSV

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/data/tables/CustomTableRecord.h"
+#include "common/data/values/DoubleWithAccuracy.h"
+
+#include <QString>
+
+namespace Ryn {
+
+// One row of a stand run: run time, force, position and distance.
+class StandTableRecord : public Common::CustomTableRecord
+{
+public:
+    StandTableRecord(quint32 timeMs, const Common::Communication::DoubleWithAccuracy& force,
+                     const Common::Communication::DoubleWithAccuracy& position,
+                     const Common::Communication::DoubleWithAccuracy& distance);
+
+    int columnCount() const override;
+    // Column 0 the clock text; 1..3 the numbers with at least two decimals.
+    QVariant value(int column) const override;
+
+    quint32 timeMs() const { return m_time; }
+    QString timeText() const { return m_timeText; }
+    const Common::Communication::DoubleWithAccuracy& force() const { return m_force; }
+    const Common::Communication::DoubleWithAccuracy& position() const { return m_position; }
+    const Common::Communication::DoubleWithAccuracy& distance() const { return m_distance; }
+
+private:
+    quint32 m_time;
+    QString m_timeText;
+    Common::Communication::DoubleWithAccuracy m_force;
+    Common::Communication::DoubleWithAccuracy m_position;
+    Common::Communication::DoubleWithAccuracy m_distance;
+};
+
+} // namespace Ryn

@@ -1,0 +1,10 @@
+#include "app/measurement/texts/TabAppConfigTrProvider.h"
+
+namespace Ryn {
+
+TabAppConfigTrProvider::TabAppConfigTrProvider()
+    : TrProviderBase({QT_TR_NOOP("Application Configuration")})
+{
+}
+
+} // namespace Ryn

@@ -1,0 +1,320 @@
+#include "app/measurement/stand/StandCsvInfo.h"
+#include "app/measurement/stand/StandTableRecord.h"
+#include "common/data/csv/CsvControllerDeps.h"
+#include "tests/app/measurement/stand/StandRunTestSupport.h"
+#include "tests/common/data/csv/CsvTestSupport.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Common::Communication::DoubleWithAccuracy;
+
+namespace {
+
+QByteArray standFile(const QByteArray& header, const QByteArray& lines,
+                     const QByteArray& metaData = QByteArray())
+{
+    return (metaData.isEmpty() ? QByteArray() : metaData + "\n\n") + "#" + header + "\n" + lines;
+}
+
+} // namespace
+
+class TestStandCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void metadataKeys();
+    void writesHeaderAndShortestNumbers_data();
+    void writesHeaderAndShortestNumbers();
+    void loadsRowsWithTheirDecimals();
+    void refusesBadLines_data();
+    void refusesBadLines();
+    void marksThePeakRowAgain_data();
+    void marksThePeakRowAgain();
+    void headerUnitsDecideTheUnitSystem_data();
+    void headerUnitsDecideTheUnitSystem();
+    void savedRunLoadsBackEqual_data();
+    void savedRunLoadsBackEqual();
+    void loadStopsLiveResultsUntilTheStandRunsAgain();
+
+private:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    RecordingBoxHandler m_boxes;
+    Common::CsvControllerDeps m_deps{m_boxes};
+};
+
+void TestStandCsv::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    isolateSettings(m_dir.filePath("settings"));
+}
+
+void TestStandCsv::init()
+{
+    m_boxes.shown.clear();
+    m_deps.csvSettings().setColumnSeparator({false, ";"});
+    m_deps.csvSettings().setDecimalSeparator(Common::CSV::Dot);
+}
+
+void TestStandCsv::metadataKeys()
+{
+    const Ryn::Stand::CSV::MetaData::Info info;
+    QStringList keys;
+    for (const int id : info.ids())
+        keys << info.name(id);
+    QCOMPARE(keys, (QStringList{"Author", "Date", "Time", "Title", "Introduction", "Summary",
+                                "Header", "Footer", "PeakIndex"}));
+    QCOMPARE(info.ids().last(), 11);
+    QCOMPARE(info.name(8), QString());
+}
+
+void TestStandCsv::writesHeaderAndShortestNumbers_data()
+{
+    QTest::addColumn<int>("decimal");
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("metric, point")
+        << int(Common::CSV::Dot) << int(UnitSystem::Metric)
+        << QByteArray("#Time [ms];Force [N];Position [mm];Distance [mm];\n0;1.25;10.5;0;\n"
+                      "100;2.5;10.75;0.25;\n1000;1234567;12.345678;0.000025;\n");
+    QTest::newRow("metric, comma")
+        << int(Common::CSV::Comma) << int(UnitSystem::Metric)
+        << QByteArray("#Time [ms];Force [N];Position [mm];Distance [mm];\n0;1,25;10,5;0;\n"
+                      "100;2,5;10,75;0,25;\n1000;1234567;12,345678;0,000025;\n");
+    QTest::newRow("imperial") << int(Common::CSV::Dot) << int(UnitSystem::Imperial)
+                              << QByteArray("#Time [ms];Force [lbf];Position [in];Distance [in];\n");
+}
+
+void TestStandCsv::writesHeaderAndShortestNumbers()
+{
+    QFETCH(int, decimal);
+    QFETCH(int, unitSystem);
+    QFETCH(QByteArray, expected);
+
+    m_deps.csvSettings().setDecimalSeparator(Common::CSV::DecimalSeparator(decimal));
+    StandRunBench stand(m_deps);
+    stand.run.unitSystem().setUnitSystem(static_cast<unsigned>(unitSystem));
+    stand.data().append(0, {1.25, 2}, {10.5, 1}, {0.0, 1});
+    stand.data().append(100, {2.5, 1}, {10.75, 2}, {0.25, 2});
+    stand.data().append(1000, {1234567.0, 0}, {12.345678, 6}, {0.000025, 6});
+    const QString file = path(QStringLiteral("write%1.csv").arg(QTest::currentDataTag()));
+    QVERIFY(stand.save(file));
+    const QByteArray bytes = fileBytes(file);
+    QVERIFY2(bytes.contains(expected), bytes.constData());
+    QVERIFY(bytes.startsWith("Author;\t"));
+    QVERIFY(bytes.contains("\nPeakIndex;\t-1\n"));
+}
+
+void TestStandCsv::loadsRowsWithTheirDecimals()
+{
+    const QString file = path("load.csv");
+    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];",
+                                       "0;1.25;10.5;0;\n100;2.5;10.75;0.25;\n"
+                                       "200;1.23457e+06;1;0.5;\n")));
+    StandRunBench stand(m_deps);
+    QVERIFY(stand.load(file));
+    QCOMPARE(stand.rows(),
+             (QStringList{"00:00:000|1.25|10.50|0.00", "00:00:100|2.50|10.75|0.25",
+                          "00:00:200|1234570.00000|1.00|0.50"}));
+    QVERIFY(m_boxes.shown.isEmpty());
+}
+
+void TestStandCsv::refusesBadLines_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("rowsKept");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray metric = "Time [ms];Force [N];Position [mm];Distance [mm];";
+    QTest::newRow("three cells") << metric << QByteArray("0;1;2;\n") << 0
+                                 << "Invalid fields count: expected 4, got 3";
+    QTest::newRow("time") << metric << QByteArray("0;1;2;3;\nx;1;2;3;\n") << 1 << "Could not parse time: x";
+    QTest::newRow("time goes back") << metric << QByteArray("200;1;2;3;\n100;1;2;3;\n") << 1
+                                    << "previous = 00:00:200,<br>current = 00:00:100";
+    QTest::newRow("force") << metric << QByteArray("0;f;2;3;\n") << 0 << "Could not parse force: f";
+    QTest::newRow("position") << metric << QByteArray("0;1;p;3;\n") << 0 << "Could not parse position: p";
+    QTest::newRow("distance") << metric << QByteArray("0;1;2;d;\n") << 0 << "Could not parse distance: d";
+    QTest::newRow("distance goes back") << metric << QByteArray("0;1;2;0.5;\n1;1;2;0.4;\n") << 1
+                                        << "previous = 0.5,<br>current = 0.4";
+    QTest::newRow("distance below -1") << metric << QByteArray("0;1;2;-2;\n") << 0
+                                       << "previous = -1,<br>current = -2";
+    QTest::newRow("kilonewtons") << QByteArray("Time [ms];Force [kN];Position [mm];Distance [mm];")
+                                 << QByteArray("0;1;2;3;\n") << 0
+                                 << "Unsupported units in the file header: kN, mm, mm";
+    QTest::newRow("mixed units") << QByteArray("Time [ms];Force [N];Position [in];Distance [mm];")
+                                 << QByteArray("0;1;2;3;\n") << 0
+                                 << "Unsupported units in the file header: N, in, mm";
+    QTest::newRow("one column without unit")
+        << QByteArray("Time [ms];Force [N];Position;Distance [mm];") << QByteArray("0;1;2;3;\n") << 0
+        << "Unsupported units in the file header: N, , mm";
+}
+
+void TestStandCsv::refusesBadLines()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, lines);
+    QFETCH(int, rowsKept);
+    QFETCH(QString, message);
+
+    const QString file = path(QStringLiteral("bad%1.csv").arg(QTest::currentDataTag()));
+    QVERIFY(writeBytes(file, standFile(header, lines)));
+    StandRunBench stand(m_deps);
+    QCOMPARE(stand.load(file), false);
+    QCOMPARE(stand.data().count(), rowsKept);
+    QCOMPARE(m_boxes.shown.size(), 1);
+    // The box shows the refusal as plain text inside its own markup.
+    QVERIFY2(m_boxes.shown.first().text.contains(message.toHtmlEscaped()),
+             qPrintable(m_boxes.shown.first().text));
+}
+
+void TestStandCsv::marksThePeakRowAgain_data()
+{
+    QTest::addColumn<QByteArray>("metaData");
+    QTest::addColumn<int>("peak");
+
+    QTest::newRow("row 3") << QByteArray("PeakIndex;\t3") << 3;
+    QTest::newRow("row 0") << QByteArray("PeakIndex;\t0") << 0;
+    QTest::newRow("none") << QByteArray("PeakIndex;\t-1") << -1;
+    QTest::newRow("no key") << QByteArray("Author;\tA") << -1;
+    QTest::newRow("no number") << QByteArray("PeakIndex;\tabc") << -1;
+    QTest::newRow("past the rows") << QByteArray("PeakIndex;\t10") << 10;
+}
+
+void TestStandCsv::marksThePeakRowAgain()
+{
+    QFETCH(QByteArray, metaData);
+    QFETCH(int, peak);
+
+    QByteArray lines;
+    for (int row = 0; row < 10; ++row)
+        lines += QByteArray::number(row * 100) + ";1;2;3;\n";
+    const QString file = path(QStringLiteral("peak%1.csv").arg(QTest::currentDataTag()));
+    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];", lines,
+                                       metaData + "\nTitle;\tRun 7")));
+    StandRunBench stand(m_deps);
+    QVERIFY(stand.load(file));
+    QCOMPARE(stand.run.runContext().peakIndex(), peak);
+    QCOMPARE(stand.run.runContext().context().title, QStringLiteral("Run 7"));
+    QList<int> red;
+    for (int row = 0; row < stand.data().count(); ++row) {
+        if (stand.data().model().isSpecial(row))
+            red << row;
+    }
+    QCOMPARE(red, peak >= 0 && peak < 10 ? QList<int>{peak} : QList<int>{});
+}
+
+void TestStandCsv::headerUnitsDecideTheUnitSystem_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("forceLabel");
+
+    QTest::newRow("newtons on an imperial run")
+        << QByteArray("Time [ms];Force [N];Position [mm];Distance [mm];") << int(UnitSystem::Imperial)
+        << int(UnitSystem::Metric) << "Force [N]";
+    QTest::newRow("pounds on a metric run")
+        << QByteArray("Time [ms];Force [lbf];Position [in];Distance [in];") << int(UnitSystem::Metric)
+        << int(UnitSystem::Imperial) << "Force [lbf]";
+    QTest::newRow("no brackets keep the run's") << QByteArray("Time;Force;Position;Distance;")
+                                                << int(UnitSystem::Imperial) << int(UnitSystem::Imperial)
+                                                << "Force [lbf]";
+}
+
+void TestStandCsv::headerUnitsDecideTheUnitSystem()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QString, forceLabel);
+
+    const QString file = path(QStringLiteral("units%1.csv").arg(QTest::currentDataTag()));
+    QVERIFY(writeBytes(file, standFile(header, "100;1;2;3;\n")));
+    StandRunBench stand(m_deps);
+    stand.unitSystem.onStandUnitSystem(UnitSystem(before));
+    QVERIFY2(stand.load(file), qPrintable(m_boxes.shown.value(0).text));
+    QCOMPARE(stand.run.unitSystem().unitSystem(), static_cast<unsigned>(after));
+    QCOMPARE(stand.timePlot.yLabel, forceLabel);
+    QCOMPARE(stand.data().time(0), 100);
+
+    // Saved again, the file keeps its units.
+    const QString again = file + ".again.csv";
+    QVERIFY(stand.save(again));
+    QVERIFY(fileBytes(again).contains(forceLabel.toUtf8()));
+
+    // A clear goes back to what the stand reported.
+    stand.data().clear();
+    stand.unitSystem.onCleared();
+    QCOMPARE(stand.run.unitSystem().unitSystem(), static_cast<unsigned>(before));
+}
+
+void TestStandCsv::savedRunLoadsBackEqual_data()
+{
+    addSeparatorModes();
+}
+
+void TestStandCsv::savedRunLoadsBackEqual()
+{
+    QFETCH(QString, column);
+    QFETCH(int, decimal);
+
+    m_deps.csvSettings().setColumnSeparator({column.isEmpty(), column});
+    m_deps.csvSettings().setDecimalSeparator(Common::CSV::DecimalSeparator(decimal));
+    StandRunBench saved(m_deps);
+    saved.data().append(0, {0.0, 2}, {10.5, 1}, {0.000025, 6});
+    saved.data().append(250, {-1.25, 2}, {10.75, 2}, {0.25, 2});
+    saved.data().append(3661005, {1234567.0, 0}, {12.345678, 6}, {1000.000025, 6});
+    saved.data().markSpecial(1);
+    Ryn::Stand::RunContext::RunContext context;
+    context.author = "Zofia Nowak";
+    context.date = QDate(2026, 12, 12);
+    context.time = QTime(17, 30, 5);
+    context.title = "Próbka 7; \"B\"|, 2";
+    context.summary = "line one\nline two";
+    context.peakIndex = 1;
+    saved.run.runContext().setContext(context);
+
+    const QString file = path(QStringLiteral("round%1.csv").arg(QTest::currentDataTag()));
+    QVERIFY(saved.save(file));
+    StandRunBench loaded(m_deps);
+    QVERIFY2(loaded.load(file), qPrintable(m_boxes.shown.value(0).text));
+    QCOMPARE(loaded.rows(), saved.rows());
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(loaded.data().force(row), saved.data().force(row));
+        QCOMPARE(loaded.data().position(row), saved.data().position(row));
+        QCOMPARE(loaded.data().distance(row), saved.data().distance(row));
+    }
+    QCOMPARE(loaded.data().model().specialRows(), QSet<int>{1});
+    const auto back = loaded.run.runContext().context();
+    QCOMPARE(back.author, context.author);
+    QCOMPARE(back.date, context.date);
+    QCOMPARE(back.time, context.time);
+    QCOMPARE(back.title, context.title);
+    QCOMPARE(back.summary, context.summary);
+    QCOMPARE(back.peakIndex, 1);
+    QVERIFY(m_boxes.shown.isEmpty());
+}
+
+void TestStandCsv::loadStopsLiveResultsUntilTheStandRunsAgain()
+{
+    const QString file = path("live.csv");
+    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];", "0;1;2;3;\n")));
+    StandRunBench stand(m_deps);
+    stand.recalculators.current().setEnabled(true);
+    QVERIFY(stand.load(file));
+    QVERIFY(!stand.recalculators.current().recalculate(5000, {}));
+    QVERIFY(stand.recalculators.current().status().codes.contains(3));
+    stand.recalculators.current().setEnabled(true);
+    QVERIFY(stand.recalculators.current().recalculate(5000, {}));
+}
+
+QTEST_MAIN(TestStandCsv)
+#include "tst_standcsv.moc"
