@@ -52,6 +52,9 @@ morvane_layer(CommonClose         common/shell/close              USES CommonMes
 morvane_layer(CommonNotices       common/shell/notices            USES CommonRecords CommonMessages               LIBS Qt5::Widgets)
 morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices                              LIBS Qt5::Widgets)
 morvane_layer(CommonWindow        common/shell/window             USES CommonTabs CommonClose CommonStatusBar CommonFiles LIBS Qt5::Widgets Qt5::Svg)
+# The firmware dialog, and the terminal tab with its communication log view.
+morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES CommonFirmware CommonMessages CommonFiles CommonStyle LIBS Qt5::Widgets Qt5::SerialPort)
+morvane_layer(CommonTerminal      common/shell/terminal           USES CommonTabs CommonClose CommonNotices CommonTables CommonCsv CommonImportExport CommonWidgets CommonCoders CommonDevice LIBS Qt5::Widgets)
 # The application: the stand's units and limits, program models, device protocols.
 morvane_layer(RynCodec            app/communication/codec         USES CommonValues                               LIBS Qt5::Core)
 morvane_layer(RynPrograms         app/stand/programs              USES RynCodec CommonFiles                       LIBS Qt5::Core)
@@ -79,3 +82,6 @@ morvane_layer(RynMessages         app/shell/messages              USES CommonMes
 # What the program does with the controllers' signals: messages, pages, listeners.
 morvane_layer(RynHandlers         app/shell/handlers              USES RynMessages RynTasks RynShell CommonTabs CommonStatusBar CommonDevice LIBS Qt5::Widgets)
 morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)
+# The firmware action's device choice and the stand's firmware back-end; the terminal's routing and commands.
+morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell              LIBS Qt5::Widgets)
+morvane_layer(RynTerminal         app/shell/terminal              USES CommonTerminal RynShell                    LIBS Qt5::Widgets)

@@ -1,0 +1,262 @@
+#include "common/communication/firmware/dialog/FirmwareDialog.h"
+
+#include "common/communication/firmware/FirmwareUploadState.h"
+#include "common/communication/firmware/IFirmwareImplementation.h"
+#include "common/communication/firmware/dialog/SerialPortSettingsWidget.h"
+#include "common/communication/firmware/dialog/Ui_FirmwareDialog.h"
+#include "common/communication/records/ConnectionInfo.h"
+#include "common/data/files/LocationFilePathGetter.h"
+#include "common/shell/messages/IMessageBoxFirmware.h"
+#include "common/shell/style/StyleSheet.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace Common {
+
+using Communication::FirmwareUploadState;
+
+FirmwareDialog::FirmwareDialog(IFirmwareImplementation* implementation, IMessageBoxFirmware* boxes,
+                               bool offline, const QString& deviceName,
+                               const QString& settingsKey, QWidget* parent,
+                               const Communication::ISerialPortLister* ports)
+    : QDialog(parent)
+    , m_ui(new Ui_FirmwareDialog)
+    , m_implementation(implementation)
+    , m_boxes(boxes)
+    , m_offline(offline)
+    , m_deviceName(deviceName)
+    , m_settingsKey(settingsKey)
+{
+    m_ui->setupUi(this, ports);
+    m_implementation->setProgressReceiver(this);
+    m_implementation->setMessageDisplay(this);
+    setOfflineMode(offline);
+    setStatus(Status::Ready);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    applyProgressBarStyle(m_ui->progressBar);
+
+    connect(m_ui->startButton, &QPushButton::clicked, this, &FirmwareDialog::onUploadClicked);
+    connect(m_ui->browseButton, &QPushButton::clicked, this, &FirmwareDialog::chooseFile);
+    connect(m_ui->checkBoxInitBootloader, &QCheckBox::stateChanged, this,
+            &FirmwareDialog::onBootloaderBoxChange);
+    connect(this, &FirmwareDialog::fixSize, this, &FirmwareDialog::onFixSize, Qt::QueuedConnection);
+
+    m_ui->portWidget->setBaudEnabled(false);
+    showMessage(QString());
+    updateTitle();
+}
+
+FirmwareDialog::~FirmwareDialog()
+{
+    // The implementation outlives the dialog; a late report must not reach it.
+    m_implementation->setProgressReceiver(nullptr);
+    m_implementation->setMessageDisplay(nullptr);
+    delete m_ui;
+}
+
+void FirmwareDialog::setOfflineMode(bool offline)
+{
+    m_offline = offline;
+    const bool bootloader = offline && m_implementation->offersBootloader();
+    m_ui->labelInstructionDisconnected->setVisible(offline);
+    m_ui->labelInstructionConnected->setVisible(!offline);
+    m_ui->frameConnectionParams->setVisible(offline);
+    m_ui->lineDescription->setVisible(offline);
+    m_ui->portWidget->setVisible(offline);
+    m_ui->checkBoxInitBootloader->setVisible(bootloader);
+    m_ui->portWidget->setBaudVisible(bootloader);
+    emit fixSize();
+}
+
+void FirmwareDialog::hideConnectionArea()
+{
+    m_ui->labelInstructionDisconnected->hide();
+    m_ui->labelInstructionConnected->hide();
+    m_ui->frameConnectionParams->hide();
+    m_ui->lineDescription->hide();
+    m_ui->portWidget->hide();
+    m_ui->checkBoxInitBootloader->hide();
+}
+
+void FirmwareDialog::chooseFile()
+{
+    LocationFilePathGetter getter(false, m_settingsKey,
+                                  static_cast<unsigned int>(m_implementation->fileType()));
+    const QString path = getter.getPath();
+    if (!path.isEmpty())
+        m_ui->fileLine->setText(path);
+}
+
+void FirmwareDialog::onUploadClicked()
+{
+    if (m_uploadGuard && m_uploadGuard())
+        return;
+    const QString path = m_ui->fileLine->text();
+    if (path.isEmpty()) {
+        m_boxes->showInvalidFile();
+        return;
+    }
+    if (m_offline && !m_ui->portWidget->hasPorts())
+        return;
+    if (m_boxes->askUploadFirmware(path))
+        beginUpload();
+}
+
+void FirmwareDialog::beginUpload()
+{
+    Communication::ConnectionInfo connection;
+    if (m_offline) {
+        if (!m_ui->portWidget->hasPorts())
+            return;
+        connection = Communication::ConnectionInfo(Communication::SerialConnectionInfo(
+            m_ui->portWidget->portName(), m_ui->portWidget->baudRate(), QString()));
+    }
+    m_implementation->setConnectionInfo(connection);
+    m_implementation->setUseBootloader(m_ui->checkBoxInitBootloader->isChecked());
+
+    m_uploading = true;
+    setControlsEnabled(false);
+    m_ui->portWidget->setEnabled(false);
+    m_ui->checkBoxInitBootloader->setEnabled(false);
+    if (!m_implementation->uploadFile(m_ui->fileLine->text()))
+        setFinished(0);
+}
+
+void FirmwareDialog::setProgress(int percent)
+{
+    m_ui->progressBar->setValue(percent);
+    setStatus(Status::Sending, percent);
+}
+
+void FirmwareDialog::setState(int code)
+{
+    switch (Communication::uploadStateFromCode(code)) {
+    case FirmwareUploadState::BootloaderInitialised:
+        setStatus(Status::BootloaderInitialised);
+        break;
+    case FirmwareUploadState::SendingData:
+        setStatus(Status::Sending, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void FirmwareDialog::setFinished(int result)
+{
+    m_uploading = false;
+    setControlsEnabled(true);
+    if (result == 1) {
+        setStatus(Status::Success);
+        m_boxes->showFirmwareUpdated();
+    } else {
+        setStatus(Status::Failure);
+        m_boxes->showFirmwareUpdateFailed();
+    }
+    if (m_implementation->closesOnFinish())
+        close();
+}
+
+void FirmwareDialog::showMessage(const QString& text)
+{
+    m_ui->labelMessage->setText(text);
+    m_ui->labelMessage->setVisible(!text.isEmpty());
+    m_ui->lineMessage->setVisible(!text.isEmpty());
+    emit fixSize();
+}
+
+void FirmwareDialog::reject()
+{
+    // Escape and the title bar's button both end here.
+    if (!m_uploading)
+        QDialog::reject();
+}
+
+void FirmwareDialog::onBootloaderBoxChange(int state)
+{
+    m_ui->portWidget->setBaudEnabled(state == Qt::Checked);
+}
+
+void FirmwareDialog::onFixSize()
+{
+    resize(width(), minimumSizeHint().height());
+}
+
+void FirmwareDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_uploading) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void FirmwareDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        updateTitle();
+        showStatus();
+    }
+    QDialog::changeEvent(event);
+}
+
+void FirmwareDialog::setStatus(Status status, int percent)
+{
+    m_status = status;
+    m_percent = percent;
+    showStatus();
+}
+
+void FirmwareDialog::showStatus()
+{
+    QString text;
+    switch (m_status) {
+    case Status::Ready:
+        text = tr("Ready to upload");
+        break;
+    case Status::BootloaderInitialised:
+        text = tr("Uploading: bootloader initialized");
+        break;
+    case Status::Sending:
+        text = tr("Uploading: sending firmware data (%1%)").arg(m_percent);
+        break;
+    case Status::Success:
+        text = tr("Success!");
+        break;
+    case Status::Failure:
+        text = tr("Failure!");
+        break;
+    }
+    m_ui->statusLabel->setText(text);
+    m_ui->successIcon->setVisible(m_status == Status::Success);
+    m_ui->failureIcon->setVisible(m_status == Status::Failure);
+}
+
+void FirmwareDialog::setControlsEnabled(bool enabled)
+{
+    m_ui->startButton->setEnabled(enabled);
+    m_ui->fileLine->setEnabled(enabled);
+    m_ui->browseButton->setEnabled(enabled);
+}
+
+void FirmwareDialog::updateTitle()
+{
+    if (m_deviceName.isEmpty()) {
+        setWindowTitle(m_trProvider.translate(m_offline ? FrimwareDialogTrProvider::OfflineUpload
+                                                        : FrimwareDialogTrProvider::Upload));
+        return;
+    }
+    setWindowTitle(m_trProvider
+                       .translate(m_offline ? FrimwareDialogTrProvider::OfflineUploadToDevice
+                                            : FrimwareDialogTrProvider::UploadToDevice)
+                       .arg(m_deviceName));
+}
+
+} // namespace Common

@@ -1,0 +1,376 @@
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/firmware/StandFirmwareUploader.h"
+#include "app/communication/firmwareui/FirmwareUpdateTrProvider.h"
+#include "app/communication/firmwareui/FirmwareUploadHandler.h"
+#include "app/communication/firmwareui/OfflineFirmwareDeviceDialog.h"
+#include "app/communication/firmwareui/StandFirmwareImpl.h"
+#include "app/shell/ConnectedDeviceType.h"
+#include "common/communication/firmware/FirmwareProgressBroker.h"
+#include "common/communication/firmware/IFirmwareMessageDisplay.h"
+#include "common/communication/firmware/IFirmwareUploadAvailability.h"
+#include "common/communication/firmware/IFirmwareUploader.h"
+#include "common/communication/firmware/dialog/FirmwareDialog.h"
+#include "common/communication/firmware/dialog/SerialPortSettingsWidget.h"
+#include "common/communication/firmware/dialog/Ui_FirmwareDialog.h"
+#include "common/communication/firmware/dialog/Ui_SerialPortSettingsWidget.h"
+#include "common/communication/records/ConnectionInfo.h"
+#include "tests/app/communication/firmwareui/FirmwareUser.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/support/ListedPorts.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/RecordingFirmwareBoxes.h"
+#include "tests/support/device/ConnectedStandController.h"
+#include "tests/support/device/StandBootloaderSimulator.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Common::Communication::ConnectionInfo;
+using Common::Communication::FirmwareProgressBroker;
+using Common::Communication::IFirmwareUploadAvailability;
+using Ryn::ConnectedDeviceType;
+using Ryn::FirmwareUploadHandler;
+using TestSupport::RecordingFirmwareBoxes;
+
+namespace {
+
+// A controller's firmware side as the handler sees it: its availability and
+// what it was asked to upload.
+class Controller : public Common::Communication::IFirmwareUploader,
+                   public Common::Communication::IFirmwareUploadAvailability
+{
+public:
+    explicit Controller(int availability = Ready) : state(availability) {}
+
+    int availability() const override { return state; }
+    bool upload(const QByteArray& bytes, FirmwareProgressBroker* b) override
+    {
+        calls << "online:" + bytes;
+        broker = b;
+        return true;
+    }
+    bool uploadOffline(const QByteArray& bytes, const ConnectionInfo& connection, bool bootloader,
+                       FirmwareProgressBroker* b) override
+    {
+        calls << QStringLiteral("offline:%1,%2,%3")
+                     .arg(QString::fromLatin1(bytes), connection.serial().portName())
+                     .arg(bootloader);
+        broker = b;
+        return true;
+    }
+
+    int state;
+    QStringList calls;
+    FirmwareProgressBroker* broker = nullptr;
+};
+
+class Display : public Common::IFirmwareMessageDisplay
+{
+public:
+    void showMessage(const QString& text) override { shown << text; }
+    QStringList shown;
+};
+
+class Receiver : public Common::IFirmwareProgressReceiver
+{
+public:
+    void setProgress(int p) override { log << QStringLiteral("progress(%1)").arg(p); }
+    void setFinished(int r) override { log << QStringLiteral("finished(%1)").arg(r); }
+    void setState(int c) override { log << QStringLiteral("state(%1)").arg(c); }
+    QStringList log;
+};
+
+Common::FirmwareDialog* firmwareDialog(QWidget* widget)
+{
+    return qobject_cast<Common::FirmwareDialog*>(widget);
+}
+
+// What a user does in the firmware dialog: a file, a port, "Upload".
+void uploadIn(Common::FirmwareDialog* dialog, const QString& file, const QString& port = {})
+{
+    auto* ui = dialog->form();
+    ui->fileLine->setText(file);
+    if (!port.isEmpty()) {
+        auto* ports = ui->portWidget->form()->comboBoxPort;
+        ports->setCurrentIndex(ports->findText(port));
+    }
+    ui->startButton->click();
+}
+
+} // namespace
+
+class TestFirmwareUploadHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void decisions_data();
+    void decisions();
+    void deviceChoiceDialog();
+    void standBackEndShowsThenClearsItsInstruction_data();
+    void standBackEndShowsThenClearsItsInstruction();
+    void texts();
+    void standOnlineEndToEnd();
+    void standOfflineEndToEnd();
+
+private:
+    QString writeFile(const QString& name, const QByteArray& bytes);
+
+    QTemporaryDir m_dir;
+};
+
+void TestFirmwareUploadHandler::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    Ryn::Communication::Stand::registerTaskMetaTypes();
+}
+
+QString TestFirmwareUploadHandler::writeFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void TestFirmwareUploadHandler::decisions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("gauge");
+    QTest::addColumn<int>("stand");
+    QTest::addColumn<QString>("choice");     // button of the device-choice dialog
+    QTest::addColumn<QStringList>("titles"); // dialogs that opened
+    QTest::addColumn<QString>("standCall");
+    QTest::addColumn<QString>("gaugeCall");
+
+    const int ready = IFirmwareUploadAvailability::Ready;
+    const int offline = IFirmwareUploadAvailability::OfflineOnly;
+    const int busy = IFirmwareUploadAvailability::Busy;
+    const QString choose = "Offline firmware upload";
+    QTest::newRow("stand ready") << 1 << offline << ready << "" << QStringList{"Firmware upload - Stand"}
+                                 << "online:fw" << "";
+    QTest::newRow("stand busy") << 1 << offline << busy << "" << QStringList{} << "" << "";
+    QTest::newRow("gauge ready") << 0 << ready << offline << ""
+                                 << QStringList{"Firmware upload - Force gauge"} << "" << "online:fw";
+    QTest::newRow("gauge busy") << 0 << busy << offline << "" << QStringList{} << "" << "";
+    QTest::newRow("none, gauge chosen") << 2 << offline << offline << "buttonFg"
+                                        << QStringList{choose, "Offline firmware upload - Force gauge"}
+                                        << "" << "offline:fw,pts/77,0";
+    QTest::newRow("none, stand chosen") << 2 << offline << offline << "buttonStand"
+                                        << QStringList{choose, "Offline firmware upload - Stand"}
+                                        << "offline:fw,pts/77,0" << "";
+    QTest::newRow("none, cancelled") << 2 << offline << offline << "buttonCancel"
+                                     << QStringList{choose} << "" << "";
+    QTest::newRow("none, only one offline") << 2 << ready << offline << "" << QStringList{} << "" << "";
+    QTest::newRow("unknown type") << 5 << offline << offline << "" << QStringList{} << "" << "";
+}
+
+void TestFirmwareUploadHandler::decisions()
+{
+    QFETCH(int, type);
+    QFETCH(int, gauge);
+    QFETCH(int, stand);
+    QFETCH(QString, choice);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, standCall);
+    QFETCH(QString, gaugeCall);
+
+    Controller standController(stand);
+    Controller gaugeController(gauge);
+    ConnectedDeviceType connected;
+    connected.setType(type);
+    RecordingFirmwareBoxes boxes;
+    TestSupport::ListedPorts ports({"/dev/pts/77"});
+    FirmwareUploadHandler handler(&boxes, &standController, &gaugeController, &standController,
+                                  &gaugeController, &connected, &ports);
+    const QString file = writeFile("fw.any", "fw");
+
+    FirmwareUser user([&](QWidget* dialog) {
+        if (auto* firmware = firmwareDialog(dialog)) {
+            uploadIn(firmware, file);
+            QTimer::singleShot(10, firmware, [firmware] { firmware->setFinished(1); });
+        } else if (auto* button = dialog->findChild<QPushButton*>(choice)) {
+            button->click();
+        }
+    });
+    handler.runFirmwareUpdate();
+
+    QCOMPARE(user.titles, titles);
+    QCOMPARE(standController.calls.join(""), standCall);
+    QCOMPARE(gaugeController.calls.join(""), gaugeCall);
+    if (!titles.isEmpty() && titles.last() != "Offline firmware upload")
+        QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
+}
+
+void TestFirmwareUploadHandler::deviceChoiceDialog()
+{
+    OfflineFirmwareDeviceDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Offline firmware upload"));
+    QCOMPARE(dialog.findChild<QLabel*>("labelDescription")->text(), QStringLiteral("Choose device type:"));
+    QCOMPARE(dialog.standButton()->text(), QStringLiteral("Stand"));
+    QCOMPARE(dialog.forceGaugeButton()->text(), QStringLiteral("Force gauge"));
+    QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog.maximumSize(), QSize(400, 150));
+    QCOMPARE(dialog.chosenDevice(), 2);
+
+    QTimer::singleShot(0, dialog.standButton(), &QPushButton::click);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(dialog.chosenDevice(), 1);
+    QTimer::singleShot(0, dialog.forceGaugeButton(), &QPushButton::click);
+    QCOMPARE(dialog.exec(), 0);
+    QCOMPARE(dialog.chosenDevice(), 0);
+}
+
+void TestFirmwareUploadHandler::standBackEndShowsThenClearsItsInstruction_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("clears");
+    QTest::newRow("progress 0 keeps it") << "p0" << false;
+    QTest::newRow("progress 1 clears") << "p1" << true;
+    QTest::newRow("boot loader state keeps it") << "s1" << false;
+    QTest::newRow("sending clears") << "s2" << true;
+    QTest::newRow("result clears") << "f0" << true;
+}
+
+void TestFirmwareUploadHandler::standBackEndShowsThenClearsItsInstruction()
+{
+    QFETCH(QString, report);
+    QFETCH(bool, clears);
+
+    Controller stand;
+    Ryn::StandFirmwareImpl implementation(&stand);
+    Display display;
+    Receiver receiver;
+    implementation.setMessageDisplay(&display);
+    implementation.setProgressReceiver(&receiver);
+    QCOMPARE(implementation.fileType(), 5);
+    QVERIFY(!implementation.offersBootloader());
+
+    QVERIFY(implementation.uploadData("hex"));
+    QCOMPARE(stand.calls, QStringList{"online:hex"});
+    QCOMPARE(display.shown.size(), 1);
+    QVERIFY(display.shown.first().startsWith("Initialize update from stand (Menu > Coniguration"));
+
+    // Reports from the uploader pass through the back-end to the dialog.
+    const int value = report.mid(1).toInt();
+    if (report.startsWith('p'))
+        stand.broker->onProgress(value);
+    else if (report.startsWith('s'))
+        stand.broker->onStateChange(value);
+    else
+        stand.broker->onFinish(value);
+    QCOMPARE(display.shown.size(), clears ? 2 : 1);
+    if (clears)
+        QVERIFY(display.shown.last().isEmpty());
+    const QString expected = report.startsWith('p') ? "progress(%1)"
+        : report.startsWith('s')                    ? "state(%1)"
+                                                    : "finished(%1)";
+    QCOMPARE(receiver.log, QStringList{expected.arg(value)});
+}
+
+void TestFirmwareUploadHandler::texts()
+{
+    Ryn::FirmwareUpdateTrProvider provider;
+    QCOMPARE(provider.translate(0),
+             QStringLiteral("Initialize update from stand (Menu > Coniguration > Firmware update > "
+                            "Yes)\nYou have 30 seconds after which the process will be aborted"));
+    QCOMPARE(provider.translate(1), QStringLiteral("Force gauge"));
+    QCOMPARE(provider.translate(2), QStringLiteral("Stand"));
+    QVERIFY(provider.translate(3).isEmpty());
+    Common::FrimwareDialogTrProvider dialogTexts;
+    QCOMPARE(dialogTexts.translate(0), QStringLiteral("Firmware upload - %1"));
+    QCOMPARE(dialogTexts.translate(1), QStringLiteral("Offline firmware upload - %1"));
+    QVERIFY(dialogTexts.translate(4).isEmpty());
+}
+
+void TestFirmwareUploadHandler::standOnlineEndToEnd()
+{
+    Ryn::Communication::NStand::Timings timings;
+    timings.replyTimeoutMs = 150;
+    timings.firmware.standSignMs = 3000;
+    timings.firmware.startRequestWaitMs = 50;
+    TestSupport::ConnectedStandController bench(timings);
+    QVERIFY(bench.connect());
+    auto& controller = bench.controller;
+    QCOMPARE(controller.availability(), int(IFirmwareUploadAvailability::Ready));
+
+    // From here the stand listens as its boot loader.
+    bench.stand.reset();
+    TestSupport::StandBootloaderSimulator loader(bench.pty, bench.pty.slavePath());
+    const QByteArray firmware(1500, 'A');
+    const QString file = writeFile("stand.hex", firmware);
+
+    ConnectedDeviceType connected;
+    connected.setType(ConnectedDeviceType::Stand);
+    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
+    RecordingFirmwareBoxes boxes;
+    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected);
+    QStringList messages;
+    FirmwareUser user([&](QWidget* dialog) {
+        auto* firmware = firmwareDialog(dialog);
+        QVERIFY(firmware);
+        FileDialogAnswerer answerer(file);
+        firmware->form()->browseButton->click();
+        firmware->form()->startButton->click();
+        messages << firmware->form()->labelMessage->text();
+        loader.startUpdate(20, 50);
+    });
+    handler.runFirmwareUpdate();
+
+    QCOMPARE(user.titles, QStringList{"Firmware upload - Stand"});
+    QVERIFY(messages.first().startsWith("Initialize update from stand"));
+    QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
+    QCOMPARE(loader.frames().size(), 5);
+    QCOMPARE(loader.frames().at(1).mid(3, 1024), firmware.left(1024));
+    QCOMPARE(QSettings().value("SavedFilePaths/StandFirmware").toString(), m_dir.path());
+    // The upload used the link up: the controller sees the stand gone.
+    QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::None);
+}
+
+void TestFirmwareUploadHandler::standOfflineEndToEnd()
+{
+    TestSupport::PtyPair pty;
+    TestSupport::StandBootloaderSimulator loader(pty, pty.slavePath());
+    Ryn::TaskManager queue;
+    Ryn::Stand::HLStandController controller(queue);
+    QCOMPARE(controller.availability(), int(IFirmwareUploadAvailability::OfflineOnly));
+    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
+    ConnectedDeviceType connected;
+    RecordingFirmwareBoxes boxes;
+    TestSupport::ListedPorts ports({"/dev/pts/99999", pty.slavePath()});
+    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected, &ports);
+    const QString file = writeFile("offline.hex", QByteArray(700, 'B'));
+
+    QStringList statuses;
+    for (const QString& chosen : {QStringLiteral("/dev/pts/99999"), pty.slavePath()}) {
+        FirmwareUser user([&](QWidget* dialog) {
+            if (auto* firmware = firmwareDialog(dialog)) {
+                QObject::connect(firmware, &QDialog::finished, [&statuses, firmware] {
+                    statuses << firmware->form()->statusLabel->text();
+                });
+                uploadIn(firmware, file, chosen);
+                loader.startUpdate(20, 50);
+            } else {
+                dialog->findChild<QPushButton*>("buttonStand")->click();
+            }
+        });
+        handler.runFirmwareUpdate();
+    }
+
+    QCOMPARE(statuses, (QStringList{"Failure!", "Success!"}));
+    QCOMPARE(boxes.calls.filter("updated").size(), 1);
+    QCOMPARE(boxes.calls.filter("failed").size(), 1);
+    QCOMPARE(loader.frames().size(), 4);
+}
+
+QTEST_MAIN(TestFirmwareUploadHandler)
+#include "tst_firmwareuploadhandler.moc"

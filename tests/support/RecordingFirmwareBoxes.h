@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/shell/messages/IMessageBoxFirmware.h"
+
+#include <QStringList>
+
+namespace TestSupport {
+
+// The firmware dialog's notices as a user answers them: each call is logged
+// ("updated", "failed", "ask:<path>", "invalid") and the question gets `agree`.
+class RecordingFirmwareBoxes : public Common::IMessageBoxFirmware
+{
+public:
+    void showFirmwareUpdated() override { calls << QStringLiteral("updated"); }
+    void showFirmwareUpdateFailed() override { calls << QStringLiteral("failed"); }
+    bool askUploadFirmware(const QString& filePath) override
+    {
+        calls << QStringLiteral("ask:") + filePath;
+        return agree;
+    }
+    void showInvalidFile() override { calls << QStringLiteral("invalid"); }
+
+    bool agree = true;
+    QStringList calls;
+};
+
+} // namespace TestSupport
