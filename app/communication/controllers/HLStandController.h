@@ -26,10 +26,6 @@
 
 #include <array>
 
-Q_DECLARE_INTERFACE(Common::IStateTextRequestable, "Common.IStateTextRequestable")
-Q_DECLARE_INTERFACE(Common::Communication::IFirmwareUploader,
-                    "Common.Communication.IFirmwareUploader")
-
 namespace Ryn {
 class ITaskManager;
 namespace Communication {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtPlugin>
 
 namespace Common::Communication {
 
@@ -20,3 +21,6 @@ public:
 };
 
 } // namespace Common::Communication
+
+Q_DECLARE_INTERFACE(Common::Communication::IFirmwareUploader,
+                    "Common.Communication.IFirmwareUploader")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtPlugin>
+
 namespace Common {
 
 // A controller that can emit its current state text again.
@@ -11,3 +13,5 @@ public:
 };
 
 } // namespace Common
+
+Q_DECLARE_INTERFACE(Common::IStateTextRequestable, "Common.IStateTextRequestable")
