@@ -1,0 +1,279 @@
+#include "app/communication/controllers/HLForcemeterController.h"
+
+#include "app/communication/forcegauge/NForceGauge.h"
+#include "common/communication/engine/UniversalRequester.h"
+#include "common/communication/firmware/FirmwareProgressBroker.h"
+#include "common/communication/firmware/S19FirmwareFileDataIterator.h"
+#include "common/communication/firmware/StandardFirmwareUploaderFactory.h"
+#include "common/communication/records/ConnectionInfo.h"
+
+#include <memory>
+
+namespace Ryn {
+
+using Communication::NForceGauge;
+namespace Fg = Communication::Fg;
+
+HLForcemeterController::HLForcemeterController(QObject* parent)
+    : HLForcemeterController(Communication::GaugeRequestTimings{}, parent)
+{
+}
+
+HLForcemeterController::HLForcemeterController(const Communication::GaugeRequestTimings& timings,
+                                               QObject* parent)
+    : QObject(parent), m_timings(timings)
+{
+    m_starter.setTimings(timings);
+    m_stopper.setTimings(timings);
+    connect(&m_starter, &Communication::ForcemeterStarter::finished, this,
+            &HLForcemeterController::onStarterFinished);
+    connect(&m_starter, &Communication::ForcemeterStarter::intervalRead, this,
+            &HLForcemeterController::intervalRead);
+    connect(&m_stopper, &ForcemeterStopper::finished, this,
+            &HLForcemeterController::onStopperFinished);
+}
+
+void HLForcemeterController::setDevice(NForceGauge* device)
+{
+    m_device = device;
+    m_starter.setDevice(device);
+    m_stopper.setDevice(device);
+
+    connect(device, &NForceGauge::measurement, this, &HLForcemeterController::measurement);
+    connect(device, &NForceGauge::intervalRead, this, &HLForcemeterController::intervalRead);
+    connect(device->engineTarget(), &Common::Communication::AbstractTarget::connectionStateChanged,
+            this, [this](int state, int) { onDeviceStateChanged(state); });
+    connect(device, &NForceGauge::commandFinished, this,
+            &HLForcemeterController::onCommandFinished);
+
+    m_deviceInfoGetter.setCommand(new Common::Communication::UniversalRequester<NForceGauge::Request>(
+        device->commandTarget(),
+        NForceGauge::Request(Fg::ReadDeviceInfo, QVariant(), kInfoTimeoutMs, 0)));
+    connect(device, &NForceGauge::commandFinished, &m_deviceInfoGetter,
+            &Common::Communication::SingleRequestConnectionDeviceInfoGetter::onCommandFinished);
+}
+
+// ---- interface operations
+
+void HLForcemeterController::onDisconnected()
+{
+    // Whoever waits for the end of a run or of an SD read hears of it once,
+    // before the state text goes blank.
+    switch (m_state) {
+    case Running:
+    case Stopping:
+        emit stopped();
+        break;
+    case ReadingSdList:
+        emit sdFileNameReadFinish(false);
+        break;
+    case ReadingSdFile:
+        emit sdFileData(false, {});
+        break;
+    default:
+        break;
+    }
+    setState(None);
+    // A run cut short would otherwise keep its connection (a second start
+    // would hear each reply twice) or stay running and refuse the next one.
+    m_starter.reset();
+    m_stopper.reset();
+}
+
+int HLForcemeterController::availability() const
+{
+    if (m_state == None)
+        return OfflineOnly;
+    return m_state == Ready ? IFirmwareUploadAvailability::Ready : Busy;
+}
+
+bool HLForcemeterController::upload(const QByteArray& fileBytes,
+                                    Common::Communication::FirmwareProgressBroker* broker)
+{
+    if (m_state != Ready || !m_device)
+        return false;
+    auto file = std::make_shared<Common::Communication::S19FirmwareFileDataIterator>(fileBytes);
+    // Without a line to write the uploader can only fail, and the link
+    // would be dropped for nothing.
+    if (file->isEmpty())
+        return false;
+    setState(UploadingFirmware);
+    if (broker) {
+        // Unique: the same receiver over several uploads hears each end once.
+        using Broker = Common::Communication::FirmwareProgressBroker;
+        connect(m_device, &NForceGauge::fwUploadFinished, broker, &Broker::onFinish,
+                Qt::UniqueConnection);
+        connect(m_device, &NForceGauge::fwUploadProgress, broker, &Broker::onProgress,
+                Qt::UniqueConnection);
+        connect(m_device, &NForceGauge::fwUploadState, broker, &Broker::onStateChange,
+                Qt::UniqueConnection);
+    }
+    const bool accepted = m_device->uploadFirmware(file);
+    if (!accepted)
+        setState(Ready);
+    return accepted;
+}
+
+bool HLForcemeterController::uploadOffline(const QByteArray& fileBytes,
+                                           const Common::Communication::ConnectionInfo& connection,
+                                           bool useBootloader,
+                                           Common::Communication::FirmwareProgressBroker* broker)
+{
+    if (m_state != None || !connection.hasSerial())
+        return false;
+    auto file = std::make_shared<Common::Communication::S19FirmwareFileDataIterator>(fileBytes);
+    Common::Communication::StandardFirmwareUploaderFactory factory;
+    return m_offlineUploader.startUpload(file, factory, connection, useBootloader, broker);
+}
+
+bool HLForcemeterController::sendString(const QByteArray& bytes)
+{
+    return m_state != None && m_device && m_device->sendString(bytes);
+}
+
+void HLForcemeterController::setConnectionCheck(bool on)
+{
+    if (m_device)
+        m_device->setEchoCheckEnabled(on);
+}
+
+void HLForcemeterController::requestStateText()
+{
+    emit stateText(stateTextNow());
+}
+
+// ---- operations
+
+void HLForcemeterController::start()
+{
+    if (m_state != Ready)
+        return;
+    setState(Starting);
+    m_starter.setBaudRate(m_baudRate);
+    m_starter.start();
+}
+
+void HLForcemeterController::stop()
+{
+    if (m_state != Running)
+        return;
+    setState(Stopping);
+    m_stopper.stop();
+}
+
+bool HLForcemeterController::requestSdFileList()
+{
+    return requestSd(Fg::SdFileList, QVariant(), ReadingSdList);
+}
+
+bool HLForcemeterController::requestSdFile(const QByteArray& name)
+{
+    return requestSd(Fg::SdReadFile, name, ReadingSdFile);
+}
+
+bool HLForcemeterController::requestSd(int command, const QVariant& argument, State reading)
+{
+    if (m_state != Ready || !m_device)
+        return false;
+    if (!m_device->commandTarget()->requestCommand(
+            NForceGauge::Request(static_cast<Fg::CommandId>(command), argument),
+            m_timings.replyTimeoutMs, m_timings.resends))
+        return false;
+    setState(reading);
+    return true;
+}
+
+// ---- reactions
+
+void HLForcemeterController::onStarterFinished(bool success)
+{
+    // An outcome that arrives after a disconnection is no start of this link.
+    if (m_state != Starting)
+        return;
+    if (success) {
+        setState(Running);
+        emit started();
+        return;
+    }
+    setState(Ready);
+    switch (m_starter.error()) {
+    case Communication::ForcemeterStarter::BaudIntervalError:
+        emit baudIntervalError(m_starter.interval(), m_starter.baudRate());
+        break;
+    case Communication::ForcemeterStarter::StartError:
+        emit startError();
+        break;
+    case Communication::ForcemeterStarter::QueryIntervalError:
+        emit queryIntervalError();
+        break;
+    case Communication::ForcemeterStarter::NoError:
+        break;
+    }
+}
+
+void HLForcemeterController::onStopperFinished(bool success)
+{
+    if (m_state != Stopping)
+        return;
+    if (success) {
+        setState(Ready);
+        emit stopped();
+    } else {
+        setState(Running);
+        emit stopError();
+    }
+}
+
+void HLForcemeterController::forcemeterReady()
+{
+    setState(Ready);
+}
+
+void HLForcemeterController::onDeviceStateChanged(int state)
+{
+    if (state == 1)
+        setState(Ready);
+    else if (state == 2)
+        onDisconnected();
+}
+
+void HLForcemeterController::onCommandFinished(int result, int command, QVariant resp)
+{
+    // Only the SD command itself ends the read: an echo or identity request
+    // that finishes meanwhile would otherwise drop the reply the reader waits for.
+    if (m_state == ReadingSdList && command == Fg::SdFileList) {
+        if (result == 1) {
+            for (const QByteArray& name : resp.value<QList<QByteArray>>())
+                emit sdFileNameEntry(name);
+        }
+        emit sdFileNameReadFinish(result == 1);
+        setState(Ready);
+    } else if (m_state == ReadingSdFile && command == Fg::SdReadFile) {
+        const QList<QByteArray> data =
+            result == 1 ? resp.value<QList<QByteArray>>() : QList<QByteArray>();
+        emit sdFileData(result == 1, data);
+        setState(Ready);
+    }
+}
+
+// ---- helpers
+
+void HLForcemeterController::setState(State state)
+{
+    m_state = state;
+    emit stateText(stateTextNow());
+}
+
+QString HLForcemeterController::stateTextNow() const
+{
+    switch (m_state) {
+    case Ready: return tr("Ready");
+    case Starting: return tr("Starting");
+    case Running: return tr("Running");
+    case Stopping: return tr("Stopping");
+    case UploadingFirmware: return tr("Uploading firmware");
+    default: return QString();
+    }
+}
+
+} // namespace Ryn

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/communication/controllers/ForcemeterStarter.h"
+#include "app/communication/controllers/ForcemeterStopper.h"
+#include "common/communication/device/ICheckConnection.h"
+#include "common/communication/device/IDisconnectionListener.h"
+#include "common/communication/device/ISendString.h"
+#include "common/communication/engine/SingleRequestConnectionDeviceInfoGetter.h"
+#include "common/communication/firmware/IFirmwareUploadAvailability.h"
+#include "common/communication/firmware/IFirmwareUploader.h"
+#include "common/communication/firmware/OfflineFirmwareUploader.h"
+#include "common/shell/translation/IStateTextRequestable.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QVariant>
+
+namespace Ryn {
+
+namespace Communication {
+class NForceGauge;
+}
+
+// The force gauge as the window sees it: what it is doing, the start and
+// stop of its sample stream, its SD card, its samples and interval, and each
+// failure as a signal of its own. GUI thread only; the device object lives
+// in the communication thread and is reached by queued signals and its
+// command target.
+class HLForcemeterController : public QObject,
+                               public IDisconnectionListener,
+                               public Common::IStateTextRequestable,
+                               public Common::Communication::IFirmwareUploader,
+                               public Common::Communication::IFirmwareUploadAvailability,
+                               public Common::Communication::ISendString,
+                               public Common::Communication::ICheckConnection
+{
+    Q_OBJECT
+    Q_INTERFACES(IDisconnectionListener Common::IStateTextRequestable
+                     Common::Communication::IFirmwareUploader
+                         Common::Communication::IFirmwareUploadAvailability
+                             Common::Communication::ISendString
+                                 Common::Communication::ICheckConnection)
+public:
+    enum State : quint32 {
+        None = 0,
+        Ready = 1,
+        Starting = 2,
+        Running = 3,
+        Stopping = 4,
+        ReadingSdList = 5,
+        ReadingSdFile = 6,
+        UploadingFirmware = 7,
+    };
+    static constexpr int kInfoTimeoutMs = 300;
+
+    explicit HLForcemeterController(QObject* parent = nullptr);
+    HLForcemeterController(const Communication::GaugeRequestTimings& timings,
+                           QObject* parent = nullptr);
+
+    void setDevice(Communication::NForceGauge* device);
+
+    void onDisconnected() override;
+    int availability() const override;
+    bool upload(const QByteArray& fileBytes,
+                Common::Communication::FirmwareProgressBroker* broker) override;
+    bool uploadOffline(const QByteArray& fileBytes,
+                       const Common::Communication::ConnectionInfo& connection,
+                       bool useBootloader,
+                       Common::Communication::FirmwareProgressBroker* broker) override;
+    bool sendString(const QByteArray& bytes) override;
+    void setConnectionCheck(bool on) override;
+    void requestStateText() override;
+
+    // 0 or less: the interval is not checked against the link.
+    void setBaudRate(int baud) { m_baudRate = baud; }
+    int baudRate() const { return m_baudRate; }
+    void start();
+    void stop();
+    bool requestSdFileList();
+    bool requestSdFile(const QByteArray& name);
+
+    State state() const { return m_state; }
+    QString stateTextNow() const;
+    Common::Communication::SingleRequestConnectionDeviceInfoGetter& deviceInfoGetter()
+    {
+        return m_deviceInfoGetter;
+    }
+
+signals:
+    void intervalRead(int value);
+    void baudIntervalError(int interval, int baud);
+    void startError();
+    void queryIntervalError();
+    void stopError();
+    void stateText(QString text);
+    void measurement(int intervalMs, double value, QByteArray unit);
+    void started();
+    void stopped();
+    void sdFileNameEntry(QByteArray filename);
+    void sdFileNameReadFinish(bool success);
+    void sdFileData(bool success, QList<QByteArray> data);
+    void fwUploadFinished(int result);
+    void fwUploadProgress(int percent);
+    void fwUploadState(int code);
+
+public slots:
+    void onStarterFinished(bool success);
+    void onStopperFinished(bool success);
+    void forcemeterReady();
+    void onDeviceStateChanged(int state);
+    void onCommandFinished(int result, int command, QVariant resp);
+
+private:
+    void setState(State state);
+    bool requestSd(int command, const QVariant& argument, State reading);
+
+    Communication::NForceGauge* m_device = nullptr;
+    Communication::GaugeRequestTimings m_timings;
+    Common::Communication::SingleRequestConnectionDeviceInfoGetter m_deviceInfoGetter;
+    Common::Communication::OfflineFirmwareUploader m_offlineUploader;
+    Communication::ForcemeterStarter m_starter;
+    ForcemeterStopper m_stopper;
+    State m_state = None;
+    int m_baudRate = 0;
+};
+
+} // namespace Ryn
