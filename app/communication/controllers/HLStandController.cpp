@@ -117,10 +117,14 @@ bool HLStandController::upload(const QByteArray& fileBytes,
         return false;
     setState(UploadingFirmware);
     if (broker) {
+        // Unique: the same receiver over several uploads hears each end once.
         using Broker = Common::Communication::FirmwareProgressBroker;
-        connect(m_device, &NStand::fwUploadFinished, broker, &Broker::onFinish);
-        connect(m_device, &NStand::fwUploadProgress, broker, &Broker::onProgress);
-        connect(m_device, &NStand::fwUploadState, broker, &Broker::onStateChange);
+        connect(m_device, &NStand::fwUploadFinished, broker, &Broker::onFinish,
+                Qt::UniqueConnection);
+        connect(m_device, &NStand::fwUploadProgress, broker, &Broker::onProgress,
+                Qt::UniqueConnection);
+        connect(m_device, &NStand::fwUploadState, broker, &Broker::onStateChange,
+                Qt::UniqueConnection);
     }
     const bool accepted = m_device->uploadFirmware(file);
     if (!accepted)

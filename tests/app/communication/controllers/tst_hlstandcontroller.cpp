@@ -1,7 +1,17 @@
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/stand/NStand.h"
+#include "app/communication/stand/StandProtocolMetaTypes.h"
 #include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/TaskManager.h"
+#include "app/stand/programs/AppModelUnion.h"
+#include "common/communication/firmware/FirmwareProgressToReceiver.h"
+#include "common/communication/firmware/IFirmwareProgressReceiver.h"
+#include "common/communication/links/CRS232.h"
+#include "common/communication/records/ConnectionInfo.h"
+#include "common/communication/records/LanConnectionInfo.h"
+#include "common/communication/records/SerialConnectionInfo.h"
+#include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/device/StandBootloaderSimulator.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QSignalSpy>
@@ -11,6 +21,7 @@ using namespace Ryn;
 using Ryn::Communication::Stand::ExecError;
 using Ryn::Communication::Stand::StandResult;
 using Ryn::Stand::HLStandController;
+using Reply = TestSupport::LineDeviceSimulator::Reply;
 
 namespace {
 
@@ -25,7 +36,27 @@ enum Operation {
     StartInWrongState,
     StopManualInWrongState,
     DisconnectWhileStartingManual,
+    ResetProfile,
+    ResetRefused,
+    StopRefused,
+    ForceStopRefused,
+    IntervalRefused,
+    IntervalUnanswered,
 };
+
+const QByteArray kE3 = "E3 (Unknown position)";
+const QByteArray kE5 = "E5 (No supply)";
+
+Ryn::Stand::StepApp threeSteps(const QString& id)
+{
+    Ryn::Stand::StepApp model;
+    model.setId(id);
+    model.setStepCount(3);
+    for (int i = 0; i < 3; ++i)
+        model.setStep(i, Ryn::Stand::NormalStep(100 + i, 10, 0, Direction::UpLeft, 0.5,
+                                                UnitSystem::Metric));
+    return model;
+}
 
 // The controller in the test thread over the stand's device object in a
 // communication thread; what the controller emits is logged in order.
@@ -101,6 +132,84 @@ struct Fixture
     int wireFrom = 0;
 };
 
+// Progress, states and results as one list of texts.
+struct RecordingReceiver : Common::IFirmwareProgressReceiver
+{
+    QStringList log;
+    void setProgress(int p) override { log << QStringLiteral("progress(%1)").arg(p); }
+    void setFinished(int r) override { log << QStringLiteral("finished(%1)").arg(r); }
+    void setState(int c) override { log << QStringLiteral("state(%1)").arg(c); }
+};
+
+// An Intel HEX text of `records` data records of 16 bytes and the end record.
+QByteArray intelHex(int records)
+{
+    QByteArray text;
+    for (int r = 0; r < records; ++r) {
+        QByteArray record;
+        record.append(char(16)).append(char((r * 16) >> 8)).append(char(r * 16)).append('\0');
+        for (int i = 0; i < 16; ++i)
+            record.append(char(r + i));
+        quint8 sum = 0;
+        for (char c : record)
+            sum = quint8(sum + quint8(c));
+        record.append(char(quint8(0x100 - sum)));
+        text += ':' + record.toHex().toUpper() + "\r\n";
+    }
+    return text + ":00000001FF\r\n";
+}
+
+// The stand's device object with short firmware waits, its link on a pty
+// whose far end is the stand's boot loader, and the controller over it.
+struct FirmwareFixture
+{
+    FirmwareFixture() : loader(pty, pty.slavePath())
+    {
+        Communication::Stand::registerTaskMetaTypes();
+        Communication::Stand::registerStandProtocolMetaTypes();
+        Communication::NStand::Timings timings;
+        timings.firmware.standSignMs = 1500;
+        timings.firmware.startRequestWaitMs = 300;
+        timings.firmware.ackWaitMs = 300;
+        device = comm.run([&] { return new Communication::NStand(log, timings); });
+        controller.setDevice(device);
+        controller.setConnectionCheck(false);
+        broker.setReceiver(&receiver);
+        QObject::connect(device->engineTarget(),
+                         &Common::Communication::AbstractTarget::connectionStateChanged, &context,
+                         [this](int state, int reason) {
+                             targetStates << QStringLiteral("(%1,%2)").arg(state).arg(reason);
+                         });
+    }
+
+    ~FirmwareFixture() { comm.destroy(device); }
+
+    bool connectLink()
+    {
+        const QString port = pty.slavePath();
+        auto* link = comm.run([&] {
+            return new Common::Communication::CRS232(
+                port, 9600, QString(), nullptr,
+                TestSupport::SimulatedSerialDevice::kTestSettlingTimeMs);
+        });
+        comm.run([&] { device->engineTarget()->attachInterface(link); });
+        return QTest::qWaitFor([&] { return controller.state() == HLStandController::Ready; },
+                               3000);
+    }
+
+    TestSupport::PtyPair pty;
+    TestSupport::StandBootloaderSimulator loader;
+    Common::Communication::Logger log;
+    TestSupport::CommThread comm;
+    Communication::NStand* device = nullptr;
+    TaskManager queue;
+    HLStandController controller{queue};
+    RecordingReceiver receiver;
+    Common::FirmwareProgressToReceiver broker;
+    QObject context;
+    QStringList targetStates;
+};
+
 } // namespace
 
 class TestHLStandController : public QObject
@@ -110,8 +219,12 @@ class TestHLStandController : public QObject
 private slots:
     void operations_data();
     void operations();
+    void uploadProfileReadsItBack_data();
+    void uploadProfileReadsItBack();
     void profilesCacheFollowsTheConnection();
     void emptyFirmwareLeavesTheLinkAlone();
+    void firmwareThroughTheConnectedStand();
+    void offlineUploadOnlyWithoutAStand();
 };
 
 void TestHLStandController::operations_data()
@@ -160,6 +273,29 @@ void TestHLStandController::operations_data()
         << QList<QByteArray>{"SetSendingConfig(fptm,50)"}
         << QStringList{"text:Manual mode: Starting transmission", "text:", "text:", "text:",
                        "running(false)", "disconnected"};
+    const QList<QByteArray> resetWire{"SetActiveProfile(S,2)", "Reset()"};
+    QTest::newRow("reset from ready")
+        << int(AtReady) << int(ResetProfile) << resetWire
+        << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting",
+                       "text:Profile mode: ", "text:Ready", "ready"};
+    // Failures carry the failed request's status: kind 2 (device), E5 is code 4.
+    QTest::newRow("reset refused by the stand")
+        << int(AtReady) << int(ResetRefused) << resetWire
+        << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting", "error(13,2,4)",
+                       "text:Ready", "ready"};
+    QTest::newRow("stop refused by the stand")
+        << int(InProfileRun) << int(StopRefused) << QList<QByteArray>{"Stop()"}
+        << QStringList{"text:Profile mode: Stopping", "error(14,2,4)",
+                       "text:Profile mode: Running"};
+    QTest::newRow("force stop refused during a run")
+        << int(InProfileRun) << int(ForceStopRefused) << QList<QByteArray>{"Stop()"}
+        << QStringList{"text:Force stopping", "error(15,2,4)", "text:Profile mode: Running"};
+    QTest::newRow("interval refused by the stand")
+        << int(InManualMode) << int(IntervalRefused)
+        << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{"error(11,2,4)"};
+    QTest::newRow("interval unanswered is no device error")
+        << int(InManualMode) << int(IntervalUnanswered)
+        << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{};
 }
 
 void TestHLStandController::operations()
@@ -207,6 +343,32 @@ void TestHLStandController::operations()
         f.controller.startManual(50);
         f.controller.onDisconnected();
         break;
+    case ResetRefused:
+        f.bench.stand.replaceNext("Reset()", Reply::lines({kE5}));
+        Q_FALLTHROUGH();
+    case ResetProfile:
+        f.controller.reset(App::Step, 1);
+        break;
+    case StopRefused:
+        f.bench.stand.replaceNext("Stop()", Reply::lines({kE5}));
+        f.controller.stop();
+        break;
+    case ForceStopRefused:
+        f.bench.stand.replaceNext("Stop()", Reply::lines({kE5}));
+        f.controller.forceStop();
+        break;
+    case IntervalRefused:
+        f.bench.stand.replaceNext("SetSendingConfig(fptm,20)", Reply::lines({kE5}));
+        f.controller.setSendingInterval(20, false);
+        break;
+    case IntervalUnanswered:
+        for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
+            f.bench.stand.replaceNext("SetSendingConfig(fptm,20)", Reply::none());
+        f.controller.setSendingInterval(20, false);
+        // Every try has timed out before the log is read.
+        QTest::qWait((TestSupport::StandDeviceBench::kResends + 2)
+                     * TestSupport::StandDeviceBench::kReplyTimeoutMs);
+        break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(f.log, log, 3000);
     // Nothing more arrives after the expected end.
@@ -215,6 +377,60 @@ void TestHLStandController::operations()
     QCOMPARE(f.wire().mid(0, wire.size()), wire);
     if (action != StartManual && setup != InManualMode)
         QCOMPARE(f.wire(), wire);
+}
+
+void TestHLStandController::uploadProfileReadsItBack_data()
+{
+    QTest::addColumn<QByteArray>("failing");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<bool>("readBack");
+
+    QTest::newRow("written and read back")
+        << QByteArray() << QStringList{"text:Uploading profile", "text:Loading profile",
+                                       "text:Ready", "ready"}
+        << QStringList{"", "Three steps", ""} << true;
+    // The header is on the stand: its id is, and it is read back, then the failure is told.
+    QTest::newRow("a step fails")
+        << QByteArray("SetStep(S,2,2,101,10,0,U,0.5)")
+        << QStringList{"text:Uploading profile", "text:Loading profile", "error(7,2,2)",
+                       "text:Ready", "ready"}
+        << QStringList{"", "Three steps", ""} << true;
+    QTest::newRow("the header fails")
+        << QByteArray("SetProfile(S,2,Three steps,M,0,1,3,N,N)")
+        << QStringList{"text:Uploading profile", "error(7,2,2)", "text:Ready", "ready"}
+        << QStringList{"", "", ""} << false;
+}
+
+void TestHLStandController::uploadProfileReadsItBack()
+{
+    QFETCH(QByteArray, failing);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, ids);
+    QFETCH(bool, readBack);
+
+    Fixture f;
+    QVERIFY(f.reach(AtReady));
+    f.bench.stand.setProfileCount(3);
+    f.controller.loadAppInfo(App::Step);
+    QVERIFY(f.waitFor("ready"));
+    QCOMPARE(f.controller.profileIds(App::Step), (QStringList{"", "", ""}));
+    f.log.clear();
+    const int wireFrom = f.bench.receivedLines().size();
+    if (!failing.isEmpty())
+        f.bench.stand.replaceNext(failing, Reply::lines({kE3}));
+
+    f.controller.uploadProfile(1, Ryn::Stand::AppModelUnion(threeSteps(QStringLiteral("Three steps"))));
+    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, 5000);
+    QCOMPARE(f.controller.profileIds(App::Step), ids);
+    const QList<QByteArray> wire = f.bench.receivedLines().mid(wireFrom);
+    QCOMPARE(wire.contains("GetProfile(S,2)"), readBack);
+    if (failing.isEmpty()) {
+        QVERIFY(f.controller.profileExists(App::Step, 1));
+        QCOMPARE(f.controller.cachedProfile(App::Step, 1).currentApp(), App::Step);
+        QCOMPARE(Ryn::Stand::currentAppId(f.controller.cachedProfile(App::Step, 1)),
+                 QStringLiteral("Three steps"));
+    }
 }
 
 void TestHLStandController::profilesCacheFollowsTheConnection()
@@ -258,6 +474,64 @@ void TestHLStandController::emptyFirmwareLeavesTheLinkAlone()
     // The link is still there: the stand still answers.
     f.controller.startManual(50);
     QVERIFY(f.waitFor("text:Manual mode: Listening"));
+}
+
+void TestHLStandController::firmwareThroughTheConnectedStand()
+{
+    const QByteArray hex = intelHex(50);
+    const int blocks = (hex.size() + 1023) / 1024;
+    QVERIFY(blocks > 1);
+    FirmwareFixture f;
+    QCOMPARE(f.controller.availability(), 1);
+    QVERIFY(f.connectLink());
+    QCOMPARE(f.controller.availability(), 0);
+    f.loader.startUpdate(50);
+    QVERIFY(f.controller.upload(hex, &f.broker));
+    QCOMPARE(f.controller.availability(), 2);
+    // A second upload while the first runs is refused.
+    QVERIFY(!f.controller.upload(hex, &f.broker));
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 1, 10000);
+    QCOMPARE(f.receiver.log.last(), QStringLiteral("finished(1)"));
+    QCOMPARE(f.receiver.log.first(), QStringLiteral("state(2)"));
+    QCOMPARE(f.receiver.log.filter("progress").last(), QStringLiteral("progress(100)"));
+    QTRY_COMPARE(f.controller.state(), HLStandController::None);
+    QCOMPARE(f.targetStates.last(), QStringLiteral("(2,2)"));
+    QCOMPARE(f.controller.availability(), 1);
+    // Header, the data blocks, end of file, closing block.
+    QCOMPARE(f.loader.frames().size(), blocks + 3);
+    QCOMPARE(f.loader.frames().at(1).mid(3, 1024), hex.left(1024));
+    QCOMPARE(f.loader.baudAtFirstFrame(), 115200);
+    QTest::qWait(200);
+    QCOMPARE(f.receiver.log.filter("finished").size(), 1);
+}
+
+void TestHLStandController::offlineUploadOnlyWithoutAStand()
+{
+    using Common::Communication::ConnectionInfo;
+    const QByteArray hex = intelHex(10);
+    TestSupport::PtyPair bootPty;
+    TestSupport::StandBootloaderSimulator loader(bootPty, bootPty.slavePath());
+    const ConnectionInfo serial(Common::Communication::SerialConnectionInfo(bootPty.slavePath(), 9600));
+    {
+        // A connected stand takes its firmware through its own link only.
+        FirmwareFixture f;
+        QVERIFY(f.connectLink());
+        QVERIFY(!f.controller.uploadOffline(hex, serial, false, &f.broker));
+    }
+    TaskManager queue;
+    HLStandController controller(queue);
+    RecordingReceiver receiver;
+    Common::FirmwareProgressToReceiver broker;
+    broker.setReceiver(&receiver);
+    QVERIFY(!controller.uploadOffline(
+        hex, ConnectionInfo(Common::Communication::LanConnectionInfo()), false, &broker));
+    loader.startUpdate(50);
+    QVERIFY(controller.uploadOffline(hex, serial, false, &broker));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, 10000);
+    QCOMPARE(receiver.log, (QStringList{"state(2)", "progress(100)", "finished(1)"}));
+    QCOMPARE(loader.frames().size(), 4);
+    QCOMPARE(loader.frames().at(1).mid(3, hex.size()), hex);
 }
 
 QTEST_GUILESS_MAIN(TestHLStandController)
