@@ -20,6 +20,7 @@ morvane_layer(CommonFirmware      common/communication/firmware   USES CommonEng
 morvane_layer(CommonDevice        common/communication/device     USES CommonFirmware CommonInband                LIBS Qt5::Core)
 # Network modules' wire layer, tasks and module objects.
 morvane_layer(CommonModules       common/modules                  USES CommonCommands CommonLog CommonRecords     LIBS Qt5::Network Qt5::SerialPort)
+morvane_layer(CommonModuleDiscovery common/search/discovery       USES CommonModules                              LIBS Qt5::Network)
 # Device search: the found-device list, the probes and the serial port search.
 morvane_layer(CommonSearch        common/search                   USES CommonDevice                               LIBS Qt5::Core Qt5::SerialPort)
 # Translation and message boxes, which every window-side layer uses.

@@ -6,10 +6,15 @@
 namespace TestSupport {
 
 LoopbackTcpPeer::LoopbackTcpPeer(QObject* parent, quint16 port)
-    : DeviceEndpoint(parent), m_server(new QTcpServer(this))
+    : LoopbackTcpPeer(QHostAddress(QHostAddress::LocalHost), port, parent)
+{
+}
+
+LoopbackTcpPeer::LoopbackTcpPeer(const QHostAddress& address, quint16 port, QObject* parent)
+    : DeviceEndpoint(parent), m_address(address), m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &LoopbackTcpPeer::onNewConnection);
-    m_server->listen(QHostAddress(QHostAddress::LocalHost), port);
+    m_server->listen(address, port);
 }
 
 bool LoopbackTcpPeer::isListening() const

@@ -19,9 +19,11 @@ class LoopbackTcpPeer : public DeviceEndpoint
     Q_OBJECT
 public:
     explicit LoopbackTcpPeer(QObject* parent = nullptr, quint16 port = 0);
+    // Listens on another loopback address, as a module of its own would.
+    LoopbackTcpPeer(const QHostAddress& address, quint16 port, QObject* parent = nullptr);
 
     bool isListening() const;
-    QHostAddress address() const { return QHostAddress(QHostAddress::LocalHost); }
+    QHostAddress address() const { return m_address; }
     quint16 port() const;
 
     bool write(const QByteArray& data) override;
@@ -40,6 +42,7 @@ signals:
 private:
     void onNewConnection();
 
+    QHostAddress m_address;
     QTcpServer* m_server;
     QPointer<QTcpSocket> m_socket;
 };

@@ -41,17 +41,23 @@ void SimulatedEspModule::readFrom(QUdpSocket* socket)
         quint16 senderPort = 0;
         if (socket->readDatagram(data.data(), data.size(), &sender, &senderPort) < 0)
             return;
-        m_requests.append(data);
-        if (!data.endsWith("\r\n"))
-            continue;
-        if (m_ignore > 0) {
-            --m_ignore;
-            continue;
-        }
-        const std::optional<QByteArray> reply = respond(data.chopped(2));
-        if (reply)
-            m_socket->writeDatagram(*reply, sender, senderPort);
+        takeBroadcast(data, sender, senderPort);
     }
+}
+
+void SimulatedEspModule::takeBroadcast(const QByteArray& data, const QHostAddress& sender,
+                                       quint16 senderPort)
+{
+    m_requests.append(data);
+    if (!data.endsWith("\r\n"))
+        return;
+    if (m_ignore > 0) {
+        --m_ignore;
+        return;
+    }
+    const std::optional<QByteArray> reply = respond(data.chopped(2));
+    if (reply)
+        m_socket->writeDatagram(*reply, sender, senderPort);
 }
 
 std::optional<QByteArray> SimulatedEspModule::respond(const QByteArray& line)

@@ -46,6 +46,9 @@ public:
     // Also takes requests sent to `standIn`, the address that tests use in
     // place of the broadcast address; replies still come from address().
     bool listenOnBroadcast(const QHostAddress& standIn);
+    // A datagram sent to the broadcast stand-in, handed over by a simulated
+    // segment that several modules share; answered like any other.
+    void takeBroadcast(const QByteArray& data, const QHostAddress& sender, quint16 senderPort);
     // Answers nothing until the given number of requests went unanswered.
     void ignoreNext(int requests) { m_ignore = requests; }
 

@@ -83,17 +83,29 @@ void SimulatedTibboModule::readFrom(QUdpSocket* socket, bool viaBroadcast)
         quint16 senderPort = 0;
         if (socket->readDatagram(data.data(), data.size(), &sender, &senderPort) < 0)
             return;
-        m_requests.append({data, sender, senderPort, viaBroadcast});
-        emit requestReceived(data);
+        take(data, sender, senderPort, viaBroadcast);
+    }
+}
 
-        const std::optional<QByteArray> reply = respond(data, viaBroadcast);
-        if (!reply)
-            continue;
-        if (m_replyDelayMs > 0) {
-            QTimer::singleShot(m_replyDelayMs, this, [=] { sendTo(sender, senderPort, *reply); });
-        } else {
-            sendTo(sender, senderPort, *reply);
-        }
+void SimulatedTibboModule::takeBroadcast(const QByteArray& data, const QHostAddress& sender,
+                                         quint16 senderPort)
+{
+    take(data, sender, senderPort, true);
+}
+
+void SimulatedTibboModule::take(const QByteArray& data, const QHostAddress& sender,
+                                quint16 senderPort, bool viaBroadcast)
+{
+    m_requests.append({data, sender, senderPort, viaBroadcast});
+    emit requestReceived(data);
+
+    const std::optional<QByteArray> reply = respond(data, viaBroadcast);
+    if (!reply)
+        return;
+    if (m_replyDelayMs > 0) {
+        QTimer::singleShot(m_replyDelayMs, this, [=] { sendTo(sender, senderPort, *reply); });
+    } else {
+        sendTo(sender, senderPort, *reply);
     }
 }
 

@@ -46,6 +46,9 @@ public:
     // Also takes requests sent to `standIn`, the address that tests use in
     // place of the broadcast address; replies still come from address().
     bool listenOnBroadcast(const QHostAddress& standIn);
+    // A datagram sent to the broadcast stand-in, handed over by a simulated
+    // segment that several modules share.
+    void takeBroadcast(const QByteArray& data, const QHostAddress& sender, quint16 senderPort);
 
     quint64 mac() const { return m_mac; }
     void setMac(quint64 mac) { m_mac = mac; }
@@ -71,6 +74,8 @@ signals:
 
 private:
     void readFrom(QUdpSocket* socket, bool viaBroadcast);
+    void take(const QByteArray& data, const QHostAddress& sender, quint16 senderPort,
+              bool viaBroadcast);
     std::optional<QByteArray> respond(const QByteArray& request, bool viaBroadcast);
     QByteArray echoReply() const;
 
