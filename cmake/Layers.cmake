@@ -83,6 +83,8 @@ morvane_layer(RynMessages         app/shell/messages              USES CommonMes
 # What the program does with the controllers' signals: messages, pages, listeners.
 morvane_layer(RynHandlers         app/shell/handlers              USES RynMessages RynTasks RynShell CommonTabs CommonStatusBar CommonDevice LIBS Qt5::Widgets)
 morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)
+# The stand configuration tab: its form, controllers and page.
+morvane_layer(RynStandConfig      app/stand/config                USES RynEditors RynProgramBoxes RynControllers RynMessages CommonTabs CommonClose CommonFiles CommonStyle CommonRecords LIBS Qt5::Widgets)
 # The firmware action's device choice and the stand's firmware back-end; the terminal's routing and commands.
 morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell              LIBS Qt5::Widgets)
 morvane_layer(RynTerminal         app/shell/terminal              USES CommonTerminal RynShell                    LIBS Qt5::Widgets)

@@ -11,7 +11,13 @@ bool WriteFileWrapper::open(const QString& path, bool text)
 
 bool WriteFileWrapper::close()
 {
-    return m_file.isOpen() && m_file.commit();
+    if (!m_file.isOpen())
+        return false;
+    // A short text sits in the buffer until now, and QSaveFile would commit
+    // what reached the disk of a failed flush over the old file.
+    if (!m_file.flush())
+        m_file.cancelWriting();
+    return m_file.commit();
 }
 
 void WriteFileWrapper::discard()

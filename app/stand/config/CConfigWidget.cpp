@@ -1,0 +1,200 @@
+#include "app/stand/config/CConfigWidget.h"
+
+#include "app/stand/config/IConfigWidgetController.h"
+#include "app/stand/programs/boxes/ProfileBoxNamesHandler.h"
+#include "app/stand/programs/boxes/ProfileBoxWrapper.h"
+#include "common/shell/style/StyleSheet.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* namedLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QFrame* line(QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+} // namespace
+
+CConfigWidget::CConfigWidget(Ryn::IConfigWidgetController& controller, QWidget* parent)
+    : QWidget(parent)
+    , m_controller(controller)
+{
+    setObjectName(QStringLiteral("CConfigWidget"));
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+
+    // Workspace area: title row, a line, then the editor.
+    m_workspaceProfileLayout = new QVBoxLayout;
+    m_workspaceProfileLayout->setObjectName(QStringLiteral("workspaceProfileLayout"));
+    auto* workspaceTop = new QHBoxLayout;
+    workspaceTop->setObjectName(QStringLiteral("horizontalLayout_12"));
+    m_workspaceTitle = namedLabel("label_2", this);
+    m_toDevButton = new QToolButton(this);
+    m_toDevButton->setObjectName(QStringLiteral("toDevButton"));
+    workspaceTop->addWidget(m_workspaceTitle);
+    workspaceTop->addStretch(1);
+    workspaceTop->addWidget(m_toDevButton);
+    m_workspaceProfileLayout->addLayout(workspaceTop);
+    m_workspaceProfileLayout->addWidget(line(this));
+
+    // Device area, in a frame: title row, profile row, then the editor.
+    auto* deviceFrame = new QFrame(this);
+    deviceFrame->setObjectName(QStringLiteral("verticalFrame_3"));
+    auto* frameLayout = new QVBoxLayout(deviceFrame);
+    frameLayout->setObjectName(QStringLiteral("verticalLayout_5"));
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    m_deviceProfileLayout = new QVBoxLayout;
+    m_deviceProfileLayout->setObjectName(QStringLiteral("deviceProfileLayout"));
+    auto* deviceTop = new QHBoxLayout;
+    deviceTop->setObjectName(QStringLiteral("DeviceTopLayout"));
+    m_toWorkspaceButton = new QToolButton(deviceFrame);
+    m_toWorkspaceButton->setObjectName(QStringLiteral("toWorkspaceButton"));
+    m_deviceTitle = namedLabel("label_3", deviceFrame);
+    deviceTop->addWidget(m_toWorkspaceButton);
+    deviceTop->addWidget(m_deviceTitle);
+    deviceTop->addStretch(1);
+    auto* profileRow = new QHBoxLayout;
+    profileRow->setObjectName(QStringLiteral("horizontalLayout_5"));
+    m_profilesLabel = namedLabel("label_4", deviceFrame);
+    m_standLabel = namedLabel("label_5", deviceFrame);
+    m_appLabel = namedLabel("appLabel", deviceFrame);
+    m_profileBox = new QComboBox(deviceFrame);
+    m_profileBox->setObjectName(QStringLiteral("profileBox"));
+    profileRow->addWidget(m_profilesLabel);
+    profileRow->addWidget(m_standLabel);
+    profileRow->addWidget(m_appLabel);
+    profileRow->addWidget(m_profileBox, 1);
+    m_deviceProfileLayout->addLayout(deviceTop);
+    m_deviceProfileLayout->addLayout(profileRow);
+    frameLayout->addLayout(m_deviceProfileLayout);
+
+    grid->addLayout(m_workspaceProfileLayout, 0, 0);
+    grid->addWidget(deviceFrame, 0, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    retranslateUi();
+
+    m_controller.setConfigWidget(this);
+    m_profileBox->setEnabled(false);
+    connect(m_profileBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { m_controller.downloadProfile(index); });
+    connect(m_toWorkspaceButton, &QToolButton::clicked, this,
+            [this] { m_controller.importProfileToWorkspace(); });
+    connect(m_toDevButton, &QToolButton::clicked, this, [this] { m_controller.uploadProfile(); });
+    const QString green = QString::fromUtf8(Common::styleSheet(Common::ButtonGreen));
+    m_toDevButton->setStyleSheet(green);
+    m_toWorkspaceButton->setStyleSheet(green);
+}
+
+void CConfigWidget::retranslateUi()
+{
+    setWindowTitle(tr("Form"));
+    m_workspaceTitle->setText(tr("Profile Setup and Configuration:"));
+    m_toDevButton->setText(tr("Upload and Save >"));
+    m_toDevButton->setToolTip(tr("Export profile from workspace to device"));
+    m_deviceTitle->setText(tr("Profile Parameters"));
+    m_toWorkspaceButton->setText(tr("< Download and Edit"));
+    m_toWorkspaceButton->setToolTip(tr("Import profile from device to workspace"));
+    m_profilesLabel->setText(tr("Test Stand Profiles:"));
+    m_standLabel->setText(tr("Stand > "));
+    m_appLabel->setText(tr("Peak > "));
+}
+
+int CConfigWidget::selectedProfile() const
+{
+    return m_profileBox->currentIndex();
+}
+
+void CConfigWidget::setProfileBoxEnabled(bool enabled)
+{
+    m_profileBox->setEnabled(enabled);
+}
+
+bool CConfigWidget::isVisible() const
+{
+    return QWidget::isVisible();
+}
+
+void CConfigWidget::setAppTitle(const QString& title)
+{
+    m_appLabel->setText(title);
+}
+
+QString CConfigWidget::appLabelText() const
+{
+    return m_appLabel->text();
+}
+
+void CConfigWidget::install(QVBoxLayout* layout, QPointer<QWidget>& installed, QWidget* widget)
+{
+    if (!widget) {
+        if (installed)
+            layout->removeWidget(installed);
+        installed = nullptr;
+        return;
+    }
+    installed = widget;
+    layout->insertWidget(kEditorIndex, widget);
+    layout->setStretch(kEditorIndex, 1);
+}
+
+void CConfigWidget::setWorkspaceWidget(QWidget* widget)
+{
+    install(m_workspaceProfileLayout, m_workspaceWidget, widget);
+}
+
+void CConfigWidget::setDeviceWidget(QWidget* widget)
+{
+    install(m_deviceProfileLayout, m_deviceWidget, widget);
+}
+
+void CConfigWidget::setProfileNames(const QStringList& names)
+{
+    // The controller reads the chosen profile itself once the names are in.
+    const QSignalBlocker blocker(m_profileBox);
+    Ryn::ProfileBoxWrapper wrapper(m_profileBox);
+    Ryn::ProfileBoxNamesHandler(&wrapper).setNames(names);
+    while (m_profileBox->count() > names.size())
+        m_profileBox->removeItem(m_profileBox->count() - 1);
+}
+
+void CConfigWidget::clearProfileBox()
+{
+    m_profileBox->clear();
+}
+
+void CConfigWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        m_controller.retranslate();
+        Ryn::ProfileBoxWrapper wrapper(m_profileBox);
+        Ryn::ProfileBoxNamesHandler(&wrapper).retranslateNames();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CConfigWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_controller.refreshDeviceProfiles();
+}

@@ -1,0 +1,101 @@
+#include "app/stand/config/TabStandConfigController.h"
+
+#include "app/communication/controllers/HLStandController.h"
+#include "app/shell/messages/IStandMessageBoxes.h"
+#include "app/stand/config/CConfigWidget.h"
+#include "app/stand/config/ITabConfig.h"
+#include "app/stand/programs/AppJsonSerializer.h"
+#include "app/stand/programs/Deserializer.h"
+#include "common/data/files/JsonFile.h"
+
+#include <QJsonObject>
+
+namespace Ryn {
+
+TabStandConfigController::TabStandConfigController(const Deps& deps)
+    : m_deps(deps)
+    , m_checker(deps.unsavedWorkspace, m_workspace)
+    , m_currentApp(App::Peak)
+    , m_appChanger(m_currentApp, m_widgetController, m_checker)
+    , m_widgetController(deps.standInfo, m_currentApp, deps.unsavedWorkspace, m_workspace,
+                         deps.stand)
+    , m_configWidget(new CConfigWidget(m_widgetController))
+{
+    m_widgetController.updateApp(m_currentApp.get());
+    QObject::connect(&m_workspace, &Common::Workspace::valueChanged, &m_unsavedHandler,
+                     &TsvUnsavedSignalHandler::onWorkspaceValueChange);
+}
+
+TabStandConfigController::~TabStandConfigController()
+{
+    if (m_configWidget && !m_configWidget->parent())
+        delete m_configWidget.data();
+}
+
+void TabStandConfigController::setTab(ITabConfig* tab)
+{
+    m_tab = tab;
+    m_unsavedHandler.setTarget(tab);
+}
+
+void TabStandConfigController::changeApp(int index)
+{
+    const App app = Stand::appFromIndex(index);
+    if (!Stand::isProfileApp(app))
+        return;
+    if (m_appChanger.change(app))
+        m_workspace.setValue(false);
+}
+
+void TabStandConfigController::saveWorkspace()
+{
+    const Stand::AppModelUnion model = m_widgetController.workspaceModel();
+    const Stand::AppJsonSerializer serializer(model);
+    if (Common::Json::save(serializer, m_deps.files, QString::fromLatin1(kDocumentName)))
+        m_workspace.setValue(false);
+}
+
+void TabStandConfigController::loadWorkspace()
+{
+    const std::optional<QJsonDocument> document = Common::Json::readJsonFile(
+        m_deps.files, m_deps.jsonMessages, QString::fromLatin1(kDocumentName));
+    if (!document)
+        return;
+    const App current = m_currentApp.get();
+    bool ok = false;
+    const Stand::AppModelUnion model = Stand::Deserializer().deserialize(document->object(), ok);
+    if (!ok || !Stand::isProfileApp(model.currentApp()))
+        return;
+    const App loaded = model.currentApp();
+    if (loaded != current && !m_deps.standMessages.askLoadDifferentApp())
+        return;
+    if (m_checker.check())
+        return;
+    m_workspace.setValue(false);
+    if (loaded != current)
+        m_appChanger.change(loaded);
+    m_widgetController.setAppModel(model);
+    m_workspace.setValue(false);
+}
+
+void TabStandConfigController::attachConfigWidget()
+{
+    if (!m_tab)
+        return;
+    m_tab->addWidget(m_configWidget);
+    m_appChanger.setSelector(m_tab);
+}
+
+void TabStandConfigController::clearUnsaved()
+{
+    m_workspace.setValue(false);
+}
+
+void TabStandConfigController::onConnected(const Common::Communication::DeviceConnectionInfo&)
+{
+    if (m_configWidget)
+        m_configWidget->clearProfileBox();
+    m_widgetController.rebuildWidgets();
+}
+
+} // namespace Ryn

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/tasks/TaskManager.h"
+#include "app/shell/messages/IStandMessageBoxes.h"
+#include "app/stand/config/CConfigWidget.h"
+#include "app/stand/config/CTabStandConfig.h"
+#include "app/stand/config/TabStandConfigController.h"
+#include "common/communication/records/DeviceConnectionInfo.h"
+#include "common/data/files/FileUtilFactory.h"
+#include "common/data/widgets/GetSetInterface.h"
+#include "common/shell/tabs/GuiIconAction.h"
+#include "common/shell/messages/IMessageBoxesUnsavedWorkspace.h"
+#include "common/shell/translation/TrProviderBase.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/common/data/files/RecordingFileMessages.h"
+#include "tests/support/device/StandDeviceBench.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The questions of the configuration tab, answered from a script and logged
+// in the order asked.
+struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMessageBoxes
+{
+    QStringList asked;
+    bool discardWorkspace = true;
+    bool loadDifferentApp = true;
+
+    bool askDiscardUnsavedWorkspace() override
+    {
+        asked << "unsaved";
+        return discardWorkspace;
+    }
+    bool askLoadDifferentApp() override
+    {
+        asked << "different app";
+        return loadDifferentApp;
+    }
+    void showSetActiveProfileFailed(const QString&) override {}
+    void showProfileParsingFailed() override {}
+    void showLoadProfileFailed(int, const QString&) override {}
+    void showLoadStepFailed(int, const QString&) override {}
+    void showProfileUploadFailed(int, const QString&) override {}
+    void showLoadProfileCountFailed(const QString&) override {}
+    void showLoadProfileIdFailed(int, const QString&) override {}
+    void showLoadMaxStepCountFailed(const QString&) override {}
+    void showSetIntervalFailed(const QString&) override {}
+    void showStartSendingFailed(const QString&) override {}
+    void showStartProfileFailed(const QString&) override {}
+    void showResetProfileFailed(const QString&) override {}
+    void showGaugeNotConnected() override {}
+    void showSetPositionSpeedFailed(const QString&) override {}
+    void showStopStandFailed(const QString&) override {}
+    void showStopProfileFailed(const QString&) override {}
+    bool askMoveToHome() override { return false; }
+};
+
+// Title and action texts of the tab page.
+class BenchTabTexts : public Common::TrProviderBase
+{
+public:
+    BenchTabTexts()
+        : TrProviderBase({"Save workspace to file", "Load workspace from file", "Tab Stand Config"})
+    {
+    }
+};
+
+// The configuration tab and its controller over a stand controller that
+// speaks to a simulated stand on a pseudo-terminal; settings and files in a
+// temporary folder.
+struct StandConfigBench
+{
+    StandConfigBench()
+    {
+        isolateSettings(folder.path());
+        Ryn::Communication::Stand::registerTaskMetaTypes();
+        stand.setDevice(bench.device);
+        stand.setConnectionCheck(false);
+        QObject::connect(&stand, &Ryn::Stand::HLStandController::ready, &bench.context,
+                         [this] { ++readies; });
+        QObject::connect(&stand, &Ryn::Stand::HLStandController::error, &bench.context,
+                         [this] { ++errors; });
+        controller.attachConfigWidget();
+    }
+
+    // The stand connected, as the shell reports it, and the tab on display.
+    bool connectAndShow()
+    {
+        if (!bench.connectLink() || !QTest::qWaitFor([this] { return readies > 0; }, 3000))
+            return false;
+        controller.onConnected(Common::Communication::DeviceConnectionInfo());
+        tab.show();
+        return true;
+    }
+
+    // The profile box enabled again: the stand controller's chain has ended.
+    bool settled(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return form()->profileBox()->isEnabled()
+                    && stand.state() == Ryn::Stand::HLStandController::Ready;
+            },
+            timeoutMs);
+    }
+
+    CConfigWidget* form() const { return controller.configWidget(); }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QList<QByteArray> wireSince(int from) const { return bench.receivedLines().mid(from); }
+
+    QTemporaryDir folder;
+    TestSupport::StandDeviceBench bench;
+    Ryn::TaskManager queue;
+    Ryn::Stand::HLStandController stand{queue};
+    RecordingFileMessages fileMessages;
+    Common::FileUtilFactory files{fileMessages};
+    ConfigQuestions questions;
+    BenchTabTexts texts;
+    Ryn::TabStandConfigController controller{
+        {files, fileMessages, questions, questions, stand.standInfoGetter(), stand}};
+    CTabStandConfig tab{texts, controller};
+    int readies = 0;
+    int errors = 0;
+};

@@ -1,0 +1,181 @@
+#include "app/stand/editors/AdvancedStepLayout.h"
+#include "app/stand/editors/CycleLayout.h"
+#include "app/stand/editors/NormalStepLayout.h"
+#include "app/stand/editors/ProfileWidget.h"
+#include "app/stand/editors/ScrollAreaStepWidget.h"
+#include "app/stand/editors/StepLayoutCommon.h"
+#include "app/stand/editors/StepWidget.h"
+#include "app/stand/editors/StepsScrollWidget.h"
+#include "tests/app/stand/config/StandConfigBench.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+
+#include <QDir>
+#include <QToolButton>
+#include <QTranslator>
+
+using namespace Ryn::Stand;
+
+namespace {
+
+ProfileWidget* workspaceEditor(StandConfigBench& b, App app)
+{
+    return b.controller.widgetController().workspaceWidget(app);
+}
+
+ProfileWidget* deviceEditor(StandConfigBench& b, App app)
+{
+    return b.controller.widgetController().deviceWidget(app);
+}
+
+template<class Form>
+Form* stepForm(ProfileWidget* editor, int step)
+{
+    return editor->stepsWidget()->row(step)->stepWidget()->findChild<Form*>();
+}
+
+// Three steps in inches as a user types them: ids, units, count, then each
+// step's fields (direction, speed, distance, hold time, load stop).
+void typeStepProgram(ProfileWidget* editor)
+{
+    StepLayoutCommon* head = editor->stepLayout();
+    head->field(0)->setValue(QStringLiteral("Three"));
+    head->field(1)->setValue("I");
+    head->field(4)->setValue(3);
+    for (int i = 0; i < 3; ++i) {
+        NormalStepLayout* form = stepForm<NormalStepLayout>(editor, i);
+        form->field(0)->setValue(i == 0 ? "UL" : "DR");
+        form->field(1)->setValue(2.5 + i);
+        form->field(2)->setValue(1.25 * (i + 1));
+        form->field(3)->setValue(i + 1);
+        form->field(4)->setValue(10.0 * (i + 1));
+    }
+}
+
+bool upload(StandConfigBench& b, int boxIndex)
+{
+    b.form()->profileBox()->setCurrentIndex(boxIndex);
+    if (!b.settled())
+        return false;
+    const int readies = b.readies;
+    b.form()->toDevButton()->click();
+    return QTest::qWaitFor([&] { return b.readies > readies; }, 5000) && b.settled();
+}
+
+} // namespace
+
+class TestStandConfigEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stepProgramThroughFileAndStand();
+    void cycleProgramReachesTheStandAsShown();
+    void screenshots();
+};
+
+void TestStandConfigEndToEnd::stepProgramThroughFileAndStand()
+{
+    StandConfigBench b;
+    b.bench.stand.setProfileCount(3);
+    QVERIFY(b.connectAndShow());
+    QVERIFY(b.settled());
+    b.tab.appBox()->setCurrentIndex(2);
+    QVERIFY(b.settled());
+    ProfileWidget* editor = workspaceEditor(b, App::Step);
+    typeStepProgram(editor);
+    const StepApp typed = editor->appModel().step();
+    QCOMPARE(typed.unitSystem(), UnitSystem::Imperial);
+    QCOMPARE(typed.stepCount(), 3u);
+    QVERIFY(b.tab.unsavedLabel()->isVisible());
+
+    const QString path = b.path("workspace.json");
+    {
+        FileDialogAnswerer answerer(path);
+        b.tab.saveAction()->button()->click();
+    }
+    QVERIFY(!b.controller.workspace().value());
+
+    // A fresh tab reads the same program back.
+    Ryn::TabStandConfigController fresh({b.files, b.fileMessages, b.questions, b.questions,
+                                         b.stand.standInfoGetter(), b.stand});
+    CTabStandConfig freshTab(b.texts, fresh);
+    fresh.attachConfigWidget();
+    {
+        FileDialogAnswerer answerer(path);
+        freshTab.loadAction()->button()->click();
+    }
+    QCOMPARE(freshTab.appIndex(), 2);
+    QVERIFY(fresh.widgetController().workspaceWidget(App::Step)->appModel().step() == typed);
+
+    const int from = b.bench.receivedLines().size();
+    QVERIFY(upload(b, 1));
+    const QList<QByteArray> wire = b.wireSince(from);
+    QVERIFY2(wire.contains("SetProfile(S,2,Three,I,0,1,3,N,N)"), wire.join(' '));
+    QVERIFY(wire.contains("SetStep(S,2,1,2.5,1.25,10,U,1)"));
+    QVERIFY(wire.contains("SetStep(S,2,2,3.5,2.5,20,D,2)"));
+    QVERIFY(wire.contains("SetStep(S,2,3,4.5,3.75,30,D,3)"));
+    QVERIFY(deviceEditor(b, App::Step)->appModel().step() == typed);
+    QVERIFY(!b.controller.workspace().value());
+}
+
+void TestStandConfigEndToEnd::cycleProgramReachesTheStandAsShown()
+{
+    StandConfigBench b;
+    b.bench.stand.setProfileCount(3);
+    QVERIFY(b.connectAndShow());
+    QVERIFY(b.settled());
+    b.tab.appBox()->setCurrentIndex(1);
+    QVERIFY(b.settled());
+    CycleLayout* form = workspaceEditor(b, App::Cycle)->cycleLayout();
+    form->field(0)->setValue(QStringLiteral("Loop"));
+    form->field(10)->setValue(7); // "HoldTimeRef:"
+    form->field(11)->setValue(9); // "HoldTimeEnd:"
+    form->field(14)->setValue(25);
+    const CycleApp shown = workspaceEditor(b, App::Cycle)->appModel().cycle();
+
+    const int from = b.bench.receivedLines().size();
+    QVERIFY(upload(b, 1));
+    // Speeds as the fields show them (10 mm/min), never the model's initial 0;
+    // the end hold time before the reference one, as the stand takes them.
+    const QList<QByteArray> wire = b.wireSince(from);
+    QVERIFY2(wire.contains("SetProfile(C,2,Loop,M,0,10,10,0,0,D,N,N,9,7,C,0,25)"),
+             wire.join(' '));
+    const CycleApp back = deviceEditor(b, App::Cycle)->appModel().cycle();
+    QVERIFY(back == shown);
+    QCOMPARE(deviceEditor(b, App::Cycle)->cycleLayout()->field(10)->getValue().toInt(), 7);
+}
+
+void TestStandConfigEndToEnd::screenshots()
+{
+    const QString folder = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("set MORVANE_SCREENSHOT_DIR to write the screenshots");
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/polish.qm")));
+    StandConfigBench b;
+    b.bench.stand.setProfileCount(3);
+    b.tab.resize(1200, 800);
+    QVERIFY(b.connectAndShow());
+    QVERIFY(b.settled());
+    b.tab.appBox()->setCurrentIndex(2);
+    QVERIFY(b.settled());
+    typeStepProgram(workspaceEditor(b, App::Step));
+    QVERIFY(upload(b, 1));
+    QVERIFY(b.tab.grab().save(QDir(folder).filePath("stand-config-step.png")));
+
+    QCoreApplication::installTranslator(&polish);
+    b.tab.appBox()->setCurrentIndex(3);
+    QVERIFY(b.settled());
+    ProfileWidget* advanced = workspaceEditor(b, App::Advanced);
+    advanced->stepLayout()->field(4)->setValue(3);
+    for (int kind = 0; kind < 3; ++kind) {
+        auto* form = stepForm<AdvancedStepLayout>(advanced, kind);
+        qobject_cast<QComboBox*>(form->fieldWidget(0))->setCurrentIndex(kind);
+    }
+    QTest::qWait(300);
+    QVERIFY(b.tab.grab().save(QDir(folder).filePath("stand-config-advanced-pl.png")));
+    QCoreApplication::removeTranslator(&polish);
+}
+
+QTEST_MAIN(TestStandConfigEndToEnd)
+#include "tst_standconfigendtoend.moc"
