@@ -33,8 +33,9 @@ void Ui_TabTerminal::setupUi(QWidget* tab)
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout->setSpacing(2);
     splitter->addWidget(layoutWidget);
-    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
+    layoutWidget->setMinimumWidth(280);
     serviceWidget = new QWidget(tab);
     serviceWidget->setObjectName(QStringLiteral("serviceWidget"));
     verticalLayout_2 = new QVBoxLayout(serviceWidget);

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +21,12 @@
 namespace Common {
 
 using Communication::FirmwareUploadState;
+
+namespace {
+
+constexpr int kInitialWidth = 520;
+
+} // namespace
 
 FirmwareDialog::FirmwareDialog(IFirmwareImplementation* implementation, IMessageBoxFirmware* boxes,
                                bool offline, const QString& deviceName,
@@ -34,6 +41,7 @@ FirmwareDialog::FirmwareDialog(IFirmwareImplementation* implementation, IMessage
     , m_settingsKey(settingsKey)
 {
     m_ui->setupUi(this, ports);
+    resize(kInitialWidth, height());
     m_implementation->setProgressReceiver(this);
     m_implementation->setMessageDisplay(this);
     setOfflineMode(offline);
@@ -185,7 +193,11 @@ void FirmwareDialog::onBootloaderBoxChange(int state)
 
 void FirmwareDialog::onFixSize()
 {
-    resize(width(), minimumSizeHint().height());
+    // Word-wrapped rich text needs its height for the current width; the
+    // plain minimum hint would clip the instructions' last lines.
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : minimumSizeHint().height();
+    resize(width(), qMax(height, minimumSizeHint().height()));
 }
 
 void FirmwareDialog::closeEvent(QCloseEvent* event)
