@@ -43,6 +43,8 @@ morvane_layer(CommonDialogs       common/data/dialogs             USES          
 morvane_layer(CommonConverters    common/data/converters          USES                                            LIBS Qt5::Core)
 morvane_layer(CommonRows          common/data/rows                USES CommonDialogs                              LIBS Qt5::Widgets)
 morvane_layer(CommonRunContext    common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)
+# Report templates laid out and printed to PDF, and the one-shot report runner.
+morvane_layer(CommonReports       common/data/reports             USES CommonSettings CommonTables                LIBS Qt5::Widgets Qt5::PrintSupport)
 # The network modules' dialogs, over the settings table.
 morvane_layer(CommonModuleDialogs common/modules/dialogs          USES CommonModules CommonSettings               LIBS Qt5::Widgets)
 # The shell: style sheets, the tab base, close handling, notices, status bar, window frame.
@@ -72,6 +74,8 @@ morvane_layer(RynControllers      app/communication/controllers   USES RynTasks 
 morvane_layer(RynEditors          app/stand/editors               USES RynPrograms CommonWidgets CommonTranslation LIBS Qt5::Widgets)
 # The measurement tabs' run data and report metadata.
 morvane_layer(RynMeasurement      app/measurement                 USES CommonRunContext                           LIBS Qt5::Widgets)
+# The gauge and stand PDF reports over the run data and report metadata.
+morvane_layer(RynReports          app/reports                     USES RynMeasurement RynCodec CommonReports      LIBS Qt5::Widgets)
 # Result files' time column and labels, the stand run, its recalculation,
 # result file and program controls, and the tabs' texts.
 morvane_layer(RynResults          app/measurement/results         USES RynCodec CommonValues                      LIBS Qt5::Core)

@@ -1,0 +1,112 @@
+#include "common/data/reports/ReportPreviewDialog.h"
+
+#include "common/data/reports/ReportEngine.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace Common::Reports {
+
+namespace {
+
+constexpr int kWidth = 900;
+constexpr int kHeight = 1000;
+
+} // namespace
+
+ReportPreviewDialog::ReportPreviewDialog(ReportEngine& engine, QWidget* parent)
+    : QDialog(parent)
+    , m_engine(engine)
+    , m_printer(new QPrinter(QPrinter::HighResolution))
+{
+    setWindowTitle(tr("Report preview"));
+    m_printer->setFullPage(true);
+    m_printer->setPageLayout(engine.pageLayout());
+    m_preview = new QPrintPreviewWidget(m_printer, this);
+    m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+
+    auto* bar = new QToolBar(this);
+    m_printToPdf = bar->addAction(tr("Print to PDF..."), this, &ReportPreviewDialog::onPrintToPdf);
+    m_print = bar->addAction(tr("Print..."), this, &ReportPreviewDialog::onPrint);
+    m_print->setVisible(engine.printVisible());
+    bar->addSeparator();
+    bar->addAction(tr("Previous page"), m_preview, [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
+    bar->addAction(tr("Next page"), m_preview, [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
+    bar->addAction(tr("Zoom in"), m_preview, [this] { m_preview->zoomIn(); });
+    bar->addAction(tr("Zoom out"), m_preview, [this] { m_preview->zoomOut(); });
+    bar->addAction(tr("Fit width"), m_preview, &QPrintPreviewWidget::fitToWidth);
+    m_pages = new QLabel(this);
+    bar->addWidget(m_pages);
+    bar->addSeparator();
+    bar->addAction(tr("Close"), this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addWidget(m_preview);
+    resize(kWidth, kHeight);
+
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportPreviewDialog::onPaintRequested);
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewDialog::onPreviewChanged);
+}
+
+// The preview widget does not own its printer.
+ReportPreviewDialog::~ReportPreviewDialog()
+{
+    delete m_preview;
+    delete m_printer;
+}
+
+void ReportPreviewDialog::onPaintRequested(QPrinter* printer)
+{
+    m_engine.render(*printer);
+}
+
+void ReportPreviewDialog::onPreviewChanged()
+{
+    m_pages->setText(tr("Page %1 of %2").arg(m_preview->currentPage()).arg(m_preview->pageCount()));
+}
+
+void ReportPreviewDialog::onPrintToPdf()
+{
+    QFileDialog dialog(this, tr("Print to PDF"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    QString error;
+    if (!m_engine.printToPdf(fileName, &error))
+        tellFailure(tr("The report could not be written to %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+}
+
+void ReportPreviewDialog::onPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(m_engine.pageLayout());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (m_engine.render(printer) == 0)
+        tellFailure(tr("The report could not be printed."));
+}
+
+void ReportPreviewDialog::tellFailure(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    // The text holds a path, which must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace Common::Reports

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QRectF>
+#include <QString>
+
+class QAbstractItemModel;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace Common::Reports {
+
+class ReportDataManager;
+struct ReportBand;
+struct ReportItem;
+struct ReportTemplate;
+
+// Lays a template out page by page while it paints, so the work grows with
+// the rows and nothing of a page is kept once it is painted.
+class ReportRenderer
+{
+public:
+    ReportRenderer(const ReportTemplate& report, const ReportDataManager& data);
+
+    // Paints on a device set to the template's page with no margins. Returns
+    // the number of pages, or 0 when painting could not start.
+    int render(QPagedPaintDevice& device);
+
+private:
+    struct Row
+    {
+        const QAbstractItemModel* model = nullptr;
+        int row = -1;
+        const QHash<QString, int>* columns = nullptr;
+    };
+
+    void beginPage();
+    void endPage();
+    void newPage();
+    bool fits(double height) const;
+    // Moves to a new page unless the band fits or the page is still empty.
+    void makeRoom(double height);
+
+    void printBand(const ReportBand& band);
+    void printData(const ReportBand& band, const ReportBand* header);
+    void printColumns(const ReportBand& band, const ReportBand* header, const Row& first, int rows);
+
+    double bandHeight(const ReportBand& band, const Row& row) const;
+    double itemHeight(const ReportItem& item, const QString& text) const;
+    void drawBand(const ReportBand& band, double x, double y, const Row& row);
+    void drawItem(const ReportItem& item, double x, double y, const Row& row);
+    QString resolve(const ReportItem& item, const Row& row) const;
+    QRectF toDevice(const QRectF& rect) const;
+
+    const ReportTemplate& m_report;
+    const ReportDataManager& m_data;
+    QPagedPaintDevice* m_device = nullptr;
+    QPainter* m_painter = nullptr;
+    double m_scale = 1;
+    double m_y = 0;
+    double m_bodyTop = 0;
+    double m_bodyBottom = 0;
+    int m_page = 0;
+};
+
+} // namespace Common::Reports

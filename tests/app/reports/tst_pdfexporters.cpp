@@ -1,0 +1,296 @@
+#include "app/reports/FgPdfExporter.h"
+#include "app/reports/PdfTrProvider.h"
+#include "app/reports/ReportVariableName.h"
+#include "app/reports/StandPdfExporter.h"
+#include "common/data/reports/ReportPreviewDialog.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/PdfProbe.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace FgCtx = Ryn::Fg::RunContext;
+namespace StandCtx = Ryn::Stand::RunContext;
+
+namespace {
+
+const QRegularExpression kTimeCell(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\d\\b"));
+
+// A run of `rows` samples, 10 ms apart, named as the run tables name their
+// columns; force i.5, position i.25, distance i.75.
+QStandardItemModel* runModel(int rows, const QStringList& columns)
+{
+    auto* model = new QStandardItemModel(rows, columns.size());
+    for (int c = 0; c < columns.size(); ++c) {
+        model->setHeaderData(c, Qt::Horizontal, columns.at(c), Qt::UserRole);
+        model->setHeaderData(c, Qt::Horizontal, columns.at(c) + QStringLiteral(" column"));
+    }
+    const QStringList fractions{QString(), ".5", ".25", ".75"};
+    for (int r = 0; r < rows; ++r) {
+        model->setData(model->index(r, 0), QTime(0, 0).addMSecs(r * 10).toString(QStringLiteral("mm:ss:zzz")));
+        for (int c = 1; c < columns.size(); ++c)
+            model->setData(model->index(r, c), QString::number(r) + fractions.at(c));
+    }
+    return model;
+}
+
+QPixmap plotPicture()
+{
+    QPixmap picture(800, 400);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::blue, 4));
+    painter.drawLine(0, 380, 800, 20);
+    return picture;
+}
+
+template <typename Context>
+Context filledContext()
+{
+    Context context;
+    context.author = QStringLiteral("Jan Kowalski");
+    context.date = QDate(2026, 3, 4);
+    context.time = QTime(13, 5, 9);
+    context.title = QStringLiteral("Tensile run 12");
+    context.introduction = QStringLiteral("Sample A, 3 mm wire");
+    context.summary = QStringLiteral("Peak well within the limit");
+    context.header = QStringLiteral("Test lab 3");
+    context.footer = QStringLiteral("Checked by QA");
+    return context;
+}
+
+} // namespace
+
+class TestPdfExporters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void gaugeReport();
+    void gaugeReportLeavesOutWhatIsNotPrinted();
+    void standReport_data();
+    void standReport();
+    void closedWithoutPrinting();
+    void columnWords_data();
+    void columnWords();
+    void reportVariableNames_data();
+    void reportVariableNames();
+
+private:
+    // Prints the next preview to each path in turn, then closes it.
+    void printNextPreviewTo(const QStringList& paths);
+    QString pdf(const QString& name) const { return m_dir->filePath(name); }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestPdfExporters::init()
+{
+    m_dir.reset(new QTemporaryDir());
+    QVERIFY(m_dir->isValid());
+}
+
+void TestPdfExporters::printNextPreviewTo(const QStringList& paths)
+{
+    whenModal([paths](QWidget* widget) {
+        auto* dialog = qobject_cast<Common::Reports::ReportPreviewDialog*>(widget);
+        if (dialog) {
+            FileDialogAnswerer answerer;
+            for (const QString& path : paths) {
+                answerer.setPath(path);
+                dialog->printToPdfAction()->trigger();
+            }
+        }
+        widget->close();
+    });
+}
+
+void TestPdfExporters::gaugeReport()
+{
+    QScopedPointer<QStandardItemModel> model(runModel(600, {"Time", "Force"}));
+    const QSet<FgCtx::ContextValue> all{FgCtx::Author, FgCtx::Date,   FgCtx::Time,   FgCtx::Title, FgCtx::Introduction,
+                                        FgCtx::Summary, FgCtx::Header, FgCtx::Footer, FgCtx::Plot,  FgCtx::Data};
+    printNextPreviewTo({pdf("gauge.pdf"), pdf("again.pdf")});
+
+    Ryn::Fg::PdfExporter exporter;
+    QVERIFY(exporter.exportPdf(model.data(), plotPicture(), all, filledContext<FgCtx::Context>(), QStringLiteral("N")));
+
+    const QString path = pdf("gauge.pdf");
+    QVERIFY(QFile::exists(pdf("again.pdf")));
+    const int pages = PdfProbe::pages(path);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    const QString first = PdfProbe::text(path, 1);
+    for (const char* text : {"Tensile run 12", "Jan Kowalski", "04-03-2026", "13:05:09", "Introduction",
+                             "Sample A, 3 mm wire", "Plot"})
+        QVERIFY2(first.contains(QLatin1String(text)), text);
+    QCOMPARE(PdfProbe::images(path), 1);
+
+    QStringList times;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfProbe::text(path, page);
+        QVERIFY2(text.contains(QStringLiteral("Test lab 3")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Checked by QA")), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b%1\\s*$").arg(page),
+                                                 QRegularExpression::MultilineOption)));
+        const bool rows = text.contains(kTimeCell);
+        // Every page that lists rows opens with the column headers, three times over.
+        if (rows) {
+            QCOMPARE(text.count(QStringLiteral("Time [mm:ss:zzz]")), 3);
+            QCOMPARE(text.count(QStringLiteral("Force [N]")), 3);
+        }
+        for (auto it = kTimeCell.globalMatch(text); it.hasNext();)
+            times << it.next().captured(0);
+    }
+    QVERIFY(PdfProbe::text(path, 2).contains(QStringLiteral("Force [N]")));
+    QVERIFY(PdfProbe::text(path, pages).contains(QStringLiteral("Peak well within the limit")));
+    // Each sample once; three to a line on a full page.
+    QCOMPARE(times.size(), 600);
+    QCOMPARE(QSet<QString>(times.begin(), times.end()).size(), 600);
+    QVERIFY(PdfProbe::text(path, 1).contains(
+        QRegularExpression(QStringLiteral("00:00:000\\s+0\\.5\\s+\\d\\d:\\d\\d:\\d{3}\\s+[\\d.]+\\s+\\d\\d:\\d\\d:\\d{3}\\s+[\\d.]+"))));
+}
+
+void TestPdfExporters::gaugeReportLeavesOutWhatIsNotPrinted()
+{
+    QScopedPointer<QStandardItemModel> model(runModel(50, {"Time", "Force"}));
+    printNextPreviewTo({pdf("title.pdf")});
+
+    Ryn::Fg::PdfExporter exporter;
+    QVERIFY(exporter.exportPdf(model.data(), plotPicture(), {FgCtx::Title}, filledContext<FgCtx::Context>(),
+                               QStringLiteral("N")));
+
+    const QString path = pdf("title.pdf");
+    QCOMPARE(PdfProbe::pages(path), 1);
+    const QString text = PdfProbe::text(path);
+    QVERIFY(text.contains(QStringLiteral("Tensile run 12")));
+    for (const char* absent : {"Jan Kowalski", "04-03-2026", "13:05:09", "Sample A", "Peak well", "Test lab",
+                               "Checked by QA", "Introduction", "Summary", "Plot", "Data", "Time [", "00:00:000"})
+        QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+    QCOMPARE(PdfProbe::images(path), 0);
+}
+
+void TestPdfExporters::standReport_data()
+{
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<QStringList>("headers");
+    QTest::newRow("metric") << UnitSystem::Metric
+                            << QStringList{"Time [mm:ss:zzz]", "Force [N]", "Position [mm]", "Distance [mm]"};
+    QTest::newRow("imperial") << UnitSystem::Imperial
+                              << QStringList{"Time [mm:ss:zzz]", "Force [lbf]", "Position [in]", "Distance [in]"};
+    QTest::newRow("neither: imperial")
+        << UnitSystem::Unknown << QStringList{"Time [mm:ss:zzz]", "Force [lbf]", "Position [in]", "Distance [in]"};
+}
+
+void TestPdfExporters::standReport()
+{
+    QFETCH(UnitSystem, units);
+    QFETCH(QStringList, headers);
+    QScopedPointer<QStandardItemModel> model(runModel(300, {"Time", "Force", "Position", "Distance"}));
+    const QSet<StandCtx::RunContextValue> printed{StandCtx::Title, StandCtx::Header, StandCtx::TimePlot,
+                                                  StandCtx::Data};
+    printNextPreviewTo({pdf("stand.pdf")});
+
+    Ryn::Stand::PdfExporter exporter;
+    QVERIFY(exporter.exportPdf(model.data(), plotPicture(), plotPicture(), printed,
+                               filledContext<StandCtx::RunContext>(), units));
+
+    const QString path = pdf("stand.pdf");
+    const int pages = PdfProbe::pages(path);
+    QVERIFY(pages >= 5);
+    const QString all = PdfProbe::text(path);
+    QVERIFY(all.contains(QStringLiteral("Time plot")));
+    QVERIFY(!all.contains(QStringLiteral("Distance plot")));
+    QVERIFY(!all.contains(QStringLiteral("Jan Kowalski")));
+    QCOMPARE(PdfProbe::images(path), 1);
+    for (int page = 2; page <= pages; ++page) {
+        const QString text = PdfProbe::text(path, page);
+        QVERIFY(text.contains(QStringLiteral("Test lab 3")));
+        if (!text.contains(kTimeCell))
+            continue;
+        QVERIFY2(text.contains(QRegularExpression(headers.join(QStringLiteral("\\s+"))
+                                                      .replace(QLatin1Char('['), QLatin1String("\\["))
+                                                      .replace(QLatin1Char(']'), QLatin1String("\\]")))),
+                 qPrintable(text));
+    }
+    // One row to a line, in the template's column order.
+    QVERIFY(all.contains(QRegularExpression(QStringLiteral("00:02:990\\s+299\\.5\\s+299\\.25\\s+299\\.75"))));
+    QCOMPARE(all.count(kTimeCell), 300);
+}
+
+void TestPdfExporters::closedWithoutPrinting()
+{
+    QScopedPointer<QStandardItemModel> model(runModel(5, {"Time", "Force"}));
+    printNextPreviewTo({});
+    Ryn::Fg::PdfExporter gauge;
+    QVERIFY(!gauge.exportPdf(model.data(), QPixmap(), {FgCtx::Plot, FgCtx::Data}, {}, QStringLiteral("N")));
+
+    printNextPreviewTo({});
+    Ryn::Stand::PdfExporter stand;
+    QVERIFY(!stand.exportPdf(model.data(), QPixmap(), QPixmap(), {StandCtx::Data}, {}, UnitSystem::Metric));
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestPdfExporters::columnWords_data()
+{
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("English") << false << QStringList{"Time", "Distance", "Position", "Force", ""};
+    QTest::newRow("Polish") << true << QStringList{"Czas", "Dystans", "Pozycja", "Siła", ""};
+}
+
+void TestPdfExporters::columnWords()
+{
+    QFETCH(bool, polish);
+    QFETCH(QStringList, words);
+    QTranslator translator;
+    if (polish) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/polish.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const Ryn::PdfTrProvider provider;
+    QStringList got;
+    for (int key = 0; key < 5; ++key)
+        got << provider.text(key);
+    QVERIFY(provider.text(-1).isEmpty());
+
+    // Only the words are translated, not the units.
+    QScopedPointer<QStandardItemModel> model(runModel(3, {"Time", "Force"}));
+    printNextPreviewTo({pdf("words.pdf")});
+    Ryn::Fg::PdfExporter exporter;
+    const bool printed = exporter.exportPdf(model.data(), QPixmap(), {FgCtx::Data}, {}, QStringLiteral("kgf"));
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(got, words);
+    QVERIFY(printed);
+    const QString text = PdfProbe::text(pdf("words.pdf"));
+    QVERIFY2(text.contains(QStringLiteral("%1 [mm:ss:zzz]").arg(words.at(0))), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("%1 [kgf]").arg(words.at(3))));
+}
+
+void TestPdfExporters::reportVariableNames_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    const QStringList names{"Author", "ReportDate", "ReportTime", "Title", "Introduction", "Summary",
+                            "Header", "Footer", "Time plot", "Distance plot", "Data"};
+    for (int id = 0; id < names.size(); ++id)
+        QTest::addRow("%d", id) << id << names.at(id);
+    QTest::newRow("peak index") << 11 << QString();
+    QTest::newRow("negative") << -1 << QString();
+}
+
+void TestPdfExporters::reportVariableNames()
+{
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QCOMPARE(Ryn::Stand::reportVariableName(id), name);
+}
+
+QTEST_MAIN(TestPdfExporters)
+#include "tst_pdfexporters.moc"

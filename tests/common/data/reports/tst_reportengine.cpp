@@ -1,0 +1,308 @@
+#include "common/data/reports/ReportEngine.h"
+#include "tests/support/PdfProbe.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Common::Reports;
+
+namespace {
+
+// A page 1000 tall: header and footer 100 each leave a body of 800, the
+// report header takes 100 of the first page, the data header 100 of each
+// page, and rows are 50: 12 rows fit the first page, 14 each further page.
+const QByteArray kLayout = R"(<report>
+  <page width="1000" height="1000" left="0" top="0" right="0" bottom="0"/>
+  <band kind="pageHeader" height="100"><text width="1000" height="100">Head $V{Header}</text></band>
+  <band kind="pageFooter" height="100"><text width="1000" height="100">Page $P{page}</text></band>
+  <band kind="reportHeader" height="100"><text width="1000" height="100">Title $V{Title} [$V{title}]</text></band>
+  <band kind="dataHeader" source="rows" height="100"><text width="1000" height="100">COLUMNS</text></band>
+  <band kind="data" source="ROWS" height="50"><text width="1000" height="50">$D{time} $D{Force}</text></band>
+  <band kind="reportFooter" height="100"><text width="1000" height="100">END</text></band>
+</report>)";
+
+// Ten rows in three columns share one page 4, 4 and 2.
+const QByteArray kColumns = R"(<report>
+  <page width="1500" height="1000" left="0" top="0" right="0" bottom="0"/>
+  <band kind="data" source="rows" columns="3" height="50"><text width="400" height="50">$D{Time}</text></band>
+</report>)";
+
+const QByteArray kPicture = R"(<report>
+  <band kind="data" source="show pic" height="1000">
+    <text width="1000" height="60">$V{VARIABLE_NAME_Pic}</text>
+    <image y="100" width="1760" height="900" variable="Pic"/>
+  </band>
+</report>)";
+
+// Rows "v<i>" and "f<i>"; the user-role headers name the columns, the
+// display headers do not.
+QStandardItemModel* rowsModel(int rows, QObject* parent)
+{
+    auto* model = new QStandardItemModel(rows, 2, parent);
+    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("Time"), Qt::UserRole);
+    model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Force"), Qt::UserRole);
+    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("t"));
+    model->setHeaderData(1, Qt::Horizontal, QStringLiteral("f"));
+    for (int r = 0; r < rows; ++r) {
+        model->setData(model->index(r, 0), QStringLiteral("v%1").arg(r));
+        model->setData(model->index(r, 1), QStringLiteral("f%1").arg(r));
+    }
+    return model;
+}
+
+QString lineWith(const QString& text, const QString& word)
+{
+    const QRegularExpression pattern(QStringLiteral("\\b%1\\b").arg(word));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.contains(pattern))
+            return line;
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void pagesAndRepeatedHeader_data();
+    void pagesAndRepeatedHeader();
+    void rowsInColumns();
+    void pictureSection_data();
+    void pictureSection();
+    void templateThatDoesNotLoad_data();
+    void templateThatDoesNotLoad();
+    void failedWriteIsNotPrinted_data();
+    void failedWriteIsNotPrinted();
+    void aModelThatGoesLeavesNoRows();
+    void hundredThousandRows();
+
+private:
+    bool load(ReportEngine& engine, const QByteArray& xml);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestReportEngine::init()
+{
+    m_dir.reset(new QTemporaryDir());
+    QVERIFY(m_dir->isValid());
+}
+
+bool TestReportEngine::load(ReportEngine& engine, const QByteArray& xml)
+{
+    const QString path = m_dir->filePath(QStringLiteral("template.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size())
+        return false;
+    file.close();
+    return engine.loadFromFile(path);
+}
+
+void TestReportEngine::pagesAndRepeatedHeader_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("pagesWithColumns");
+    QTest::newRow("no rows: no data header") << 0 << 1 << QList<int>{};
+    QTest::newRow("one row") << 1 << 1 << QList<int>{1};
+    QTest::newRow("footer still fits") << 10 << 1 << QList<int>{1};
+    QTest::newRow("last rows push the footer") << 11 << 2 << QList<int>{1};
+    QTest::newRow("full first page") << 12 << 2 << QList<int>{1};
+    QTest::newRow("second page") << 13 << 2 << QList<int>{1, 2};
+    QTest::newRow("three pages") << 30 << 3 << QList<int>{1, 2, 3};
+}
+
+void TestReportEngine::pagesAndRepeatedHeader()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, pagesWithColumns);
+    ReportEngine engine;
+    QVERIFY(load(engine, kLayout));
+    engine.dataManager()->addModel(QStringLiteral("Rows"), rowsModel(rows, &engine), false);
+    engine.dataManager()->setReportVariable(QStringLiteral("Title"), QStringLiteral("Run 7"));
+    engine.dataManager()->setReportVariable(QStringLiteral("Header"), QStringLiteral("Lab"));
+    QSignalSpy printed(&engine, &ReportEngine::printedToPDF);
+    const QString pdf = m_dir->filePath(QStringLiteral("out.pdf"));
+
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(printed.count(), 1);
+    QCOMPARE(printed.at(0).at(0).toString(), pdf);
+    QCOMPARE(PdfProbe::pages(pdf), pages);
+
+    QList<int> seenColumns;
+    QStringList seenRows;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfProbe::text(pdf, page);
+        QVERIFY2(text.contains(QStringLiteral("Head Lab")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Page %1").arg(page)));
+        QCOMPARE(text.contains(QStringLiteral("Title Run 7 []")), page == 1);
+        QCOMPARE(text.contains(QStringLiteral("END")), page == pages);
+        if (text.contains(QStringLiteral("COLUMNS")))
+            seenColumns << page;
+        const auto found = QRegularExpression(QStringLiteral("\\b(v\\d+) (f\\d+)\\b")).globalMatch(text);
+        for (auto it = found; it.hasNext();) {
+            const auto match = it.next();
+            QCOMPARE(match.captured(2).mid(1), match.captured(1).mid(1));
+            seenRows << match.captured(1);
+        }
+    }
+    QCOMPARE(seenColumns, pagesWithColumns);
+    QStringList expected;
+    for (int r = 0; r < rows; ++r)
+        expected << QStringLiteral("v%1").arg(r);
+    QCOMPARE(seenRows, expected);
+}
+
+void TestReportEngine::rowsInColumns()
+{
+    ReportEngine engine;
+    QVERIFY(load(engine, kColumns));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(10, &engine), false);
+    const QString pdf = m_dir->filePath(QStringLiteral("columns.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    const QString text = PdfProbe::text(pdf);
+
+    // Down the first column, then the next.
+    QCOMPARE(PdfProbe::pages(pdf), 1);
+    QVERIFY2(lineWith(text, "v0").contains(QRegularExpression("v0\\s+v4\\s+v8")), qPrintable(text));
+    QVERIFY(lineWith(text, "v1").contains(QRegularExpression("v1\\s+v5\\s+v9")));
+    QVERIFY(lineWith(text, "v3").contains(QRegularExpression("v3\\s+v7\\s*$")));
+}
+
+void TestReportEngine::pictureSection_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::newRow("picture given") << true;
+    QTest::newRow("no picture") << false;
+}
+
+void TestReportEngine::pictureSection()
+{
+    QFETCH(bool, given);
+    ReportEngine engine;
+    QVERIFY(load(engine, kPicture));
+    QStandardItemModel show(given ? 1 : 0, 1);
+    engine.dataManager()->addModel(QStringLiteral("SHOW Pic"), &show, false);
+    if (given) {
+        QImage picture(400, 100, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        engine.dataManager()->setReportVariable(QStringLiteral("Pic"), picture);
+        engine.dataManager()->setReportVariable(QStringLiteral("VARIABLE_NAME_Pic"), QStringLiteral("Force plot"));
+    }
+    const QString pdf = m_dir->filePath(QStringLiteral("picture.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+
+    QCOMPARE(PdfProbe::images(pdf), given ? 1 : 0);
+    QCOMPARE(PdfProbe::text(pdf).contains(QStringLiteral("Force plot")), given);
+}
+
+void TestReportEngine::templateThatDoesNotLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing resource") << ":/schemas/none.lrxml";
+    QTest::newRow("missing file") << "/nonexistent/report.xml";
+    QTest::newRow("not a template") << "broken";
+}
+
+void TestReportEngine::templateThatDoesNotLoad()
+{
+    QFETCH(QString, path);
+    ReportEngine engine;
+    QSignalSpy printed(&engine, &ReportEngine::printedToPDF);
+    if (path == QLatin1String("broken")) {
+        QVERIFY(!load(engine, "<report><band kind=\"data\">"));
+    } else {
+        QVERIFY(!engine.loadFromFile(path));
+    }
+    QVERIFY(!engine.isLoaded());
+    // Nothing opens and nothing prints.
+    engine.previewReport();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QString error;
+    QVERIFY(!engine.printToPdf(m_dir->filePath(QStringLiteral("none.pdf")), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("none.pdf"))));
+    QCOMPARE(printed.count(), 0);
+
+    // A bad template after a good one keeps the good one.
+    QVERIFY(load(engine, kColumns));
+    QVERIFY(!engine.loadFromFile(":/schemas/none.lrxml"));
+    QVERIFY(engine.isLoaded());
+}
+
+void TestReportEngine::failedWriteIsNotPrinted_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("folder that is a file") << "plain.txt/report.pdf";
+    QTest::newRow("target is a folder") << "folder";
+    QTest::newRow("missing folder") << "missing/report.pdf";
+}
+
+void TestReportEngine::failedWriteIsNotPrinted()
+{
+    QFETCH(QString, target);
+    QFile plain(m_dir->filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    ReportEngine engine;
+    QVERIFY(load(engine, kColumns));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(3, &engine), false);
+    QSignalSpy printed(&engine, &ReportEngine::printedToPDF);
+
+    QString error;
+    QVERIFY(!engine.printToPdf(m_dir->filePath(target), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(printed.count(), 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({QStringLiteral("plain.txt"), QStringLiteral("template.xml")}));
+    QCOMPARE(plain.size(), 0);
+}
+
+void TestReportEngine::aModelThatGoesLeavesNoRows()
+{
+    ReportEngine engine;
+    QVERIFY(load(engine, kColumns));
+    delete engine.dataManager()->model(QStringLiteral("rows"));
+    QAbstractItemModel* model = rowsModel(3, nullptr);
+    engine.dataManager()->addModel(QStringLiteral("rows"), model, false);
+    delete model;
+    QCOMPARE(engine.dataManager()->model(QStringLiteral("rows")), nullptr);
+    const QString pdf = m_dir->filePath(QStringLiteral("gone.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(PdfProbe::pages(pdf), 1);
+
+    // An owned model goes with the manager, or when another takes its name.
+    QPointer<QAbstractItemModel> owned = rowsModel(1, nullptr);
+    QPointer<QAbstractItemModel> next = rowsModel(1, nullptr);
+    {
+        ReportDataManager data;
+        data.addModel(QStringLiteral("a"), owned, true);
+        data.addModel(QStringLiteral("A"), next, true);
+        QVERIFY(owned.isNull());
+        QCOMPARE(data.model(QStringLiteral("a")), next.data());
+    }
+    QVERIFY(next.isNull());
+}
+
+void TestReportEngine::hundredThousandRows()
+{
+    ReportEngine engine;
+    QVERIFY(load(engine, kLayout));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(100000, &engine), false);
+    const QString pdf = m_dir->filePath(QStringLiteral("long.pdf"));
+    QVERIFY(engine.printToPdf(pdf));
+    // 12 rows on the first page, 14 on each further one, the footer on its own.
+    QCOMPARE(PdfProbe::pages(pdf), 1 + (100000 - 12 + 13) / 14 + 1);
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"
