@@ -23,7 +23,6 @@ StandTableRecord::StandTableRecord(quint32 timeMs,
                                    const Common::Communication::DoubleWithAccuracy& position,
                                    const Common::Communication::DoubleWithAccuracy& distance)
     : m_time(timeMs)
-    , m_timeText(CSV::formatTime(timeMs, CSV::ClockColon))
     , m_force(force)
     , m_position(position)
     , m_distance(distance)
@@ -35,11 +34,16 @@ int StandTableRecord::columnCount() const
     return kColumns;
 }
 
+QString StandTableRecord::timeText() const
+{
+    return CSV::formatTime(m_time, CSV::ClockColon);
+}
+
 QVariant StandTableRecord::value(int column) const
 {
     switch (column) {
     case 0:
-        return m_timeText;
+        return timeText();
     case 1:
         return cellText(m_force);
     case 2:

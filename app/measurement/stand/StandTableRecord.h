@@ -20,14 +20,15 @@ public:
     QVariant value(int column) const override;
 
     quint32 timeMs() const { return m_time; }
-    QString timeText() const { return m_timeText; }
+    // "mm:ss:zzz", minutes counting on past 59; written when asked, since a
+    // view asks only for the rows it shows.
+    QString timeText() const;
     const Common::Communication::DoubleWithAccuracy& force() const { return m_force; }
     const Common::Communication::DoubleWithAccuracy& position() const { return m_position; }
     const Common::Communication::DoubleWithAccuracy& distance() const { return m_distance; }
 
 private:
     quint32 m_time;
-    QString m_timeText;
     Common::Communication::DoubleWithAccuracy m_force;
     Common::Communication::DoubleWithAccuracy m_position;
     Common::Communication::DoubleWithAccuracy m_distance;

@@ -1,0 +1,65 @@
+// A stand result file read as the stand view reads one: the header's units,
+// then each data line in order, until the first refused line. Input: byte 0
+// picks the decimal mode (bit 0); the rest is the file, lines split at "\n"
+// and cells at ";". What is appended never goes back in time or distance,
+// never has a negative time and only finite numbers; a time cell read back
+// writes and reads again to the same time.
+#include "fuzz/FuzzSupport.h"
+
+#include "app/measurement/results/TimeFormat.h"
+#include "app/measurement/stand/StandCsvHeaderHandler.h"
+#include "app/measurement/stand/StandCsvLineHandler.h"
+#include "app/measurement/stand/StandCsvUnits.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+using Common::Communication::DoubleWithAccuracy;
+
+FUZZ_SET_UP_ONCE()
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const bool dotDecimal = data[0] & 1;
+    const QString file = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, int(size) - 1);
+    QStringList lines = file.split(QLatin1Char('\n'));
+
+    Ryn::Stand::CSV::Units units;
+    Ryn::Stand::CSV::HeaderHandler header(units);
+    if (!lines.isEmpty() && lines.first().startsWith(QLatin1Char('#')))
+        header.handleHeader(lines.takeFirst().mid(1).split(QLatin1Char(';')));
+
+    int previousTime = -1;
+    double previousDistance = -1.0;
+    int appended = 0;
+    Ryn::Stand::CSV::LineHandler handler(
+        units,
+        [&](int time, const DoubleWithAccuracy& force, const DoubleWithAccuracy& position,
+            const DoubleWithAccuracy& distance) {
+            FUZZ_CHECK(units.unitSystem().has_value());
+            FUZZ_CHECK(time >= 0 && time >= previousTime);
+            FUZZ_CHECK(std::isfinite(force.value) && std::isfinite(position.value));
+            FUZZ_CHECK(std::isfinite(distance.value) && distance.value >= previousDistance);
+            for (const Ryn::CSV::TimeFormat format : {Ryn::CSV::ClockColon, Ryn::CSV::ClockPoint,
+                                                      Ryn::CSV::Milliseconds}) {
+                const QString text = Ryn::CSV::formatTime(static_cast<quint32>(time), format);
+                FUZZ_CHECK(Ryn::CSV::parseTime(text, Ryn::CSV::timeFormatText(format)) == time);
+            }
+            previousTime = time;
+            previousDistance = distance.value;
+            ++appended;
+        },
+        dotDecimal);
+    for (const QString& line : lines) {
+        const QStringList cells = line.isEmpty() ? QStringList() : line.split(QLatin1Char(';'));
+        if (!handler.handleLine(cells)) {
+            FUZZ_CHECK(!handler.errorText().isEmpty());
+            break;
+        }
+    }
+    FUZZ_CHECK(appended <= lines.size());
+    return 0;
+}
