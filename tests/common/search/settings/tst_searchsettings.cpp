@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 using Common::BaudRateSettings;
@@ -327,6 +328,32 @@ private slots:
         runner.run();
         QCOMPARE(seen, QStringList({"19200", "0"}));
         QCOMPARE(stored("SearchBaudrates/values").toString(), QString("4800;19200;"));
+    }
+
+    void polishTexts()
+    {
+        QTranslator polish;
+        QVERIFY(polish.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
+        DialogBench b;
+        QCoreApplication::installTranslator(&polish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString title = b.dialog->windowTitle();
+        const QString save = b.save->text();
+        const QString serial = b.serial->text();
+        QCoreApplication::removeTranslator(&polish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(title, QStringLiteral("Ustawienia wyszukiwania"));
+        QCOMPARE(save, QStringLiteral("Zapisz"));
+        QCOMPARE(serial, QStringLiteral("Porty szeregowe"));
+        QCOMPARE(b.dialog->windowTitle(), QStringLiteral("Search settings"));
+        for (const char* text : {"No serial ports found.", "Searching via serial ports...",
+                                 "Ports to be used during search: "})
+            QVERIFY2(!polish.translate("Common::Communication::COMSearch", text).isEmpty(), text);
+        for (const char* text : {"Could not open port", "Could not send command",
+                                 "Device did not respond to ReadInfo command", "Stopped",
+                                 "No device found"})
+            QVERIFY2(!polish.translate("Common::Communication::SerialDeviceLoop", text).isEmpty(),
+                     text);
     }
 
     void screenshot()
