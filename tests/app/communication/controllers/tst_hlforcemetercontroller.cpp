@@ -383,8 +383,16 @@ void TestHLForcemeterController::firmwareThroughTheConnectedGauge()
     QCOMPARE(f.log.last(), QStringLiteral("text:"));
     QCOMPARE(loader.firmwareLines().size(), file.count());
     QCOMPARE(loader.firmwareLines().join(), bytes);
+
+    // Connected again, the same receiver hears the next upload's end once.
+    loader.reset();
+    loader.setLineCount(file.count());
+    QVERIFY(f.connectLink());
+    QVERIFY(f.controller.upload(bytes, &broker));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 2, 10000);
+    QTRY_COMPARE(f.controller.state(), HLForcemeterController::None);
     QTest::qWait(200);
-    QCOMPARE(receiver.log.filter("finished").size(), 1);
+    QCOMPARE(receiver.log.filter("finished"), (QStringList{"finished(1)", "finished(1)"}));
 }
 
 void TestHLForcemeterController::emptyFirmwareLeavesTheLinkAlone()

@@ -502,8 +502,15 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QCOMPARE(f.loader.frames().size(), blocks + 3);
     QCOMPARE(f.loader.frames().at(1).mid(3, 1024), hex.left(1024));
     QCOMPARE(f.loader.baudAtFirstFrame(), 115200);
+
+    // Connected again, the same receiver hears the next upload's end once
+    // (whatever it is: the boot loader has already had its file).
+    QVERIFY(f.connectLink());
+    QVERIFY(f.controller.upload(hex, &f.broker));
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, 10000);
+    QTRY_COMPARE(f.controller.state(), HLStandController::None);
     QTest::qWait(200);
-    QCOMPARE(f.receiver.log.filter("finished").size(), 1);
+    QCOMPARE(f.receiver.log.filter("finished").size(), 2);
 }
 
 void TestHLStandController::offlineUploadOnlyWithoutAStand()
