@@ -4,6 +4,7 @@
 // Run: bench_gauge_samples
 #include "BenchLink.h"
 #include "BenchReport.h"
+#include "GaugeSampleLines.h"
 
 #include "app/communication/forcegauge/ForceGaugeLineHandler.h"
 #include "common/communication/engine/CommandEngine.h"
@@ -18,18 +19,6 @@
 namespace {
 
 volatile double g_sink = 0.0;
-
-QByteArray makeSamples(int count)
-{
-    QByteArray all;
-    all.reserve(count * 10);
-    for (int i = 0; i < count; ++i) {
-        char line[32];
-        const int n = std::snprintf(line, sizeof line, "%.2f\r\n", (i % 2000) * 0.25 - 250.0);
-        all.append(line, n);
-    }
-    return all;
-}
 
 double floorPass(const QByteArray& all)
 {
@@ -50,7 +39,7 @@ void engineRows(const char* title, int blockSize)
 {
     Bench::printHeader(title, "samples", "floor ns");
     for (const int n : Bench::kSizes) {
-        const QByteArray all = makeSamples(n);
+        const QByteArray all = Bench::gaugeSampleLines(n);
         const QList<QByteArray> blocks = Bench::cutBlocks(all, blockSize);
         const double ours = Bench::nsPerUnit(n, [&] {
             Common::Communication::Logger log;
