@@ -34,6 +34,8 @@ CTabStandConfig::CTabStandConfig(const ITranslationProvider& texts,
     m_label->setMinimumHeight(kLabelMinHeight);
     m_appBox = new QComboBox(this);
     m_appBox->setObjectName(QStringLiteral("appBox"));
+    // Program names differ in length between languages.
+    m_appBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < kProgramCount; ++i)
         m_appBox->addItem(QString());
     m_labelUnsaved = new QLabel(QStringLiteral("*"), this);

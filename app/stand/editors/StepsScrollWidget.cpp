@@ -79,6 +79,9 @@ void StepsScrollWidget::setStepCount(int count)
         row->setButtonEnabled(ScrollAreaStepWidget::Remove, count > 1);
     }
     updateAddButtons();
+    // The scroll area learns of the new content height only from a resize of
+    // its widget; without it, rows added while the list was hidden are squeezed.
+    m_scrollArea->widget()->adjustSize();
 }
 
 void StepsScrollWidget::setMaxSteps(int max)

@@ -10,6 +10,7 @@
 #include "tests/common/data/files/FileDialogAnswerer.h"
 
 #include <QDir>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -154,14 +155,21 @@ void TestStandConfigEndToEnd::screenshots()
     QVERIFY(polish.load(QStringLiteral(":/i18n/polish.qm")));
     StandConfigBench b;
     b.bench.stand.setProfileCount(3);
-    b.tab.resize(1200, 800);
+    // As the window shows a page: its tool row above it, its tab button elsewhere.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(b.tab.toolRow());
+    layout->addWidget(&b.tab);
+    b.tab.tabButton()->hide();
+    window.resize(1200, 800);
+    window.show();
     QVERIFY(b.connectAndShow());
     QVERIFY(b.settled());
     b.tab.appBox()->setCurrentIndex(2);
     QVERIFY(b.settled());
     typeStepProgram(workspaceEditor(b, App::Step));
     QVERIFY(upload(b, 1));
-    QVERIFY(b.tab.grab().save(QDir(folder).filePath("stand-config-step.png")));
+    QVERIFY(window.grab().save(QDir(folder).filePath("stand-config-step.png")));
 
     QCoreApplication::installTranslator(&polish);
     b.tab.appBox()->setCurrentIndex(3);
@@ -172,9 +180,12 @@ void TestStandConfigEndToEnd::screenshots()
         auto* form = stepForm<AdvancedStepLayout>(advanced, kind);
         qobject_cast<QComboBox*>(form->fieldWidget(0))->setCurrentIndex(kind);
     }
+    window.resize(1200, 990);
     QTest::qWait(300);
-    QVERIFY(b.tab.grab().save(QDir(folder).filePath("stand-config-advanced-pl.png")));
+    QVERIFY(window.grab().save(QDir(folder).filePath("stand-config-advanced-pl.png")));
     QCoreApplication::removeTranslator(&polish);
+    b.tab.toolRow()->setParent(&b.tab);
+    b.tab.setParent(nullptr);
 }
 
 QTEST_MAIN(TestStandConfigEndToEnd)
