@@ -1,4 +1,6 @@
+#include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/controllers/HLStandController.h"
+#include "app/communication/forcegauge/NForceGauge.h"
 #include "app/communication/firmware/StandFirmwareUploader.h"
 #include "app/communication/firmwareui/FirmwareUpdateTrProvider.h"
 #include "app/communication/firmwareui/FirmwareUploadHandler.h"
@@ -19,10 +21,18 @@
 #include "tests/support/ListedPorts.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/RecordingFirmwareBoxes.h"
+#include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/device/ConnectedStandController.h"
+#include "tests/support/device/DeviceEngineBench.h"
+#include "tests/support/device/GaugeBootloaderSimulator.h"
+#include "common/communication/firmware/S19FirmwareFileDataIterator.h"
+#include "common/communication/links/CRS232.h"
 #include "tests/support/device/StandBootloaderSimulator.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +96,46 @@ public:
     QStringList log;
 };
 
+QByteArray gaugeFirmware()
+{
+    // Made by objcopy (see make_firmware_fixtures.sh beside it).
+    QFile file(QStringLiteral(MORVANE_TESTS_DIR "/common/communication/firmware/data/five_lines.S19"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The gauge's controller over its device object in a communication thread.
+struct GaugeBench
+{
+    GaugeBench()
+    {
+        Ryn::Communication::NForceGauge::Timings timings;
+        timings.firmware = TestSupport::DeviceEngineBench::fastUploads();
+        device = comm.run([&] { return new Ryn::Communication::NForceGauge(log, timings); });
+        controller.setDevice(device);
+        controller.setConnectionCheck(false);
+    }
+    ~GaugeBench() { comm.destroy(device); }
+
+    bool connect()
+    {
+        const QString port = pty.slavePath();
+        auto* link = comm.run([&] {
+            return new Common::Communication::CRS232(port, 9600, QString(), nullptr,
+                                                     TestSupport::SimulatedSerialDevice::kTestSettlingTimeMs);
+        });
+        comm.run([&] { device->engineTarget()->attachInterface(link); });
+        return QTest::qWaitFor([&] { return controller.state() == Ryn::HLForcemeterController::Ready; }, 3000);
+    }
+
+    TestSupport::PtyPair pty;
+    std::unique_ptr<TestSupport::SimulatedForceGauge> gauge =
+        std::make_unique<TestSupport::SimulatedForceGauge>(pty);
+    Common::Communication::Logger log;
+    TestSupport::CommThread comm;
+    Ryn::Communication::NForceGauge* device = nullptr;
+    Ryn::HLForcemeterController controller{Ryn::Communication::GaugeRequestTimings{150, 0}};
+};
+
 Common::FirmwareDialog* firmwareDialog(QWidget* widget)
 {
     return qobject_cast<Common::FirmwareDialog*>(widget);
@@ -117,6 +167,8 @@ private slots:
     void standBackEndShowsThenClearsItsInstruction_data();
     void standBackEndShowsThenClearsItsInstruction();
     void texts();
+    void gaugeOnlineEndToEnd();
+    void gaugeOfflineEndToEnd();
     void standOnlineEndToEnd();
     void standOfflineEndToEnd();
 
@@ -290,6 +342,90 @@ void TestFirmwareUploadHandler::texts()
     QCOMPARE(dialogTexts.translate(0), QStringLiteral("Firmware upload - %1"));
     QCOMPARE(dialogTexts.translate(1), QStringLiteral("Offline firmware upload - %1"));
     QVERIFY(dialogTexts.translate(4).isEmpty());
+}
+
+void TestFirmwareUploadHandler::gaugeOnlineEndToEnd()
+{
+    const QByteArray firmware = gaugeFirmware();
+    const int lines = Common::Communication::S19FirmwareFileDataIterator(firmware).count();
+    QVERIFY(lines > 1);
+    GaugeBench bench;
+    QVERIFY(bench.connect());
+    bench.gauge.reset();
+    TestSupport::GaugeBootloaderSimulator loader(bench.pty, bench.pty.slavePath());
+    loader.setLineCount(lines);
+    const QString file = writeFile("gauge.S19", firmware);
+
+    ConnectedDeviceType connected;
+    connected.setType(ConnectedDeviceType::ForceGauge);
+    Controller stand(IFirmwareUploadAvailability::OfflineOnly);
+    RecordingFirmwareBoxes boxes;
+    FirmwareUploadHandler handler(&boxes, &stand, &bench.controller, &stand, &bench.controller,
+                                  &connected);
+    QStringList shown;
+    FirmwareUser user([&](QWidget* dialog) {
+        auto* firmware = firmwareDialog(dialog);
+        QVERIFY(firmware);
+        QObject::connect(firmware, &QDialog::finished, [&shown, firmware] {
+            shown << firmware->form()->statusLabel->text()
+                  << QString::number(firmware->form()->progressBar->value());
+        });
+        FileDialogAnswerer answerer(file);
+        firmware->form()->browseButton->click();
+        firmware->form()->startButton->click();
+    });
+    handler.runFirmwareUpdate();
+
+    QCOMPARE(user.titles, QStringList{"Firmware upload - Force gauge"});
+    QCOMPARE(shown, (QStringList{"Success!", "100"}));
+    QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
+    QCOMPARE(loader.bootloaderRequests(), 1);
+    QCOMPARE(loader.firmwareLines().join(), firmware);
+    QCOMPARE(QSettings().value("SavedFilePaths/ForceGaugeFirmware").toString(), m_dir.path());
+    QTRY_COMPARE(bench.controller.state(), Ryn::HLForcemeterController::None);
+}
+
+void TestFirmwareUploadHandler::gaugeOfflineEndToEnd()
+{
+    const QByteArray firmware = gaugeFirmware();
+    TestSupport::PtyPair pty;
+    TestSupport::GaugeBootloaderSimulator loader(pty, pty.slavePath());
+    loader.setLineCount(Common::Communication::S19FirmwareFileDataIterator(firmware).count());
+    GaugeBench gauge;  // never connected
+    Ryn::TaskManager queue;
+    Ryn::Stand::HLStandController stand(queue);
+    ConnectedDeviceType connected;
+    RecordingFirmwareBoxes boxes;
+    TestSupport::ListedPorts ports({"/dev/pts/99999", pty.slavePath()});
+    FirmwareUploadHandler handler(&boxes, &stand, &gauge.controller, &stand, &gauge.controller,
+                                  &connected, &ports);
+    const QString file = writeFile("offline.S19", firmware);
+
+    QStringList statuses;
+    for (const QString& chosen : {QStringLiteral("/dev/pts/99999"), pty.slavePath()}) {
+        FirmwareUser user([&](QWidget* dialog) {
+            auto* firmware = firmwareDialog(dialog);
+            if (!firmware) {
+                dialog->findChild<QPushButton*>("buttonFg")->click();
+                return;
+            }
+            QObject::connect(firmware, &QDialog::finished, [&statuses, firmware] {
+                statuses << firmware->form()->statusLabel->text();
+            });
+            // The boot loader is asked for, at 115200 baud.
+            firmware->form()->checkBoxInitBootloader->setChecked(true);
+            firmware->form()->portWidget->form()->comboBoxBaud->setCurrentIndex(7);
+            uploadIn(firmware, file, chosen);
+        });
+        handler.runFirmwareUpdate();
+        QCOMPARE(user.titles, (QStringList{"Offline firmware upload", "Offline firmware upload - Force gauge"}));
+    }
+
+    QCOMPARE(statuses, (QStringList{"Failure!", "Success!"}));
+    QCOMPARE(boxes.calls.filter("failed").size(), 1);
+    QCOMPARE(boxes.calls.filter("updated").size(), 1);
+    QCOMPARE(loader.bootloaderRequests(), 1);
+    QCOMPARE(loader.firmwareLines().join(), firmware);
 }
 
 void TestFirmwareUploadHandler::standOnlineEndToEnd()
