@@ -23,6 +23,7 @@ morvane_layer(CommonModules       common/modules                  USES CommonCom
 morvane_layer(CommonModuleDiscovery common/search/discovery       USES CommonModules                              LIBS Qt5::Network)
 # Device search: the found-device list, the probes and the serial port search.
 morvane_layer(CommonSearch        common/search                   USES CommonDevice                               LIBS Qt5::Core Qt5::SerialPort)
+morvane_layer(CommonNetworkSearch common/search/network           USES CommonModuleDiscovery CommonSearch CommonLinks LIBS Qt5::Network)
 # Translation and message boxes, which every window-side layer uses.
 morvane_layer(CommonTranslation   common/shell/translation        USES                                            LIBS Qt5::Core)
 morvane_layer(CommonMessages      common/shell/messages           USES CommonTranslation                          LIBS Qt5::Widgets)

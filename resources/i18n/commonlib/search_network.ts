@@ -28,4 +28,46 @@
         <translation>Odpytywanie urządzeń wykrytych poza podsiecią komputera</translation>
     </message>
 </context>
+<context>
+    <name>Common::Communication::NetworkSearch</name>
+    <message>
+        <source>Searching via network...</source>
+        <translation>Wyszukiwanie przez sieć...</translation>
+    </message>
+    <message>
+        <source>Sending broadcast...</source>
+        <translation>Wysyłanie rozgłoszenia...</translation>
+    </message>
+    <message>
+        <source>Checking direct connection: %1</source>
+        <translation>Sprawdzanie połączenia bezpośredniego: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for unfinished network tasks.</source>
+        <translation>Oczekiwanie na niezakończone zadania sieciowe.</translation>
+    </message>
+    <message>
+        <source>Stopping network search...</source>
+        <translation>Zatrzymywanie wyszukiwania przez sieć...</translation>
+    </message>
+</context>
+<context>
+    <name>Common::Communication::NetworkDevInfoGetter</name>
+    <message>
+        <source>does not respond to read info</source>
+        <translation>nie odpowiada na odczyt informacji</translation>
+    </message>
+    <message>
+        <source>does not respond</source>
+        <translation>nie odpowiada</translation>
+    </message>
+    <message>
+        <source>could not open interface!</source>
+        <translation>nie można otworzyć interfejsu!</translation>
+    </message>
+    <message>
+        <source>failed to send command!</source>
+        <translation>nie udało się wysłać polecenia!</translation>
+    </message>
+</context>
 </TS>
