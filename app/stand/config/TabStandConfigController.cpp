@@ -16,9 +16,9 @@ TabStandConfigController::TabStandConfigController(const Deps& deps)
     : m_deps(deps)
     , m_checker(deps.unsavedWorkspace, m_workspace)
     , m_currentApp(App::Peak)
-    , m_appChanger(m_currentApp, m_widgetController, m_checker)
     , m_widgetController(deps.standInfo, m_currentApp, deps.unsavedWorkspace, m_workspace,
                          deps.stand)
+    , m_appChanger(m_currentApp, m_widgetController, m_checker)
     , m_configWidget(new CConfigWidget(m_widgetController))
 {
     m_widgetController.updateApp(m_currentApp.get());

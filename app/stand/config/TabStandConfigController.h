@@ -73,8 +73,9 @@ private:
     TsvUnsavedSignalHandler m_unsavedHandler;
     ITabConfig* m_tab = nullptr;
     Stand::CurrentApp m_currentApp;
-    Stand::ConfigWidgetCachanger m_appChanger;
+    // Before the app changer, which holds it.
     Stand::ConfigWidgetController m_widgetController;
+    Stand::ConfigWidgetCachanger m_appChanger;
     // Handed to the tab page, which takes it into its layout; deleted here
     // only when no page took it.
     QPointer<CConfigWidget> m_configWidget;
