@@ -19,20 +19,21 @@ LineHandler::LineHandler(const Units& units, Append append, bool dotDecimal)
 {
 }
 
-bool LineHandler::handleLine(const QStringList& line)
+bool LineHandler::handleLine(const QStringList& cells)
 {
     using Errors = MorvaneDataErrorDescriptor;
-    if (line.isEmpty())
+    if (cells.isEmpty())
         return true;
+    // The header is read before the first line and does not change after it.
+    if (!m_unitsAllowed)
+        m_unitsAllowed = m_units.unitSystem().has_value();
+    if (!*m_unitsAllowed)
+        return refuse(Errors::unsupportedUnits(m_units.valueUnitsText()));
     // Every cell is followed by a separator: the empty piece after the last
     // one is no cell.
-    QStringList cells = line;
-    if (cells.size() > 1 && cells.last().isEmpty())
-        cells.removeLast();
-    if (!m_units.unitSystem())
-        return refuse(Errors::unsupportedUnits(m_units.valueUnitsText()));
-    if (cells.size() < kFields)
-        return refuse(Errors::invalidFieldsCount(kFields, cells.size()));
+    const int count = cells.size() > 1 && cells.last().isEmpty() ? cells.size() - 1 : cells.size();
+    if (count < kFields)
+        return refuse(Errors::invalidFieldsCount(kFields, count));
     const auto time = Ryn::CSV::parseTime(cells.at(0), m_units.time);
     if (!time)
         return refuse(Errors::timeParseError(cells.at(0)));

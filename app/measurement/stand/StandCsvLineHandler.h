@@ -3,6 +3,7 @@
 #include "common/data/csv/AbstractLineHandler.h"
 
 #include <functional>
+#include <optional>
 
 namespace Ryn::Stand::CSV {
 
@@ -30,6 +31,7 @@ private:
     qint32 m_previousTime = -1;
     double m_previousDistance = -1.0;
     QString m_lastError;
+    std::optional<bool> m_unitsAllowed;
 };
 
 } // namespace Ryn::Stand::CSV

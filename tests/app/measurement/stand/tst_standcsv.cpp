@@ -39,6 +39,7 @@ private slots:
     void headerUnitsDecideTheUnitSystem();
     void savedRunLoadsBackEqual_data();
     void savedRunLoadsBackEqual();
+    void loadStopsLiveResultsUntilTheStandRunsAgain_data();
     void loadStopsLiveResultsUntilTheStandRunsAgain();
 
 private:
@@ -303,17 +304,35 @@ void TestStandCsv::savedRunLoadsBackEqual()
     QVERIFY(m_boxes.shown.isEmpty());
 }
 
+void TestStandCsv::loadStopsLiveResultsUntilTheStandRunsAgain_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("acquiring");
+
+    QTest::newRow("whole file") << QByteArray("0;1;2;3;\n") << true << false;
+    // The rows read before a refused line stay, so they are file rows too.
+    QTest::newRow("rows before a refused line") << QByteArray("0;1;2;3;\nx;1;2;3;\n") << false << false;
+    QTest::newRow("nothing read") << QByteArray("x;1;2;3;\n") << false << true;
+}
+
 void TestStandCsv::loadStopsLiveResultsUntilTheStandRunsAgain()
 {
-    const QString file = path("live.csv");
-    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];", "0;1;2;3;\n")));
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, loaded);
+    QFETCH(bool, acquiring);
+
+    const QString file = path(QStringLiteral("live%1.csv").arg(QTest::currentDataTag()));
+    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];", lines)));
     StandRunBench stand(m_deps);
-    stand.recalculators.current().setEnabled(true);
-    QVERIFY(stand.load(file));
-    QVERIFY(!stand.recalculators.current().recalculate(5000, {}));
-    QVERIFY(stand.recalculators.current().status().codes.contains(3));
-    stand.recalculators.current().setEnabled(true);
-    QVERIFY(stand.recalculators.current().recalculate(5000, {}));
+    stand.setRunning(true);
+    QCOMPARE(stand.load(file), loaded);
+    QCOMPARE(stand.recalculators.current().recalculate(5000, {}), acquiring);
+    if (!acquiring) {
+        QVERIFY(stand.recalculators.current().status().codes.contains(3));
+        stand.setRunning(true);
+        QVERIFY(stand.recalculators.current().recalculate(5000, {}));
+    }
 }
 
 QTEST_MAIN(TestStandCsv)
