@@ -24,6 +24,7 @@ morvane_layer(CommonModuleDiscovery common/search/discovery       USES CommonMod
 # Device search: the found-device list, the probes and the serial port search.
 morvane_layer(CommonSearch        common/search                   USES CommonDevice                               LIBS Qt5::Core Qt5::SerialPort)
 morvane_layer(CommonNetworkSearch common/search/network           USES CommonModuleDiscovery CommonSearch CommonLinks LIBS Qt5::Network)
+morvane_layer(CommonSearchEngine  common/search/engine            USES CommonNetworkSearch CommonSearch           LIBS Qt5::Network)
 # Translation and message boxes, which every window-side layer uses.
 morvane_layer(CommonTranslation   common/shell/translation        USES                                            LIBS Qt5::Core)
 morvane_layer(CommonMessages      common/shell/messages           USES CommonTranslation                          LIBS Qt5::Widgets)
