@@ -77,6 +77,10 @@ void COMSearch::start()
 
     m_portProgress.clear();
     m_handlers.removeAll(nullptr);
+    // Ports of the last search may still send their last fraction; their ids
+    // would name this search's ports.
+    for (const QPointer<SearchThreadHandler>& handler : qAsConst(m_handlers))
+        disconnect(handler, nullptr, this, nullptr);
     for (int i = 0; i < ports.size(); ++i) {
         m_portProgress.append(0.0f);
         auto* handler = new SearchThreadHandler();
