@@ -37,6 +37,8 @@ enum Operation {
     EchoEndsDuringSdList,
     DropLink,
     DisconnectDuringSdList,
+    DisconnectDuringSdFile,
+    DisconnectWhileStopping,
     RestartAfterCutStart,
     StopAfterCutStop,
     StartAndReadWhileRunning,
@@ -245,6 +247,15 @@ void TestHLForcemeterController::operations_data()
         << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray("SV?") << -1
         << int(DisconnectDuringSdList) << QList<QByteArray>{"SV?"}
         << QStringList{"text:", "sdListEnd(0)", "text:"};
+    QTest::newRow("disconnection during SD file")
+        << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray("SV:B.TXT") << -1
+        << int(DisconnectDuringSdFile) << QList<QByteArray>{"SV:B.TXT"}
+        << QStringList{"text:", "sdData(0,0)", "text:"};
+    // The run is over for whoever records it, though the stop never ended.
+    QTest::newRow("disconnection while stopping")
+        << int(WhileRunning) << 9600 << QByteArray("FAST") << QByteArray("Se0") << -1
+        << int(DisconnectWhileStopping) << QList<QByteArray>{"Se0"}
+        << QStringList{"text:Stopping", "stopped", "text:"};
     // The cut start's late outcome neither brings back Ready nor doubles the next start.
     QTest::newRow("start after a start cut by disconnection")
         << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray("St?") << 1
@@ -306,6 +317,16 @@ void TestHLForcemeterController::operations()
         break;
     case DisconnectDuringSdList:
         QVERIFY(c.requestSdFileList());
+        c.onDisconnected();
+        Fixture::waitPastReplyTime();
+        break;
+    case DisconnectDuringSdFile:
+        QVERIFY(c.requestSdFile("B.TXT"));
+        c.onDisconnected();
+        Fixture::waitPastReplyTime();
+        break;
+    case DisconnectWhileStopping:
+        c.stop();
         c.onDisconnected();
         Fixture::waitPastReplyTime();
         break;
