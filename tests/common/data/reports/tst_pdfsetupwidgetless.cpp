@@ -251,10 +251,14 @@ void TestPDFSetupWidgetLess::templateThatDoesNotLoad()
     setup.addImage(QStringLiteral("Plot"), QStringLiteral("Plot"), &plot);
     bool saved = false;
     setup.setPdfSavedCallback([&saved] { saved = true; });
+    // Closes a preview that should not have opened, and says so.
     bool opened = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&opened] { opened |= QApplication::activeModalWidget() != nullptr; });
-    watch.start(1);
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
 
     setup.generate();
     QCoreApplication::processEvents();
