@@ -23,6 +23,8 @@ morvane_layer(CommonModules       common/modules                  USES CommonCom
 morvane_layer(CommonModuleDiscovery common/search/discovery       USES CommonModules                              LIBS Qt5::Network)
 # Device search: the found-device list, the probes and the serial port search.
 morvane_layer(CommonSearch        common/search                   USES CommonDevice                               LIBS Qt5::Core Qt5::SerialPort)
+# Connection managers: one connect or disconnect at a time, the identity read after it.
+morvane_layer(CommonConnection    common/communication/connection USES CommonSearch                               LIBS Qt5::Core)
 morvane_layer(CommonNetworkSearch common/search/network           USES CommonModuleDiscovery CommonSearch CommonLinks LIBS Qt5::Network)
 morvane_layer(CommonSearchEngine  common/search/engine            USES CommonNetworkSearch CommonSearch           LIBS Qt5::Network)
 # Translation and message boxes, which every window-side layer uses.
