@@ -20,11 +20,11 @@ double forceOf(const StandResult& result)
 
 } // namespace
 
-StandDeviceBench::StandDeviceBench() : stand(pty)
+StandDeviceBench::StandDeviceBench(int replyTimeoutMs) : stand(pty)
 {
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
     NStand::Timings timings;
-    timings.replyTimeoutMs = kReplyTimeoutMs;
+    timings.replyTimeoutMs = replyTimeoutMs;
     timings.resends = kResends;
     device = comm.run([&] { return new NStand(log, timings); });
     QObject::connect(device, &NStand::commandFinished, &context,

@@ -25,7 +25,9 @@ public:
     static constexpr int kReplyTimeoutMs = 150;
     static constexpr int kResends = 1;
 
-    StandDeviceBench();
+    // A longer reply time keeps a busy machine's late reply from being taken
+    // as the answer to the next command, where a test does not time out on purpose.
+    explicit StandDeviceBench(int replyTimeoutMs = kReplyTimeoutMs);
     ~StandDeviceBench();
     StandDeviceBench(const StandDeviceBench&) = delete;
     StandDeviceBench& operator=(const StandDeviceBench&) = delete;

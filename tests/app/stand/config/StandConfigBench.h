@@ -2,6 +2,7 @@
 
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/tasks/TaskManager.h"
+#include "app/measurement/texts/TabConfigTranslationProvider.h"
 #include "app/shell/messages/IStandMessageBoxes.h"
 #include "app/stand/config/CConfigWidget.h"
 #include "app/stand/config/CTabStandConfig.h"
@@ -11,7 +12,6 @@
 #include "common/data/widgets/GetSetInterface.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "common/shell/messages/IMessageBoxesUnsavedWorkspace.h"
-#include "common/shell/translation/TrProviderBase.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
 #include "tests/support/device/StandDeviceBench.h"
@@ -60,21 +60,14 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     bool askMoveToHome() override { return false; }
 };
 
-// Title and action texts of the tab page.
-class BenchTabTexts : public Common::TrProviderBase
-{
-public:
-    BenchTabTexts()
-        : TrProviderBase({"Save workspace to file", "Load workspace from file", "Tab Stand Config"})
-    {
-    }
-};
-
 // The configuration tab and its controller over a stand controller that
 // speaks to a simulated stand on a pseudo-terminal; settings and files in a
 // temporary folder.
 struct StandConfigBench
 {
+    // No test here waits for a reply to time out.
+    static constexpr int kReplyTimeoutMs = 1000;
+
     StandConfigBench()
     {
         isolateSettings(folder.path());
@@ -114,13 +107,13 @@ struct StandConfigBench
     QList<QByteArray> wireSince(int from) const { return bench.receivedLines().mid(from); }
 
     QTemporaryDir folder;
-    TestSupport::StandDeviceBench bench;
+    TestSupport::StandDeviceBench bench{kReplyTimeoutMs};
     Ryn::TaskManager queue;
     Ryn::Stand::HLStandController stand{queue};
     RecordingFileMessages fileMessages;
     Common::FileUtilFactory files{fileMessages};
     ConfigQuestions questions;
-    BenchTabTexts texts;
+    TabConfigTranslationProvider texts{nullptr};
     Ryn::TabStandConfigController controller{
         {files, fileMessages, questions, questions, stand.standInfoGetter(), stand}};
     CTabStandConfig tab{texts, controller};

@@ -1,7 +1,7 @@
 #include "app/stand/config/CTabStandConfig.h"
+#include "app/measurement/texts/TabConfigTranslationProvider.h"
 #include "app/stand/config/ITabConfigController.h"
 #include "common/shell/tabs/GuiIconAction.h"
-#include "common/shell/translation/TrProviderBase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,10 +31,10 @@ struct RecordingController : Ryn::ITabConfigController
     void clearUnsaved() override { calls << "markSaved"; }
 };
 
-class Texts : public Common::TrProviderBase
+// The page's own provider of its title and action texts.
+struct Texts : TabConfigTranslationProvider
 {
-public:
-    Texts() : TrProviderBase({"Save workspace to file", "Load workspace from file", "Tab Stand Config"}) {}
+    Texts() : TabConfigTranslationProvider(nullptr) {}
 };
 
 QStringList items(const QComboBox* box)
@@ -176,6 +176,8 @@ void TestCTabStandConfig::polish()
     QCOMPARE(tab.unsavedLabel()->toolTip(), QStringLiteral("Niezapisane zmiany"));
     std::unique_ptr<QMenu> menu(tab.createUnsavedMenu(nullptr));
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Oznacz jako zapisane"));
+    QCOMPARE(tab.title(), QStringLiteral("Konfiguracja statywu"));
+    QCOMPARE(tab.saveAction()->action()->text(), QStringLiteral("Zapisz obszar roboczy do pliku"));
     QCoreApplication::removeTranslator(&polish);
     QTRY_COMPARE(tab.findChild<QLabel*>("label")->text(), QStringLiteral("Application:"));
     QCOMPARE(tab.appBox()->itemText(1), QStringLiteral("Cycle"));
