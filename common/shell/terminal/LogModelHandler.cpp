@@ -131,8 +131,12 @@ void LogModelHandler::onFetchTimer()
     QScrollBar* bar = m_view->verticalScrollBar();
     const bool atBottom = bar->value() == bar->maximum();
     const int position = bar->value();
+    // A tick's records reach each table as one block.
+    Batch raw;
+    Batch formatted;
     while (m_fetcher->hasData())
-        onNewLog(m_fetcher->takeFirst());
+        take(m_fetcher->takeFirst(), raw, formatted);
+    commit(raw, formatted);
     if (atBottom)
         m_view->scrollToBottom();
     else
@@ -141,35 +145,57 @@ void LogModelHandler::onFetchTimer()
 
 void LogModelHandler::onNewLog(const Communication::LogRecord& record)
 {
-    m_rawModel.addRecord(makeRecord(record, record.data));
-    addFormatted(record);
+    Batch raw;
+    Batch formatted;
+    take(record, raw, formatted);
+    commit(raw, formatted);
 }
 
-void LogModelHandler::addFormatted(const Communication::LogRecord& record)
+void LogModelHandler::take(const Communication::LogRecord& record, Batch& raw, Batch& formatted)
 {
-    QByteArray joined;
+    raw.append(makeRecord(record, record.data));
+    addFormatted(record, formatted);
+}
+
+void LogModelHandler::commit(Batch& raw, Batch& formatted)
+{
+    m_rawModel.addBatch(raw);
+    m_formattedModel.addBatch(formatted);
+    raw.clear();
+    formatted.clear();
+}
+
+void LogModelHandler::addFormatted(const Communication::LogRecord& record, Batch& formatted)
+{
+    // The last line so far: still in this batch, or the table's last record.
     const auto* last = static_cast<const LogTableRecord*>(
-        m_formattedModel.recordAt(m_formattedModel.recordCount() - 1));
-    const bool open = last && !last->data().endsWith(kLineEnd) && last->data().size() < kMaxOpenLineBytes
-        && last->incoming() == record.incoming && last->interface() == record.interface;
+        formatted.isEmpty() ? m_formattedModel.recordAt(m_formattedModel.recordCount() - 1)
+                            : formatted.last());
+    const bool open = last && !last->data().endsWith(kLineEnd)
+        && last->data().size() < kMaxOpenLineBytes && last->incoming() == record.incoming
+        && last->interface() == record.interface;
+    QByteArray joined;
     if (open) {
         joined = last->data();
-        m_formattedModel.removeLastRecord();
+        if (formatted.isEmpty())
+            m_formattedModel.removeLastRecord();
+        else
+            delete formatted.takeLast();
     }
     joined += record.data;
 
     int from = 0;
     for (int end = joined.indexOf(kLineEnd); end >= 0; end = joined.indexOf(kLineEnd, from)) {
-        m_formattedModel.addRecord(makeRecord(record, joined.mid(from, end + 2 - from)));
+        formatted.append(makeRecord(record, joined.mid(from, end + 2 - from)));
         from = end + 2;
     }
     // The open line: cut into pieces of the limit, the rest stays open.
     while (joined.size() - from >= kMaxOpenLineBytes) {
-        m_formattedModel.addRecord(makeRecord(record, joined.mid(from, kMaxOpenLineBytes)));
+        formatted.append(makeRecord(record, joined.mid(from, kMaxOpenLineBytes)));
         from += kMaxOpenLineBytes;
     }
     if (from < joined.size())
-        m_formattedModel.addRecord(makeRecord(record, joined.mid(from)));
+        formatted.append(makeRecord(record, joined.mid(from)));
 }
 
 void LogModelHandler::onVisiblityChanged()

@@ -58,7 +58,11 @@ public slots:
     void onFilterChanged(int column);
 
 private:
-    void addFormatted(const Communication::LogRecord& record);
+    using Batch = QVector<CustomTableRecord*>;
+
+    void take(const Communication::LogRecord& record, Batch& raw, Batch& formatted);
+    void addFormatted(const Communication::LogRecord& record, Batch& formatted);
+    void commit(Batch& raw, Batch& formatted);
 
     ICsvControllerDeps& m_csvDeps;
     IFileUtilFactory& m_fileUtils;
