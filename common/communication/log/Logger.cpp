@@ -48,7 +48,19 @@ LogRecord Logger::takeFirst()
     record.interface = std::move(entry.interface);
     if (entry.msecsSinceEpoch != kNoTime) {
         // Local time is worked out here, for display, not when the bytes flow.
-        const QDateTime local = QDateTime::fromMSecsSinceEpoch(entry.msecsSinceEpoch);
+        // The zone's offset is looked up once per quarter hour of UTC (zones
+        // change their offsets only on such instants): a lookup per record
+        // costs a file system call each on some systems.
+        const qint64 bucket = entry.msecsSinceEpoch >= 0
+            ? entry.msecsSinceEpoch / kOffsetBucketMs
+            : (entry.msecsSinceEpoch - kOffsetBucketMs + 1) / kOffsetBucketMs;
+        if (!m_hasOffset || bucket != m_offsetBucket) {
+            m_offsetSeconds = QDateTime::fromMSecsSinceEpoch(bucket * kOffsetBucketMs).offsetFromUtc();
+            m_offsetBucket = bucket;
+            m_hasOffset = true;
+        }
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(
+            entry.msecsSinceEpoch + qint64(m_offsetSeconds) * 1000, Qt::UTC);
         record.date = local.date();
         record.time = local.time();
     }

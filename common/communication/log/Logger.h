@@ -46,10 +46,16 @@ private:
     void append(bool incoming, const QString& interface, const QDateTime& when,
                 const QByteArray& data);
 
+    static constexpr qint64 kOffsetBucketMs = 15 * 60 * 1000;
+
     const int m_maxRecords;
     mutable QMutex m_mutex;
     std::deque<Entry> m_records;
     quint64 m_dropped = 0;
+    // The reader's side only (one reader drains the log).
+    bool m_hasOffset = false;
+    qint64 m_offsetBucket = 0;
+    int m_offsetSeconds = 0;
 };
 
 } // namespace Common::Communication

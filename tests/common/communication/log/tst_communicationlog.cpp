@@ -20,6 +20,8 @@ class TestCommunicationLog : public QObject
 private slots:
     void emptyLogIsSafeToRead();
     void stampsAreShownInLocalTime();
+    void localTimeFollowsZoneChanges_data();
+    void localTimeFollowsZoneChanges();
     void fullLogDropsTheOldestAndCountsThem();
     void recordsKeepWhatWasPassed();
     void recordsFromSeveralThreadsComeOutWholeAndInOrder();
@@ -193,6 +195,65 @@ void TestCommunicationLog::recordsFromSeveralThreadsComeOutWholeAndInOrder()
         QCOMPARE(i, next[w]);
         ++next[w];
     }
+}
+
+void TestCommunicationLog::localTimeFollowsZoneChanges_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("utc");
+    QTest::addColumn<QDateTime>("local");
+
+    const auto utc = [](int y, int mo, int d, int h, int mi, int s, int ms) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+    };
+    const auto local = [](int y, int mo, int d, int h, int mi, int s, int ms) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+    };
+    QTest::newRow("Warsaw, just before summer time") << QByteArray("Europe/Warsaw")
+        << utc(2026, 3, 29, 0, 59, 59, 999) << local(2026, 3, 29, 1, 59, 59, 999);
+    QTest::newRow("Warsaw, summer time begins") << QByteArray("Europe/Warsaw")
+        << utc(2026, 3, 29, 1, 0, 0, 0) << local(2026, 3, 29, 3, 0, 0, 0);
+    QTest::newRow("Warsaw, back to winter time") << QByteArray("Europe/Warsaw")
+        << utc(2026, 10, 25, 1, 0, 0, 1) << local(2026, 10, 25, 2, 0, 0, 1);
+    QTest::newRow("Kathmandu, quarter-hour offset") << QByteArray("Asia/Kathmandu")
+        << utc(2026, 1, 1, 18, 15, 0, 0) << local(2026, 1, 2, 0, 0, 0, 0);
+    QTest::newRow("before 1970") << QByteArray("Europe/Warsaw")
+        << utc(1969, 12, 31, 23, 59, 59, 500) << local(1970, 1, 1, 0, 59, 59, 500);
+}
+
+// Records stamped close together across a change of the zone's offset each
+// get the offset of their own instant.
+void TestCommunicationLog::localTimeFollowsZoneChanges()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, utc);
+    QFETCH(QDateTime, local);
+
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    Logger logger;
+    // Neighbours one second before and after share the quarter hour or not.
+    logger.received("COM1", utc.addSecs(-1), "a");
+    logger.received("COM1", utc, "b");
+    logger.received("COM1", utc.addSecs(1), "c");
+    QList<QDateTime> shown;
+    while (logger.hasData()) {
+        const LogRecord record = logger.takeFirst();
+        shown << QDateTime(record.date, record.time, Qt::UTC);
+    }
+    QList<QDateTime> expected;
+    for (int s = -1; s <= 1; ++s) {
+        const QDateTime instant = utc.addSecs(s).toLocalTime();
+        expected << QDateTime(instant.date(), instant.time(), Qt::UTC);
+    }
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
+    QCOMPARE(shown, expected);
+    QCOMPARE(shown.at(1), local);
 }
 
 QTEST_GUILESS_MAIN(TestCommunicationLog)
