@@ -93,6 +93,10 @@ morvane_layer(RynHandlers         app/shell/handlers              USES RynMessag
 morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)
 # The stand configuration tab: its form, controllers and page.
 morvane_layer(RynStandConfig      app/stand/config                USES RynEditors RynProgramBoxes RynControllers RynMessages CommonTabs CommonClose CommonFiles CommonStyle CommonRecords LIBS Qt5::Widgets)
+# The gauge tab's view of the gauge controller: live samples and the SD card.
+morvane_layer(RynGaugeView        app/communication/gaugeview     USES RynControllers                             LIBS Qt5::Core)
+# The device side of the program: controllers over device objects, registered for connecting.
+morvane_layer(RynDeviceContext    app/communication/context       USES RynGaugeView RynSearch                      LIBS Qt5::Core)
 # The firmware action's device choice and the stand's firmware back-end; the terminal's routing and commands.
 morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell              LIBS Qt5::Widgets)
 morvane_layer(RynTerminal         app/shell/terminal              USES CommonTerminal RynShell                    LIBS Qt5::Widgets)

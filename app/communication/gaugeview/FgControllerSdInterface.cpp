@@ -1,0 +1,29 @@
+#include "app/communication/gaugeview/FgControllerSdInterface.h"
+
+#include "app/communication/controllers/HLForcemeterController.h"
+
+namespace Ryn::Fg {
+
+FgControllerSdInterface::FgControllerSdInterface(HLForcemeterController& controller,
+                                                 QObject* parent)
+    : AbstractSdInterface(parent), m_controller(controller)
+{
+    connect(&controller, &HLForcemeterController::sdFileNameEntry, this,
+            &AbstractSdInterface::sdFileNameEntry);
+    connect(&controller, &HLForcemeterController::sdFileNameReadFinish, this,
+            &AbstractSdInterface::sdFileNameReadFinish);
+    connect(&controller, &HLForcemeterController::sdFileData, this,
+            &AbstractSdInterface::sdFileData);
+}
+
+bool FgControllerSdInterface::readFileList()
+{
+    return m_controller.requestSdFileList();
+}
+
+bool FgControllerSdInterface::readFile(const QByteArray& name)
+{
+    return m_controller.requestSdFile(name);
+}
+
+} // namespace Ryn::Fg

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+namespace Ryn {
+
+// The force gauge as its tab sees it: a run started and stopped, samples as
+// they come.
+class IOForceGaugeControllerInterface : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void start() = 0;
+    virtual void stop() = 0;
+
+signals:
+    void intervalRead(int interval);
+    void measurement(int intervalMs, double value, QByteArray unit);
+    void runStarted();
+    void runStopped();
+};
+
+} // namespace Ryn
