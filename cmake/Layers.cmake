@@ -51,6 +51,9 @@ morvane_layer(CommonRunContext    common/data/runcontext          USES CommonRow
 morvane_layer(CommonReports       common/data/reports             USES CommonSettings CommonTables                LIBS Qt5::Widgets Qt5::PrintSupport)
 # The network modules' dialogs, over the settings table.
 morvane_layer(CommonModuleDialogs common/modules/dialogs          USES CommonModules CommonSettings               LIBS Qt5::Widgets)
+# A module's settings change: disconnect, write, reconnect; and its progress dialog.
+morvane_layer(CommonSettingsChange common/communication/settingschange USES CommonConnection CommonModules     LIBS Qt5::Core)
+morvane_layer(CommonSettingsChangeDialog common/communication/settingschange/dialog USES CommonSettingsChange LIBS Qt5::Widgets)
 # The shell: style sheets, the tab base, close handling, notices, status bar, window frame.
 morvane_layer(CommonShell         common/shell                    USES                                            LIBS Qt5::Core)
 morvane_layer(CommonStyle         common/shell/style              USES                                            LIBS Qt5::Widgets)
