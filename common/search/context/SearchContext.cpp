@@ -1,0 +1,139 @@
+#include "common/search/context/SearchContext.h"
+
+#include "common/communication/connection/IConnectionManager.h"
+#include "common/modules/UnreachableReasons.h"
+#include "common/search/ISearchInfo.h"
+#include "common/search/ISearchModeSettings.h"
+#include "common/search/SearchResultStorage.h"
+#include "common/search/engine/SearchEngineInterface.h"
+
+namespace Common::Communication {
+
+SearchContext::SearchContext(const Deps& deps) : m_deps(deps)
+{
+    SearchEngineInterface* engine = &m_deps.engine;
+    connect(engine, &SearchEngineInterface::newLogLine, this, &SearchContext::newSearchLogLine);
+    connect(engine, &SearchEngineInterface::progressChanged, this,
+            &SearchContext::searchProgressChanged);
+    connect(engine, &SearchEngineInterface::searchingFinished, this,
+            &SearchContext::onSearchingFinished);
+    connect(engine, &SearchEngineInterface::newDeviceFound, this,
+            &SearchContext::onNewDeviceFound);
+}
+
+bool SearchContext::startSearching(const AddressPort& direct, const std::function<bool()>& confirm)
+{
+    if (m_searchState != Idle || isConnectionInProgress())
+        return false;
+    if (m_connectionState == Connected && confirm && !confirm())
+        return false;
+    m_direct = direct;
+    if (!m_deps.connectionManager.requestDisconnect())
+        return false;
+    setConnectionState(RequestPending);
+    m_searchState = Requested;
+    return true;
+}
+
+void SearchContext::stopSearching()
+{
+    m_deps.engine.stopSearch();
+}
+
+bool SearchContext::connectTo(const ConnectionInfo& connection, int deviceTypeId)
+{
+    if (!m_deps.connectionManager.requestConnect(connection, deviceTypeId))
+        return false;
+    setConnectionState(RequestPending);
+    return true;
+}
+
+void SearchContext::disconnectDevice()
+{
+    if (m_deps.connectionManager.requestDisconnect())
+        setConnectionState(RequestPending);
+}
+
+void SearchContext::launchSearch()
+{
+    const AddressPort direct = m_direct;
+    m_deps.storage.clear();
+    const bool networkAllowed = m_deps.searchInfo.searchFlags().networkAllowed;
+    const bool network = m_deps.searchModes.network();
+    const bool serial = m_deps.searchModes.serial();
+    m_searchState = Running;
+    // The facade is safe to call from here; it hands the start to its thread.
+    m_deps.engine.startSearch(serial, networkAllowed && network, direct.isValid(), direct.address(),
+                              direct.port());
+}
+
+void SearchContext::onNetworkInterfaceUpdated(const ConnectionInfo& known,
+                                              const DevNetworkInterface& newIface)
+{
+    const auto found = m_deps.storage.findItem(known);
+    if (!found)
+        return;
+    DeviceConnectionInfo updated = *found;
+    updated.unreachableReasons = unreachableReasons(newIface.reachabilityInfo());
+    updated.connection = connectionInfoFromInterface(newIface);
+    updated.module = newIface;
+    m_deps.storage.updateItem(known, updated);
+}
+
+void SearchContext::onNewDeviceFound(QVariant result)
+{
+    m_deps.storage.addItem(result.value<DeviceConnectionInfo>());
+}
+
+void SearchContext::onSearchingFinished()
+{
+    m_searchState = Idle;
+    emit searchingFinished();
+}
+
+void SearchContext::nonConnectingTo()
+{
+    setConnectionState(Connecting);
+}
+
+void SearchContext::nonConnection(QVariant varCi, QVariant)
+{
+    const int idx = indexOf(varCi);
+    setConnectionState(Connected);
+    emit connectedToIdx(idx);
+}
+
+void SearchContext::nonDisconnection(QVariant varCi)
+{
+    const int idx = indexOf(varCi);
+    setConnectionState(Disconnected);
+    emit disconnectedFromIdx(idx);
+}
+
+void SearchContext::nonFailedConnection()
+{
+    setConnectionState(Disconnected);
+}
+
+void SearchContext::onDisconnectionFinished()
+{
+    setConnectionState(Disconnected);
+    if (m_searchState == Requested)
+        launchSearch();
+}
+
+void SearchContext::setConnectionState(int state)
+{
+    m_connectionState = state;
+    emit connectionStateChanged();
+}
+
+int SearchContext::indexOf(const QVariant& varCi) const
+{
+    const ConnectionInfo connection = varCi.userType() == qMetaTypeId<ConnectionInfo>()
+                                          ? varCi.value<ConnectionInfo>()
+                                          : ConnectionInfo();
+    return m_deps.storage.indexOf(connection);
+}
+
+} // namespace Common::Communication

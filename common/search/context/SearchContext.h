@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/communication/connection/INetworkInterfaceUpdatable.h"
+#include "common/modules/AddressPort.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <functional>
+
+namespace Common::Communication {
+
+class IConnectionManager;
+class ISearchInfo;
+class ISearchModeSettings;
+class SearchEngineInterface;
+class SearchResultStorage;
+
+// The search and connection state between the search tab, the search engine,
+// the connection manager and the found-device list. A search always follows
+// a finished disconnection, so it never runs beside a connected device.
+class SearchContext : public QObject, public INetworkInterfaceUpdatable
+{
+    Q_OBJECT
+public:
+    enum ConnectionState : int {
+        Connected = 0,
+        Disconnected = 1,
+        Connecting = 2,
+        RequestPending = 4,
+    };
+    enum SearchState : int {
+        Idle = 0,
+        Requested = 1,
+        Running = 2,
+    };
+
+    struct Deps
+    {
+        const ISearchInfo& searchInfo;
+        const ISearchModeSettings& searchModes;
+        SearchEngineInterface& engine;
+        IConnectionManager& connectionManager;
+        SearchResultStorage& storage;
+    };
+
+    explicit SearchContext(const Deps& deps);
+
+    bool isSearching() const { return m_searchState == Requested || m_searchState == Running; }
+    bool isConnectionInProgress() const
+    {
+        return m_connectionState == Connecting || m_connectionState == RequestPending;
+    }
+    bool isConnected() const { return m_connectionState == Connected; }
+
+    // `confirm` is asked only while a device is connected; empty: not asked.
+    bool startSearching(const AddressPort& direct, const std::function<bool()>& confirm);
+    void stopSearching();
+    bool connectTo(const ConnectionInfo& connection, int deviceTypeId);
+    void disconnectDevice();
+    SearchResultStorage& resultStorage() { return m_deps.storage; }
+
+    void onNetworkInterfaceUpdated(const ConnectionInfo& known,
+                                   const DevNetworkInterface& newIface) override;
+
+signals:
+    void connectionStateChanged();
+    void searchingFinished();
+    void newSearchLogLine(QString logLine);
+    void searchProgressChanged(int value);
+    void connectedToIdx(int idx);
+    void disconnectedFromIdx(int idx);
+
+public slots:
+    void onNewDeviceFound(QVariant result);
+    void onSearchingFinished();
+    void nonConnectingTo();
+    void nonConnection(QVariant varCi, QVariant varDi);
+    void nonDisconnection(QVariant varCi);
+    void nonFailedConnection();
+    void onDisconnectionFinished();
+
+private:
+    void setConnectionState(int state);
+    void launchSearch();
+    int indexOf(const QVariant& varCi) const;
+
+    Deps m_deps;
+    int m_connectionState = Disconnected;
+    int m_searchState = Idle;
+    AddressPort m_direct;
+};
+
+} // namespace Common::Communication

@@ -1,0 +1,209 @@
+#include "common/communication/connection/IConnectionManager.h"
+#include "common/search/ISearchInfo.h"
+#include "common/search/ISearchModeSettings.h"
+#include "common/search/SearchResultStorage.h"
+#include "common/search/context/SearchContext.h"
+#include "common/search/engine/SearchEngineInterface.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Common::Communication;
+
+namespace {
+
+class ScriptedEngine : public SearchEngineInterface
+{
+public:
+    void startSearch(bool useSerial, bool useNetwork, bool useDirect, QHostAddress address,
+                     int port) override
+    {
+        calls << QStringLiteral("start(%1,%2,%3,%4,%5)")
+                     .arg(useSerial).arg(useNetwork).arg(useDirect).arg(address.toString()).arg(port);
+    }
+    void stopSearch() override { calls << "stop"; }
+    QStringList calls;
+};
+
+class ScriptedManager : public IConnectionManager
+{
+public:
+    bool requestConnect(const ConnectionInfo&, int id) override
+    {
+        calls << QStringLiteral("connect(%1)").arg(id);
+        return accept;
+    }
+    bool requestDisconnect() override
+    {
+        calls << "disconnect";
+        return accept;
+    }
+    int connectedTargetId() const override { return 0; }
+    QStringList calls;
+    bool accept = true;
+};
+
+class Filter : public ISearchInfo
+{
+public:
+    QVector<int> baudRates() const override { return {9600}; }
+    SearchFlags searchFlags() const override
+    {
+        SearchFlags flags;
+        flags.networkAllowed = networkAllowed;
+        return flags;
+    }
+    QVector<int> deviceTypes() const override { return {0}; }
+    int networkProbeType() const override { return -1; }
+    bool stopsAtFound(int) const override { return true; }
+    bool typesOuter() const override { return false; }
+    bool networkAllowed = false;
+};
+
+class Modes : public ISearchModeSettings
+{
+public:
+    bool network() const override { return true; }
+    bool serial() const override { return true; }
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        DeviceConnectionInfo record;
+        record.connection = stored;
+        storage.addItem(record);
+        QObject::connect(&context, &SearchContext::connectionStateChanged, &context,
+                         [this] { events << QStringLiteral("state"); });
+        QObject::connect(&storage, &SearchResultStorage::cleared, &context,
+                         [this] { events << QStringLiteral("cleared"); });
+        QObject::connect(&context, &SearchContext::connectedToIdx, &context,
+                         [this](int idx) { events << QStringLiteral("connected:%1").arg(idx); });
+        QObject::connect(&context, &SearchContext::disconnectedFromIdx, &context,
+                         [this](int idx) { events << QStringLiteral("disconnected:%1").arg(idx); });
+    }
+
+    QVariant ci(const ConnectionInfo& c) const { return QVariant::fromValue(c); }
+
+    void connect()
+    {
+        QVERIFY(context.connectTo(stored, 1));
+        context.nonConnectingTo();
+        context.nonConnection(ci(stored), QVariant());
+    }
+
+    ConnectionInfo stored{SerialConnectionInfo(QStringLiteral("ttyS3"))};
+    Filter filter;
+    Modes modes;
+    ScriptedEngine engine;
+    ScriptedManager manager;
+    SearchResultStorage storage;
+    SearchContext context{{filter, modes, engine, manager, storage}};
+    QStringList events;
+};
+
+} // namespace
+
+class TestSearchContext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void searchStartsAfterTheDisconnection_data()
+    {
+        QTest::addColumn<bool>("networkAllowed");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("network switched off by the filter") << false << "start(1,0,1,127.0.0.5,1001)";
+        QTest::newRow("network allowed") << true << "start(1,1,1,127.0.0.5,1001)";
+    }
+
+    void searchStartsAfterTheDisconnection()
+    {
+        QFETCH(bool, networkAllowed);
+        QFETCH(QString, start);
+        Fixture f;
+        f.filter.networkAllowed = networkAllowed;
+        AddressPort direct;
+        direct.set(QHostAddress(QStringLiteral("127.0.0.5")), 1001);
+        QVERIFY(f.context.startSearching(direct, {}));
+        QVERIFY(f.context.isSearching());
+        QVERIFY(f.context.isConnectionInProgress());
+        QCOMPARE(f.manager.calls, QStringList({"disconnect"}));
+        QVERIFY(f.engine.calls.isEmpty());
+        QVERIFY(!f.context.startSearching(direct, {}));
+
+        f.context.onDisconnectionFinished();
+        QCOMPARE(f.events, QStringList({"state", "state", "cleared"}));
+        QCOMPARE(f.engine.calls, QStringList({start}));
+        QCOMPARE(f.storage.count(), 0);
+        f.context.onDisconnectionFinished();
+        QCOMPARE(f.engine.calls.size(), 1);
+
+        emit f.engine.searchingFinished();
+        QVERIFY(!f.context.isSearching());
+    }
+
+    void startRefusals_data()
+    {
+        QTest::addColumn<bool>("confirmAnswer");
+        QTest::addColumn<bool>("managerAccepts");
+        QTest::addColumn<QStringList>("managerCalls");
+        QTest::newRow("user declines") << false << true << QStringList();
+        QTest::newRow("disconnect refused") << true << false << QStringList({"disconnect"});
+    }
+
+    void startRefusals()
+    {
+        QFETCH(bool, confirmAnswer);
+        QFETCH(bool, managerAccepts);
+        QFETCH(QStringList, managerCalls);
+        Fixture f;
+        f.connect();
+        f.manager.calls.clear();
+        f.manager.accept = managerAccepts;
+        int asked = 0;
+        QVERIFY(!f.context.startSearching(AddressPort(), [&] { ++asked; return confirmAnswer; }));
+        QCOMPARE(asked, 1);
+        QCOMPARE(f.manager.calls, managerCalls);
+        QVERIFY(f.context.isConnected());
+        QVERIFY(!f.context.isSearching());
+    }
+
+    void connectionOutcomesGiveRows()
+    {
+        Fixture f;
+        f.connect();
+        QVERIFY(f.context.isConnected());
+        f.context.nonDisconnection(f.ci(ConnectionInfo(SerialConnectionInfo("ttyS4"))));
+        f.context.nonConnection(QVariant(QStringLiteral("not a record")), QVariant());
+        f.context.nonDisconnection(f.ci(f.stored));
+        QCOMPARE(f.events.filter(":"),
+                 QStringList({"connected:0", "disconnected:-1", "connected:-1", "disconnected:0"}));
+        f.context.disconnectDevice();
+        QVERIFY(f.context.isConnectionInProgress());
+        f.context.nonFailedConnection();
+        QVERIFY(!f.context.isConnectionInProgress());
+    }
+
+    void moduleUpdateReplacesTheStoredRecord()
+    {
+        Fixture f;
+        QSignalSpy updated(&f.storage, &SearchResultStorage::itemUpdated);
+        DevNetworkInterface iface;
+        iface.setDeviceIp(QHostAddress(QStringLiteral("127.0.0.2")));
+        iface.setRoutingMode(1);
+        iface.setPort(1001);
+        iface.setValid();
+        f.context.onNetworkInterfaceUpdated(ConnectionInfo(SerialConnectionInfo("ttyS9")), iface);
+        QCOMPARE(updated.size(), 0);
+        f.context.onNetworkInterfaceUpdated(f.stored, iface);
+        QCOMPARE(updated.size(), 1);
+        const DeviceConnectionInfo now = *f.storage.itemAt(0);
+        QCOMPARE(now.connection, connectionInfoFromInterface(iface));
+        QVERIFY(now.module.isValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchContext)
+#include "tst_searchcontext.moc"
