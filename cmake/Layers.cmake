@@ -56,6 +56,8 @@ morvane_layer(CommonSettingsChange common/communication/settingschange USES Comm
 morvane_layer(CommonSettingsChangeDialog common/communication/settingschange/dialog USES CommonSettingsChange LIBS Qt5::Widgets)
 # The search and connection state between the search tab, the engine and the connection manager.
 morvane_layer(CommonSearchContext common/search/context          USES CommonSearchEngine CommonConnection CommonModules LIBS Qt5::Network)
+# The communication stack: the one owner of the threads, managers, search and settings changer.
+morvane_layer(CommonStack         common/communication/stack      USES CommonSearchContext CommonSettingsChange   LIBS Qt5::Network)
 # The shell: style sheets, the tab base, close handling, notices, status bar, window frame.
 morvane_layer(CommonShell         common/shell                    USES                                            LIBS Qt5::Core)
 morvane_layer(CommonStyle         common/shell/style              USES                                            LIBS Qt5::Widgets)
