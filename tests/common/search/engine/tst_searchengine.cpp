@@ -13,6 +13,7 @@
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/modules/FixedNetworkInterfaceLister.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
+#include "tests/support/modules/SimulatedEspModule.h"
 #include "tests/support/modules/SimulatedModuleSegment.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
 #include "tests/support/search/FixedPortLister.h"
@@ -39,7 +40,7 @@ namespace {
 // thread of its own when asked.
 struct Engine
 {
-    explicit Engine(quint16 tibboPort = 1, int tickMs = 5)
+    explicit Engine(quint16 tibboPort = 1, int tickMs = 5, quint16 espPort = 0)
         : creator(interfaces, log, TestSupport::shortProbeReplies())
     {
         NetworkSearch::Setup setup;
@@ -47,7 +48,7 @@ struct Engine
         setup.retryMs = 20;
         setup.lister = &networks;
         setup.deferralMs = 200;
-        setup.checks.env = TestSupport::loopbackModuleEnvironment(tibboPort);
+        setup.checks.env = TestSupport::loopbackModuleEnvironment(tibboPort, espPort);
         setup.checks.probeTimings = {20, 20};
         serial = new COMSearch({creator, info, ports, {20, 20}});
         network = new NetworkSearch({creator, info, baudInfo, log, mapper, servers}, setup);
@@ -226,14 +227,21 @@ void TestSearchEngine::oneSearchOnItsThreadFindsSerialAndNetworkDevices()
     TestSupport::LoopbackTcpPeer data(module.address(), 0);
     module.setSetting("PN", QByteArray::number(data.port()));
     TestSupport::SimulatedForceGauge moduleGauge(data);
-    TestSupport::SimulatedTibboModule udpModule(TestSupport::kOtherModuleAddress, module.port());
-    udpModule.setMac(0x020000000003ULL);
+    // An ESP module at 127.0.0.3 with a gauge behind its data port.
+    TestSupport::SimulatedEspModule esp(TestSupport::kOtherModuleAddress, false);
+    TestSupport::LoopbackTcpPeer espData(esp.address(), 0);
+    esp.config().port = espData.port();
+    TestSupport::SimulatedForceGauge espGauge(espData);
+    TestSupport::SimulatedTibboModule udpModule(QHostAddress(QStringLiteral("127.0.0.4")),
+                                                module.port());
+    udpModule.setMac(0x020000000004ULL);
     udpModule.setSetting("TP", "0");
     TestSupport::SimulatedModuleSegment segment;
     QVERIFY(segment.add(module));
     QVERIFY(segment.add(udpModule));
+    QVERIFY(segment.add(esp));
 
-    Engine e(module.port());
+    Engine e(module.port(), 5, esp.port());
     e.ports.ports.append({pty.slavePath(), QString(), QStringLiteral("FTDI")});
     e.moveToThread();
     e.facade->startSearch(true, true, false, QHostAddress(), 0);
@@ -242,7 +250,7 @@ void TestSearchEngine::oneSearchOnItsThreadFindsSerialAndNetworkDevices()
 
     QCOMPARE(e.finished, 1);
     QCOMPARE(e.progress.last(), 100);
-    QCOMPARE(e.found.size(), 3);
+    QCOMPARE(e.found.size(), 4);
     const auto serialRecord = std::find_if(e.found.cbegin(), e.found.cend(),
                                            [](const auto& r) { return r.connection.hasSerial(); });
     QVERIFY(serialRecord != e.found.cend());
@@ -254,7 +262,12 @@ void TestSearchEngine::oneSearchOnItsThreadFindsSerialAndNetworkDevices()
     QVERIFY(behindModule);
     QCOMPARE(behindModule->device.model, QStringLiteral("FG-500"));
     QVERIFY(behindModule->module.isValid());
-    const DeviceConnectionInfo* unreachable = e.foundBy(QStringLiteral("LAN (127.0.0.3,"));
+    const DeviceConnectionInfo* behindEsp
+        = e.foundBy(QStringLiteral("LAN (127.0.0.3,%1)").arg(espData.port()));
+    QVERIFY(behindEsp);
+    QCOMPARE(behindEsp->device.model, QStringLiteral("FG-500"));
+    QCOMPARE(behindEsp->module.udpPort(), 65534);
+    const DeviceConnectionInfo* unreachable = e.foundBy(QStringLiteral("LAN (127.0.0.4,"));
     QVERIFY(unreachable);
     QCOMPARE(unreachable->unreachableReasons, QList<qint32>{6});
 
