@@ -20,11 +20,12 @@ morvane_layer(CommonFirmware      common/communication/firmware   USES CommonEng
 morvane_layer(CommonDevice        common/communication/device     USES CommonFirmware CommonInband                LIBS Qt5::Core)
 # Network modules' wire layer, tasks and module objects.
 morvane_layer(CommonModules       common/modules                  USES CommonCommands CommonLog CommonRecords     LIBS Qt5::Network Qt5::SerialPort)
-morvane_layer(CommonModuleDiscovery common/search/discovery       USES CommonModules                              LIBS Qt5::Network)
 # Device search: the found-device list, the probes and the serial port search.
 morvane_layer(CommonSearch        common/search                   USES CommonDevice                               LIBS Qt5::Core Qt5::SerialPort)
 # Connection managers: one connect or disconnect at a time, the identity read after it.
 morvane_layer(CommonConnection    common/communication/connection USES CommonSearch                               LIBS Qt5::Core)
+# The network half of the search: module discovery, devices behind modules, then the engine over both halves.
+morvane_layer(CommonModuleDiscovery common/search/discovery       USES CommonModules                              LIBS Qt5::Network)
 morvane_layer(CommonNetworkSearch common/search/network           USES CommonModuleDiscovery CommonSearch CommonLinks LIBS Qt5::Network)
 morvane_layer(CommonSearchEngine  common/search/engine            USES CommonNetworkSearch CommonSearch           LIBS Qt5::Network)
 # Translation and message boxes, which every window-side layer uses.
@@ -85,25 +86,25 @@ morvane_layer(RynControllers      app/communication/controllers   USES RynTasks 
 morvane_layer(RynEditors          app/stand/editors               USES RynPrograms CommonWidgets CommonTranslation LIBS Qt5::Widgets)
 # The measurement tabs' run data and report metadata.
 morvane_layer(RynMeasurement      app/measurement                 USES CommonRunContext                           LIBS Qt5::Widgets)
-# The gauge and stand PDF reports over the run data and report metadata.
-morvane_layer(RynReports          app/reports                     USES RynMeasurement RynCodec CommonReports      LIBS Qt5::Widgets)
 # Result files' time column and labels, the stand run, its recalculation,
 # result file and program controls, and the tabs' texts.
 morvane_layer(RynResults          app/measurement/results         USES RynCodec CommonValues                      LIBS Qt5::Core)
 morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasurement RynResults RynStand RynProgramBoxes CommonTables CommonClose CommonCsv CommonShell LIBS Qt5::Widgets)
 morvane_layer(RynTabTexts         app/measurement/texts           USES CommonTranslation                          LIBS Qt5::Core)
+# The gauge and stand PDF reports over the run data and report metadata.
+morvane_layer(RynReports          app/reports                     USES RynMeasurement RynCodec CommonReports      LIBS Qt5::Widgets)
 # The application's shell: page helpers, the application's messages, its window.
 morvane_layer(RynShell            app/shell                       USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(RynMessages         app/shell/messages              USES CommonMessages                             LIBS Qt5::Widgets)
 # What the program does with the controllers' signals: messages, pages, listeners.
 morvane_layer(RynHandlers         app/shell/handlers              USES RynMessages RynTasks RynShell CommonTabs CommonStatusBar CommonDevice LIBS Qt5::Widgets)
 morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)
+# The firmware action's device choice and the stand's firmware back-end; the terminal's routing and commands.
+morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell              LIBS Qt5::Widgets)
+morvane_layer(RynTerminal         app/shell/terminal              USES CommonTerminal RynShell                    LIBS Qt5::Widgets)
 # The stand configuration tab: its form, controllers and page.
 morvane_layer(RynStandConfig      app/stand/config                USES RynEditors RynProgramBoxes RynControllers RynMessages CommonTabs CommonClose CommonFiles CommonStyle CommonRecords LIBS Qt5::Widgets)
 # The gauge tab's view of the gauge controller: live samples and the SD card.
 morvane_layer(RynGaugeView        app/communication/gaugeview     USES RynControllers                             LIBS Qt5::Core)
 # The device side of the program: controllers over device objects, registered for connecting.
 morvane_layer(RynDeviceContext    app/communication/context       USES RynGaugeView RynSearch                      LIBS Qt5::Core)
-# The firmware action's device choice and the stand's firmware back-end; the terminal's routing and commands.
-morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell              LIBS Qt5::Widgets)
-morvane_layer(RynTerminal         app/shell/terminal              USES CommonTerminal RynShell                    LIBS Qt5::Widgets)

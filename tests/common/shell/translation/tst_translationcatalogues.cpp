@@ -15,6 +15,7 @@ struct Message
     QString context;
     QString source;
     QString comment;
+    QString english; // the English wording where it is not the source text
     QStringList translations; // one, or the plural forms
     bool numerus = false;
     bool finished = true;
@@ -46,6 +47,8 @@ QList<Message> readCatalogue(const QString& path, QString* error)
             message.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             message.comment = xml.readElementText();
+        } else if (name == QLatin1String("extra-english")) {
+            message.english = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             const QStringRef type = xml.attributes().value(QLatin1String("type"));
             message.finished = type.isEmpty();
@@ -119,7 +122,8 @@ void TestTranslationCatalogues::compiledCataloguesHoldEveryMessage()
                 QCOMPARE(translate(english, message, 1), message.source);
                 continue;
             }
-            QVERIFY2(translate(english, message) == message.source, qPrintable(where));
+            const QString englishText = message.english.isEmpty() ? message.source : message.english;
+            QVERIFY2(translate(english, message) == englishText, qPrintable(where));
             if (message.finished && !message.translations.value(0).isEmpty())
                 QVERIFY2(translate(polish, message) == message.translations.value(0),
                          qPrintable(where + QLatin1String(" -> ") + translate(polish, message)));
