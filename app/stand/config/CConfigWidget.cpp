@@ -173,8 +173,6 @@ void CConfigWidget::setProfileNames(const QStringList& names)
     const QSignalBlocker blocker(m_profileBox);
     Ryn::ProfileBoxWrapper wrapper(m_profileBox);
     Ryn::ProfileBoxNamesHandler(&wrapper).setNames(names);
-    while (m_profileBox->count() > names.size())
-        m_profileBox->removeItem(m_profileBox->count() - 1);
 }
 
 void CConfigWidget::clearProfileBox()

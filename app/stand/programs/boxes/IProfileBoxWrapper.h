@@ -13,6 +13,7 @@ public:
     // Appends an entry without icon or user data.
     virtual void addItem(const QString& text) = 0;
     virtual void setItemText(int index, const QString& text) = 0;
+    virtual void removeItem(int index) = 0;
     virtual QString itemText(int index) const = 0;
 };
 

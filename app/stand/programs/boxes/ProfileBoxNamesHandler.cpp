@@ -12,7 +12,12 @@ ProfileBoxNamesHandler::ProfileBoxNamesHandler(IProfileBoxWrapper* box, QObject*
 
 void ProfileBoxNamesHandler::setNames(const QStringList& names)
 {
+    // Exactly one entry a name: entries left from a longer program would
+    // offer profiles this one does not have. Removing from the end keeps the
+    // chosen entry where it still exists.
     const int n = names.size();
+    while (m_box->count() > n)
+        m_box->removeItem(m_box->count() - 1);
     while (m_box->count() < n)
         m_box->addItem(QString());
     for (int i = 0; i < n; ++i)
@@ -22,9 +27,11 @@ void ProfileBoxNamesHandler::setNames(const QStringList& names)
 void ProfileBoxNamesHandler::retranslateNames()
 {
     for (int i = 0; i < m_box->count(); ++i) {
-        const QStringList parts = m_box->itemText(i).split(QLatin1Char(':'));
-        if (parts.size() >= 2)
-            m_box->setItemText(i, profileDisplayName(i, parts.at(1).trimmed()));
+        // A name may hold colons of its own: it is all after the first one.
+        const QString text = m_box->itemText(i);
+        const int colon = text.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            m_box->setItemText(i, profileDisplayName(i, text.mid(colon + 1).trimmed()));
     }
 }
 

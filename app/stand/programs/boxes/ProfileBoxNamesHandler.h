@@ -15,10 +15,11 @@ class ProfileBoxNamesHandler : public QObject
 public:
     explicit ProfileBoxNamesHandler(IProfileBoxWrapper* box, QObject* parent = nullptr);
 
-    // Adds the entries the box lacks, then writes the text of the first
-    // names.size() entries; no names change nothing.
+    // Leaves exactly one entry a name (none for no names) and writes their
+    // texts; the chosen entry stays chosen where it still exists.
     void setNames(const QStringList& names);
-    // Rewrites each "<prefix>: <name>" entry in the current language.
+    // Rewrites each "<prefix>: <name>" entry in the current language; the
+    // name is everything after the first colon.
     void retranslateNames();
     QString profileDisplayName(int index, const QString& name) const;
 

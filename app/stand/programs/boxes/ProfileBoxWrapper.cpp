@@ -24,6 +24,11 @@ void ProfileBoxWrapper::setItemText(int index, const QString& text)
     m_box->setItemText(index, text);
 }
 
+void ProfileBoxWrapper::removeItem(int index)
+{
+    m_box->removeItem(index);
+}
+
 QString ProfileBoxWrapper::itemText(int index) const
 {
     return m_box->itemText(index);

@@ -15,6 +15,7 @@ public:
     int count() const override;
     void addItem(const QString& text) override;
     void setItemText(int index, const QString& text) override;
+    void removeItem(int index) override;
     QString itemText(int index) const override;
 
 private:

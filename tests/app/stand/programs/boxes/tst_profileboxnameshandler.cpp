@@ -25,6 +25,7 @@ class TestProfileBoxNamesHandler : public QObject
 private slots:
     void namesFillTheBox_data();
     void namesFillTheBox();
+    void chosenEntryStaysWhereItStillExists();
     void retranslationKeepsTheNameAfterTheFirstColon_data();
     void retranslationKeepsTheNameAfterTheFirstColon();
     void retranslationFollowsTheLanguage();
@@ -42,7 +43,11 @@ void TestProfileBoxNamesHandler::namesFillTheBox_data()
     QTest::newRow("same count rewrites only")
         << QStringList{"Profile 1: Ramp", "Profile 2: Hold"} << QStringList{"Hold", "Ramp"}
         << QStringList{"Profile 1: Hold", "Profile 2: Ramp"};
-    QTest::newRow("no names change nothing") << QStringList{"x"} << QStringList() << QStringList{"x"};
+    QTest::newRow("no names empty the box") << QStringList{"x"} << QStringList() << QStringList();
+    // A shorter program leaves no stale entries of the longer one behind.
+    QTest::newRow("longer box shrinks to the names")
+        << QStringList{"Profile 1: A", "Profile 2: B", "Profile 3: C"} << QStringList{"X", "Y"}
+        << QStringList{"Profile 1: X", "Profile 2: Y"};
     // A box that held fewer entries gets only the missing ones, never stale extras.
     QTest::newRow("shorter box grows to the names")
         << QStringList{"old"} << QStringList{"A", "B"} << QStringList{"Profile 1: A", "Profile 2: B"};
@@ -61,6 +66,18 @@ void TestProfileBoxNamesHandler::namesFillTheBox()
     QCOMPARE(entries(box), after);
 }
 
+void TestProfileBoxNamesHandler::chosenEntryStaysWhereItStillExists()
+{
+    QComboBox box;
+    box.addItems({"Profile 1: A", "Profile 2: B", "Profile 3: C"});
+    box.setCurrentIndex(1);
+    Ryn::ProfileBoxWrapper wrapper(&box);
+    Ryn::ProfileBoxNamesHandler(&wrapper).setNames({"X", "Y"});
+    QCOMPARE(box.currentIndex(), 1);
+    Ryn::ProfileBoxNamesHandler(&wrapper).setNames({"X"});
+    QCOMPARE(box.currentIndex(), 0);
+}
+
 void TestProfileBoxNamesHandler::retranslationKeepsTheNameAfterTheFirstColon_data()
 {
     QTest::addColumn<QString>("entry");
@@ -68,7 +85,7 @@ void TestProfileBoxNamesHandler::retranslationKeepsTheNameAfterTheFirstColon_dat
 
     QTest::newRow("name trimmed") << "Profile 2:   Ramp  " << "Profile 2: Ramp";
     QTest::newRow("no colon stays") << "Ramp" << "Ramp";
-    QTest::newRow("second colon cuts") << "Profile 2: a:b" << "Profile 2: a";
+    QTest::newRow("colons in the name stay") << "Profile 2: a:b" << "Profile 2: a:b";
 }
 
 void TestProfileBoxNamesHandler::retranslationKeepsTheNameAfterTheFirstColon()
