@@ -159,42 +159,6 @@ void CustomTableFilterModel::removeFirstRecord()
     delete record;
 }
 
-void CustomTableFilterModel::addRecords(const QVector<CustomTableRecord *> &records)
-{
-    QVector<CustomTableRecord *> shown;
-    for (CustomTableRecord *record : records) {
-        m_records.append(record);
-        if (accepts(record))
-            shown.append(record);
-    }
-    if (shown.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), m_visible.size(), m_visible.size() + shown.size() - 1);
-    m_visible += shown;
-    endInsertRows();
-}
-
-void CustomTableFilterModel::removeFirstRecords(int count)
-{
-    count = qMin(count, m_records.size());
-    if (count <= 0)
-        return;
-    // Shown records keep the order of all records: those among the oldest
-    // `count` are the first shown rows.
-    int shown = 0;
-    for (int i = 0; i < count && shown < m_visible.size(); ++i) {
-        if (m_visible.at(shown) == m_records.at(i))
-            ++shown;
-    }
-    if (shown > 0) {
-        beginRemoveRows(QModelIndex(), 0, shown - 1);
-        m_visible.remove(0, shown);
-        endRemoveRows();
-    }
-    qDeleteAll(m_records.begin(), m_records.begin() + count);
-    m_records.remove(0, count);
-}
-
 void CustomTableFilterModel::removeLastRecord()
 {
     if (m_records.isEmpty())

@@ -51,10 +51,6 @@ public:
 
     void removeFirstRecord();
     void removeLastRecord();
-    // Many records at once, announced to the views as one block of rows, so
-    // a fast stream does not cost one view update per record.
-    void addRecords(const QVector<CustomTableRecord *> &records);
-    void removeFirstRecords(int count);
     void removeVisibleRow(int row);
 
     // Takes ownership for a column in 0..columnCount()-1; null removes the

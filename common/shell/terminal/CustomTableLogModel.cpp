@@ -50,17 +50,4 @@ void CustomTableLogModel::addRecord(CustomTableRecord* record)
     CustomTableFilterModel::addRecord(record);
 }
 
-void CustomTableLogModel::addBatch(QVector<CustomTableRecord*> records)
-{
-    const int excess = recordCount() + records.size() - m_limit;
-    if (excess > 0) {
-        const int fromModel = qMin(excess, recordCount());
-        removeFirstRecords(fromModel);
-        const int fromBatch = excess - fromModel;
-        qDeleteAll(records.begin(), records.begin() + fromBatch);
-        records.remove(0, fromBatch);
-    }
-    addRecords(records);
-}
-
 } // namespace Common

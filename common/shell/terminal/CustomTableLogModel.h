@@ -23,9 +23,6 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     void addRecord(CustomTableRecord* record) override;
-    // Records in arrival order, kept to the limit as one by one would; the
-    // views learn of them in one block.
-    void addBatch(QVector<CustomTableRecord*> records);
 
 private:
     Communication::Encoding::IDecoder& m_decoder;

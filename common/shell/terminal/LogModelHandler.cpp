@@ -131,12 +131,8 @@ void LogModelHandler::onFetchTimer()
     QScrollBar* bar = m_view->verticalScrollBar();
     const bool atBottom = bar->value() == bar->maximum();
     const int position = bar->value();
-    // A tick's records reach each table as one block.
-    Batch raw;
-    Batch formatted;
     while (m_fetcher->hasData())
-        take(m_fetcher->takeFirst(), raw, formatted);
-    commit(raw, formatted);
+        onNewLog(m_fetcher->takeFirst());
     if (atBottom)
         m_view->scrollToBottom();
     else
@@ -145,57 +141,35 @@ void LogModelHandler::onFetchTimer()
 
 void LogModelHandler::onNewLog(const Communication::LogRecord& record)
 {
-    Batch raw;
-    Batch formatted;
-    take(record, raw, formatted);
-    commit(raw, formatted);
+    m_rawModel.addRecord(makeRecord(record, record.data));
+    addFormatted(record);
 }
 
-void LogModelHandler::take(const Communication::LogRecord& record, Batch& raw, Batch& formatted)
+void LogModelHandler::addFormatted(const Communication::LogRecord& record)
 {
-    raw.append(makeRecord(record, record.data));
-    addFormatted(record, formatted);
-}
-
-void LogModelHandler::commit(Batch& raw, Batch& formatted)
-{
-    m_rawModel.addBatch(raw);
-    m_formattedModel.addBatch(formatted);
-    raw.clear();
-    formatted.clear();
-}
-
-void LogModelHandler::addFormatted(const Communication::LogRecord& record, Batch& formatted)
-{
-    // The last line so far: still in this batch, or the table's last record.
-    const auto* last = static_cast<const LogTableRecord*>(
-        formatted.isEmpty() ? m_formattedModel.recordAt(m_formattedModel.recordCount() - 1)
-                            : formatted.last());
-    const bool open = last && !last->data().endsWith(kLineEnd)
-        && last->data().size() < kMaxOpenLineBytes && last->incoming() == record.incoming
-        && last->interface() == record.interface;
     QByteArray joined;
+    const auto* last = static_cast<const LogTableRecord*>(
+        m_formattedModel.recordAt(m_formattedModel.recordCount() - 1));
+    const bool open = last && !last->data().endsWith(kLineEnd) && last->data().size() < kMaxOpenLineBytes
+        && last->incoming() == record.incoming && last->interface() == record.interface;
     if (open) {
         joined = last->data();
-        if (formatted.isEmpty())
-            m_formattedModel.removeLastRecord();
-        else
-            delete formatted.takeLast();
+        m_formattedModel.removeLastRecord();
     }
     joined += record.data;
 
     int from = 0;
     for (int end = joined.indexOf(kLineEnd); end >= 0; end = joined.indexOf(kLineEnd, from)) {
-        formatted.append(makeRecord(record, joined.mid(from, end + 2 - from)));
+        m_formattedModel.addRecord(makeRecord(record, joined.mid(from, end + 2 - from)));
         from = end + 2;
     }
     // The open line: cut into pieces of the limit, the rest stays open.
     while (joined.size() - from >= kMaxOpenLineBytes) {
-        formatted.append(makeRecord(record, joined.mid(from, kMaxOpenLineBytes)));
+        m_formattedModel.addRecord(makeRecord(record, joined.mid(from, kMaxOpenLineBytes)));
         from += kMaxOpenLineBytes;
     }
     if (from < joined.size())
-        formatted.append(makeRecord(record, joined.mid(from)));
+        m_formattedModel.addRecord(makeRecord(record, joined.mid(from)));
 }
 
 void LogModelHandler::onVisiblityChanged()

@@ -58,11 +58,7 @@ public slots:
     void onFilterChanged(int column);
 
 private:
-    using Batch = QVector<CustomTableRecord*>;
-
-    void take(const Communication::LogRecord& record, Batch& raw, Batch& formatted);
-    void addFormatted(const Communication::LogRecord& record, Batch& formatted);
-    void commit(Batch& raw, Batch& formatted);
+    void addFormatted(const Communication::LogRecord& record);
 
     ICsvControllerDeps& m_csvDeps;
     IFileUtilFactory& m_fileUtils;

@@ -80,7 +80,6 @@ private slots:
     void formattedRows();
     void cellsAsShown();
     void eachModelKeepsTheNewest();
-    void aTickKeepsTheNewest();
     void viewFollowsOnlyAtTheBottom();
     void formatModeSwitchesModels();
     void hiddenColumnsAndFilters();
@@ -209,31 +208,6 @@ void TestLogModelHandler::eachModelKeepsTheNewest()
     QCOMPARE(static_cast<const Common::LogTableRecord*>(raw.recordAt(0))->data(), QByteArray("1\r\n"));
     QCOMPARE(raw.rowCount(), 0);
     QCOMPARE(m_handler->formattedModel().recordCount(), 3000);
-}
-
-void TestLogModelHandler::aTickKeepsTheNewest()
-{
-    // One tick takes more than a table holds; filtered rows count too.
-    m_handler->rawModel().setColumnFilter(0, equals("OUT"));
-    const QDateTime now = QDateTime::currentDateTime();
-    m_log.received("COM1", now, "a");
-    m_log.received("COM1", now, "b\r\n");
-    for (int i = 0; i < 3100; ++i)
-        m_log.received("COM1", now, QByteArray::number(i) + "\r\n");
-    m_log.received("COM1", now, "op");
-    m_log.received("COM1", now, "en");
-    QTRY_COMPARE(m_handler->rawModel().recordCount(), 3000);
-    const auto data = [](const Common::CustomTableLogModel& model, int i) {
-        return static_cast<const Common::LogTableRecord*>(model.recordAt(i))->data();
-    };
-    QCOMPARE(data(m_handler->rawModel(), 0), QByteArray("102\r\n"));
-    QCOMPARE(m_handler->rawModel().rowCount(), 0);
-    const auto& formatted = m_handler->formattedModel();
-    QCOMPARE(formatted.recordCount(), 3000);
-    QCOMPARE(formatted.rowCount(), 3000);
-    QCOMPARE(data(formatted, 0), QByteArray("101\r\n"));
-    QCOMPARE(data(formatted, 2999), QByteArray("open"));
-    QCOMPARE(m_view->model()->rowCount(), 3000);
 }
 
 void TestLogModelHandler::viewFollowsOnlyAtTheBottom()
