@@ -148,11 +148,17 @@ void TestConnectionTarget::requestedDisconnectAndReconnect()
         return bench.comm.run([&] { return bench.target->requestOperation(ConnectionOperation(op)); });
     };
 
-    QVERIFY(request(DisconnectOperation));
-    QVERIFY(!request(ConnectOperation)); // one at a time
+    // One at a time: the second request goes in the same turn of the
+    // communication thread, before the first can have finished.
+    auto requestTwice = [&](int first, int second) {
+        return bench.comm.run([&] {
+            const bool accepted = bench.target->requestOperation(ConnectionOperation(first));
+            return accepted && !bench.target->requestOperation(ConnectionOperation(second));
+        });
+    };
+    QVERIFY(requestTwice(DisconnectOperation, ConnectOperation));
     QTRY_COMPARE(bench.states(), QStringList({"state(1,0)", "finished(true)"}));
-    QVERIFY(request(ConnectOperation));
-    QVERIFY(!request(ConnectOperation));
+    QVERIFY(requestTwice(ConnectOperation, ConnectOperation));
     QTRY_COMPARE(bench.states(), QStringList({"state(1,0)", "finished(true)", "finished(true)"}));
     QVERIFY(!request(7));
 
