@@ -81,7 +81,7 @@ private slots:
     void failedWriteIsNotPrinted_data();
     void failedWriteIsNotPrinted();
     void aModelThatGoesLeavesNoRows();
-    void hundredThousandRows();
+    void tenThousandRows();
 
 private:
     bool load(ReportEngine& engine, const QByteArray& xml);
@@ -293,15 +293,17 @@ void TestReportEngine::aModelThatGoesLeavesNoRows()
     QVERIFY(next.isNull());
 }
 
-void TestReportEngine::hundredThousandRows()
+void TestReportEngine::tenThousandRows()
 {
     ReportEngine engine;
     QVERIFY(load(engine, kLayout));
-    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(100000, &engine), false);
+    // Long enough for many pages; speed at 10^5 rows is the benchmark's.
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(10008, &engine), false);
     const QString pdf = m_dir->filePath(QStringLiteral("long.pdf"));
     QVERIFY(engine.printToPdf(pdf));
-    // 12 rows on the first page, 14 on each further one, the footer on its own.
-    QCOMPARE(PdfProbe::pages(pdf), 1 + (100000 - 12 + 13) / 14 + 1);
+    // 12 rows on the first page, 14 on each further one: the last page is
+    // full, so the footer gets a page of its own.
+    QCOMPARE(PdfProbe::pages(pdf), 1 + (10008 - 12) / 14 + 1);
 }
 
 QTEST_MAIN(TestReportEngine)
