@@ -93,6 +93,8 @@ morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasur
 morvane_layer(RynTabTexts         app/measurement/texts           USES CommonTranslation                          LIBS Qt5::Core)
 # The gauge and stand PDF reports over the run data and report metadata.
 morvane_layer(RynReports          app/reports                     USES RynMeasurement RynCodec CommonReports      LIBS Qt5::Widgets)
+# The stand view's file actions: CSV save and load and the PDF report.
+morvane_layer(RynStandImportExport app/measurement/stand/importexport USES RynStandRun RynReports CommonImportExport LIBS Qt5::Widgets)
 # The application's shell: page helpers, the application's messages, its window.
 morvane_layer(RynShell            app/shell                       USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(RynMessages         app/shell/messages              USES CommonMessages                             LIBS Qt5::Widgets)

@@ -1,0 +1,18 @@
+#include "app/measurement/stand/importexport/FileActionGuards.h"
+
+#include "common/shell/close/IDataCleaner.h"
+#include "common/shell/close/IEmpty.h"
+#include "common/shell/messages/INothingtoSaveMessageBox.h"
+
+namespace Ryn::Stand {
+
+FileActionGuards::FileActionGuards(const Common::IEmpty& run,
+                                   Common::INothingtoSaveMessageBox& nothingToSave,
+                                   Common::IDataCleaner& cleaner)
+    : m_exportCheck([&run] { return run.isEmpty(); })
+    , m_exportAction([&nothingToSave] { nothingToSave.showNothingToSave(); })
+    , m_loadCheck([&cleaner] { return cleaner.clear(); })
+{
+}
+
+} // namespace Ryn::Stand

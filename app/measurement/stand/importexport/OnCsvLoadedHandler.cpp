@@ -1,0 +1,11 @@
+#include "app/measurement/stand/importexport/OnCsvLoadedHandler.h"
+
+namespace Ryn::Stand {
+
+void OnCsvLoadedHandler::onDataLoaded()
+{
+    m_markProgram();
+    m_markManual();
+}
+
+} // namespace Ryn::Stand
