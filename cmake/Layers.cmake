@@ -110,3 +110,5 @@ morvane_layer(RynStandConfig      app/stand/config                USES RynEditor
 morvane_layer(RynGaugeView        app/communication/gaugeview     USES RynControllers                             LIBS Qt5::Core)
 # The device side of the program: controllers over device objects, registered for connecting.
 morvane_layer(RynDeviceContext    app/communication/context       USES RynGaugeView RynSearch                      LIBS Qt5::Core)
+# The gauge's SD card: its file format, the card and preview dialogs.
+morvane_layer(RynGaugeSd          app/measurement/gauge/sd        USES RynGaugeView CommonFiles CommonTranslation  LIBS Qt5::Widgets)
