@@ -98,6 +98,8 @@ morvane_layer(RynStandImportExport app/measurement/stand/importexport USES RynSt
 # The application's shell: page helpers, the application's messages, its window.
 morvane_layer(RynShell            app/shell                       USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(RynMessages         app/shell/messages              USES CommonMessages                             LIBS Qt5::Widgets)
+# The stand view page: its form, buttons, icon actions, table and plots.
+morvane_layer(RynStandView       app/measurement/stand/view      USES RynStandRun RynTabTexts RynShell CommonTabs CommonWidgets CommonStyle LIBS Qt5::Widgets Qwt::Qwt)
 # What the program does with the controllers' signals: messages, pages, listeners.
 morvane_layer(RynHandlers         app/shell/handlers              USES RynMessages RynTasks RynShell CommonTabs CommonStatusBar CommonDevice LIBS Qt5::Widgets)
 morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)

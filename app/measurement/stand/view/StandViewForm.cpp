@@ -1,0 +1,120 @@
+#include "app/measurement/stand/view/StandViewForm.h"
+
+#include "app/measurement/stand/AppControls.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace Ryn::Stand {
+
+namespace {
+
+constexpr int kDesignWidth = 872;
+constexpr int kDesignHeight = 594;
+constexpr int kButtonPointSize = 12;
+constexpr int kButtonWeight = 75;
+constexpr int kTableMinWidth = 250;
+constexpr int kTableMaxWidth = 1000;
+constexpr int kProgramCount = 5;
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("CTabStandView", source);
+}
+
+QPushButton* bigButton(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    QFont font = button->font();
+    font.setPointSize(kButtonPointSize);
+    font.setWeight(kButtonWeight);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+void StandViewForm::setupUi(QWidget* widget)
+{
+    widget->resize(kDesignWidth, kDesignHeight);
+    auto* outer = new QHBoxLayout(widget);
+    outer->setContentsMargins(0, 0, 0, 0);
+    splitter = new QSplitter(Qt::Horizontal, widget);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    outer->addWidget(splitter);
+
+    auto* left = new QWidget(splitter);
+    horizontalLayout_3 = new QHBoxLayout(left);
+    horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    mainLayout = new QVBoxLayout;
+    mainLayout->setObjectName(QStringLiteral("mainLayout"));
+    verticalLayout = new QVBoxLayout;
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    horizontalLayout_3->addLayout(mainLayout);
+    horizontalLayout_3->addLayout(verticalLayout, 1);
+
+    appRow = new QHBoxLayout;
+    label = new QLabel(left);
+    label->setObjectName(QStringLiteral("label"));
+    appBox = new QComboBox(left);
+    appBox->setObjectName(QStringLiteral("appBox"));
+    for (int i = 0; i < kProgramCount; ++i)
+        appBox->addItem(QString());
+    appBox->setCurrentIndex(kManualProgram);
+    appRow->addWidget(label);
+    appRow->addWidget(appBox, 1);
+    mainLayout->addLayout(appRow);
+    appControls = new AppControls(left);
+    appControls->setObjectName(QStringLiteral("appControls"));
+    mainLayout->addWidget(appControls);
+
+    verticalLayout_3 = new QVBoxLayout;
+    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    startButton = bigButton(left, "startButton");
+    stopButton = bigButton(left, "stopButton");
+    redButton = bigButton(left, "redButton");
+    verticalLayout_3->addWidget(startButton);
+    verticalLayout_3->addWidget(stopButton);
+    verticalLayout_3->addWidget(redButton);
+    verticalLayout_3->addStretch(1);
+    mainLayout->addLayout(verticalLayout_3);
+
+    timeLayout = new QVBoxLayout;
+    timeLayout->setObjectName(QStringLiteral("timeLayout"));
+    distanceLayout = new QVBoxLayout;
+    distanceLayout->setObjectName(QStringLiteral("distanceLayout"));
+    verticalLayout->addLayout(timeLayout, 1);
+    verticalLayout->addLayout(distanceLayout, 1);
+
+    tableView = new QTableView(splitter);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    tableView->setMinimumWidth(kTableMinWidth);
+    tableView->setMaximumWidth(kTableMaxWidth);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    splitter->addWidget(left);
+    splitter->addWidget(tableView);
+    retranslateUi();
+}
+
+void StandViewForm::retranslateUi()
+{
+    label->setText(text("Application:"));
+    const char* const names[kProgramCount] = {"Peak", "Cycle", "Step", "Advanced", "Manual"};
+    for (int i = 0; i < kProgramCount; ++i)
+        appBox->setItemText(i, text(names[i]));
+    startButton->setText(text("Start"));
+    stopButton->setText(text("Stop"));
+    redButton->setText(text("Reset"));
+}
+
+} // namespace Ryn::Stand

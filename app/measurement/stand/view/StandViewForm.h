@@ -1,0 +1,45 @@
+#pragma once
+
+class AppControls;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QVBoxLayout;
+class QWidget;
+
+namespace Ryn::Stand {
+
+// The stand view's form: the program row, the program controls, the three
+// large buttons, the two plot places and the results table, split 5 to 1.
+// Its texts are translated in the context "CTabStandView".
+class StandViewForm
+{
+public:
+    static constexpr int kManualProgram = 4;
+    // Where a manual or profile panel goes in the main column.
+    static constexpr int kPanelPosition = 2;
+
+    void setupUi(QWidget* widget);
+    void retranslateUi();
+
+    QHBoxLayout* horizontalLayout_3 = nullptr;
+    QSplitter* splitter = nullptr;
+    QVBoxLayout* mainLayout = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QVBoxLayout* verticalLayout_3 = nullptr;
+    QHBoxLayout* appRow = nullptr;
+    QLabel* label = nullptr;
+    QComboBox* appBox = nullptr;
+    AppControls* appControls = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* stopButton = nullptr;
+    QPushButton* redButton = nullptr;
+    QVBoxLayout* timeLayout = nullptr;
+    QVBoxLayout* distanceLayout = nullptr;
+    QTableView* tableView = nullptr;
+};
+
+} // namespace Ryn::Stand
