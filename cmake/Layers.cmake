@@ -70,6 +70,9 @@ morvane_layer(CommonWindow        common/shell/window             USES CommonTab
 # The firmware dialog, and the terminal tab with its communication log view.
 morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES CommonFirmware CommonMessages CommonFiles CommonStyle LIBS Qt5::Widgets Qt5::SerialPort)
 morvane_layer(CommonTerminal      common/shell/terminal           USES CommonTabs CommonClose CommonNotices CommonTables CommonCsv CommonImportExport CommonWidgets CommonCoders CommonDevice LIBS Qt5::Widgets)
+# The search tab: the found-device table, the no-device and tutorial dialogs, the tab page and its controller.
+morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages                             LIBS Qt5::Widgets)
+morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs LIBS Qt5::Widgets)
 # The application: the stand's units and limits, program models, device protocols.
 morvane_layer(RynCodec            app/communication/codec         USES CommonValues                               LIBS Qt5::Core)
 morvane_layer(RynPrograms         app/stand/programs              USES RynCodec CommonFiles                       LIBS Qt5::Core)
