@@ -117,3 +117,5 @@ morvane_layer(RynGaugeView        app/communication/gaugeview     USES RynContro
 morvane_layer(RynDeviceContext    app/communication/context       USES RynGaugeView RynSearch                      LIBS Qt5::Core)
 # The gauge's SD card: its file format, the card and preview dialogs.
 morvane_layer(RynGaugeSd          app/measurement/gauge/sd        USES RynGaugeView CommonFiles CommonTranslation  LIBS Qt5::Widgets)
+# The force-gauge run: rows and statistics, the live sample path, the result file.
+morvane_layer(RynGaugeRun         app/measurement/gauge           USES RynMeasurement RynResults RynGaugeView CommonTables CommonClose CommonCsv CommonImportExport CommonCoders CommonShell LIBS Qt5::Widgets)

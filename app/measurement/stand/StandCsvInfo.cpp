@@ -1,6 +1,7 @@
 #include "app/measurement/stand/StandCsvInfo.h"
 
 #include "app/measurement/StandRunContextValue.h"
+#include "app/measurement/results/ReportMetaDataKeys.h"
 
 namespace Ryn::Stand::CSV::MetaData {
 
@@ -13,28 +14,9 @@ QVector<int> Info::ids() const
 
 QString Info::name(int id) const
 {
-    switch (id) {
-    case Author:
-        return QStringLiteral("Author");
-    case Date:
-        return QStringLiteral("Date");
-    case Time:
-        return QStringLiteral("Time");
-    case Title:
-        return QStringLiteral("Title");
-    case Introduction:
-        return QStringLiteral("Introduction");
-    case Summary:
-        return QStringLiteral("Summary");
-    case Header:
-        return QStringLiteral("Header");
-    case Footer:
-        return QStringLiteral("Footer");
-    case PeakIndex:
+    if (id == PeakIndex)
         return QStringLiteral("PeakIndex");
-    default:
-        return {};
-    }
+    return Ryn::CSV::reportMetaDataKey(id);
 }
 
 } // namespace Ryn::Stand::CSV::MetaData

@@ -1,0 +1,23 @@
+#include "app/measurement/gauge/GaugeCsvHeaderHandler.h"
+
+#include "common/data/csv/CsvFormat.h"
+
+namespace Ryn::Fg::CSV {
+
+HeaderHandler::HeaderHandler(HeaderUnits& units)
+    : m_units(units)
+{
+}
+
+void HeaderHandler::handleHeader(const QStringList& cells)
+{
+    for (const QString& cell : cells) {
+        const QString name = Common::CSV::nameOfHeader(cell);
+        if (name == QLatin1String("Time"))
+            m_units.time = Common::CSV::unitOfHeader(cell);
+        else if (name == QLatin1String("Force"))
+            m_units.force = Common::CSV::unitOfHeader(cell);
+    }
+}
+
+} // namespace Ryn::Fg::CSV

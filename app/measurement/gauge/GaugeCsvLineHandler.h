@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/data/csv/AbstractLineHandler.h"
+
+namespace Ryn::Fg {
+class IForceAppendable;
+}
+
+namespace Ryn::Fg::CSV {
+
+// Reads the data lines of a gauge result file: times never go back; each
+// sample is appended the difference to the previous line's time after it,
+// so a loaded run starts at 0.
+class LineHandler : public Common::CSV::AbstractLineHandler
+{
+public:
+    // timeFormat: the header's time unit, filled before the first line.
+    LineHandler(const QString& timeFormat, IForceAppendable& appendable, bool dotDecimal);
+
+    bool handleLine(const QStringList& cells) override;
+    QString errorText() const override { return m_lastError; }
+
+private:
+    bool refuse(const QString& error);
+
+    const QString& m_timeFormat;
+    IForceAppendable& m_appendable;
+    qint32 m_previousTime = -1;
+    QString m_lastError;
+};
+
+} // namespace Ryn::Fg::CSV

@@ -1,0 +1,72 @@
+#include "app/measurement/gauge/RunData.h"
+
+#include "app/measurement/gauge/ForcegaugeRecord.h"
+
+namespace Ryn::Fg {
+
+namespace {
+
+constexpr int kColumns = 2;
+
+} // namespace
+
+RunData::RunData(QObject* parent)
+    : IORunData(parent)
+    , m_table(kColumns)
+{
+    m_table.setHeaderData(0, Qt::Horizontal, QStringLiteral("Time"), Qt::UserRole);
+    m_table.setHeaderData(1, Qt::Horizontal, QStringLiteral("Force"), Qt::UserRole);
+}
+
+void RunData::clear()
+{
+    if (isEmpty())
+        return;
+    m_table.clear();
+    m_plotData.clear();
+    m_statistics.reset();
+    m_plotModel.notifyDataChanged();
+    emit changed();
+}
+
+bool RunData::isEmpty() const
+{
+    return m_table.rowCount() == 0;
+}
+
+void RunData::appendForce(int interval, double force)
+{
+    const int rows = m_table.rowCount();
+    const ForcegaugeRecord* last = rows > 0 ? record(rows - 1) : nullptr;
+    // Unsigned arithmetic, as the time of a row is.
+    const quint32 time = last ? last->timeMs() + static_cast<quint32>(interval) : 0u;
+    m_table.appendRecord(new ForcegaugeRecord(time, force));
+    m_plotData.append(static_cast<double>(time), force);
+    m_statistics.update(force, m_table.rowCount());
+    m_plotModel.notifyDataChanged();
+    emit changed();
+}
+
+int RunData::rowCount() const
+{
+    return m_table.rowCount();
+}
+
+double RunData::force(int row) const
+{
+    const ForcegaugeRecord* found = record(row);
+    return found ? found->force() : 0.0;
+}
+
+quint32 RunData::time(int row) const
+{
+    const ForcegaugeRecord* found = record(row);
+    return found ? found->timeMs() : 0u;
+}
+
+const ForcegaugeRecord* RunData::record(int row) const
+{
+    return dynamic_cast<const ForcegaugeRecord*>(m_table.recordAt(row));
+}
+
+} // namespace Ryn::Fg

@@ -1,0 +1,186 @@
+#include "app/measurement/gauge/ForcegaugeRecord.h"
+#include "app/measurement/gauge/RunData.h"
+#include "app/measurement/gauge/RunDataAggregated.h"
+#include "app/measurement/gauge/StatsModel.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using Ryn::Fg::RunData;
+using Ryn::Fg::StatsModel;
+
+namespace {
+
+// What the statistics show, in the model's id order.
+QVariantList shown(const StatsModel& stats)
+{
+    QVariantList values;
+    for (int id = 0; id <= 5; ++id)
+        values << stats.value(id);
+    return values;
+}
+
+QString cell(const RunData& data, int row, int column)
+{
+    const QAbstractItemModel* model = data.model();
+    return model->data(model->index(row, column)).toString();
+}
+
+} // namespace
+
+class TestGaugeRunData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statistics_data();
+    void statistics();
+    void rowTimes();
+    void cellsAndRowsOutside();
+    void clearResetsOnceAndOnlyWhenFull();
+    void refreshOrder();
+    void runStateStart();
+};
+
+void TestGaugeRunData::statistics_data()
+{
+    QTest::addColumn<QList<double>>("forces");
+    // minimum, maximum, sum, average, count
+    QTest::addColumn<QVariantList>("expected");
+
+    QTest::newRow("empty run shows five zeros") << QList<double>{}
+                                                << QVariantList{0.0, 0.0, 0.0, 0.0, 0, 0};
+    QTest::newRow("positive forces: minimum from the samples")
+        << QList<double>{5, 7, 6} << QVariantList{5.0, 7.0, 18.0, 6.0, 3, 0};
+    QTest::newRow("negative forces: maximum from the samples")
+        << QList<double>{-2, -4} << QVariantList{-4.0, -2.0, -6.0, -3.0, 2, 0};
+    QTest::newRow("one sample sets both") << QList<double>{2.5}
+                                          << QVariantList{2.5, 2.5, 2.5, 2.5, 1, 0};
+    QTest::newRow("both signs") << QList<double>{3, -1, 0.5}
+                                << QVariantList{-1.0, 3.0, 2.5, 2.5 / 3, 3, 0};
+}
+
+void TestGaugeRunData::statistics()
+{
+    QFETCH(QList<double>, forces);
+    QFETCH(QVariantList, expected);
+    RunData data;
+    StatsModel stats(data.statistics());
+    for (double force : forces)
+        data.appendForce(10, force);
+    const QVariantList values = shown(stats);
+    QCOMPARE(values, expected);
+    QCOMPARE(values.at(4).userType(), int(QMetaType::Int));
+    QCOMPARE(values.at(5).userType(), int(QMetaType::Int));
+    QCOMPARE(values.at(0).userType(), int(QMetaType::Double));
+
+    // After a clear the same samples give the same figures again.
+    data.clear();
+    QCOMPARE(shown(stats), (QVariantList{0.0, 0.0, 0.0, 0.0, 0, 0}));
+    for (double force : forces)
+        data.appendForce(10, force);
+    QCOMPARE(shown(stats), expected);
+}
+
+void TestGaugeRunData::rowTimes()
+{
+    RunData data;
+    data.appendForce(250, 1.0);  // first row at 0 whatever the interval
+    data.appendForce(250, 2.0);
+    data.appendForce(0, 3.0);
+    data.appendForce(3600000, 4.0);
+    QCOMPARE(data.rowCount(), 4);
+    QCOMPARE(data.time(0), 0u);
+    QCOMPARE(data.time(1), 250u);
+    QCOMPARE(data.time(2), 250u);
+    QCOMPARE(data.time(3), 3600250u);
+    QCOMPARE(cell(data, 0, 0), QStringLiteral("00:00:000"));
+    QCOMPARE(cell(data, 1, 0), QStringLiteral("00:00:250"));
+    // An hour on, the minutes count on instead of starting again.
+    QCOMPARE(cell(data, 3, 0), QStringLiteral("60:00:250"));
+
+    // The curve holds the same points.
+    const auto* plot = data.plotModel().plotData();
+    QCOMPARE(plot->xData(), (QVector<double>{0, 250, 250, 3600250}));
+    QCOMPARE(plot->yData(), (QVector<double>{1, 2, 3, 4}));
+}
+
+void TestGaugeRunData::cellsAndRowsOutside()
+{
+    RunData data;
+    data.appendForce(1, 1234567.0);
+    data.appendForce(1, 12.345678);
+    data.appendForce(1, -0.000025);
+    // Every digit of the force shows.
+    QCOMPARE(cell(data, 0, 1), QStringLiteral("1234567"));
+    QCOMPARE(cell(data, 1, 1), QStringLiteral("12.345678"));
+    QCOMPARE(cell(data, 2, 1), QStringLiteral("-0.000025"));
+    QCOMPARE(data.model()->columnCount(), 2);
+    QVERIFY(!Ryn::Fg::ForcegaugeRecord(5, 1.0).value(2).isValid());
+    QCOMPARE(data.model()->headerData(0, Qt::Horizontal, Qt::UserRole).toString(),
+             QStringLiteral("Time"));
+    QCOMPARE(data.model()->headerData(1, Qt::Horizontal, Qt::UserRole).toString(),
+             QStringLiteral("Force"));
+
+    QCOMPARE(data.force(3), 0.0);
+    QCOMPARE(data.time(3), 0u);
+    QCOMPARE(data.force(-1), 0.0);
+    QCOMPARE(data.force(1), 12.345678);
+}
+
+void TestGaugeRunData::clearResetsOnceAndOnlyWhenFull()
+{
+    RunData data;
+    QSignalSpy changed(&data, &RunData::changed);
+    QSignalSpy curve(&data.plotModel(), &Common::AbstractPlotModel::curveDataChanged);
+    data.clear();
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(curve.count(), 0);
+
+    data.appendForce(5, 1.0);
+    data.appendForce(5, 2.0);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(curve.count(), 2);
+
+    // The curve and the statistics are empty before anybody hears of the change.
+    QList<int> seenRows;
+    connect(&data, &RunData::changed, this, [&] {
+        seenRows << data.rowCount() << data.plotModel().plotData()->xData().size()
+                 << data.statistics().count();
+    });
+    data.clear();
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(curve.count(), 3);
+    QCOMPARE(seenRows, (QList<int>{0, 0, 0}));
+    QVERIFY(data.isEmpty());
+    data.appendForce(5, 7.0);
+    QCOMPARE(data.time(0), 0u);
+}
+
+void TestGaugeRunData::refreshOrder()
+{
+    RunData data;
+    StatsModel stats(data.statistics());
+    QSignalSpy spy(&stats, &StatsModel::valueChanged);
+    stats.refresh();
+    QList<int> ids;
+    for (const QList<QVariant>& arguments : spy)
+        ids << arguments.at(0).toInt();
+    QCOMPARE(ids, (QList<int>{0, 1, 2, 3, 4}));
+}
+
+void TestGaugeRunData::runStateStart()
+{
+    Ryn::Fg::RunDataAggregated run;
+    QCOMPARE(run.interval().interval(), 1);
+    QCOMPARE(run.unit().unit(), QStringLiteral("N"));
+    run.interval().setInterval(100);
+    run.unit().setUnit(QStringLiteral("lbf"));
+    run.runData().appendForce(100, 1.0);
+    run.runData().clear();
+    QCOMPARE(run.interval().interval(), 100);
+    QCOMPARE(run.unit().unit(), QStringLiteral("lbf"));
+}
+
+QTEST_GUILESS_MAIN(TestGaugeRunData)
+#include "tst_gaugerundata.moc"
