@@ -32,11 +32,18 @@ bool SearchContext::startSearching(const AddressPort& direct, const std::functio
         return false;
     setConnectionState(RequestPending);
     m_searchState = Requested;
+    m_stopBeforeLaunch = false;
     return true;
 }
 
 void SearchContext::stopSearching()
 {
+    // Before the engine runs there is nothing it could stop: the request is
+    // kept for the end of the disconnection, which then launches nothing.
+    if (m_searchState == Requested) {
+        m_stopBeforeLaunch = true;
+        return;
+    }
     m_deps.engine.stopSearch();
 }
 
@@ -118,8 +125,15 @@ void SearchContext::nonFailedConnection()
 void SearchContext::onDisconnectionFinished()
 {
     setConnectionState(Disconnected);
-    if (m_searchState == Requested)
-        launchSearch();
+    if (m_searchState != Requested)
+        return;
+    if (m_stopBeforeLaunch) {
+        m_stopBeforeLaunch = false;
+        m_searchState = Idle;
+        emit searchingFinished();
+        return;
+    }
+    launchSearch();
 }
 
 void SearchContext::setConnectionState(int state)

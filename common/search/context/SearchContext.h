@@ -55,6 +55,8 @@ public:
 
     // `confirm` is asked only while a device is connected; empty: not asked.
     bool startSearching(const AddressPort& direct, const std::function<bool()>& confirm);
+    // A stop made while the disconnection before the search still runs ends
+    // the search there, as finished, without launching the engine.
     void stopSearching();
     bool connectTo(const ConnectionInfo& connection, int deviceTypeId);
     void disconnectDevice();
@@ -88,6 +90,7 @@ private:
     Deps m_deps;
     int m_connectionState = Disconnected;
     int m_searchState = Idle;
+    bool m_stopBeforeLaunch = false;
     AddressPort m_direct;
 };
 
