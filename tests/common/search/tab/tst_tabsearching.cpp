@@ -6,6 +6,8 @@
 #include "tests/support/MarkingTranslator.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -302,6 +304,25 @@ private slots:
         }
         QCOMPARE(p.ui().connectButton->text(), QStringLiteral("Disconnect"));
         QVERIFY(p.controller.calls.contains(QStringLiteral("retranslateTable")));
+    }
+
+    void polishCatalogueCoversTheTab()
+    {
+        Page p;
+        p.tab.setConnectionButtonState(2);
+        QTranslator polish;
+        QVERIFY(polish.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
+        QCoreApplication::installTranslator(&polish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString search = p.ui().searchButton->text();
+        const QString connect = p.ui().connectButton->text();
+        const QString action = p.tab.iconActions().value(3)->action()->text();
+        const QString label = p.tab.directConnectionWidget()->findChild<QLabel*>("label_2")->text();
+        QCoreApplication::removeTranslator(&polish);
+        QCOMPARE(search, QStringLiteral("Szukaj"));
+        QCOMPARE(connect, QStringLiteral("Rozłącz"));
+        QCOMPARE(action, QStringLiteral("Wyszukaj urządzenia"));
+        QCOMPARE(label, QStringLiteral("Port"));
     }
 
 private:
