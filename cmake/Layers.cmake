@@ -119,3 +119,5 @@ morvane_layer(RynDeviceContext    app/communication/context       USES RynGaugeV
 morvane_layer(RynGaugeSd          app/measurement/gauge/sd        USES RynGaugeView CommonFiles CommonTranslation  LIBS Qt5::Widgets)
 # The force-gauge run: rows and statistics, the live sample path, the result file.
 morvane_layer(RynGaugeRun         app/measurement/gauge           USES RynMeasurement RynResults RynGaugeView CommonTables CommonClose CommonCsv CommonImportExport CommonCoders CommonShell LIBS Qt5::Widgets)
+# The force-gauge tab: its logic, controller, page, bundle and the close guard.
+morvane_layer(RynGaugeTab         app/measurement/gauge/tab       USES RynGaugeRun RynGaugeSd RynReports RynTabTexts RynShell RynStandConfig CommonTabs LIBS Qt5::Widgets)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/measurement/gauge/GaugeCsvExporter.h"
+#include "app/measurement/gauge/GaugeCsvLoader.h"
+#include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
+#include "app/reports/FgPdfExporter.h"
+
+namespace Common {
+class ICsvControllerDeps;
+}
+
+namespace Ryn::Fg {
+
+// The force-gauge tab's services and logic, built in this order and held for
+// the program's lifetime. The program context registers
+// `implementation().unsavedChecker()` with its close guard, builds
+// CTabForcemeter over `controller()` and then calls
+// `implementation().statsModel().refresh()` once.
+class TabForceGaugeBundle
+{
+public:
+    struct Deps
+    {
+        Common::ICsvControllerDeps& csv;
+        TabForceGaugeImplemetation::Deps tab;
+        IOForceGaugeControllerInterface& gauge;
+        // Runs the SD-card dialog; empty: the tab offers no SD card.
+        TabForceGaugeImplemetation::SdReader sdReader;
+    };
+
+    explicit TabForceGaugeBundle(const Deps& deps);
+
+    TabForceGaugeImplemetation& implementation() { return m_implementation; }
+    ITabForcegaugeController& controller() { return m_implementation.controller(); }
+
+private:
+    CSV::Exporter m_csvExporter;
+    CSV::Loader m_csvLoader;
+    PdfExporter m_pdfExporter;
+    TabForceGaugeImplemetation m_implementation;
+};
+
+} // namespace Ryn::Fg

@@ -1,0 +1,96 @@
+#include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
+
+#include "app/measurement/results/UnitLabels.h"
+#include "app/measurement/gauge/tab/SdDataReceiver.h"
+#include "app/reports/IFgPdfExporter.h"
+#include "common/data/plots/AbstractPlotModel.h"
+#include "common/data/plots/IPlotLabelSetter.h"
+#include "common/shell/HeaderText.h"
+#include "common/shell/messages/INothingtoSaveMessageBox.h"
+
+namespace Ryn {
+
+TabForceGaugeImplemetation::TabForceGaugeImplemetation(const Deps& deps,
+                                                       Fg::Pdf::IExporter& pdfExporter,
+                                                       Fg::CSV::IExporter& csvExporter,
+                                                       Fg::CSV::ILoader& csvLoader,
+                                                       IOForceGaugeControllerInterface& gauge,
+                                                       SdReader sdReader)
+    : m_unsavedChecker([this] { return m_run.runData().isEmpty(); },
+                       [this] { return m_savedFlag.isSaved(); }, deps.unsavedResults)
+    , m_runDataManager(m_run.interval(), *this, m_run.runData())
+    , m_dispatcher(gauge, m_run.interval(), m_runDataManager, deps.unitDecoder)
+    , m_csv(csvExporter, csvLoader, m_run, *this)
+    , m_pdfGenerator([this] { return generatePdf(); })
+    , m_cleaner(m_run.runData(), m_resetPlotClearable, deps.clearData)
+    , m_nothingToExport([this] { return m_run.runData().isEmpty(); })
+    , m_showNothingToSave([&box = deps.nothingToSave] { box.showNothingToSave(); })
+    , m_mayReplace([this] { return m_cleaner.clear(); })
+    , m_importExport(m_nothingToExport, m_showNothingToSave, m_mayReplace, m_csv, m_csv,
+                     m_pdfGenerator)
+    , m_sdReader(std::move(sdReader))
+    , m_controller({m_importExport, m_importExport, m_cleaner, m_run.runContext(), *this,
+                    m_importExport, *this, gauge, *m_run.runData().model(),
+                    m_run.runData().plotModel(), m_statsModel,
+                    [this](Common::IPlotFull& plot) { m_plotBroker.setPlot(&plot); }})
+    , m_pdfExporter(pdfExporter)
+{
+    Fg::RunData& data = m_run.runData();
+    QObject::connect(&data, &Fg::RunData::changed, &m_savedChanges,
+                     &Common::SavedChangesUtils::onDataChanged);
+    QObject::connect(&data, &Fg::RunData::changed, &m_statsModel, &Fg::StatsModel::refresh);
+    QObject::connect(&m_importExport, &Common::PdfCsvImportExport::dataSaved, &m_savedChanges,
+                     &Common::SavedChangesUtils::onDataSaved);
+    QObject::connect(&m_importExport, &Common::PdfCsvImportExport::dataLoaded, &m_savedChanges,
+                     &Common::SavedChangesUtils::onDataLoaded);
+    QObject::connect(&m_importExport, &Common::PdfCsvImportExport::dataLoaded, &m_plotOnLoad,
+                     &Common::PlotOnLoadHandler::onDataLoaded);
+    m_run.runContext().load();
+    update();
+}
+
+void TabForceGaugeImplemetation::readSdCard()
+{
+    if (!m_sdReader)
+        return;
+    Fg::SdDataReceiver receiver(m_plotBroker, m_cleaner, m_run.runData(), *this);
+    m_sdReader(receiver);
+}
+
+void TabForceGaugeImplemetation::update()
+{
+    const QString force = forceLabelWithUnitText(m_run.unit().unit());
+    const QString time = timeLabel();
+    Common::IPlotLabelSetter& plot = m_run.runData().plotLabelSetter();
+    plot.setXLabel(time);
+    plot.setYLabel(force);
+    Common::setHorizontalHeaderText(m_run.runData().model(), 0, time);
+    Common::setHorizontalHeaderText(m_run.runData().model(), 1, force);
+}
+
+void TabForceGaugeImplemetation::retranslate()
+{
+    update();
+}
+
+void TabForceGaugeImplemetation::setUnit(const QString& unit)
+{
+    if (unit == m_run.unit().unit())
+        return;
+    m_run.unit().setUnit(unit);
+    update();
+}
+
+QString TabForceGaugeImplemetation::unit() const
+{
+    return m_run.unit().unit();
+}
+
+bool TabForceGaugeImplemetation::generatePdf()
+{
+    const TfRunContext& context = m_run.runContext();
+    return m_pdfExporter.exportPdf(m_run.runData().model(), m_plotBroker.pixmap(),
+                                   context.pdfSettings(), context.context(), m_run.unit().unit());
+}
+
+} // namespace Ryn

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/measurement/gauge/GaugeCsvContext.h"
+#include "app/measurement/gauge/RunDataAggregated.h"
+#include "app/measurement/gauge/RunDataManager.h"
+#include "app/measurement/gauge/StatsModel.h"
+#include "app/measurement/gauge/TfInterfaceSignalDispatcher.h"
+#include "app/measurement/gauge/tab/TabForcegaugeController.h"
+#include "app/stand/config/UnsavedChangesChecker.h"
+#include "common/data/importexport/IDataAction.h"
+#include "common/data/importexport/IDataCheck.h"
+#include "common/data/importexport/IPdfGenerator.h"
+#include "common/data/importexport/PdfCsvImportExport.h"
+#include "common/data/importexport/PlotOnLoadHandler.h"
+#include "common/data/plots/PlotBroker.h"
+#include "common/data/plots/ResetPlotClearable.h"
+#include "common/shell/IUnit.h"
+#include "common/shell/close/AskCleaner.h"
+#include "common/shell/close/SavedChangesUtils.h"
+#include "common/shell/close/SavedFlag.h"
+#include "common/shell/translation/ILabelsUpdater.h"
+
+#include <functional>
+
+namespace Common {
+class IClearDataMessageBox;
+class IMessageBoxesUnsavedResults;
+class INothingtoSaveMessageBox;
+} // namespace Common
+
+namespace Ryn {
+
+namespace Fg {
+class SdDataReceiver;
+namespace Pdf {
+class IExporter;
+}
+} // namespace Fg
+
+// The force-gauge tab's logic: owns the run and every handler around it, in
+// the order they are built, and wires the gauge's reports, the CSV, PDF and
+// SD-card services and the unsaved-results guard together.
+class TabForceGaugeImplemetation : public ITabForcegaugeController::ISdMenu,
+                                   public Common::ILabelsUpdater,
+                                   public Common::IRetranslatable,
+                                   public Common::IUnit
+{
+public:
+    // Opens the SD-card dialog over the receiver and returns when it closed.
+    using SdReader = std::function<void(Fg::SdDataReceiver& receiver)>;
+
+    // What the program lends the tab: the gauge's unit bytes as text and the
+    // three shared questions and notices.
+    struct Deps
+    {
+        Common::Communication::Encoding::IDecoder& unitDecoder;
+        Common::INothingtoSaveMessageBox& nothingToSave;
+        Common::IClearDataMessageBox& clearData;
+        Common::IMessageBoxesUnsavedResults& unsavedResults;
+    };
+
+    TabForceGaugeImplemetation(const Deps& deps, Fg::Pdf::IExporter& pdfExporter,
+                               Fg::CSV::IExporter& csvExporter, Fg::CSV::ILoader& csvLoader,
+                               IOForceGaugeControllerInterface& gauge, SdReader sdReader);
+
+    TabForceGaugeImplemetation(const TabForceGaugeImplemetation&) = delete;
+    TabForceGaugeImplemetation& operator=(const TabForceGaugeImplemetation&) = delete;
+
+    void readSdCard() override;
+    void update() override;
+    void retranslate() override;
+    // Relabels only when the text changes: live samples set it every time.
+    void setUnit(const QString& unit) override;
+    QString unit() const override;
+
+    ITabForcegaugeController& controller() { return m_controller; }
+    Common::IUnsavedChangesChecker& unsavedChecker() { return m_unsavedChecker; }
+    Fg::StatsModel& statsModel() { return m_statsModel; }
+    Fg::RunDataAggregated& run() { return m_run; }
+    Common::ISavedFlag& savedFlag() { return m_savedFlag; }
+
+private:
+    bool generatePdf();
+
+    Fg::RunDataAggregated m_run;
+    Common::PlotBroker m_plotBroker;
+    Common::SavedFlag m_savedFlag;
+    UnsavedChangesChecker m_unsavedChecker;
+    Common::SavedChangesUtils m_savedChanges{m_savedFlag};
+    Common::PlotOnLoadHandler m_plotOnLoad{m_plotBroker};
+    Fg::RunDataManager m_runDataManager;
+    TfInterfaceSignalDispatcher m_dispatcher;
+    Common::ResetPlotClearable m_resetPlotClearable{m_plotBroker, m_run.runData()};
+    Fg::CSV::Context m_csv;
+    Common::LambdaPdfGenerator m_pdfGenerator;
+    Common::AskCleaner m_cleaner;
+    Common::LambdaDataCheck m_nothingToExport;
+    Common::LambdaDataAction m_showNothingToSave;
+    Common::LambdaDataCheck m_mayReplace;
+    Common::PdfCsvImportExport m_importExport;
+    Fg::StatsModel m_statsModel{m_run.runData().statistics()};
+    SdReader m_sdReader;
+    TabForcegaugeController m_controller;
+    Fg::Pdf::IExporter& m_pdfExporter;
+};
+
+} // namespace Ryn

@@ -1,0 +1,315 @@
+#include "tests/app/measurement/gauge/tab/GaugeTabBench.h"
+#include "app/measurement/gauge/sd/SdFileData.h"
+#include "app/measurement/gauge/tab/SdDataReceiver.h"
+#include "common/data/plots/AbstractPlotModel.h"
+#include "common/shell/tabs/GuiIconAction.h"
+#include "tests/common/data/csv/CsvTestSupport.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+
+#include <QSplitter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// The gauge as the tab sees it; the test plays the controller's reports.
+class ScriptedGauge : public Ryn::IOForceGaugeControllerInterface
+{
+public:
+    void start() override { calls << "start"; }
+    void stop() override { calls << "stop"; }
+    QStringList calls;
+};
+
+void record(ScriptedGauge& gauge, const QList<double>& forces, const QByteArray& unit = "N")
+{
+    emit gauge.runStarted();
+    for (double force : forces)
+        emit gauge.measurement(10, force, unit);
+    emit gauge.runStopped();
+}
+
+QStringList boxTexts(const RecordingMessageBoxHandler& boxes)
+{
+    QStringList texts;
+    for (const auto& request : boxes.requests)
+        texts << RecordingMessageBoxHandler::shownText(request);
+    return texts;
+}
+
+} // namespace
+
+class TestTabForcemeter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void form();
+    void actions();
+    void statisticsAfterEveryChange();
+    void labelsFollowTheUnit();
+    void clearAsksOnlyForData_data();
+    void clearAsksOnlyForData();
+    void saveAndTheUnsavedQuestion();
+    void loadMarksSavedAndTakesTheUnit();
+    void sdCardFromTheMenuOnly();
+    void polish();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestTabForcemeter::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    isolateSettings(m_dir.filePath("settings"));
+}
+
+void TestTabForcemeter::form()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    CTabForcemeter& page = tab.page();
+    QCOMPARE(page.objectName(), QStringLiteral("CTabForcemeter"));
+    QCOMPARE(page.title(), QStringLiteral("Tab force gauge"));
+    QCOMPARE(tab.label("labelTitleStats"), QStringLiteral("Statistics"));
+    QCOMPARE(tab.label("labelTitleCount"), QStringLiteral("Count:"));
+    QCOMPARE(tab.label("labelTitleMin"), QStringLiteral("Min:"));
+    QCOMPARE(tab.label("labelTitleMax"), QStringLiteral("Max:"));
+    QCOMPARE(tab.label("labelTitleSum"), QStringLiteral("Sum:"));
+    QCOMPARE(tab.label("labelTitleAverage"), QStringLiteral("Average:"));
+    auto* splitter = page.findChild<QSplitter*>("splitter");
+    QVERIFY(splitter);
+    QCOMPARE(splitter->widget(0)->sizePolicy().horizontalStretch(), 8);
+    QCOMPARE(splitter->widget(1)->sizePolicy().horizontalStretch(), 1);
+    for (const char* name : {"tableView", "frameStats", "line", "plotLayout", "rightLayout",
+                             "formLayout", "horizontalLayoutWidget", "verticalLayoutWidget"})
+        QVERIFY2(page.findChild<QObject*>(name), name);
+    // The table and the plot show the run.
+    QCOMPARE(page.findChild<QTableView*>("tableView")->model(), tab.bundle.controller().model());
+    QCOMPARE(tab.header(0), QStringLiteral("Time"));
+    QCOMPARE(tab.header(1), QStringLiteral("Force [N]"));
+    QCOMPARE(tab.bundle.controller().plotModel()->label(0), QStringLiteral("Time"));
+    QCOMPARE(tab.bundle.controller().plotModel()->label(1), QStringLiteral("Force [N]"));
+}
+
+void TestTabForcemeter::actions()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    CTabForcemeter& page = tab.page();
+    const QList<GuiIconAction*>& actions = page.iconActions();
+    QCOMPARE(actions.size(), 7);
+    QStringList texts;
+    for (GuiIconAction* action : actions)
+        texts << action->action()->text();
+    QCOMPARE(texts, (QStringList{"Start", "Stop", "", "Generate PDF raport", "Save data to file",
+                                 "Load data from file", "Clear data"}));
+    for (GuiIconAction* action : actions)
+        QVERIFY(!action->button()->icon().isNull());
+    actions.at(0)->button()->click();
+    actions.at(1)->button()->click();
+    QCOMPARE(gauge.calls, (QStringList{"start", "stop"}));
+    // Start does not clear the run.
+    record(gauge, {1, 2});
+    actions.at(0)->button()->click();
+    QCOMPARE(tab.data().rowCount(), 2);
+}
+
+void TestTabForcemeter::statisticsAfterEveryChange()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    tab.page();
+    QCOMPARE(tab.statistics(), (QStringList{"0", "0", "0", "0", "0"}));
+    record(gauge, {5, 7});
+    QCOMPARE(tab.statistics(), (QStringList{"2", "5", "7", "12", "6"}));
+    record(gauge, {6});
+    QCOMPARE(tab.statistics(), (QStringList{"3", "5", "7", "18", "6"}));
+    tab.boxes.answer = true;
+    tab.bundle.controller().clearData();
+    QCOMPARE(tab.statistics(), (QStringList{"0", "0", "0", "0", "0"}));
+}
+
+void TestTabForcemeter::labelsFollowTheUnit()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    tab.page();
+    QSignalSpy headers(tab.bundle.controller().model(), &QAbstractItemModel::headerDataChanged);
+    record(gauge, {1, 2, 3}, "N");
+    // The same unit again relabels nothing.
+    QCOMPARE(headers.count(), 0);
+    record(gauge, {4}, "lbf");
+    QCOMPARE(tab.header(1), QStringLiteral("Force [lbf]"));
+    QCOMPARE(tab.bundle.controller().plotModel()->label(1), QStringLiteral("Force [lbf]"));
+    QCOMPARE(tab.bundle.implementation().unit(), QStringLiteral("lbf"));
+    QVERIFY(headers.count() > 0);
+}
+
+void TestTabForcemeter::clearAsksOnlyForData_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("rowsAfter");
+
+    QTest::newRow("empty: nothing asked") << 0 << true << 0 << 0;
+    QTest::newRow("data, yes") << 2 << true << 1 << 0;
+    QTest::newRow("data, no") << 2 << false << 1 << 2;
+}
+
+void TestTabForcemeter::clearAsksOnlyForData()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, answer);
+    QFETCH(int, questions);
+    QFETCH(int, rowsAfter);
+
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    tab.page();
+    for (int i = 0; i < rows; ++i)
+        record(gauge, {1.0});
+    tab.boxes.answer = answer;
+    QSignalSpy changed(&tab.data(), &Ryn::Fg::RunData::changed);
+    tab.page().iconActions().at(6)->button()->click();
+    QCOMPARE(tab.boxes.requests.size(), questions);
+    if (questions)
+        QCOMPARE(boxTexts(tab.boxes).first(),
+                 QStringLiteral("Are you sure you want to clear all the data?"));
+    QCOMPARE(tab.data().rowCount(), rowsAfter);
+    QCOMPARE(changed.count(), rows != rowsAfter ? 1 : 0);
+}
+
+void TestTabForcemeter::saveAndTheUnsavedQuestion()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    tab.page();
+    Common::IUnsavedChangesChecker& checker = tab.bundle.implementation().unsavedChecker();
+    const QString file = m_dir.filePath("saved.csv");
+
+    // Empty: nothing to save, no file dialog, nothing to ask at close.
+    {
+        FileDialogAnswerer answerer(file);
+        tab.page().iconActions().at(4)->button()->click();
+        QCOMPARE(answerer.count(), 0);
+    }
+    QCOMPARE(boxTexts(tab.boxes), QStringList{"No data to save!"});
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(checker.check(), false);
+
+    record(gauge, {1.5, 2});
+    tab.boxes.requests.clear();
+    tab.boxes.answer = false;
+    // Recorded and not saved: the close is stopped when the user declines.
+    QCOMPARE(checker.check(), true);
+    QCOMPARE(boxTexts(tab.boxes),
+             QStringList{"You have unsaved results.\nAre you sure you want to proceed?"});
+    tab.boxes.answer = true;
+    QCOMPARE(checker.check(), false);
+
+    {
+        FileDialogAnswerer answerer(file);
+        tab.page().iconActions().at(4)->button()->click();
+    }
+    QVERIFY(fileBytes(file).contains("#Time [ms];Force [N];"));
+    tab.boxes.requests.clear();
+    QCOMPARE(checker.check(), false);
+    QVERIFY(tab.boxes.requests.isEmpty());
+    // A new sample makes the run unsaved again.
+    record(gauge, {3});
+    QVERIFY(!tab.bundle.implementation().savedFlag().isSaved());
+}
+
+void TestTabForcemeter::loadMarksSavedAndTakesTheUnit()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    tab.page();
+    const QString file = m_dir.filePath("lbf.csv");
+    QVERIFY(writeBytes(file, "#Time [ms];Force [lbf];\n100;1;\n350;2;\n"));
+    record(gauge, {9});
+    tab.boxes.answer = false;
+    {
+        // The user keeps the run: nothing is loaded.
+        FileDialogAnswerer answerer(file);
+        tab.page().iconActions().at(5)->button()->click();
+        QCOMPARE(answerer.count(), 0);
+    }
+    QCOMPARE(tab.data().rowCount(), 1);
+    tab.boxes.answer = true;
+    {
+        FileDialogAnswerer answerer(file);
+        tab.page().iconActions().at(5)->button()->click();
+    }
+    QCOMPARE(tab.data().rowCount(), 2);
+    QCOMPARE(tab.data().time(1), 250u);
+    QCOMPARE(tab.header(1), QStringLiteral("Force [lbf]"));
+    QCOMPARE(tab.statistics(), (QStringList{"2", "1", "2", "3", "1.5"}));
+    QVERIFY(tab.bundle.implementation().savedFlag().isSaved());
+}
+
+void TestTabForcemeter::sdCardFromTheMenuOnly()
+{
+    ScriptedGauge gauge;
+    Ryn::Fg::Sd::SdFileData file;
+    file.unit = QByteArray("lbf\0\0", 5);
+    file.samples = {{1000, 1.0}, {1250, 2.0}, {1500, 3.0}};
+    int reads = 0;
+    GaugeTabBench tab(gauge, [&](Ryn::Fg::SdDataReceiver& receiver) {
+        ++reads;
+        receiver.receive(file);
+    });
+    CTabForcemeter& page = tab.page();
+    QAction* read = page.readSdCardAction();
+    QCOMPARE(read->text(), QStringLiteral("Read SD card"));
+    QVERIFY(page.menu()->actions().contains(read));
+    for (GuiIconAction* action : page.iconActions())
+        QVERIFY(action->action() != read);
+    read->trigger();
+    QCOMPARE(reads, 1);
+    QCOMPARE(tab.data().rowCount(), 3);
+    QStringList times;
+    for (int row = 0; row < 3; ++row)
+        times << tab.data().model()->index(row, 0).data().toString();
+    QCOMPARE(times, (QStringList{"00:00:000", "00:00:250", "00:00:500"}));
+    QCOMPARE(tab.header(1), QStringLiteral("Force [lbf]"));
+
+    // A run on screen is replaced only when the user agrees.
+    tab.boxes.answer = false;
+    read->trigger();
+    QCOMPARE(tab.data().rowCount(), 3);
+    QCOMPARE(tab.boxes.requests.size(), 1);
+}
+
+void TestTabForcemeter::polish()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    CTabForcemeter& page = tab.page();
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/polish.qm")));
+    QCoreApplication::installTranslator(&polish);
+    page.retranslate();
+    const QString readText = page.readSdCardAction()->text();
+    const QString statistics = tab.label("labelTitleStats");
+    const QString average = tab.label("labelTitleAverage");
+    const QString force = tab.header(1);
+    QCoreApplication::removeTranslator(&polish);
+    page.retranslate();
+    QCOMPARE(readText, QStringLiteral("Odczytaj kartę SD"));
+    QCOMPARE(statistics, QStringLiteral("Statystyki"));
+    QCOMPARE(average, QStringLiteral("Średnia:"));
+    QVERIFY2(force.endsWith(QStringLiteral(" [N]")) && force != QStringLiteral("Force [N]"),
+             qPrintable(force));
+    QCOMPARE(page.readSdCardAction()->text(), QStringLiteral("Read SD card"));
+}
+
+QTEST_MAIN(TestTabForcemeter)
+#include "tst_tabforcemeter.moc"
