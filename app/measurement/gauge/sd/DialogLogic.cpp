@@ -1,0 +1,101 @@
+#include "app/measurement/gauge/sd/DialogLogic.h"
+
+#include "app/measurement/gauge/sd/DialogSdFile.h"
+#include "app/measurement/gauge/sd/FileDialogLogic.h"
+#include "app/measurement/gauge/sd/IBroker.h"
+#include "app/measurement/gauge/sd/IDialog.h"
+
+namespace Ryn::Fg::Sd {
+
+DialogLogic::DialogLogic(const Common::IFileUtilFactory& files, IDataReceiver& receiver,
+                         IBroker& broker)
+    : m_files(files), m_receiver(receiver), m_broker(broker)
+{
+}
+
+void DialogLogic::setDialog(IDialog* dialog)
+{
+    m_dialog = dialog;
+}
+
+void DialogLogic::start()
+{
+    readFileList();
+}
+
+void DialogLogic::readFileList()
+{
+    if (m_state != Idle)
+        return;
+    showStatus(SdTrProvider::ReadingList);
+    enter(ReadingList);
+    if (m_dialog)
+        m_dialog->setFileList({});
+    if (!m_broker.requestFileList(*this))
+        fileListFailed();
+}
+
+void DialogLogic::readFileData(const QByteArray& name)
+{
+    if (m_state != Idle)
+        return;
+    m_fileName = name;
+    enter(ReadingData);
+    showStatus(SdTrProvider::ReadingData);
+    if (!m_broker.requestFileData(*this, name))
+        fileDataFailed();
+}
+
+void DialogLogic::fileListRead(const QByteArrayList& names)
+{
+    if (m_state != ReadingList)
+        return;
+    showStatus(names.isEmpty() ? SdTrProvider::NoFiles : SdTrProvider::ListFinished);
+    if (m_dialog)
+        m_dialog->setFileList(names);
+    enter(Idle);
+}
+
+void DialogLogic::fileListFailed()
+{
+    if (m_state != ReadingList)
+        return;
+    showStatus(SdTrProvider::ListFailed);
+    enter(Idle);
+}
+
+void DialogLogic::fileDataRead(const QByteArrayList& lines)
+{
+    if (m_state != ReadingData)
+        return;
+    showStatus(SdTrProvider::DataFinished);
+    {
+        FileDialogLogic logic(m_files, m_receiver, m_fileName, lines);
+        DialogSdFile preview(logic, m_dialog ? m_dialog->widget() : nullptr);
+        preview.exec();
+    }
+    enter(Idle);
+}
+
+void DialogLogic::fileDataFailed()
+{
+    if (m_state != ReadingData)
+        return;
+    showStatus(SdTrProvider::DataFailed);
+    enter(Idle);
+}
+
+void DialogLogic::enter(State state)
+{
+    m_state = state;
+    if (m_dialog)
+        m_dialog->setControlsEnabled(state == Idle);
+}
+
+void DialogLogic::showStatus(SdTrProvider::Key key)
+{
+    if (m_dialog)
+        m_dialog->setStatusText(m_texts.translate(key));
+}
+
+} // namespace Ryn::Fg::Sd

@@ -1,0 +1,37 @@
+#include "app/measurement/gauge/sd/FileDialogLogic.h"
+
+#include "app/measurement/gauge/sd/IDataReceiver.h"
+#include "app/measurement/gauge/sd/SdFileParser.h"
+#include "common/data/files/FileTypes.h"
+#include "common/data/files/WholeFile.h"
+
+namespace Ryn::Fg::Sd {
+
+FileDialogLogic::FileDialogLogic(const Common::IFileUtilFactory& files, IDataReceiver& receiver,
+                                 const QByteArray& name, const QByteArrayList& lines)
+    : m_files(files), m_receiver(receiver), m_name(name), m_lines(lines)
+{
+}
+
+QByteArray FileDialogLogic::fileBytes(const QByteArrayList& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+void FileDialogLogic::onSaveClicked()
+{
+    // Binary mode: the line ends are already CR LF and must stay single.
+    Common::writeWholeFile(m_files, QString::fromLatin1(kSaveKey), Common::FileTypes::Txt,
+                           [this] { return fileBytes(m_lines); }, false);
+}
+
+void FileDialogLogic::onUseClicked()
+{
+    if (const std::optional<SdFileData> data = parseSdFile(m_lines))
+        m_receiver.receive(*data);
+}
+
+} // namespace Ryn::Fg::Sd

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/measurement/gauge/sd/IFileDialogLogic.h"
+
+namespace Common {
+class IFileUtilFactory;
+}
+
+namespace Ryn::Fg::Sd {
+
+class IDataReceiver;
+
+// The preview's two actions on one file of the card: save its text as the
+// gauge sent it, or take it as the gauge tab's run data.
+class FileDialogLogic : public IFileDialogLogic
+{
+public:
+    static constexpr const char* kSaveKey = "ForceGaugeSdCardFile";
+
+    FileDialogLogic(const Common::IFileUtilFactory& files, IDataReceiver& receiver,
+                    const QByteArray& name, const QByteArrayList& lines);
+
+    void onSaveClicked() override;
+    void onUseClicked() override;
+    const QByteArray& fileName() const override { return m_name; }
+    const QByteArrayList& fileData() const override { return m_lines; }
+
+    // Every line followed by CR LF, the last one too.
+    static QByteArray fileBytes(const QByteArrayList& lines);
+
+private:
+    const Common::IFileUtilFactory& m_files;
+    IDataReceiver& m_receiver;
+    QByteArray m_name;
+    QByteArrayList m_lines;
+};
+
+} // namespace Ryn::Fg::Sd

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace Ryn::Fg {
+class IFileListReceiver;
+}
+
+namespace Ryn::Fg::Sd {
+
+class IFileDataReceiver;
+
+// Sends one SD request and routes its outcome to the receiver given with it.
+// False: the request was refused and nothing will arrive.
+class IBroker
+{
+public:
+    virtual ~IBroker() = default;
+    virtual bool requestFileList(IFileListReceiver& receiver) = 0;
+    virtual bool requestFileData(IFileDataReceiver& receiver, const QByteArray& name) = 0;
+};
+
+} // namespace Ryn::Fg::Sd

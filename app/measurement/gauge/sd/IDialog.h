@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+class QWidget;
+
+namespace Ryn::Fg::Sd {
+
+// The SD-card dialog as its logic drives it.
+class IDialog
+{
+public:
+    virtual ~IDialog() = default;
+    virtual void setFileList(const QByteArrayList& names) = 0;
+    virtual QWidget* widget() = 0;
+    virtual void setStatusText(const QString& text) = 0;
+    virtual void setControlsEnabled(bool enabled) = 0;
+};
+
+} // namespace Ryn::Fg::Sd

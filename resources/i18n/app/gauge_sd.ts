@@ -1,0 +1,69 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Ryn::Fg::Sd::SdTrProvider</name>
+    <message>
+        <source>Reading file list...</source>
+        <translation>Odczyt listy plików...</translation>
+    </message>
+    <message>
+        <source>Reading file data...</source>
+        <translation>Odczyt pliku...</translation>
+    </message>
+    <message>
+        <source>Reading file list failed!</source>
+        <translation>Odczyt listy plików zakończony niepowodzeniem!</translation>
+    </message>
+    <message>
+        <source>Reading file data failed!</source>
+        <translation>Reading pliku zakończony niepowodzeniem!</translation>
+    </message>
+    <message>
+        <source>Reading file list finished.</source>
+        <translation>Odczyt listy plików zakończony.</translation>
+    </message>
+    <message>
+        <source>Reading file data finished.</source>
+        <translation>Reading pliku zakończony.</translation>
+    </message>
+    <message>
+        <source>No files found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ryn::Fg::Sd::DialogSdCard</name>
+    <message>
+        <source>Read file list</source>
+        <translation>Odczytaj listę plików</translation>
+    </message>
+    <message>
+        <source>Preview file</source>
+        <translation>Podgląd pliku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>Ryn::Fg::Sd::DialogSdFile</name>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>Use file data</source>
+        <translation>Użyj danych z pliku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,325 @@
+#include "app/communication/gaugeview/AbstractSdInterface.h"
+#include "app/measurement/gauge/sd/Broker.h"
+#include "app/measurement/gauge/sd/DialogLogic.h"
+#include "app/measurement/gauge/sd/DialogSdCard.h"
+#include "app/measurement/gauge/sd/DialogSdFile.h"
+#include "app/measurement/gauge/sd/FileDialogLogic.h"
+#include "app/measurement/gauge/sd/IDataReceiver.h"
+#include "app/measurement/gauge/sd/SdFileData.h"
+#include "app/measurement/gauge/sd/SdTrProvider.h"
+#include "common/data/files/FileUtilFactory.h"
+#include "tests/app/measurement/gauge/sd/DialogScript.h"
+#include "tests/common/data/files/RecordingFileMessages.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// The SD card as the dialog sees it, answered by the test.
+class ScriptedSd : public Ryn::Fg::AbstractSdInterface
+{
+public:
+    bool readFileList() override
+    {
+        ++listRequests;
+        return accept;
+    }
+    bool readFile(const QByteArray& name) override
+    {
+        fileRequests << name;
+        return accept;
+    }
+    void answerList(const QByteArrayList& names)
+    {
+        for (const QByteArray& name : names)
+            emit sdFileNameEntry(name);
+        emit sdFileNameReadFinish(true);
+    }
+
+    bool accept = true;
+    int listRequests = 0;
+    QByteArrayList fileRequests;
+};
+
+struct RecordingReceiver : Ryn::Fg::Sd::IDataReceiver
+{
+    void receive(const Ryn::Fg::Sd::SdFileData& data) override { received.append(data); }
+    QList<Ryn::Fg::Sd::SdFileData> received;
+};
+
+// The dialog over its logic and broker, shown without a modal loop.
+struct Fixture
+{
+    Fixture() { dialog.show(); }
+
+    QString status() const { return dialog.findChild<QLabel*>("labelStatus")->text(); }
+    QPushButton* button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
+    QListWidget* list() const { return dialog.findChild<QListWidget*>("fileList"); }
+    bool allDisabled() const
+    {
+        return !button("buttonClose")->isEnabled() && !button("buttonReadFileList")->isEnabled()
+               && !button("buttonReadFileData")->isEnabled();
+    }
+
+    ScriptedSd sd;
+    RecordingFileMessages messages;
+    Common::FileUtilFactory files{messages};
+    RecordingReceiver receiver;
+    Ryn::Fg::Sd::Broker broker{sd};
+    Ryn::Fg::Sd::DialogLogic logic{files, receiver, broker};
+    Ryn::Fg::Sd::DialogSdCard dialog{logic};
+};
+
+} // namespace
+
+class TestDialogSdCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formAndFirstRequest();
+    void listOutcomes_data();
+    void listOutcomes();
+    void busyDialogIgnoresEveryClose();
+    void fileOutcomes_data();
+    void fileOutcomes();
+    void previewShowsTheGaugeBytesAsPlainText();
+    void statusTextsInPolish();
+    void screenshots_data();
+    void screenshots();
+};
+
+void TestDialogSdCard::formAndFirstRequest()
+{
+    Fixture f;
+    QCOMPARE(f.dialog.objectName(), QStringLiteral("Ryn__Fg__Sd__DialogSdCard"));
+    QCOMPARE(f.dialog.windowTitle(), QStringLiteral("SD"));
+    QVERIFY(!(f.dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(f.button("buttonReadFileList")->text(), QStringLiteral("Read file list"));
+    QCOMPARE(f.button("buttonReadFileData")->text(), QStringLiteral("Preview file"));
+    QCOMPARE(f.button("buttonClose")->text(), QStringLiteral("Close"));
+    // Asked for while the dialog was built.
+    QCOMPARE(f.sd.listRequests, 1);
+    QCOMPARE(f.status(), QStringLiteral("Reading file list..."));
+    QVERIFY(f.allDisabled());
+    // A second request while one runs goes nowhere.
+    f.logic.readFileList();
+    f.logic.readFileData("A.TXT");
+    QCOMPARE(f.sd.listRequests, 1);
+    QVERIFY(f.sd.fileRequests.isEmpty());
+}
+
+void TestDialogSdCard::listOutcomes_data()
+{
+    QTest::addColumn<int>("outcome"); // 0 names, 1 none, 2 failed, 3 refused
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("items");
+    QTest::newRow("names") << 0 << "Reading file list finished." << 2;
+    QTest::newRow("empty list") << 1 << "No files found." << 0;
+    QTest::newRow("failed") << 2 << "Reading file list failed!" << 0;
+    QTest::newRow("refused") << 3 << "Reading file list failed!" << 0;
+}
+
+void TestDialogSdCard::listOutcomes()
+{
+    QFETCH(int, outcome);
+    QFETCH(QString, status);
+    QFETCH(int, items);
+
+    Fixture f;
+    // A list shown before is gone as soon as the new request starts.
+    f.sd.answerList({"OLD.TXT"});
+    QTRY_COMPARE(f.list()->count(), 1);
+    f.sd.accept = outcome != 3;
+    f.button("buttonReadFileList")->click();
+    QCOMPARE(f.list()->count(), 0);
+    if (outcome == 0)
+        f.sd.answerList({"A.TXT", "B.TXT"});
+    else if (outcome == 1)
+        f.sd.answerList({});
+    else if (outcome == 2)
+        emit f.sd.sdFileNameReadFinish(false);
+
+    QTRY_COMPARE(f.status(), status);
+    QCOMPARE(f.list()->count(), items);
+    QVERIFY(f.button("buttonClose")->isEnabled());
+    QVERIFY(f.button("buttonReadFileList")->isEnabled());
+    // "Preview file" waits for a selection.
+    QVERIFY(!f.button("buttonReadFileData")->isEnabled());
+    if (items > 0) {
+        QCOMPARE(f.list()->item(0)->text(), QStringLiteral("A.TXT"));
+        f.list()->setCurrentRow(1);
+        QVERIFY(f.button("buttonReadFileData")->isEnabled());
+    }
+}
+
+void TestDialogSdCard::busyDialogIgnoresEveryClose()
+{
+    Fixture f;
+    QVERIFY(!f.dialog.close());
+    f.dialog.reject();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f.dialog, &escape);
+    QVERIFY(f.dialog.isVisible());
+
+    f.sd.answerList({"A.TXT"});
+    QTRY_VERIFY(!f.dialog.isBusy());
+    QVERIFY(f.dialog.close());
+    QVERIFY(!f.dialog.isVisible());
+}
+
+void TestDialogSdCard::fileOutcomes_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("failed") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TestDialogSdCard::fileOutcomes()
+{
+    QFETCH(bool, refused);
+    Fixture f;
+    f.sd.answerList({"A.TXT"});
+    QTRY_VERIFY(!f.dialog.isBusy());
+    f.sd.accept = !refused;
+    f.list()->setCurrentRow(0);
+    emit f.list()->itemDoubleClicked(f.list()->item(0));
+    QCOMPARE(f.sd.fileRequests, QByteArrayList{"A.TXT"});
+    if (!refused) {
+        QCOMPARE(f.status(), QStringLiteral("Reading file data..."));
+        QVERIFY(f.allDisabled());
+        emit f.sd.sdFileData(false, {});
+    }
+    QTRY_COMPARE(f.status(), QStringLiteral("Reading file data failed!"));
+    QVERIFY(!f.dialog.isBusy());
+    QVERIFY(f.button("buttonReadFileData")->isEnabled());
+}
+
+void TestDialogSdCard::previewShowsTheGaugeBytesAsPlainText()
+{
+    Fixture f;
+    const QByteArray name("<img src=x>&amp;.TXT");
+    f.sd.answerList({name});
+    QTRY_VERIFY(!f.dialog.isBusy());
+    QCOMPARE(f.list()->item(0)->text(), QString::fromUtf8(name));
+    f.list()->setCurrentRow(0);
+    f.button("buttonReadFileData")->click();
+    QCOMPARE(f.sd.fileRequests, QByteArrayList{name});
+
+    QString shownName;
+    QString shownText;
+    QString title;
+    bool busyWhileOpen = false;
+    DialogScript script;
+    script.then([] { return openDialog("Ryn__Fg__Sd__DialogSdFile") != nullptr; }, [&] {
+        QDialog* preview = openDialog("Ryn__Fg__Sd__DialogSdFile");
+        title = preview->windowTitle();
+        auto* label = preview->findChild<QLabel*>("labelFileName");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        shownName = label->text();
+        auto* content = preview->findChild<QTextBrowser*>("fielContent");
+        QCOMPARE(content->font().family(), QStringLiteral("Consolas"));
+        QVERIFY(content->isReadOnly());
+        shownText = content->toPlainText();
+        busyWhileOpen = f.dialog.isBusy();
+        // Unusable text: nothing taken, the preview stays.
+        preview->findChild<QPushButton*>("buttonUseData")->click();
+        QVERIFY(preview->isVisible());
+        preview->findChild<QPushButton*>("buttonClose")->click();
+    });
+    script.start();
+    emit f.sd.sdFileData(true, {"<b>bold</b>", "TIME: x"});
+
+    QTRY_VERIFY(script.finished());
+    QVERIFY(!script.timedOut());
+    QCOMPARE(title, QStringLiteral("Preview"));
+    QCOMPARE(shownName, QString::fromUtf8(name));
+    QCOMPARE(shownText, QStringLiteral("<b>bold</b>\nTIME: x\n"));
+    QVERIFY(busyWhileOpen);
+    QVERIFY(f.receiver.received.isEmpty());
+    QTRY_VERIFY(!f.dialog.isBusy());
+    QCOMPARE(f.status(), QStringLiteral("Reading file data finished."));
+}
+
+void TestDialogSdCard::statusTextsInPolish()
+{
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/polish.qm")));
+    QCoreApplication::installTranslator(&polish);
+    Ryn::Fg::Sd::SdTrProvider texts;
+    const QStringList expected{"Odczyt listy plików...",
+                               "Odczyt pliku...",
+                               "Odczyt listy plików zakończony niepowodzeniem!",
+                               "Reading pliku zakończony niepowodzeniem!",
+                               "Odczyt listy plików zakończony.",
+                               "Reading pliku zakończony.",
+                               "No files found.",
+                               ""};
+    QStringList shown;
+    for (int key = 0; key <= 7; ++key)
+        shown << texts.translate(key);
+    Fixture f;
+    const QStringList buttons{f.button("buttonReadFileList")->text(),
+                              f.button("buttonReadFileData")->text(),
+                              f.button("buttonClose")->text(), f.dialog.windowTitle()};
+    QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(shown, expected);
+    QCOMPARE(buttons, QStringList({"Odczytaj listę plików", "Podgląd pliku", "Zamknij", "SD"}));
+}
+
+void TestDialogSdCard::screenshots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Polish") << "pl";
+}
+
+// Both dialogs as the user sees them after a list and a file were read; saved
+// when MORVANE_SCREENSHOT_DIR names a folder.
+void TestDialogSdCard::screenshots()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(language == "pl" ? QStringLiteral(":/i18n/polish.qm")
+                                             : QStringLiteral(":/i18n/english.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QPixmap card;
+    QPixmap preview;
+    {
+        Fixture f;
+        f.sd.answerList({"M001.TXT", "M002.TXT", "<b>M003</b>.TXT"});
+        QTRY_VERIFY(!f.dialog.isBusy());
+        f.list()->setCurrentRow(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
+        card = f.dialog.grab();
+
+        QByteArrayList lines{"*** STATS REPORT ***", "DATE: 2024-05-02", "TIME: 0.1 s",
+                             "MODE: AUTO", "UNIT: lbf", "COUNT: 4", "MAX: 3.50", "MIN: -2.50",
+                             "AVG: 0.50", "", "SMP.\tVALUE", "1\t-2.50", "2\t0.25", "3\t3.50",
+                             "4\t0.75"};
+        Ryn::Fg::Sd::FileDialogLogic logic(f.files, f.receiver, "M001.TXT", lines);
+        Ryn::Fg::Sd::DialogSdFile file(logic, &f.dialog);
+        file.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&file));
+        preview = file.grab();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    // Longer Polish texts may widen them.
+    QVERIFY(card.width() >= 400 && card.height() >= 300);
+    QVERIFY(preview.width() >= 400 && preview.height() >= 300);
+    const QString folder = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QVERIFY(card.save(QDir(folder).filePath("dialogsdcard_" + language + ".png")));
+        QVERIFY(preview.save(QDir(folder).filePath("dialogsdfile_" + language + ".png")));
+    }
+}
+
+QTEST_MAIN(TestDialogSdCard)
+#include "tst_dialogsdcard.moc"

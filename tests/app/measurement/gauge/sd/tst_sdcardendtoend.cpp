@@ -1,0 +1,309 @@
+#include "app/communication/controllers/HLForcemeterController.h"
+#include "app/communication/forcegauge/NForceGauge.h"
+#include "app/communication/gaugeview/FgControllerSdInterface.h"
+#include "app/measurement/gauge/sd/IDataReceiver.h"
+#include "app/measurement/gauge/sd/Reader.h"
+#include "app/measurement/gauge/sd/SdFileData.h"
+#include "common/communication/links/CRS232.h"
+#include "common/communication/log/Logger.h"
+#include "common/data/files/FileUtilFactory.h"
+#include "tests/app/measurement/gauge/sd/DialogScript.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/common/data/files/RecordingFileMessages.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/device/CommThread.h"
+#include "tests/support/device/PtyBaudRate.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace TestSupport;
+using Ryn::Communication::NForceGauge;
+
+namespace {
+
+constexpr int kReplyTimeoutMs = 800;
+constexpr int kBaud = 9600;
+// A line of a few dozen bytes takes about this long at 9600 baud.
+constexpr int kLineGapMs = 4;
+
+struct RecordingReceiver : Ryn::Fg::Sd::IDataReceiver
+{
+    void receive(const Ryn::Fg::Sd::SdFileData& data) override { received.append(data); }
+    QList<Ryn::Fg::Sd::SdFileData> received;
+};
+
+// A file as the gauge keeps it: statistics block, then 40 samples in lbf.
+QList<QByteArray> realisticSamples()
+{
+    QList<QByteArray> samples;
+    for (int i = 0; i < 40; ++i)
+        samples << QByteArray::number(0.25 * i - 2.5, 'f', 2);
+    return samples;
+}
+
+// The whole program path below the tab: the gauge controller in the test
+// thread over its device object in a communication thread, a serial link at
+// 9600 baud on a pty served by the simulated gauge, the SD interface, and the
+// reader with real file dialogs and settings.
+struct Fixture
+{
+    Fixture() : gauge(pty)
+    {
+        gauge.setListPrefix({"MQ SD READY", "MQ 2 FILES"});
+        gauge.setLineGapMs(kLineGapMs);
+        gauge.addFile("M001.TXT", SimulatedForceGauge::reportFile(realisticSamples(), "lbf"));
+        gauge.addFile("<b>M002</b>.TXT", SimulatedForceGauge::reportFile({"1"}));
+        device = comm.run([&] { return new NForceGauge(commLog); });
+        controller.setDevice(device);
+        controller.setConnectionCheck(false);
+    }
+    ~Fixture() { comm.destroy(device); }
+
+    bool connectLink()
+    {
+        const QString port = pty.slavePath();
+        auto* link = comm.run([&] {
+            return new Common::Communication::CRS232(port, kBaud, QString(), nullptr,
+                                                     SimulatedSerialDevice::kTestSettlingTimeMs);
+        });
+        comm.run([&] { device->engineTarget()->attachInterface(link); });
+        return QTest::qWaitFor(
+            [&] { return controller.state() == Ryn::HLForcemeterController::Ready; }, 3000);
+    }
+
+    PtyPair pty;
+    SimulatedForceGauge gauge;
+    Common::Communication::Logger commLog;
+    CommThread comm;
+    NForceGauge* device = nullptr;
+    Ryn::HLForcemeterController controller{
+        Ryn::Communication::GaugeRequestTimings{kReplyTimeoutMs, 0}};
+    Ryn::Fg::FgControllerSdInterface sd{controller};
+    RecordingFileMessages fileMessages;
+    Common::FileUtilFactory files{fileMessages};
+    Ryn::Fg::Sd::Reader reader{files, sd};
+    RecordingReceiver receiver;
+};
+
+QDialog* cardDialog()
+{
+    return openDialog("Ryn__Fg__Sd__DialogSdCard");
+}
+
+QDialog* previewDialog()
+{
+    return openDialog("Ryn__Fg__Sd__DialogSdFile");
+}
+
+QString status(QDialog* dialog)
+{
+    return dialog->findChild<QLabel*>("labelStatus")->text();
+}
+
+bool showsStatus(const QString& text)
+{
+    return cardDialog() && status(cardDialog()) == text;
+}
+
+QPushButton* buttonOf(QDialog* dialog, const char* name)
+{
+    return dialog->findChild<QPushButton*>(name);
+}
+
+bool controlsEnabled(QDialog* dialog)
+{
+    return buttonOf(dialog, "buttonClose")->isEnabled()
+           && buttonOf(dialog, "buttonReadFileList")->isEnabled();
+}
+
+} // namespace
+
+class TestSdCardEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listPreviewSaveAndUse();
+    void disconnectionEndsTheRequestOnce_data();
+    void disconnectionEndsTheRequestOnce();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSdCardEndToEnd::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    isolateSettings(m_dir.filePath("settings"));
+}
+
+void TestSdCardEndToEnd::listPreviewSaveAndUse()
+{
+    Fixture f;
+    QVERIFY(f.connectLink());
+    QCOMPARE(ptyBaudRate(f.pty.slavePath()), kBaud);
+    const QString savePath = m_dir.filePath("M001 copy.txt");
+    FileDialogAnswerer answerer(savePath);
+
+    QStringList listed;
+    QString previewName;
+    QString previewText;
+    QByteArrayList wireAtOpen;
+    DialogScript script;
+    script
+        .then([] { return cardDialog() != nullptr; },
+              [&] {
+                  // Asked for before the dialog showed.
+                  for (const auto& line : f.gauge.receivedLines())
+                      wireAtOpen << line.data;
+              })
+        .then([] { return showsStatus("Reading file list finished."); },
+              [&] {
+                  auto* list = cardDialog()->findChild<QListWidget*>("fileList");
+                  for (int i = 0; i < list->count(); ++i)
+                      listed << list->item(i)->text();
+                  QVERIFY(!buttonOf(cardDialog(), "buttonReadFileData")->isEnabled());
+                  list->setCurrentRow(0);
+                  buttonOf(cardDialog(), "buttonReadFileData")->click();
+              })
+        .then([] { return previewDialog() != nullptr; },
+              [&] {
+                  QDialog* preview = previewDialog();
+                  previewName = preview->findChild<QLabel*>("labelFileName")->text();
+                  previewText = preview->findChild<QTextBrowser*>("fielContent")->toPlainText();
+                  buttonOf(preview, "buttonSaveData")->click();
+                  buttonOf(preview, "buttonUseData")->click();
+              })
+        .then([&] { return previewDialog() && !f.receiver.received.isEmpty(); },
+              [&] { buttonOf(previewDialog(), "buttonClose")->click(); })
+        .then([] { return !previewDialog() && controlsEnabled(cardDialog()); },
+              [&] { buttonOf(cardDialog(), "buttonClose")->click(); });
+    script.start();
+    f.reader.read(f.receiver);
+
+    QVERIFY(!script.timedOut());
+    QVERIFY(script.finished());
+    QCOMPARE(wireAtOpen, QByteArrayList{"SV?"});
+    QCOMPARE(listed, QStringList({"M001.TXT", "<b>M002</b>.TXT"}));
+    QCOMPARE(previewName, QStringLiteral("M001.TXT"));
+
+    const QList<QByteArray> lines = SimulatedForceGauge::reportFile(realisticSamples(), "lbf");
+    QByteArray expected;
+    for (const QByteArray& line : lines)
+        expected += line + "\r\n";
+    QCOMPARE(previewText, QString::fromUtf8(expected).remove('\r'));
+    QFile saved(savePath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expected);
+    QCOMPARE(QSettings().value("SavedFilePaths/ForceGaugeSdCardFile").toString(), m_dir.path());
+    QCOMPARE(f.fileMessages.openErrors, 0);
+
+    QCOMPARE(f.receiver.received.size(), 1);
+    const Ryn::Fg::Sd::SdFileData& data = f.receiver.received.first();
+    QCOMPARE(data.unit, QByteArray("lbf"));
+    QCOMPARE(data.samples.size(), 40);
+    QCOMPARE(data.samples.first().timeMs, 100);
+    QCOMPARE(data.samples.first().value, -2.5);
+    QCOMPARE(data.samples.last().timeMs, 4000);
+    QCOMPARE(data.samples.last().value, 7.25);
+    QCOMPARE(f.controller.state(), Ryn::HLForcemeterController::Ready);
+}
+
+void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce_data()
+{
+    QTest::addColumn<bool>("readingFile");
+    QTest::addColumn<bool>("linkDropped");
+    QTest::addColumn<QString>("failure");
+    // The engine drops a link only after the command under way has ended;
+    // the disconnection fan-out tells the controller at once.
+    QTest::newRow("link dropped during the list") << false << true << "Reading file list failed!";
+    QTest::newRow("link dropped during a file") << true << true << "Reading file data failed!";
+    QTest::newRow("disconnection told during the list")
+        << false << false << "Reading file list failed!";
+    QTest::newRow("disconnection told during a file")
+        << true << false << "Reading file data failed!";
+}
+
+void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce()
+{
+    QFETCH(bool, readingFile);
+    QFETCH(bool, linkDropped);
+    QFETCH(QString, failure);
+
+    Fixture f;
+    QVERIFY(f.connectLink());
+    // The gauge keeps silent on the request; then the link goes.
+    f.gauge.mute(readingFile ? "SV:M001.TXT" : "SV?");
+    QSignalSpy listEnds(&f.sd, &Ryn::Fg::AbstractSdInterface::sdFileNameReadFinish);
+    QSignalSpy fileEnds(&f.sd, &Ryn::Fg::AbstractSdInterface::sdFileData);
+    QStringList statuses;
+    bool enabledAfter = false;
+    QElapsedTimer sinceEnd;
+    QElapsedTimer sinceDrop;
+    qint64 endedAfterMs = -1;
+    DialogScript script;
+    if (readingFile) {
+        script.then([] { return showsStatus("Reading file list finished."); }, [] {
+            cardDialog()->findChild<QListWidget*>("fileList")->setCurrentRow(0);
+            buttonOf(cardDialog(), "buttonReadFileData")->click();
+        });
+    }
+    script
+        .then([] { return cardDialog() && !controlsEnabled(cardDialog()); },
+              [&] {
+                  statuses << status(cardDialog());
+                  cardDialog()->close();
+                  QVERIFY(cardDialog() != nullptr); // busy: not closed
+                  f.pty.unplug();
+                  if (linkDropped)
+                      f.comm.run([&] { f.device->engineTarget()->dropLink(); });
+                  else
+                      f.controller.onDisconnected();
+                  sinceDrop.start();
+              })
+        .then([&] { return cardDialog() && controlsEnabled(cardDialog()); },
+              [&] {
+                  enabledAfter = true;
+                  endedAfterMs = sinceDrop.elapsed();
+                  statuses << status(cardDialog());
+                  sinceEnd.start();
+              })
+        // Longer than the reply time: a late end of the cut request would show now.
+        .then([&] { return sinceEnd.elapsed() > kReplyTimeoutMs + 300; },
+              [&] {
+                  statuses << status(cardDialog());
+                  cardDialog()->close();
+              });
+    script.start();
+    f.reader.read(f.receiver);
+
+    QVERIFY(!script.timedOut());
+    QVERIFY(enabledAfter);
+    if (!linkDropped) {
+        // Ended by the disconnection, not by the request's own time running out.
+        QVERIFY2(endedAfterMs < kReplyTimeoutMs / 2, qPrintable(QString::number(endedAfterMs)));
+    }
+    const QString reading = readingFile ? "Reading file data..." : "Reading file list...";
+    QCOMPARE(statuses, QStringList({reading, failure, failure}));
+    QTRY_COMPARE(f.controller.state(), Ryn::HLForcemeterController::None);
+    QVERIFY(f.receiver.received.isEmpty());
+    // The list read first in the file case ended well, once.
+    QCOMPARE(listEnds.size(), 1);
+    QCOMPARE(listEnds.first().first().toBool(), readingFile);
+    QCOMPARE(fileEnds.size(), readingFile ? 1 : 0);
+    if (readingFile)
+        QVERIFY(!fileEnds.first().first().toBool());
+}
+
+QTEST_MAIN(TestSdCardEndToEnd)
+#include "tst_sdcardendtoend.moc"
