@@ -121,3 +121,5 @@ morvane_layer(RynGaugeSd          app/measurement/gauge/sd        USES RynGaugeV
 morvane_layer(RynGaugeRun         app/measurement/gauge           USES RynMeasurement RynResults RynGaugeView CommonTables CommonClose CommonCsv CommonImportExport CommonCoders CommonShell LIBS Qt5::Widgets)
 # The force-gauge tab: its logic, controller, page, bundle and the close guard.
 morvane_layer(RynGaugeTab         app/measurement/gauge/tab       USES RynGaugeRun RynGaugeSd RynReports RynTabTexts RynShell RynStandConfig CommonTabs LIBS Qt5::Widgets)
+# The application settings tab: the CSV separators, its controller and bundle.
+morvane_layer(RynAppSettings      app/shell/settings              USES CommonCsvSettings CommonTabs                LIBS Qt5::Widgets)

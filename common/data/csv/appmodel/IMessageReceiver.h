@@ -20,9 +20,14 @@ class LabelHandler : public IMessageReceiver
 public:
     explicit LabelHandler(QLabel* label = nullptr);
     void showMessage(const QString& text) override;
+    // A label given later shows the last message at once.
+    void setLabel(QLabel* label);
 
 private:
+    void apply();
+
     QLabel* m_label;
+    QString m_text;
 };
 
 } // namespace Common::AppModel::CsvSettings

@@ -11,10 +11,22 @@ LabelHandler::LabelHandler(QLabel* label)
 
 void LabelHandler::showMessage(const QString& text)
 {
+    m_text = text;
+    apply();
+}
+
+void LabelHandler::setLabel(QLabel* label)
+{
+    m_label = label;
+    apply();
+}
+
+void LabelHandler::apply()
+{
     if (!m_label)
         return;
-    m_label->setText(text);
-    m_label->setVisible(!text.isEmpty());
+    m_label->setText(m_text);
+    m_label->setVisible(!m_text.isEmpty());
 }
 
 } // namespace Common::AppModel::CsvSettings
