@@ -5,8 +5,7 @@
 #include "common/data/csv/ILineHandler.h"
 #include "common/data/csv/ISystemSeparators.h"
 #include "common/data/files/IFilePathGetter.h"
-#include "common/shell/messages/AbstractMessageBoxHandler.h"
-#include "common/shell/messages/MessageBoxRequest.h"
+#include "tests/support/RecordingMessageBoxHandler.h"
 
 #include <QFile>
 #include <QList>
@@ -66,21 +65,11 @@ private:
     QString m_path;
 };
 
-// Records the boxes instead of showing them.
-class RecordingBoxHandler : public Common::AbstractMessageBoxHandler
+// Records the boxes instead of showing them; questions are declined.
+class RecordingBoxHandler : public RecordingMessageBoxHandler
 {
 public:
-    bool show(const Common::MessageBoxRequest& request) override
-    {
-        shown.append(request);
-        return true;
-    }
-    bool ask(const Common::MessageBoxRequest& request) override
-    {
-        shown.append(request);
-        return false;
-    }
-    QVector<Common::MessageBoxRequest> shown;
+    RecordingBoxHandler() { answer = false; }
 };
 
 inline QByteArray fileBytes(const QString& path)

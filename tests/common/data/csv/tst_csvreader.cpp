@@ -151,14 +151,14 @@ void TestCsvReader::loadEntryHandsMetaDataOnlyAfterFullSuccess()
                       {"Folder", "C:\\new\\tests"},
                       {"Note", "first\nsecond\tend\\x\\"}}));
     QCOMPARE(lineHandler.lines, (QList<QStringList>{{}, {"1", ""}}));
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_boxes.requests.isEmpty());
 
     RecordingLineHandler refusing(0);
     RecordingMetaDataHandler unused;
     QVERIFY(!Common::CSV::loadCsv({m_creator, m_errors, m_settings}, refusing, unused,
                                   "StandResult"));
     QVERIFY(unused.received.isEmpty());
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
 }
 
 void TestCsvReader::loadEntryFailures_data()
@@ -188,17 +188,17 @@ void TestCsvReader::loadEntryFailures()
     m_settings.setColumnSeparator({false, ";"});
     RecordingLineHandler lineHandler(refuseAt, reason);
     FileDialogAnswerer answerer(path);
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
 
     QVERIFY(!Common::CSV::loadCsv({m_creator, m_errors, m_settings}, lineHandler, "k"));
     QVERIFY(answerer.seen().opened);
     if (message.isEmpty()) {
-        QVERIFY(m_boxes.shown.isEmpty());
+        QVERIFY(m_boxes.requests.isEmpty());
         return;
     }
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().text, message);
-    QCOMPARE(m_boxes.shown.first().icon, int(QMessageBox::Warning));
+    QCOMPARE(m_boxes.requests.size(), 1);
+    QCOMPARE(m_boxes.requests.first().text, message);
+    QCOMPARE(m_boxes.requests.first().icon, int(QMessageBox::Warning));
 }
 
 QTEST_MAIN(TestCsvReader)

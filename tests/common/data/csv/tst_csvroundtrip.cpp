@@ -155,7 +155,7 @@ void TestCsvRoundTrip::savedRunLoadsBackEqual()
     settings.setColumnSeparator(column);
     settings.setDecimalSeparator(Common::CSV::DecimalSeparator(decimal));
     const QString path = m_dir.filePath(QString("run%1.csv").arg(QTest::currentDataTag()));
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
 
     RunInfo info;
     RunLines lines(settings.isDotDecimal());
@@ -167,7 +167,7 @@ void TestCsvRoundTrip::savedRunLoadsBackEqual()
                  saved);
     }
     if (!saved) {
-        QCOMPARE(m_boxes.shown.size(), 1);
+        QCOMPARE(m_boxes.requests.size(), 1);
         QVERIFY(!QFile::exists(path));
         return;
     }
@@ -185,7 +185,7 @@ void TestCsvRoundTrip::savedRunLoadsBackEqual()
     QCOMPARE(header.headers.size(), 1);
     QCOMPARE(Common::CSV::nameOfHeader(header.headers.first().value(1)), QStringLiteral("Force"));
     QCOMPARE(Common::CSV::unitOfHeader(header.headers.first().value(1)), QStringLiteral("N"));
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_boxes.requests.isEmpty());
 }
 
 QTEST_MAIN(TestCsvRoundTrip)

@@ -44,12 +44,12 @@ void TestCsvRwErrorHandler::saveMessages()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
     m_handler.onSaveError(code);
-    QCOMPARE(m_boxes.shown.size(), text.isEmpty() ? 0 : 1);
+    QCOMPARE(m_boxes.requests.size(), text.isEmpty() ? 0 : 1);
     if (!text.isEmpty()) {
-        QCOMPARE(m_boxes.shown.first().text, text);
-        QCOMPARE(m_boxes.shown.first().icon, int(QMessageBox::Warning));
+        QCOMPARE(m_boxes.requests.first().text, text);
+        QCOMPARE(m_boxes.requests.first().icon, int(QMessageBox::Warning));
     }
 }
 
@@ -79,7 +79,7 @@ void TestCsvRwErrorHandler::loadMessages()
     QFETCH(QString, line);
     QFETCH(QString, reason);
     QFETCH(QString, text);
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
     LoadError error;
     error.code = code;
     error.line = line;
@@ -88,13 +88,13 @@ void TestCsvRwErrorHandler::loadMessages()
 
     m_handler.onLoadError(error);
 
-    QCOMPARE(m_boxes.shown.size(), text.isEmpty() ? 0 : 1);
+    QCOMPARE(m_boxes.requests.size(), text.isEmpty() ? 0 : 1);
     if (!text.isEmpty()) {
-        QCOMPARE(m_boxes.shown.first().text, text);
-        QCOMPARE(m_boxes.shown.first().icon, int(QMessageBox::Warning));
+        QCOMPARE(m_boxes.requests.first().text, text);
+        QCOMPARE(m_boxes.requests.first().icon, int(QMessageBox::Warning));
         // The escaped line is only shown as written when the box takes it as rich text.
         if (code == LoadError::LineRefused)
-            QCOMPARE(m_boxes.shown.first().textFormat, int(Qt::RichText));
+            QCOMPARE(m_boxes.requests.first().textFormat, int(Qt::RichText));
     }
 }
 
@@ -103,7 +103,7 @@ void TestCsvRwErrorHandler::messagesFollowTheLanguage()
     QTranslator polish;
     QVERIFY(polish.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
     QVERIFY(QCoreApplication::installTranslator(&polish));
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
     LoadError error;
     error.code = LoadError::LineRefused;
     error.lineNumber = 3;
@@ -112,11 +112,11 @@ void TestCsvRwErrorHandler::messagesFollowTheLanguage()
     m_handler.onSaveError(4);
     QCoreApplication::removeTranslator(&polish);
 
-    QCOMPARE(m_boxes.shown.size(), 2);
-    QCOMPARE(m_boxes.shown.at(0).text,
+    QCOMPARE(m_boxes.requests.size(), 2);
+    QCOMPARE(m_boxes.requests.at(0).text,
              QStringLiteral("Wystąpił błąd podczas przetwarzania pliku danych (wiersz 3):"
                             "<br><tt>x</tt><br>"));
-    QVERIFY(m_boxes.shown.at(1).text.startsWith(
+    QVERIFY(m_boxes.requests.at(1).text.startsWith(
         QStringLiteral("Przy obecnych ustawieniach separatorów CSV")));
 }
 

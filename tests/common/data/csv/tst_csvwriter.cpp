@@ -70,7 +70,7 @@ void TestCsvWriter::initTestCase()
 
 void TestCsvWriter::init()
 {
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
     m_settings.setColumnSeparator({false, ";"});
 }
 
@@ -124,7 +124,7 @@ void TestCsvWriter::writtenForm()
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(answerer.seen().acceptMode, QFileDialog::AcceptSave);
     QCOMPARE(answerer.seen().nameFilters, QStringList{"CSV files (*.csv)"});
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_boxes.requests.isEmpty());
 }
 
 void TestCsvWriter::separatorCheck_data()
@@ -172,14 +172,14 @@ void TestCsvWriter::conflictRefusesBeforeTheDialog()
     QVERIFY(!Common::CSV::exportLines(context(), iterator, "k", true, {"A,B"}));
     QVERIFY(!answerer.seen().opened);
     QCOMPARE(fileBytes(path), QByteArray("old"));
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().text, kConflictText);
+    QCOMPARE(m_boxes.requests.size(), 1);
+    QCOMPARE(m_boxes.requests.first().text, kConflictText);
 
     // Unchecked, the same data is written as it is; the header is never checked.
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
     QVERIFY(Common::CSV::exportLines(context(), iterator, "k", false, {"A,B"}));
     QCOMPARE(fileBytes(path), QByteArray("#A,B,\n1,5,2,\n"));
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_boxes.requests.isEmpty());
 }
 
 void TestCsvWriter::failures_data()
@@ -215,9 +215,9 @@ void TestCsvWriter::failures()
     QVERIFY(!QFile::exists(m_dir.filePath("x.csv")));
 
     m_errors.onSaveError(saver->error());
-    QCOMPARE(m_boxes.shown.size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(m_boxes.requests.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
-        QCOMPARE(m_boxes.shown.first().text, message);
+        QCOMPARE(m_boxes.requests.first().text, message);
 }
 
 void TestCsvWriter::failedWriteKeepsOldFile()
@@ -237,8 +237,8 @@ void TestCsvWriter::failedWriteKeepsOldFile()
     }
     QVERIFY(!saved);
     QCOMPARE(fileBytes(path), QByteArray("the previous run\n"));
-    QCOMPARE(m_boxes.shown.size(), 1);
-    QCOMPARE(m_boxes.shown.first().text, QStringLiteral("There was an error while writing to file!"));
+    QCOMPARE(m_boxes.requests.size(), 1);
+    QCOMPARE(m_boxes.requests.first().text, QStringLiteral("There was an error while writing to file!"));
     QCOMPARE(QDir(m_dir.path()).entryList({"run.csv*"}, QDir::Files), QStringList{"run.csv"});
 }
 

@@ -1,50 +1,12 @@
-#include "common/shell/messages/AbstractMessageBoxHandler.h"
-#include "common/shell/messages/MessageBoxRequest.h"
 #include "common/shell/messages/MessageBoxesAggregated.h"
+#include "tests/support/RecordingMessageBoxHandler.h"
 
-#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
 #include <functional>
 
-namespace {
-
-struct RecordedBox
-{
-    Common::MessageBoxRequest request;
-    bool question = false;
-};
-
-class RecordingHandler : public Common::AbstractMessageBoxHandler
-{
-public:
-    bool show(const Common::MessageBoxRequest& request) override
-    {
-        boxes.append({request, false});
-        return true;
-    }
-    bool ask(const Common::MessageBoxRequest& request) override
-    {
-        boxes.append({request, true});
-        return answer;
-    }
-
-    QList<RecordedBox> boxes;
-    bool answer = true;
-};
-
-// What the user reads: rich text rendered to plain text, other text as is.
-QString shownText(const Common::MessageBoxRequest& request)
-{
-    if (request.textFormat != Qt::RichText)
-        return request.text;
-    QTextDocument document;
-    document.setHtml(request.text);
-    return document.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
-}
-
-} // namespace
+using RecordingHandler = RecordingMessageBoxHandler;
 
 using Call = std::function<void(Common::MessageBoxesAggregated&)>;
 Q_DECLARE_METATYPE(Call)
@@ -139,11 +101,10 @@ void TestMessageBoxesAggregated::operations()
     RecordingHandler handler;
     Common::MessageBoxesAggregated messages(handler);
     call(messages);
-    QCOMPARE(handler.boxes.size(), 1);
-    const RecordedBox& box = handler.boxes.first();
-    QCOMPARE(box.request.icon, icon);
-    QCOMPARE(box.question, question);
-    QCOMPARE(shownText(box.request), text);
+    QCOMPARE(handler.requests.size(), 1);
+    QCOMPARE(handler.requests.first().icon, icon);
+    QCOMPARE(handler.questions.first(), question);
+    QCOMPARE(RecordingHandler::shownText(handler.requests.first()), text);
 }
 
 void TestMessageBoxesAggregated::questionsReturnTheAnswer()
@@ -189,8 +150,8 @@ void TestMessageBoxesAggregated::outsideTextsAreShownLiterally()
     RecordingHandler handler;
     Common::MessageBoxesAggregated messages(handler);
     call(messages);
-    QCOMPARE(handler.boxes.size(), 1);
-    QCOMPARE(shownText(handler.boxes.first().request), text);
+    QCOMPARE(handler.requests.size(), 1);
+    QCOMPARE(RecordingHandler::shownText(handler.requests.first()), text);
 }
 
 void TestMessageBoxesAggregated::cannotEncodeQuotesOnlyCharactersInsideTheText_data()
@@ -213,7 +174,7 @@ void TestMessageBoxesAggregated::cannotEncodeQuotesOnlyCharactersInsideTheText()
     RecordingHandler handler;
     Common::MessageBoxesAggregated messages(handler);
     messages.showCannotEncode(QStringLiteral("abc"), index);
-    QCOMPARE(shownText(handler.boxes.first().request),
+    QCOMPARE(RecordingHandler::shownText(handler.requests.first()),
              QStringLiteral("Cannot encode character: %1, ocurring in text: abc").arg(character));
 }
 
@@ -230,9 +191,9 @@ void TestMessageBoxesAggregated::textFollowsLanguageBetweenBoxes()
     messages.showNothingToSave();
     QCoreApplication::removeTranslator(&polish);
 
-    QCOMPARE(shownText(handler.boxes.at(0).request), QStringLiteral("Ended exporting to a file:\na.csv"));
-    QCOMPARE(shownText(handler.boxes.at(1).request), QStringLiteral("Zakończono eksport do pliku:\na.csv"));
-    QCOMPARE(shownText(handler.boxes.at(2).request), QStringLiteral("Brak danych do zapisania!"));
+    QCOMPARE(RecordingHandler::shownText(handler.requests.at(0)), QStringLiteral("Ended exporting to a file:\na.csv"));
+    QCOMPARE(RecordingHandler::shownText(handler.requests.at(1)), QStringLiteral("Zakończono eksport do pliku:\na.csv"));
+    QCOMPARE(RecordingHandler::shownText(handler.requests.at(2)), QStringLiteral("Brak danych do zapisania!"));
 }
 
 QTEST_MAIN(TestMessageBoxesAggregated)
