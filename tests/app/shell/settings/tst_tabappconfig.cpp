@@ -171,6 +171,8 @@ void TestTabAppConfig::screenshots()
         bundle.wrapper().setValue(1, 1);
         Ryn::TabAppConfig tab(m_tabTexts, bundle.controller());
         tab.resize(640, 300);
+        // The window shows the tab button in its tab bar, not on the page.
+        tab.tabButton()->hide();
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         picture = tab.grab();
