@@ -1,0 +1,206 @@
+#include "tests/app/measurement/gauge/tab/GaugeTabBench.h"
+#include "app/communication/controllers/HLForcemeterController.h"
+#include "app/communication/forcegauge/NForceGauge.h"
+#include "app/communication/gaugeview/ForceGaugeControllerInterface.h"
+#include "common/communication/links/CRS232.h"
+#include "common/communication/log/Logger.h"
+#include "common/data/csv/CsvSettings.h"
+#include "common/shell/tabs/GuiIconAction.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/device/CommThread.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Ryn;
+using namespace TestSupport;
+
+namespace {
+
+constexpr int kReplyTimeoutMs = 300;
+constexpr int kSamplePeriodMs = 10;
+
+// The tab over the real gauge controller, whose device object runs in a
+// communication thread on a pty served by the simulated gauge.
+struct Fixture
+{
+    Fixture()
+        : gauge(pty)
+    {
+        gauge.setUnit("N");
+        gauge.setIntervalReply("FAST");
+        gauge.setSamples({"1.5", "-2.25", "3", "12.125"}, kSamplePeriodMs);
+        device = comm.run([&] { return new Communication::NForceGauge(commLog); });
+        controller.setDevice(device);
+        controller.setConnectionCheck(false);
+        QObject::connect(&controller, &HLForcemeterController::measurement, &context,
+                         [this] { samplesWhileRunning += running ? 1 : 0; });
+        QObject::connect(&controller, &HLForcemeterController::started, &context,
+                         [this] { running = true; });
+        QObject::connect(&controller, &HLForcemeterController::stopped, &context,
+                         [this] { running = false; });
+    }
+
+    ~Fixture() { comm.destroy(device); }
+
+    bool connectLink()
+    {
+        const QString port = pty.slavePath();
+        auto* link = comm.run([&] {
+            return new Common::Communication::CRS232(port, 9600, QString(), nullptr,
+                                                     SimulatedSerialDevice::kTestSettlingTimeMs);
+        });
+        comm.run([&] { device->engineTarget()->attachInterface(link); });
+        return QTest::qWaitFor([&] { return controller.state() == HLForcemeterController::Ready; },
+                               3000);
+    }
+
+    QList<QByteArray> wire() const
+    {
+        QList<QByteArray> lines;
+        for (const auto& received : gauge.receivedLines())
+            lines << received.data;
+        return lines;
+    }
+
+    GuiIconAction* action(int index) { return tab.page().iconActions().at(index); }
+
+    // Start from the tab, let some samples come, Stop from the tab.
+    bool recordRun(int rowsAtLeast)
+    {
+        action(0)->button()->click();
+        if (!QTest::qWaitFor([&] { return running; }, 3000))
+            return false;
+        if (!QTest::qWaitFor([&] { return tab.data().rowCount() >= rowsAtLeast; }, 3000))
+            return false;
+        action(1)->button()->click();
+        return QTest::qWaitFor([&] { return !running; }, 3000);
+    }
+
+    PtyPair pty;
+    SimulatedForceGauge gauge;
+    Common::Communication::Logger commLog;
+    CommThread comm;
+    Communication::NForceGauge* device = nullptr;
+    HLForcemeterController controller{Communication::GaugeRequestTimings{kReplyTimeoutMs, 0}};
+    ForceGaugeControllerInterface gaugeInterface{controller};
+    GaugeTabBench tab{gaugeInterface};
+    QObject context;
+    bool running = false;
+    int samplesWhileRunning = 0;
+};
+
+} // namespace
+
+class TestGaugeTabEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void runsOverThePtyLink();
+    void disconnectionKeepsEverySample();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestGaugeTabEndToEnd::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    isolateSettings(m_dir.filePath("settings"));
+}
+
+void TestGaugeTabEndToEnd::runsOverThePtyLink()
+{
+    Fixture f;
+    f.tab.page();
+    QVERIFY(f.connectLink());
+    f.gauge.clearReceived();
+
+    QVERIFY(f.recordRun(5));
+    QCOMPARE(f.wire().mid(0, 2), (QList<QByteArray>{"St?", "Se1"}));
+    QVERIFY(f.wire().contains("Se0"));
+    const int firstRun = f.tab.data().rowCount();
+    // Every sample of the run, on the gauge's interval (FAST: 25 ms).
+    QCOMPARE(firstRun, f.samplesWhileRunning);
+    for (int row = 0; row < firstRun; ++row)
+        QCOMPARE(f.tab.data().time(row), quint32(row * 25));
+    QCOMPARE(f.tab.data().force(0), 1.5);
+    QCOMPARE(f.tab.data().force(1), -2.25);
+    QCOMPARE(f.tab.header(1), QStringLiteral("Force [N]"));
+    QCOMPARE(f.tab.statistics().first(), QString::number(firstRun));
+
+    // Nothing comes in after Stop.
+    QTest::qWait(5 * kSamplePeriodMs);
+    QCOMPARE(f.tab.data().rowCount(), firstRun);
+
+    // The gauge now announces lbf; a second Start continues the table.
+    f.gauge.setUnit("lbf");
+    QVERIFY(f.recordRun(firstRun + 3));
+    QCOMPARE(f.tab.header(1), QStringLiteral("Force [lbf]"));
+    QCOMPARE(f.tab.data().time(firstRun), quint32(firstRun * 25));
+    QCOMPARE(f.tab.data().rowCount(), f.samplesWhileRunning);
+
+    // The recorded run loads back equal in every separator and decimal mode.
+    int modes = 0;
+    for (const QString& column : {QString(), QStringLiteral(","), QStringLiteral(";"),
+                                  QStringLiteral("\t"), QStringLiteral("|")}) {
+        for (const int decimal :
+             {int(Common::CSV::System), int(Common::CSV::Dot), int(Common::CSV::Comma)}) {
+            Common::CsvSettings& settings =
+                static_cast<Common::CsvSettings&>(f.tab.csv.csvSettings());
+            settings.setColumnSeparator({column.isEmpty(), column});
+            settings.setDecimalSeparator(Common::CSV::DecimalSeparator(decimal));
+            if (settings.columnSeparator() == "," && !settings.isDotDecimal())
+                continue;  // decimal commas in comma columns: the framework refuses to save
+            const QString file = m_dir.filePath(QStringLiteral("run%1.csv").arg(modes++));
+            {
+                FileDialogAnswerer answerer(file);
+                f.action(4)->button()->click();
+            }
+            QVERIFY(f.tab.bundle.implementation().savedFlag().isSaved());
+            GaugeTabBench loaded(f.gaugeInterface);
+            static_cast<Common::CsvSettings&>(loaded.csv.csvSettings())
+                .setColumnSeparator({column.isEmpty(), column});
+            static_cast<Common::CsvSettings&>(loaded.csv.csvSettings())
+                .setDecimalSeparator(Common::CSV::DecimalSeparator(decimal));
+            {
+                FileDialogAnswerer answerer(file);
+                loaded.page().iconActions().at(5)->button()->click();
+            }
+            QCOMPARE(loaded.data().rowCount(), f.tab.data().rowCount());
+            for (int row = 0; row < loaded.data().rowCount(); ++row) {
+                QCOMPARE(loaded.data().time(row), f.tab.data().time(row));
+                QCOMPARE(loaded.data().force(row), f.tab.data().force(row));
+            }
+            QCOMPARE(loaded.header(1), QStringLiteral("Force [lbf]"));
+            QCOMPARE(loaded.statistics(), f.tab.statistics());
+            QVERIFY(loaded.boxes.requests.isEmpty());
+        }
+    }
+    QVERIFY(modes >= 12);
+}
+
+void TestGaugeTabEndToEnd::disconnectionKeepsEverySample()
+{
+    Fixture f;
+    f.tab.page();
+    QVERIFY(f.connectLink());
+    f.action(0)->button()->click();
+    QVERIFY(QTest::qWaitFor([&] { return f.tab.data().rowCount() >= 4; }, 3000));
+    f.comm.run([&] { f.device->engineTarget()->dropLink(); });
+    QVERIFY(QTest::qWaitFor([&] { return !f.running; }, 3000));
+    const int rows = f.tab.data().rowCount();
+    QCOMPARE(rows, f.samplesWhileRunning);
+    QTest::qWait(5 * kSamplePeriodMs);
+    QCOMPARE(f.tab.data().rowCount(), rows);
+    QVERIFY(!f.tab.bundle.implementation().savedFlag().isSaved());
+}
+
+QTEST_MAIN(TestGaugeTabEndToEnd)
+#include "tst_gaugetabendtoend.moc"
