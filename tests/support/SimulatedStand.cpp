@@ -63,9 +63,16 @@ bool SimulatedStand::isStreaming() const
 
 void SimulatedStand::startStream(bool run)
 {
+    if (run && m_paused) {
+        // A paused run goes on where it stopped.
+        m_paused = false;
+        m_streamTimer->start(int(qMax<quint32>(m_interval, 1)));
+        return;
+    }
+    m_paused = false;
     m_running = run;
     m_sent = 0;
-    m_imperial = false;
+    m_imperial = !run && m_manualImperial;
     if (run) {
         const QByteArray fields = m_profiles.value(
             key({QByteArray(1, m_active.first), QByteArray::number(m_active.second)}));
@@ -164,8 +171,12 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         m_homed = true;
         return {kOk};
     }
-    if (name == "ResetTravelDistance" || name == "Reset")
-        return {count == 0 ? kOk : kWrongParameter};
+    if (name == "ResetTravelDistance" || name == "Reset") {
+        if (count != 0)
+            return {kWrongParameter};
+        m_paused = false;
+        return {kOk};
+    }
     if (name == "StartSending" || name == "StopSending" || name == "Stop") {
         if (count != 0)
             return {kWrongParameter};
@@ -173,14 +184,15 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         if (name == "StartSending")
             QTimer::singleShot(0, this, [this] { startStream(false); });
         else
+            m_paused = name == "Stop" && m_running && isStreaming();
+        if (name != "StartSending")
             stopStream();
         return {kOk};
     }
     if (name == "StartAndSend") {
         if (m_active.second <= 0)
             return {kNoActiveProfile};
-        if (m_streamsRuns)
-            if (m_runLength > 0)
+        if (m_streamsRuns && m_runLength > 0)
             QTimer::singleShot(0, this, [this] { startStream(true); });
         return {kOk};
     }
@@ -221,7 +233,9 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         if (name == "GetID")
             return {fields.split(',').first()};
         if (name == "SetActiveProfile") {
-            m_active = {args.at(0).at(0), positiveNumber(args.at(1))};
+            const QPair<char, int> active{args.at(0).at(0), positiveNumber(args.at(1))};
+            m_paused = m_paused && active == m_active;
+            m_active = active;
             return {kOk};
         }
         int steps = 0;

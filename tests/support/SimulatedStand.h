@@ -26,9 +26,13 @@ namespace TestSupport {
 // With setRunLength(n > 0), "StartAndSend()" runs the active profile: the
 // stand sends n result lines, one every sending interval, in the units of the
 // profile's unit letter, then "TEST END;<peak line>" (or "TEST END" alone
-// when setPeakAtEnd(false)); "Stop()" ends the run without an end line. By
-// default a start sends nothing, so the test sends its own lines.
-// "StartSending()" streams metric result lines until "StopSending()".
+// when setPeakAtEnd(false)). "Stop()" pauses the run: a later start of the
+// same profile without "ResetTravelDistance()" or "Reset()" goes on with the
+// next line; anything else starts afresh. By default a start sends nothing,
+// so the test sends its own lines. A profile stored with fields the stand
+// view cannot read (storeProfile('P', 3, "x")) is sent as it is.
+// "StartSending()" streams result lines (metric unless setManualImperial)
+// until "StopSending()".
 class SimulatedStand : public LineDeviceSimulator
 {
     Q_OBJECT
@@ -49,14 +53,24 @@ public:
     // The next request equal to `request` (without "\r\n") gets `reply`
     // instead of the stand's own answer.
     void replaceNext(const QByteArray& request, const Reply& reply);
-    void setRunLength(int lines) { m_runLength = lines; }
+    // Sets up the next run; a paused run is forgotten.
+    void setRunLength(int lines)
+    {
+        m_runLength = lines;
+        m_paused = false;
+    }
     int runLength() const { return m_runLength; }
     void setPeakAtEnd(bool peak) { m_peakAtEnd = peak; }
+    // "StartSending()" streams lines in inches and pounds-force.
+    void setManualImperial(bool imperial) { m_manualImperial = imperial; }
     // Off: "StartAndSend()" is only confirmed, and the test sends the run's lines itself.
     void setStreamsRuns(bool streams) { m_streamsRuns = streams; }
     // The result line number `n` (from 1) in the given units.
     static QByteArray resultLine(int n, bool imperial);
     bool isStreaming() const;
+    bool isPaused() const { return m_paused; }
+    // Result lines of the current run or manual stream so far.
+    int sentResults() const { return m_sent; }
 
     // What the stand was given.
     QByteArray profile(char letter, int profile) const;
@@ -99,6 +113,8 @@ private:
     QTimer* m_streamTimer;
     bool m_running = false;   // a profile run, as opposed to manual streaming
     bool m_imperial = false;
+    bool m_paused = false;
+    bool m_manualImperial = false;
     int m_sent = 0;
 };
 
