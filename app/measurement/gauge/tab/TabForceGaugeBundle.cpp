@@ -7,8 +7,9 @@ namespace Ryn::Fg {
 TabForceGaugeBundle::TabForceGaugeBundle(const Deps& deps)
     : m_csvExporter(deps.csv.savingContext())
     , m_csvLoader(deps.csv.loadingContext())
+    , m_sdReader(deps.files, deps.sd)
     , m_implementation(deps.tab, m_pdfExporter, m_csvExporter, m_csvLoader, deps.gauge,
-                       deps.sdReader)
+                       m_sdReader)
 {
 }
 

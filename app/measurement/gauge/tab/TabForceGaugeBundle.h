@@ -2,12 +2,14 @@
 
 #include "app/measurement/gauge/GaugeCsvExporter.h"
 #include "app/measurement/gauge/GaugeCsvLoader.h"
+#include "app/measurement/gauge/sd/Reader.h"
 #include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
 #include "app/reports/FgPdfExporter.h"
 
 namespace Common {
 class ICsvControllerDeps;
-}
+class IFileUtilFactory;
+} // namespace Common
 
 namespace Ryn::Fg {
 
@@ -24,8 +26,9 @@ public:
         Common::ICsvControllerDeps& csv;
         TabForceGaugeImplemetation::Deps tab;
         IOForceGaugeControllerInterface& gauge;
-        // Runs the SD-card dialog; empty: the tab offers no SD card.
-        TabForceGaugeImplemetation::SdReader sdReader;
+        // The SD-card dialog's file saving and the gauge's card.
+        const Common::IFileUtilFactory& files;
+        AbstractSdInterface& sd;
     };
 
     explicit TabForceGaugeBundle(const Deps& deps);
@@ -37,6 +40,7 @@ private:
     CSV::Exporter m_csvExporter;
     CSV::Loader m_csvLoader;
     PdfExporter m_pdfExporter;
+    Sd::Reader m_sdReader;
     TabForceGaugeImplemetation m_implementation;
 };
 

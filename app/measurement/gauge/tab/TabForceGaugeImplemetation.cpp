@@ -1,6 +1,7 @@
 #include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
 
 #include "app/measurement/results/UnitLabels.h"
+#include "app/measurement/gauge/sd/IReader.h"
 #include "app/measurement/gauge/tab/SdDataReceiver.h"
 #include "app/reports/IFgPdfExporter.h"
 #include "common/data/plots/AbstractPlotModel.h"
@@ -15,7 +16,7 @@ TabForceGaugeImplemetation::TabForceGaugeImplemetation(const Deps& deps,
                                                        Fg::CSV::IExporter& csvExporter,
                                                        Fg::CSV::ILoader& csvLoader,
                                                        IOForceGaugeControllerInterface& gauge,
-                                                       SdReader sdReader)
+                                                       Fg::Sd::IReader& sdReader)
     : m_unsavedChecker([this] { return m_run.runData().isEmpty(); },
                        [this] { return m_savedFlag.isSaved(); }, deps.unsavedResults)
     , m_runDataManager(m_run.interval(), *this, m_run.runData())
@@ -28,7 +29,7 @@ TabForceGaugeImplemetation::TabForceGaugeImplemetation(const Deps& deps,
     , m_mayReplace([this] { return m_cleaner.clear(); })
     , m_importExport(m_nothingToExport, m_showNothingToSave, m_mayReplace, m_csv, m_csv,
                      m_pdfGenerator)
-    , m_sdReader(std::move(sdReader))
+    , m_sdReader(sdReader)
     , m_controller({m_importExport, m_importExport, m_cleaner, m_run.runContext(), *this,
                     m_importExport, *this, gauge, *m_run.runData().model(),
                     m_run.runData().plotModel(), m_statsModel,
@@ -51,10 +52,9 @@ TabForceGaugeImplemetation::TabForceGaugeImplemetation(const Deps& deps,
 
 void TabForceGaugeImplemetation::readSdCard()
 {
-    if (!m_sdReader)
-        return;
+    // The receiver lives only while the dialog is open.
     Fg::SdDataReceiver receiver(m_plotBroker, m_cleaner, m_run.runData(), *this);
-    m_sdReader(receiver);
+    m_sdReader.read(receiver);
 }
 
 void TabForceGaugeImplemetation::update()

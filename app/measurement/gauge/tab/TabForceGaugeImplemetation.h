@@ -20,8 +20,6 @@
 #include "common/shell/close/SavedFlag.h"
 #include "common/shell/translation/ILabelsUpdater.h"
 
-#include <functional>
-
 namespace Common {
 class IClearDataMessageBox;
 class IMessageBoxesUnsavedResults;
@@ -31,9 +29,11 @@ class INothingtoSaveMessageBox;
 namespace Ryn {
 
 namespace Fg {
-class SdDataReceiver;
 namespace Pdf {
 class IExporter;
+}
+namespace Sd {
+class IReader;
 }
 } // namespace Fg
 
@@ -46,9 +46,6 @@ class TabForceGaugeImplemetation : public ITabForcegaugeController::ISdMenu,
                                    public Common::IUnit
 {
 public:
-    // Opens the SD-card dialog over the receiver and returns when it closed.
-    using SdReader = std::function<void(Fg::SdDataReceiver& receiver)>;
-
     // What the program lends the tab: the gauge's unit bytes as text and the
     // three shared questions and notices.
     struct Deps
@@ -61,7 +58,7 @@ public:
 
     TabForceGaugeImplemetation(const Deps& deps, Fg::Pdf::IExporter& pdfExporter,
                                Fg::CSV::IExporter& csvExporter, Fg::CSV::ILoader& csvLoader,
-                               IOForceGaugeControllerInterface& gauge, SdReader sdReader);
+                               IOForceGaugeControllerInterface& gauge, Fg::Sd::IReader& sdReader);
 
     TabForceGaugeImplemetation(const TabForceGaugeImplemetation&) = delete;
     TabForceGaugeImplemetation& operator=(const TabForceGaugeImplemetation&) = delete;
@@ -99,7 +96,7 @@ private:
     Common::LambdaDataCheck m_mayReplace;
     Common::PdfCsvImportExport m_importExport;
     Fg::StatsModel m_statsModel{m_run.runData().statistics()};
-    SdReader m_sdReader;
+    Fg::Sd::IReader& m_sdReader;
     TabForcegaugeController m_controller;
     Fg::Pdf::IExporter& m_pdfExporter;
 };

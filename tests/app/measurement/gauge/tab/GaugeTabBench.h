@@ -2,7 +2,13 @@
 
 #include "app/communication/gaugeview/IOForceGaugeControllerInterface.h"
 #include "app/measurement/gauge/tab/CTabForcemeter.h"
-#include "app/measurement/gauge/tab/TabForceGaugeBundle.h"
+#include "app/measurement/gauge/GaugeCsvExporter.h"
+#include "app/measurement/gauge/GaugeCsvLoader.h"
+#include "app/measurement/gauge/sd/IDataReceiver.h"
+#include "app/measurement/gauge/sd/IReader.h"
+#include "app/measurement/gauge/sd/SdFileData.h"
+#include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
+#include "app/reports/FgPdfExporter.h"
 #include "app/measurement/texts/TabForcemeterTrProvider.h"
 #include "common/communication/coders/QtBasedCoder.h"
 #include "common/data/csv/CsvControllerDeps.h"
@@ -13,13 +19,28 @@
 #include <QLabel>
 #include <QMenu>
 
-// The force-gauge tab as the program context builds it, over a gauge given
-// by the test; every message box is recorded and answered with `boxes.answer`.
+// Hands the receiver the file of the test, as "Use file data" would, when
+// it holds one; the card's own dialogs are tested with them.
+struct ScriptedSdReader : Ryn::Fg::Sd::IReader
+{
+    void read(Ryn::Fg::Sd::IDataReceiver& receiver) override
+    {
+        ++reads;
+        if (!file.samples.isEmpty())
+            receiver.receive(file);
+    }
+    Ryn::Fg::Sd::SdFileData file;
+    int reads = 0;
+};
+
+// The force-gauge tab logic and page as the bundle and the program context
+// build them, over a gauge given by the test; every message box is recorded
+// and answered with `boxes.answer`.
 struct GaugeTabBench
 {
-    explicit GaugeTabBench(Ryn::IOForceGaugeControllerInterface& gauge,
-                           Ryn::TabForceGaugeImplemetation::SdReader sdReader = {})
-        : bundle({csv, {decoder, messages, messages, messages}, gauge, std::move(sdReader)})
+    explicit GaugeTabBench(Ryn::IOForceGaugeControllerInterface& gauge)
+        : implementation({decoder, messages, messages, messages}, pdfExporter, csvExporter,
+                         csvLoader, gauge, sdReader)
     {
         csv.csvSettings().setColumnSeparator({false, QStringLiteral(";")});
         csv.csvSettings().setDecimalSeparator(Common::CSV::Dot);
@@ -29,8 +50,8 @@ struct GaugeTabBench
     CTabForcemeter& page(int scrollIntervalMs = CTabForcemeter::kScrollIntervalMs)
     {
         if (!m_page) {
-            m_page.reset(new CTabForcemeter(texts, bundle.controller(), nullptr, scrollIntervalMs));
-            bundle.implementation().statsModel().refresh();
+            m_page.reset(new CTabForcemeter(texts, controller(), nullptr, scrollIntervalMs));
+            implementation.statsModel().refresh();
         }
         return *m_page;
     }
@@ -44,16 +65,21 @@ struct GaugeTabBench
     }
     QString header(int section)
     {
-        return bundle.controller().model()->headerData(section, Qt::Horizontal).toString();
+        return controller().model()->headerData(section, Qt::Horizontal).toString();
     }
-    Ryn::Fg::RunData& data() { return bundle.implementation().run().runData(); }
+    Ryn::Fg::RunData& data() { return implementation.run().runData(); }
+    Ryn::ITabForcegaugeController& controller() { return implementation.controller(); }
 
     RecordingMessageBoxHandler boxes;
     Common::MessageBoxesAggregated messages{boxes};
     Common::CsvControllerDeps csv{boxes};
     Common::Communication::Encoding::QtBasedCoder decoder{"UTF-8"};
     TabForcemeterTrProvider texts{nullptr};
-    Ryn::Fg::TabForceGaugeBundle bundle;
+    Ryn::Fg::CSV::Exporter csvExporter{csv.savingContext()};
+    Ryn::Fg::CSV::Loader csvLoader{csv.loadingContext()};
+    Ryn::Fg::PdfExporter pdfExporter;
+    ScriptedSdReader sdReader;
+    Ryn::TabForceGaugeImplemetation implementation;
 
 private:
     QScopedPointer<CTabForcemeter> m_page;

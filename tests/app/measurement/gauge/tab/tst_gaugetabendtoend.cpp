@@ -1,7 +1,10 @@
 #include "tests/app/measurement/gauge/tab/GaugeTabBench.h"
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/forcegauge/NForceGauge.h"
+#include "app/communication/gaugeview/FgControllerSdInterface.h"
 #include "app/communication/gaugeview/ForceGaugeControllerInterface.h"
+#include "app/measurement/gauge/tab/TabForceGaugeBundle.h"
+#include "common/data/files/FileUtilFactory.h"
 #include "common/communication/links/CRS232.h"
 #include "common/communication/log/Logger.h"
 #include "common/data/csv/CsvSettings.h"
@@ -13,6 +16,8 @@
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/device/CommThread.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +109,7 @@ private slots:
     void initTestCase();
     void runsOverThePtyLink();
     void disconnectionKeepsEverySample();
+    void bundleOpensTheSdCardFromTheMenu();
 
 private:
     QTemporaryDir m_dir;
@@ -163,7 +169,7 @@ void TestGaugeTabEndToEnd::runsOverThePtyLink()
                 FileDialogAnswerer answerer(file);
                 f.action(4)->button()->click();
             }
-            QVERIFY(f.tab.bundle.implementation().savedFlag().isSaved());
+            QVERIFY(f.tab.implementation.savedFlag().isSaved());
             GaugeTabBench loaded(f.gaugeInterface);
             static_cast<Common::CsvSettings&>(loaded.csv.csvSettings())
                 .setColumnSeparator({column.isEmpty(), column});
@@ -199,7 +205,45 @@ void TestGaugeTabEndToEnd::disconnectionKeepsEverySample()
     QCOMPARE(rows, f.samplesWhileRunning);
     QTest::qWait(5 * kSamplePeriodMs);
     QCOMPARE(f.tab.data().rowCount(), rows);
-    QVERIFY(!f.tab.bundle.implementation().savedFlag().isSaved());
+    QVERIFY(!f.tab.implementation.savedFlag().isSaved());
+}
+
+void TestGaugeTabEndToEnd::bundleOpensTheSdCardFromTheMenu()
+{
+    Fixture f;
+    f.gauge.addFile("M001.TXT", SimulatedForceGauge::reportFile({"1.5", "2"}));
+    QVERIFY(f.connectLink());
+    f.gauge.clearReceived();
+    Fg::FgControllerSdInterface sd(f.controller);
+    Common::FileUtilFactory files(f.tab.messages);
+    Fg::TabForceGaugeBundle bundle({f.tab.csv,
+                                    {f.tab.decoder, f.tab.messages, f.tab.messages, f.tab.messages},
+                                    f.gaugeInterface,
+                                    files,
+                                    sd});
+    CTabForcemeter page(f.tab.texts, bundle.controller());
+    bundle.implementation().statsModel().refresh();
+
+    // Close the card dialog once it shows; a busy one ignores the close.
+    bool shown = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (dialog && dialog->isVisible()
+                && dialog->objectName() == QLatin1String("Ryn__Fg__Sd__DialogSdCard")) {
+                shown = true;
+                dialog->close();
+            }
+        }
+    });
+    closer.start();
+    page.readSdCardAction()->trigger();
+    closer.stop();
+    QVERIFY(shown);
+    QVERIFY(f.wire().contains("SV?"));
+    QVERIFY(bundle.implementation().run().runData().isEmpty());
 }
 
 QTEST_MAIN(TestGaugeTabEndToEnd)

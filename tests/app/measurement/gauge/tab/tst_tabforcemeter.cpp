@@ -1,6 +1,4 @@
 #include "tests/app/measurement/gauge/tab/GaugeTabBench.h"
-#include "app/measurement/gauge/sd/SdFileData.h"
-#include "app/measurement/gauge/tab/SdDataReceiver.h"
 #include "common/data/plots/AbstractPlotModel.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/common/data/csv/CsvTestSupport.h"
@@ -90,11 +88,11 @@ void TestTabForcemeter::form()
                              "formLayout", "horizontalLayoutWidget", "verticalLayoutWidget"})
         QVERIFY2(page.findChild<QObject*>(name), name);
     // The table and the plot show the run.
-    QCOMPARE(page.findChild<QTableView*>("tableView")->model(), tab.bundle.controller().model());
+    QCOMPARE(page.findChild<QTableView*>("tableView")->model(), tab.controller().model());
     QCOMPARE(tab.header(0), QStringLiteral("Time"));
     QCOMPARE(tab.header(1), QStringLiteral("Force [N]"));
-    QCOMPARE(tab.bundle.controller().plotModel()->label(0), QStringLiteral("Time"));
-    QCOMPARE(tab.bundle.controller().plotModel()->label(1), QStringLiteral("Force [N]"));
+    QCOMPARE(tab.controller().plotModel()->label(0), QStringLiteral("Time"));
+    QCOMPARE(tab.controller().plotModel()->label(1), QStringLiteral("Force [N]"));
 }
 
 void TestTabForcemeter::actions()
@@ -131,7 +129,7 @@ void TestTabForcemeter::statisticsAfterEveryChange()
     record(gauge, {6});
     QCOMPARE(tab.statistics(), (QStringList{"3", "5", "7", "18", "6"}));
     tab.boxes.answer = true;
-    tab.bundle.controller().clearData();
+    tab.controller().clearData();
     QCOMPARE(tab.statistics(), (QStringList{"0", "0", "0", "0", "0"}));
 }
 
@@ -140,14 +138,14 @@ void TestTabForcemeter::labelsFollowTheUnit()
     ScriptedGauge gauge;
     GaugeTabBench tab(gauge);
     tab.page();
-    QSignalSpy headers(tab.bundle.controller().model(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy headers(tab.controller().model(), &QAbstractItemModel::headerDataChanged);
     record(gauge, {1, 2, 3}, "N");
     // The same unit again relabels nothing.
     QCOMPARE(headers.count(), 0);
     record(gauge, {4}, "lbf");
     QCOMPARE(tab.header(1), QStringLiteral("Force [lbf]"));
-    QCOMPARE(tab.bundle.controller().plotModel()->label(1), QStringLiteral("Force [lbf]"));
-    QCOMPARE(tab.bundle.implementation().unit(), QStringLiteral("lbf"));
+    QCOMPARE(tab.controller().plotModel()->label(1), QStringLiteral("Force [lbf]"));
+    QCOMPARE(tab.implementation.unit(), QStringLiteral("lbf"));
     QVERIFY(headers.count() > 0);
 }
 
@@ -191,7 +189,7 @@ void TestTabForcemeter::saveAndTheUnsavedQuestion()
     ScriptedGauge gauge;
     GaugeTabBench tab(gauge);
     tab.page();
-    Common::IUnsavedChangesChecker& checker = tab.bundle.implementation().unsavedChecker();
+    Common::IUnsavedChangesChecker& checker = tab.implementation.unsavedChecker();
     const QString file = m_dir.filePath("saved.csv");
 
     // Empty: nothing to save, no file dialog, nothing to ask at close.
@@ -224,7 +222,7 @@ void TestTabForcemeter::saveAndTheUnsavedQuestion()
     QVERIFY(tab.boxes.requests.isEmpty());
     // A new sample makes the run unsaved again.
     record(gauge, {3});
-    QVERIFY(!tab.bundle.implementation().savedFlag().isSaved());
+    QVERIFY(!tab.implementation.savedFlag().isSaved());
 }
 
 void TestTabForcemeter::loadMarksSavedAndTakesTheUnit()
@@ -252,20 +250,15 @@ void TestTabForcemeter::loadMarksSavedAndTakesTheUnit()
     QCOMPARE(tab.data().time(1), 250u);
     QCOMPARE(tab.header(1), QStringLiteral("Force [lbf]"));
     QCOMPARE(tab.statistics(), (QStringList{"2", "1", "2", "3", "1.5"}));
-    QVERIFY(tab.bundle.implementation().savedFlag().isSaved());
+    QVERIFY(tab.implementation.savedFlag().isSaved());
 }
 
 void TestTabForcemeter::sdCardFromTheMenuOnly()
 {
     ScriptedGauge gauge;
-    Ryn::Fg::Sd::SdFileData file;
-    file.unit = QByteArray("lbf\0\0", 5);
-    file.samples = {{1000, 1.0}, {1250, 2.0}, {1500, 3.0}};
-    int reads = 0;
-    GaugeTabBench tab(gauge, [&](Ryn::Fg::SdDataReceiver& receiver) {
-        ++reads;
-        receiver.receive(file);
-    });
+    GaugeTabBench tab(gauge);
+    tab.sdReader.file.unit = QByteArray("lbf\0\0", 5);
+    tab.sdReader.file.samples = {{1000, 1.0}, {1250, 2.0}, {1500, 3.0}};
     CTabForcemeter& page = tab.page();
     QAction* read = page.readSdCardAction();
     QCOMPARE(read->text(), QStringLiteral("Read SD card"));
@@ -273,7 +266,7 @@ void TestTabForcemeter::sdCardFromTheMenuOnly()
     for (GuiIconAction* action : page.iconActions())
         QVERIFY(action->action() != read);
     read->trigger();
-    QCOMPARE(reads, 1);
+    QCOMPARE(tab.sdReader.reads, 1);
     QCOMPARE(tab.data().rowCount(), 3);
     QStringList times;
     for (int row = 0; row < 3; ++row)

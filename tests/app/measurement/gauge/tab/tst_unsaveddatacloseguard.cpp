@@ -75,7 +75,7 @@ void TestUnsavedDataCloseGuard::asksInOrderUntilOneObjects()
     OtherTab config("config", asked, configDeclines);
     OtherTab view("view", asked, viewDeclines);
     Ryn::UnsavedDataCloseGuard guard;
-    guard.addChecker(tab.bundle.implementation().unsavedChecker());
+    guard.addChecker(tab.implementation.unsavedChecker());
     guard.addChecker(config.checker);
     guard.addChecker(view.checker);
 
