@@ -115,6 +115,9 @@ morvane_layer(RynStandConfig      app/stand/config                USES RynEditor
 morvane_layer(RynGaugeView        app/communication/gaugeview     USES RynControllers                             LIBS Qt5::Core)
 # The device side of the program: controllers over device objects, registered for connecting.
 morvane_layer(RynDeviceContext    app/communication/context       USES RynGaugeView RynSearch                      LIBS Qt5::Core)
+# The stand view's program execution over the stand's stored programs, and its manual mode.
+morvane_layer(RynStandExecution   app/measurement/stand/execution USES RynStandRun RynStandConfig             LIBS Qt5::Widgets)
+morvane_layer(RynStandManual      app/measurement/stand/manual    USES RynStandExecution                      LIBS Qt5::Widgets)
 # The gauge's SD card: its file format, the card and preview dialogs.
 morvane_layer(RynGaugeSd          app/measurement/gauge/sd        USES RynGaugeView CommonFiles CommonTranslation  LIBS Qt5::Widgets)
 # The force-gauge run: rows and statistics, the live sample path, the result file.

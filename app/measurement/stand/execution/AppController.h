@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/measurement/stand/execution/IAppExecutionController.h"
+#include "app/stand/programs/App.h"
+#include "common/communication/device/IDisconnectionListener.h"
+#include "common/communication/records/DeviceInfo.h"
+
+#include <QObject>
+
+#include <optional>
+#include <utility>
+
+namespace Common {
+class IDataCleaner;
+}
+
+namespace Ryn {
+class IOSingleAppControls;
+}
+
+namespace Ryn::Stand {
+
+class CurrentApp;
+class HLStandController;
+class IAppModelSettable;
+class IProfileSavedSettings;
+
+// Runs the programs stored on the stand: keeps the profile list, the chosen
+// profile and the interval box in step with the connected stand, shows the
+// chosen profile, and turns Start, Stop and Reset into stand requests. Every
+// start is remembered per stand in the saved choice.
+class AppController : public QObject, public IAppExecutionController, public IDisconnectionListener
+{
+    Q_OBJECT
+    Q_INTERFACES(IDisconnectionListener)
+public:
+    struct Deps
+    {
+        CurrentApp& currentApp;
+        IAppModelSettable& profileView;
+        HLStandController& stand;
+        IProfileSavedSettings& savedChoice;
+        Common::IDataCleaner& cleaner;
+    };
+
+    // Takes the controls as a Qt child.
+    AppController(const Deps& deps, IOSingleAppControls* controls, QObject* parent = nullptr);
+
+    void connectControls() override;
+    void disconnectControls() override;
+    void onDisconnected() override;
+
+    // Results were loaded from a file: the next start asks before clearing them.
+    void markDataLoaded() { m_dataLoaded = true; }
+    // A program was applied: its profiles are listed again.
+    void onAppChanged(bool manual);
+
+    IOSingleAppControls& controls() { return *m_controls; }
+
+public slots:
+    // The user picked a profile.
+    void profileIndexChanged(int index);
+    void requestStart() override;
+    void requestStop() override;
+    void requestReset() override;
+    void requestEmergency() override {}
+    // The saved choice's profile and interval become the current ones.
+    void loadDefaultVals();
+    void onReady();
+    void onError();
+    void onRunningStateChange(bool running);
+    void onConnection(const Common::Communication::DeviceInfo& di);
+    void onWidgetShow();
+    void onWidgetHide();
+
+private:
+    void refresh();
+    void selectProfile(int index, bool picked);
+
+    Deps m_deps;
+    IOSingleAppControls* m_controls;
+    bool m_shown = false;
+    int m_rememberedProfile = 0;
+    bool m_errorPending = false;
+    bool m_dataLoaded = false;
+    std::optional<Common::Communication::DeviceInfo> m_device;
+    // A profile asked for that the stand's cache could not take (a reply it
+    // cannot parse, or an index past its slots); not asked again by refreshes.
+    std::optional<std::pair<App, int>> m_askedOnce;
+};
+
+} // namespace Ryn::Stand

@@ -1,0 +1,114 @@
+#include "app/measurement/stand/manual/ManualAppExecutionController.h"
+
+#include "app/communication/controllers/HLStandController.h"
+#include "app/measurement/stand/manual/DraftWidget.h"
+#include "app/measurement/stand/manual/IntervalBoxWrapper.h"
+#include "app/shell/messages/IStandMessageBoxes.h"
+#include "common/shell/close/IDataCleaner.h"
+
+namespace Ryn::Stand {
+
+ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QObject* parent)
+    : QObject(parent), m_deps(deps)
+{
+    connect(&m_deps.stand, &HLStandController::ready, this,
+            &ManualAppExecutionController::onReady);
+    connect(&m_deps.stand, &HLStandController::intervalSet, this,
+            &ManualAppExecutionController::onIntervalSet);
+    // A refused or failed interval change must not leave the box locked.
+    connect(&m_deps.stand, &HLStandController::error, this,
+            &ManualAppExecutionController::onIntervalSet);
+    connect(&m_deps.intervalBox, &IntervalBoxWrapper::valueChanged, this,
+            &ManualAppExecutionController::intervalChanged);
+    connect(&m_deps.panel, &DraftWidget::onShow, this, &ManualAppExecutionController::onWidgetShow);
+    connect(&m_deps.panel, &DraftWidget::onHide, this, &ManualAppExecutionController::onWidgetHide);
+}
+
+void ManualAppExecutionController::onWidgetShow()
+{
+    startListening();
+    m_hidden = false;
+}
+
+void ManualAppExecutionController::onWidgetHide()
+{
+    // A recording run keeps the stand transmitting while the panel is away.
+    if (!m_recording)
+        m_deps.stand.stopManual();
+    m_hidden = true;
+}
+
+void ManualAppExecutionController::inputResult(const Communication::Stand::StandResult& result)
+{
+    m_forceValid = result.force.has_value();
+}
+
+void ManualAppExecutionController::intervalChanged(int interval)
+{
+    if (m_hidden)
+        return;
+    // Only a transmitting stand takes a new interval; otherwise the box stays free.
+    if (m_deps.stand.state() != HLStandController::ManualMode
+        || m_deps.stand.transmissionState() != HLStandController::Listening)
+        return;
+    m_intervalPending = true;
+    m_deps.intervalBox.setEnabled(false);
+    m_deps.stand.setSendingInterval(quint32(interval), false);
+}
+
+void ManualAppExecutionController::onIntervalSet()
+{
+    // The box is shared with the program controls: only the lock of an own
+    // interval change is released here, not that of a program run.
+    if (!m_intervalPending)
+        return;
+    m_intervalPending = false;
+    if (!m_recording)
+        m_deps.intervalBox.setEnabled(true);
+}
+
+void ManualAppExecutionController::onPosSpeedChanged(double position, double speed)
+{
+    m_deps.stand.setPositionAndSpeed(position, speed);
+}
+
+void ManualAppExecutionController::requestStart()
+{
+    if (m_deps.stand.state() != HLStandController::ManualMode)
+        return;
+    if (!m_forceValid) {
+        m_deps.messages.showGaugeNotConnected();
+        return;
+    }
+    if (m_askBeforeStart) {
+        if (!m_deps.cleaner.clear())
+            return;
+        m_askBeforeStart = false;
+    }
+    // The stand transmits already: Start only begins recording.
+    m_recording = true;
+    m_deps.intervalBox.setEnabled(false);
+    emit stateChanged(true);
+}
+
+void ManualAppExecutionController::requestStop()
+{
+    m_recording = false;
+    m_intervalPending = false;
+    m_deps.intervalBox.setEnabled(true);
+    emit stateChanged(false);
+}
+
+void ManualAppExecutionController::requestEmergency()
+{
+    m_deps.stand.forceStop();
+}
+
+void ManualAppExecutionController::startListening()
+{
+    if (!m_deps.panel.isVisible() || m_deps.stand.state() == HLStandController::ManualMode)
+        return;
+    m_deps.stand.startManual(quint32(m_deps.intervalBox.value()));
+}
+
+} // namespace Ryn::Stand

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/measurement/stand/execution/IAppExecutionController.h"
+#include "app/communication/stand/StandResult.h"
+
+#include <QObject>
+
+class DraftWidget;
+
+namespace Common {
+class IDataCleaner;
+}
+
+namespace Ryn::Stand {
+
+class HLStandController;
+class IMessageBoxes;
+class IntervalBoxWrapper;
+
+// Manual mode: the stand transmits its results while the panel is shown, the
+// panel's target goes to the stand, and the tab's Start and Stop switch the
+// recording of those results on and off.
+class ManualAppExecutionController : public QObject, public IAppExecutionController
+{
+    Q_OBJECT
+public:
+    struct Deps
+    {
+        HLStandController& stand;
+        IMessageBoxes& messages;
+        IntervalBoxWrapper& intervalBox;
+        DraftWidget& panel;
+        Common::IDataCleaner& cleaner;
+    };
+
+    explicit ManualAppExecutionController(const Deps& deps, QObject* parent = nullptr);
+
+    // Results were loaded from a file: the next start asks before clearing them.
+    virtual void markDataLoaded() { m_askBeforeStart = true; }
+    void connectControls() override { markDataLoaded(); }
+    void disconnectControls() override {}
+    // The stand has gone: no recording, without a signal.
+    void resetRunning() { m_recording = false; }
+    bool isRecording() const { return m_recording; }
+
+signals:
+    void stateChanged(bool value);
+
+public slots:
+    void onWidgetShow();
+    void onWidgetHide();
+    void inputResult(const Ryn::Communication::Stand::StandResult& result);
+    void intervalChanged(int interval);
+    void onIntervalSet();
+    void onReady() { startListening(); }
+    void onPosSpeedChanged(double position, double speed);
+    void requestStart() override;
+    void requestStop() override;
+    void requestReset() override {}
+    void requestEmergency() override;
+
+private:
+    void startListening();
+
+    Deps m_deps;
+    bool m_recording = false;
+    bool m_forceValid = false;
+    bool m_hidden = true;
+    bool m_askBeforeStart = true;
+    bool m_intervalPending = false;
+};
+
+} // namespace Ryn::Stand

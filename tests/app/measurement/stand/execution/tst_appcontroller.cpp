@@ -1,0 +1,429 @@
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/measurement/stand/AppControls.h"
+#include "app/measurement/stand/NewAppControls.h"
+#include "app/measurement/stand/ProfileSavedSettings.h"
+#include "app/measurement/stand/execution/AppController.h"
+#include "app/stand/config/CurrentApp.h"
+#include "app/stand/editors/IAppModelSettable.h"
+#include "app/stand/programs/IAppModelUnion.h"
+#include "tests/app/measurement/stand/ScriptedCleaner.h"
+#include "tests/support/device/ConnectedStandController.h"
+#include "tests/app/measurement/stand/StandViewTestSettings.h"
+
+#include <QComboBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Ryn::Stand::AppController;
+using Ryn::Stand::HLStandController;
+using Reply = TestSupport::LineDeviceSimulator::Reply;
+
+namespace {
+
+// The ids of the profiles shown, in order.
+class RecordingView : public Ryn::Stand::IAppModelSettable
+{
+public:
+    void setAppModel(const Ryn::Stand::IAppModelUnion& model) override
+    {
+        shown << Ryn::Stand::currentAppId(model);
+    }
+    QStringList shown;
+};
+
+Common::Communication::DeviceInfo standInfo()
+{
+    Common::Communication::DeviceInfo info;
+    info.serialNumber = QStringLiteral("SN10042");
+    info.model = QStringLiteral("XY-300");
+    return info;
+}
+
+const QString kStandKey = QStringLiteral("XY-300 SN10042");
+
+// A stand with three Peak profiles, the controller over it with the stand
+// view's real controls.
+struct Fixture
+{
+    Fixture()
+    {
+        bench.stand->setProfileCount(3);
+        bench.stand->storeProfile('P', 1, "one,M,1,2,3,4,D,N");
+        bench.stand->storeProfile('P', 2, "two,M,1,2,3,4,D,N");
+        bench.stand->storeProfile('P', 3, "three,M,1,2,3,4,D,N");
+    }
+
+    bool connect()
+    {
+        if (!bench.connect())
+            return false;
+        bench.stand->clearReceived();
+        return true;
+    }
+
+    // Request lines that begin with `prefix`.
+    QList<QByteArray> wire(const QByteArray& prefix) const
+    {
+        QList<QByteArray> lines;
+        for (const auto& line : bench.stand->receivedLines())
+            if (line.data.startsWith(prefix))
+                lines << line.data;
+        return lines;
+    }
+
+    // The next ready of the stand controller, after `request`.
+    template<typename F>
+    bool readyAfter(F request)
+    {
+        QSignalSpy ready(&bench.controller, &HLStandController::ready);
+        request();
+        return ready.wait(3000);
+    }
+
+    // Shown, with the program's profiles listed and the remembered one shown
+    // or given up.
+    bool showAndSettle()
+    {
+        controller.onWidgetShow();
+        return settled();
+    }
+
+    bool settled()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return widget.profileBox()->isEnabled()
+                    && bench.controller.state() == HLStandController::Ready;
+            },
+            5000);
+    }
+
+    TestSupport::ConnectedStandController bench{patientStandTimings()};
+    AppControls widget;
+    Ryn::Stand::CurrentApp current{App::Peak};
+    RecordingView view;
+    Ryn::Stand::ProfileSavedSettings saved;
+    ScriptedCleaner cleaner;
+    AppController controller{{current, view, bench.controller, saved, cleaner},
+                             new Ryn::Stand::NewAppControls(widget)};
+};
+
+} // namespace
+
+class TestAppController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QSettings().clear(); }
+
+    void startsHiddenWithAnEmptyDisabledList();
+    void showingListsTheProgramAndShowsTheRememberedProfile();
+    void rememberedProfilePastTheListSelectsTheFirst();
+    void profileTheCacheCannotTakeIsAskedOnce_data();
+    void profileTheCacheCannotTakeIsAskedOnce();
+    void errorWhileShownReenablesWithoutReloading();
+    void startAndResetWithoutProfileDoNothing();
+    void startClearsStartsAndSavesTheChoice();
+    void startAfterFileLoadAsksOnceAndRefusalKeepsTheMark();
+    void pausedProgramResumesWithoutQuestion();
+    void runningLocksProfileAndInterval();
+
+private:
+    QTemporaryDir m_settingsDir;
+};
+
+void TestAppController::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    useSettingsIn(m_settingsDir.path());
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
+}
+
+void TestAppController::startsHiddenWithAnEmptyDisabledList()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    QCOMPARE(f.widget.profileBox()->count(), 0);
+    QVERIFY(!f.widget.profileBox()->isEnabled());
+    // Hidden: a ready asks the stand for nothing.
+    QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Cycle); }));
+    QVERIFY(f.wire("GetProfileCnt(P").isEmpty());
+    QVERIFY(f.wire("GetProfile(").isEmpty());
+}
+
+void TestAppController::showingListsTheProgramAndShowsTheRememberedProfile()
+{
+    Fixture f;
+    f.saved.save(kStandKey, App::Peak, 1, 100);
+    f.saved.load(kStandKey);
+    f.controller.loadDefaultVals();
+    QCOMPARE(f.widget.intervalBox()->value(), 100);
+    QVERIFY(f.connect());
+
+    QVERIFY(f.showAndSettle());
+    QCOMPARE(f.widget.profileBox()->count(), 3);
+    QCOMPARE(f.widget.profileBox()->currentIndex(), 1);
+    QCOMPARE(f.view.shown, QStringList{QStringLiteral("two")});
+    // Filling the list selected profile 0 on the way; it was never asked for.
+    QCOMPARE(f.wire("GetProfile("), (QList<QByteArray>{"GetProfile(P,2)"}));
+
+    // Once cached, showing again asks the stand for nothing.
+    f.controller.onWidgetHide();
+    f.bench.stand->clearReceived();
+    f.controller.onWidgetShow();
+    QCOMPARE(f.view.shown, (QStringList{QStringLiteral("two"), QStringLiteral("two")}));
+    QVERIFY(f.widget.profileBox()->isEnabled());
+    QVERIFY(f.bench.stand->receivedLines().isEmpty());
+
+    // The user's pick is remembered for the next listing.
+    f.widget.profileBox()->setCurrentIndex(2);
+    QTRY_COMPARE(f.view.shown.size(), 3);
+    QCOMPARE(f.view.shown.last(), QStringLiteral("three"));
+    f.controller.onAppChanged(false);
+    QCOMPARE(f.widget.profileBox()->currentIndex(), 2);
+    QCOMPARE(f.view.shown.last(), QStringLiteral("three"));
+}
+
+void TestAppController::rememberedProfilePastTheListSelectsTheFirst()
+{
+    Fixture f;
+    f.saved.save(kStandKey, App::Peak, 3, 250);
+    f.saved.load(kStandKey);
+    f.controller.loadDefaultVals();
+    QVERIFY(f.connect());
+    QVERIFY(f.showAndSettle());
+    QCOMPARE(f.widget.profileBox()->count(), 3);
+    QCOMPARE(f.widget.profileBox()->currentIndex(), 0);
+    QCOMPARE(f.view.shown, QStringList{QStringLiteral("one")});
+}
+
+void TestAppController::profileTheCacheCannotTakeIsAskedOnce_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("fields");
+    QTest::newRow("reply the cache cannot parse") << 4 << QByteArray("five,M,x,y,z,w,D,N");
+    QTest::newRow("index past the cache's slots") << 55 << QByteArray("fifty-six,M,1,2,3,4,D,N");
+}
+
+void TestAppController::profileTheCacheCannotTakeIsAskedOnce()
+{
+    QFETCH(int, index);
+    QFETCH(QByteArray, fields);
+    Fixture f;
+    f.bench.stand->setProfileCount(61);
+    f.bench.stand->storeProfile('P', index + 1, fields);
+    const QByteArray read = "GetProfile(P," + QByteArray::number(index + 1) + ")";
+    f.saved.save(kStandKey, App::Peak, index, 250);
+    f.saved.load(kStandKey);
+    f.controller.loadDefaultVals();
+    QVERIFY(f.connect());
+    QSignalSpy errors(&f.bench.controller, &HLStandController::error);
+
+    // Asked once; the following ready gives the choice back without showing it.
+    QVERIFY(f.showAndSettle());
+    QVERIFY(!f.bench.controller.profileExists(App::Peak, index));
+    QCOMPARE(f.widget.profileBox()->currentIndex(), index);
+    QCOMPARE(f.wire(read).size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(f.wire("GetProfile(").size(), 1);
+    QVERIFY(f.view.shown.isEmpty());
+    QVERIFY(errors.isEmpty());
+
+    // Another ready (here after reading another program's ids) asks nothing.
+    QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Cycle); }));
+    QTest::qWait(100);
+    QCOMPARE(f.wire("GetProfile(").size(), 1);
+    QVERIFY(f.widget.profileBox()->isEnabled());
+
+    // The user picking it asks again, once.
+    f.widget.profileBox()->setCurrentIndex(0);
+    QTRY_COMPARE(f.view.shown, QStringList{QStringLiteral("one")});
+    QVERIFY(f.settled());
+    f.widget.profileBox()->setCurrentIndex(index);
+    QTRY_COMPARE(f.wire(read).size(), 2);
+    QVERIFY(f.settled());
+    QTest::qWait(200);
+    QCOMPARE(f.wire(read).size(), 2);
+
+    // So does a program change.
+    f.controller.onAppChanged(false);
+    QTRY_COMPARE(f.wire(read).size(), 3);
+    QVERIFY(f.settled());
+
+    // And the stand connecting again.
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Cycle); }));
+    QTRY_COMPARE(f.wire(read).size(), 4);
+    QVERIFY(f.settled());
+    QTest::qWait(200);
+    QCOMPARE(f.wire(read).size(), 4);
+    QCOMPARE(f.view.shown, QStringList{QStringLiteral("one")});
+}
+
+void TestAppController::errorWhileShownReenablesWithoutReloading()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.bench.stand->replaceNext("GetProfile(P,1)", Reply::lines({"E5 (No supply)"}));
+    QSignalSpy errors(&f.bench.controller, &HLStandController::error);
+    QVERIFY(f.showAndSettle());
+    QCOMPARE(errors.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(f.wire("GetProfile(").size(), 1);
+    QVERIFY(f.view.shown.isEmpty());
+    QCOMPARE(f.widget.profileBox()->count(), 3);
+
+    // A later ready reads it again.
+    QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Cycle); }));
+    QTRY_COMPARE(f.view.shown, QStringList{QStringLiteral("one")});
+    QCOMPARE(f.wire("GetProfile(").size(), 2);
+}
+
+void TestAppController::startAndResetWithoutProfileDoNothing()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QCOMPARE(f.widget.profileBox()->currentIndex(), -1);
+
+    f.controller.requestStart();
+    f.controller.requestReset();
+    QTest::qWait(200);
+    QCOMPARE(f.cleaner.asked, 0);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QVERIFY(f.bench.stand->receivedLines().isEmpty());
+    QVERIFY(!QSettings().contains(QStringLiteral("Stand profiles/") + kStandKey));
+}
+
+void TestAppController::startClearsStartsAndSavesTheChoice()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.current.set(App::Cycle);
+    f.bench.stand->storeProfile('C', 3, "c3,M,1,2,3,4,D,N");
+    QVERIFY(f.showAndSettle());
+    f.widget.profileBox()->setCurrentIndex(2);
+    f.widget.intervalBox()->setValue(100);
+    QVERIFY(f.showAndSettle());
+
+    // Without a known stand nothing is sent and nothing saved.
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 1);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+
+    // The stand's notice: the list is read again at the next ready.
+    f.controller.onConnection(standInfo());
+    QCOMPARE(f.widget.profileBox()->count(), 0);
+    QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Peak); }));
+    QVERIFY(f.showAndSettle());
+    QCOMPARE(f.widget.profileBox()->currentIndex(), 2);
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 2);
+    QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
+    QTRY_VERIFY(!f.wire("StartAndSend").isEmpty());
+    QCOMPARE(f.bench.stand->activeProfile(), qMakePair('C', 3));
+    QCOMPARE(f.bench.stand->sendingInterval(), 100u);
+    QCOMPARE(QSettings().value(QStringLiteral("Stand profiles/") + kStandKey).toString(),
+             QStringLiteral("Cycle;2;100"));
+
+    // Refused: nothing is started.
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    f.controller.requestStop();
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    f.current.set(App::Peak);
+    f.cleaner.answer = false;
+    f.bench.stand->clearReceived();
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 3);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QVERIFY(f.wire("StartAndSend").isEmpty());
+}
+
+void TestAppController::startAfterFileLoadAsksOnceAndRefusalKeepsTheMark()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.controller.markDataLoaded();
+
+    f.cleaner.answer = false;
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 1);
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 2);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+
+    // Accepted: the question after the load is the only one that needs an answer;
+    // the start's own clear finds the data gone (here: asked, answered at once).
+    f.cleaner.answer = true;
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 4);
+    QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
+}
+
+void TestAppController::pausedProgramResumesWithoutQuestion()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 1);
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    f.controller.requestStop();
+    QTRY_VERIFY(f.bench.controller.isPaused());
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+
+    // The same program resumes and keeps its results.
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 1);
+    QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    f.controller.requestStop();
+    QTRY_VERIFY(f.bench.controller.isPaused());
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+
+    // Another program asks first.
+    f.current.set(App::Cycle);
+    f.cleaner.answer = false;
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 2);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+}
+
+void TestAppController::runningLocksProfileAndInterval()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.controller.requestStart();
+    QVERIFY(!f.widget.profileBox()->isEnabled());
+    QVERIFY(!f.widget.intervalBox()->isEnabled());
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    f.controller.requestStop();
+    QTRY_VERIFY(f.widget.profileBox()->isEnabled());
+    QVERIFY(f.widget.intervalBox()->isEnabled());
+
+    // A program that runs when the stand goes: everything is released.
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    f.controller.requestStart();
+    QVERIFY(!f.widget.intervalBox()->isEnabled());
+    f.bench.controller.onDisconnected();
+    f.controller.onDisconnected();
+    QVERIFY(f.widget.profileBox()->isEnabled());
+    QVERIFY(f.widget.intervalBox()->isEnabled());
+    // Without a stand, a start sends nothing.
+    f.controller.requestStart();
+    QCOMPARE(f.bench.controller.state(), HLStandController::None);
+}
+
+QTEST_MAIN(TestAppController)
+#include "tst_appcontroller.moc"

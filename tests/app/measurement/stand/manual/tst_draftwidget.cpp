@@ -1,0 +1,304 @@
+#include "app/communication/codec/IStandInfoGetter.h"
+#include "app/communication/stand/StandResult.h"
+#include "app/measurement/stand/manual/DraftWidget.h"
+#include "tests/app/measurement/stand/StandViewTestSettings.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using Ryn::Communication::Stand::StandResult;
+
+namespace {
+
+class FixedStandInfo : public Ryn::IStandInfoGetter
+{
+public:
+    Ryn::StandInfo standInfo() const override { return info; }
+    Ryn::StandInfo info;
+};
+
+StandResult result(double position, std::optional<double> force, double distance = 0.0)
+{
+    StandResult r;
+    r.position.value = position;
+    r.distance.value = distance;
+    if (force)
+        r.force = Common::Communication::DoubleWithAccuracy{*force, 1};
+    return r;
+}
+
+template<typename T>
+T* child(QWidget& widget, const char* name)
+{
+    return widget.findChild<T*>(QLatin1String(name));
+}
+
+void release(QSlider* slider, int value)
+{
+    slider->setValue(value);
+    emit slider->sliderReleased();
+}
+
+} // namespace
+
+class TestDraftWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QSettings().clear(); }
+
+    void formTexts_data();
+    void formTexts();
+    void formShape();
+    void slidersGiveTargetAndSpeed();
+    void typedTargetIsQuantisedToTheSlider();
+    void unitSystemKeepsSliderPlaces();
+    void standTravelSetsTheRange();
+    void savedSpeed_data();
+    void savedSpeed();
+    void resultsShowAndFirstSetsTheTarget();
+    void polish();
+
+private:
+    QTemporaryDir m_settingsDir;
+};
+
+void TestDraftWidget::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    useSettingsIn(m_settingsDir.path());
+}
+
+void TestDraftWidget::formTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("target") << "demandedPositionLabel" << "Position:      ";
+    QTest::newRow("set") << "demanedLabel" << "Set";
+    QTest::newRow("target slider") << "demandedPositionSliderLabel" << "Position:";
+    QTest::newRow("speed") << "demandedSpeedLabel" << "Speed:";
+    QTest::newRow("device") << "devideLabel" << "Device";
+    QTest::newRow("position") << "currentPositionLabel" << "Position:";
+    QTest::newRow("position slider") << "currentPositionSliderLabel" << "Position:";
+    QTest::newRow("force") << "currentForceLabel" << "Force:";
+    QTest::newRow("distance") << "currentDistanceLabel" << "Distance:";
+    QTest::newRow("zero") << "demandedZeroLabel" << "0 mm";
+    QTest::newRow("device zero") << "deviceZeroLabel" << "0 mm";
+    QTest::newRow("travel") << "demandedLengthLabel" << "300 mm";
+    QTest::newRow("device travel") << "currentLengthLabel" << "300 mm";
+    QTest::newRow("min speed") << "minSpeedLabel" << "10 mm/min";
+    QTest::newRow("max speed") << "maxSpeedLabel" << "300 mm/min";
+    QTest::newRow("target unit") << "demandedPosUnitLabel" << "mm";
+    QTest::newRow("position unit") << "currentPosUnitLabel" << "mm";
+    QTest::newRow("force unit") << "forceUnitLabel" << "N";
+    QTest::newRow("speed unit") << "demandedSpeedUnitLabel" << "mm/min";
+}
+
+void TestDraftWidget::formTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    DraftWidget panel;
+    auto* label = panel.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+}
+
+void TestDraftWidget::formShape()
+{
+    DraftWidget panel;
+    panel.show();
+    QCOMPARE(panel.windowTitle(), QStringLiteral("Form"));
+    QCOMPARE(panel.maximumWidth(), 360);
+    for (const char* name : {"currentDistanceLabel", "currentDist", "distanceUnitLabel"})
+        QVERIFY2(panel.findChild<QWidget*>(QLatin1String(name))->isHidden(), name);
+    for (const char* name : {"demandedPosSlider", "currentPosSlider", "speedSlider"}) {
+        QCOMPARE(child<QSlider>(panel, name)->minimum(), 0);
+        QCOMPARE(child<QSlider>(panel, name)->maximum(), 100000);
+    }
+    QVERIFY(child<QSlider>(panel, "demandedPosSlider")->invertedAppearance());
+    QCOMPARE(child<QSlider>(panel, "demandedPosSlider")->orientation(), Qt::Vertical);
+    auto* current = child<QSlider>(panel, "currentPosSlider");
+    QVERIFY(current->invertedAppearance() && !current->isEnabled());
+    QCOMPARE(current->minimumWidth(), 90);
+    QCOMPARE(child<QSlider>(panel, "speedSlider")->orientation(), Qt::Horizontal);
+    for (const char* name : {"currentPos", "currentForc"})
+        QVERIFY(!child<QLineEdit>(panel, name)->isEnabled());
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->maximum(), 300.0);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedSpeedSpinBox")->minimum(), 10.0);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedSpeedSpinBox")->maximum(), 300.0);
+    QCOMPARE(panel.unitSystem(), unsigned(UnitSystem::Metric));
+}
+
+void TestDraftWidget::slidersGiveTargetAndSpeed()
+{
+    DraftWidget panel;
+    QSignalSpy sent(&panel, &DraftWidget::parametersChanged);
+    auto* target = child<QSlider>(panel, "demandedPosSlider");
+    auto* speed = child<QSlider>(panel, "speedSlider");
+
+    // Dragging only moves the boxes.
+    target->setValue(50000);
+    speed->setValue(50000);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->value(), 150.0);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedSpeedSpinBox")->value(), 155.0);
+    QVERIFY(sent.isEmpty());
+
+    emit target->sliderReleased();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).at(0).toDouble(), 150.0);
+    QCOMPARE(sent.at(0).at(1).toDouble(), 155.0);
+    // The speed is kept for the next panel.
+    QCOMPARE(QSettings().value(QStringLiteral("ManualMode/speed_val")).toDouble(), 155.0);
+    QCOMPARE(QSettings().value(QStringLiteral("ManualMode/speed_unit")).toString(),
+             QStringLiteral("mm/min"));
+
+    release(speed, 100000);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(1).at(1).toDouble(), 300.0);
+}
+
+void TestDraftWidget::typedTargetIsQuantisedToTheSlider()
+{
+    DraftWidget panel;
+    QSignalSpy sent(&panel, &DraftWidget::parametersChanged);
+    auto* box = child<QDoubleSpinBox>(panel, "demandedPosSpinBox");
+    box->setValue(100.0);
+    QCOMPARE(child<QSlider>(panel, "demandedPosSlider")->value(), 33333);
+    emit box->editingFinished();
+    QCOMPARE(sent.size(), 1);
+    const double sentTarget = sent.at(0).at(0).toDouble();
+    QVERIFY(qAbs(sentTarget - 33333 * 300.0 / 100000) < 1e-9);
+    QCOMPARE(box->value(), 100.0);  // shown with the box's two decimals
+    // Beyond the range the box keeps the value within it.
+    box->setValue(1000.0);
+    emit box->editingFinished();
+    QCOMPARE(sent.last().at(0).toDouble(), 300.0);
+}
+
+void TestDraftWidget::unitSystemKeepsSliderPlaces()
+{
+    FixedStandInfo stand;
+    DraftWidget panel;
+    panel.setStandInfoGetter(&stand);
+    QSignalSpy sent(&panel, &DraftWidget::parametersChanged);
+    child<QSlider>(panel, "demandedPosSlider")->setValue(50000);
+    child<QSlider>(panel, "speedSlider")->setValue(50000);
+
+    panel.setUnitSystem(unsigned(UnitSystem::Imperial));
+    QCOMPARE(panel.unitSystem(), unsigned(UnitSystem::Imperial));
+    QCOMPARE(child<QSlider>(panel, "demandedPosSlider")->value(), 50000);
+    QCOMPARE(child<QSlider>(panel, "speedSlider")->value(), 50000);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->value(), 5.9);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedSpeedSpinBox")->value(), 6.1);
+    QCOMPARE(child<QLabel>(panel, "demandedLengthLabel")->text(), QStringLiteral("11.8 in"));
+    QCOMPARE(child<QLabel>(panel, "deviceZeroLabel")->text(), QStringLiteral("0 in"));
+    QCOMPARE(child<QLabel>(panel, "forceUnitLabel")->text(), QStringLiteral("lbf"));
+    QCOMPARE(child<QLabel>(panel, "minSpeedLabel")->text(), QStringLiteral("0.4 in/min"));
+    QCOMPARE(child<QLabel>(panel, "maxSpeedLabel")->text(), QStringLiteral("11.8 in/min"));
+    QVERIFY(sent.isEmpty());
+
+    // The same system again changes nothing.
+    child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->setValue(2.0);
+    panel.setUnitSystem(unsigned(UnitSystem::Imperial));
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->value(), 2.0);
+}
+
+void TestDraftWidget::standTravelSetsTheRange()
+{
+    FixedStandInfo stand;
+    stand.info.travelMm = 500.0;
+    stand.info.travelIn = 19.7;
+    DraftWidget panel;
+    panel.updateFromStandInfo();
+    QCOMPARE(panel.maxTravel(), 300.0);  // no stand yet
+
+    panel.setStandInfoGetter(&stand);
+    panel.updateFromStandInfo();
+    QCOMPARE(panel.maxTravel(), 500.0);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->maximum(), 500.0);
+    QCOMPARE(child<QLabel>(panel, "currentLengthLabel")->text(), QStringLiteral("500 mm"));
+    release(child<QSlider>(panel, "demandedPosSlider"), 50000);
+    QSignalSpy sent(&panel, &DraftWidget::parametersChanged);
+    release(child<QSlider>(panel, "demandedPosSlider"), 20000);
+    QCOMPARE(sent.at(0).at(0).toDouble(), 100.0);
+}
+
+void TestDraftWidget::savedSpeed_data()
+{
+    QTest::addColumn<QVariant>("speed");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("nothing stored") << QVariant() << QString() << 300.0;
+    QTest::newRow("metric") << QVariant(120.5) << "mm/min" << 120.5;
+    QTest::newRow("imperial, limited by the box") << QVariant(12.0) << "in/min" << 300.0;
+    QTest::newRow("imperial within the range") << QVariant(2.0) << "in/min" << 50.8;
+    QTest::newRow("no number") << QVariant(QStringLiteral("fast")) << "mm/min" << 300.0;
+}
+
+void TestDraftWidget::savedSpeed()
+{
+    QFETCH(QVariant, speed);
+    QFETCH(QString, unit);
+    QFETCH(double, shown);
+    if (speed.isValid()) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("ManualMode/speed_val"), speed);
+        settings.setValue(QStringLiteral("ManualMode/speed_unit"), unit);
+    }
+    DraftWidget panel;
+    auto* box = child<QDoubleSpinBox>(panel, "demandedSpeedSpinBox");
+    QCOMPARE(box->value(), shown);
+    QCOMPARE(child<QSlider>(panel, "speedSlider")->value(),
+             int((shown - 10.0) / 290.0 * 100000));
+}
+
+void TestDraftWidget::resultsShowAndFirstSetsTheTarget()
+{
+    DraftWidget panel;
+    QSignalSpy sent(&panel, &DraftWidget::parametersChanged);
+    panel.inputResult(result(75.0, 12.345678, 3.5));
+    QCOMPARE(child<QLineEdit>(panel, "currentPos")->text(), QStringLiteral("75"));
+    QCOMPARE(child<QLineEdit>(panel, "currentForc")->text(), QStringLiteral("12.3457"));
+    QCOMPARE(child<QLineEdit>(panel, "currentDist")->text(), QStringLiteral("3.5"));
+    QCOMPARE(child<QSlider>(panel, "currentPosSlider")->value(), 25000);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->value(), 75.0);
+    QCOMPARE(child<QSlider>(panel, "demandedPosSlider")->value(), 25000);
+
+    // Later results leave the target alone.
+    panel.inputResult(result(100.1, std::nullopt));
+    QCOMPARE(child<QLineEdit>(panel, "currentForc")->text(), QStringLiteral("?"));
+    QCOMPARE(child<QSlider>(panel, "currentPosSlider")->value(), 33366);
+    QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->value(), 75.0);
+    QVERIFY(sent.isEmpty());
+}
+
+void TestDraftWidget::polish()
+{
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/i18n/polish.qm")));
+    DraftWidget panel;
+    QCoreApplication::installTranslator(&polish);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(child<QLabel>(panel, "demanedLabel")->text(), QStringLiteral("Zadane"));
+    QCOMPARE(child<QLabel>(panel, "devideLabel")->text(), QStringLiteral("Urządzenie"));
+    QCOMPARE(child<QLabel>(panel, "currentForceLabel")->text(), QStringLiteral("Siła:"));
+    // Value labels keep their values through the change.
+    QCOMPARE(child<QLabel>(panel, "demandedLengthLabel")->text(), QStringLiteral("300 mm"));
+    QCOMPARE(child<QLabel>(panel, "maxSpeedLabel")->text(), QStringLiteral("300 mm/min"));
+    QCoreApplication::removeTranslator(&polish);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(child<QLabel>(panel, "demanedLabel")->text(), QStringLiteral("Set"));
+}
+
+QTEST_MAIN(TestDraftWidget)
+#include "tst_draftwidget.moc"

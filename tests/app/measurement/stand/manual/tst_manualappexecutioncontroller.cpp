@@ -1,0 +1,317 @@
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/measurement/stand/manual/DraftWidget.h"
+#include "app/measurement/stand/manual/IntervalBoxWrapper.h"
+#include "app/measurement/stand/manual/ManualAppExecutionController.h"
+#include "app/shell/messages/MessageBoxManager.h"
+#include "tests/app/measurement/stand/ScriptedCleaner.h"
+#include "tests/support/RecordingMessageBoxHandler.h"
+#include "tests/support/device/ConnectedStandController.h"
+#include "tests/app/measurement/stand/StandViewTestSettings.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Ryn::Stand::HLStandController;
+using Ryn::Stand::ManualAppExecutionController;
+
+namespace {
+
+// Manual mode over the real stand controller and a simulated stand on a
+// pty, wired as the stand view wires it.
+struct Fixture
+{
+    Fixture()
+    {
+        intervalBox.setRange(4, 10000);
+        intervalBox.setValue(50);
+        wrapper.setBox(&intervalBox);
+        QObject::connect(&bench.controller, &HLStandController::resultReceived, &controller,
+                         &ManualAppExecutionController::inputResult);
+        QObject::connect(&bench.controller, &HLStandController::resultReceived, &panel,
+                         &DraftWidget::inputResult);
+        QObject::connect(&panel, &DraftWidget::parametersChanged, &controller,
+                         &ManualAppExecutionController::onPosSpeedChanged);
+    }
+
+    bool connectAndShow()
+    {
+        if (!bench.connect())
+            return false;
+        bench.stand->clearReceived();
+        panel.show();
+        return listening();
+    }
+
+    bool listening()
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return bench.controller.state() == HLStandController::ManualMode
+                    && bench.controller.transmissionState() == HLStandController::Listening;
+            },
+            3000);
+    }
+
+    QList<QByteArray> wire(const QByteArray& prefix) const
+    {
+        QList<QByteArray> lines;
+        for (const auto& line : bench.stand->receivedLines())
+            if (line.data.startsWith(prefix))
+                lines << line.data;
+        return lines;
+    }
+
+    TestSupport::ConnectedStandController bench{patientStandTimings()};
+    RecordingMessageBoxHandler boxes;
+    Ryn::MessageBoxManager messages{boxes};
+    QSpinBox intervalBox;
+    Ryn::Stand::IntervalBoxWrapper wrapper;
+    DraftWidget panel;
+    ScriptedCleaner cleaner;
+    ManualAppExecutionController controller{{bench.controller, messages, wrapper, panel, cleaner}};
+};
+
+} // namespace
+
+class TestManualAppExecutionController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QSettings().clear(); }
+
+    void showingStartsTransmissionAndHidingStopsIt();
+    void readyWhileShownStartsTransmission();
+    void recordingKeepsTransmissionWhileHidden();
+    void startNeedsManualModeAndAValidForce();
+    void startAsksOnceAfterConstructionOrLoad();
+    void intervalChangeReachesTheStand();
+    void intervalChangeWhileHiddenSendsNothing();
+    void panelTargetReachesTheStand();
+    void emergencyForceStopsAndResetDoesNothing();
+    void programRunKeepsTheIntervalLocked();
+
+private:
+    QTemporaryDir m_settingsDir;
+};
+
+void TestManualAppExecutionController::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    useSettingsIn(m_settingsDir.path());
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
+}
+
+void TestManualAppExecutionController::showingStartsTransmissionAndHidingStopsIt()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    QCOMPARE(f.wire("SetSendingConfig"), QList<QByteArray>{"SetSendingConfig(fptm,50)"});
+    QTRY_VERIFY(f.bench.stand->isStreaming());
+    // The first result moves the target to the crosshead.
+    QTRY_COMPARE(f.panel.findChild<QDoubleSpinBox*>("demandedPosSpinBox")->value(), 0.25);
+
+    // Shown again while transmitting: nothing new is asked.
+    f.controller.onWidgetShow();
+    QCOMPARE(f.wire("StartSending").size(), 1);
+
+    f.panel.hide();
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QVERIFY(!f.bench.stand->isStreaming());
+    QCOMPARE(f.wire("StopSending").size(), 1);
+}
+
+void TestManualAppExecutionController::readyWhileShownStartsTransmission()
+{
+    Fixture f;
+    f.panel.show();
+    QVERIFY(f.bench.connect());  // the stand's first ready
+    QVERIFY(f.listening());
+
+    // Hidden: a ready starts nothing.
+    f.panel.hide();
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    f.bench.stand->clearReceived();
+    QSignalSpy ready(&f.bench.controller, &HLStandController::ready);
+    f.bench.controller.loadAppInfo(App::Peak);
+    QVERIFY(ready.wait(3000));
+    QTest::qWait(100);
+    QVERIFY(f.wire("StartSending").isEmpty());
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+}
+
+void TestManualAppExecutionController::recordingKeepsTransmissionWhileHidden()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    QSignalSpy state(&f.controller, &ManualAppExecutionController::stateChanged);
+    QTRY_VERIFY(f.panel.findChild<QLineEdit*>("currentForc")->text() != QString());
+    f.controller.requestStart();
+    QCOMPARE(state.size(), 1);
+    QCOMPARE(state.at(0).at(0).toBool(), true);
+    QVERIFY(!f.intervalBox.isEnabled());
+
+    f.panel.hide();
+    QTest::qWait(150);
+    QVERIFY(f.bench.stand->isStreaming());
+    QVERIFY(f.wire("StopSending").isEmpty());
+
+    // Stop works in any state and only ends the recording.
+    f.controller.requestStop();
+    QCOMPARE(state.size(), 2);
+    QCOMPARE(state.at(1).at(0).toBool(), false);
+    QVERIFY(f.intervalBox.isEnabled());
+    QVERIFY(f.bench.stand->isStreaming());
+    f.controller.requestStop();
+    QCOMPARE(state.size(), 3);
+}
+
+void TestManualAppExecutionController::startNeedsManualModeAndAValidForce()
+{
+    Fixture f;
+    QSignalSpy state(&f.controller, &ManualAppExecutionController::stateChanged);
+    QVERIFY(f.bench.connect());
+    // Not in manual mode: nothing, not even the warning.
+    f.controller.requestStart();
+    QVERIFY(state.isEmpty());
+    QVERIFY(f.boxes.requests.isEmpty());
+
+    // Transmitting, but the stand reports no force.
+    f.bench.stand->setStreamsRuns(false);
+    f.panel.show();
+    QVERIFY(f.listening());
+    f.controller.requestStart();  // no result yet
+    QCOMPARE(f.boxes.requests.size(), 1);
+    QCOMPARE(f.boxes.requests.at(0).text, QStringLiteral("Force gauge not connected to a stand!"));
+    QCOMPARE(f.cleaner.asked, 0);
+    QVERIFY(state.isEmpty());
+
+    QTRY_VERIFY(!f.panel.findChild<QLineEdit*>("currentForc")->text().isEmpty());
+    f.panel.hide();
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    f.bench.stand->sendLine("? N;1.00 mm;1.00 mm;100 ms");
+    QTRY_COMPARE(f.panel.findChild<QLineEdit*>("currentForc")->text(), QStringLiteral("?"));
+    f.panel.show();
+    QVERIFY(f.listening());
+    f.controller.requestStart();
+    QCOMPARE(f.boxes.requests.size(), 2);
+    QVERIFY(state.isEmpty());
+}
+
+void TestManualAppExecutionController::startAsksOnceAfterConstructionOrLoad()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    QTRY_VERIFY(!f.panel.findChild<QLineEdit*>("currentForc")->text().isEmpty());
+    QSignalSpy state(&f.controller, &ManualAppExecutionController::stateChanged);
+
+    f.cleaner.answer = false;
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 1);
+    QVERIFY(state.isEmpty());
+    QVERIFY(f.intervalBox.isEnabled());
+
+    f.cleaner.answer = true;
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 2);
+    QCOMPARE(state.size(), 1);
+    f.controller.requestStop();
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 2);
+
+    f.controller.requestStop();
+    f.controller.markDataLoaded();
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 3);
+}
+
+void TestManualAppExecutionController::intervalChangeReachesTheStand()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    QSignalSpy set(&f.bench.controller, &HLStandController::intervalSet);
+    f.intervalBox.setValue(120);
+    QVERIFY(!f.intervalBox.isEnabled());
+    QVERIFY(set.wait(3000));
+    QVERIFY(f.intervalBox.isEnabled());
+    QCOMPARE(f.bench.stand->sendingInterval(), 120u);
+    QCOMPARE(f.wire("SetSendingConfig").last(), QByteArray("SetSendingConfig(fptm,120)"));
+
+    // A change the stand refuses gives the box back too.
+    f.bench.stand->replaceNext("SetSendingConfig(fptm,130)",
+                               TestSupport::LineDeviceSimulator::Reply::lines({"E5 (No supply)"}));
+    QSignalSpy errors(&f.bench.controller, &HLStandController::error);
+    f.intervalBox.setValue(130);
+    QVERIFY(!f.intervalBox.isEnabled());
+    QVERIFY(errors.wait(3000));
+    QVERIFY(f.intervalBox.isEnabled());
+}
+
+void TestManualAppExecutionController::intervalChangeWhileHiddenSendsNothing()
+{
+    Fixture f;
+    QVERIFY(f.bench.connect());
+    f.bench.stand->clearReceived();
+    f.intervalBox.setValue(200);
+    QVERIFY(f.intervalBox.isEnabled());
+
+    // Shown, but the stand does not transmit yet: nothing to change, the box stays free.
+    f.panel.show();
+    f.intervalBox.setValue(210);
+    QVERIFY(f.intervalBox.isEnabled());
+    QVERIFY(f.listening());
+    QCOMPARE(f.wire("SetSendingConfig"), QList<QByteArray>{"SetSendingConfig(fptm,200)"});
+}
+
+void TestManualAppExecutionController::panelTargetReachesTheStand()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    auto* target = f.panel.findChild<QSlider*>("demandedPosSlider");
+    auto* speed = f.panel.findChild<QSlider*>("speedSlider");
+    speed->setValue(50000);
+    target->setValue(50000);
+    emit target->sliderReleased();
+    QTRY_COMPARE(f.bench.stand->positionArguments(), QByteArray("150,155"));
+}
+
+void TestManualAppExecutionController::emergencyForceStopsAndResetDoesNothing()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    f.controller.requestReset();
+    QTest::qWait(100);
+    QVERIFY(f.wire("Stop(").isEmpty());
+    QVERIFY(f.wire("Reset").isEmpty());
+    f.controller.requestEmergency();
+    QCOMPARE(f.bench.controller.state(), HLStandController::ForceStopping);
+    QTRY_COMPARE(f.wire("Stop()").size(), 1);
+    // Manual mode goes on after the force stop.
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::ManualMode);
+}
+
+void TestManualAppExecutionController::programRunKeepsTheIntervalLocked()
+{
+    Fixture f;
+    QVERIFY(f.bench.connect());
+    f.bench.stand->storeProfile('P', 1, "one,M,1,2,3,4,D,N");
+    f.bench.stand->setStreamsRuns(false);
+    // The program controls lock the shared box for a program run; its
+    // interval report is not the manual panel's to answer.
+    f.intervalBox.setEnabled(false);
+    QSignalSpy set(&f.bench.controller, &HLStandController::intervalSet);
+    f.bench.controller.start(App::Peak, 0, 100);
+    QVERIFY(set.wait(3000));
+    QVERIFY(!f.intervalBox.isEnabled());
+}
+
+QTEST_MAIN(TestManualAppExecutionController)
+#include "tst_manualappexecutioncontroller.moc"
