@@ -70,6 +70,8 @@ morvane_layer(CommonWindow        common/shell/window             USES CommonTab
 # The firmware dialog, and the terminal tab with its communication log view.
 morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES CommonFirmware CommonMessages CommonFiles CommonStyle LIBS Qt5::Widgets Qt5::SerialPort)
 morvane_layer(CommonTerminal      common/shell/terminal           USES CommonTabs CommonClose CommonNotices CommonTables CommonCsv CommonImportExport CommonWidgets CommonCoders CommonDevice LIBS Qt5::Widgets)
+# The shared composition root: the shared services, the communication stack and the close sequence.
+morvane_layer(CommonContext       common/shell/context            USES CommonStack CommonTerminal CommonWindow CommonSearchSettings CommonCsvSettings LIBS Qt5::Widgets)
 # The search tab: the found-device table, the no-device and tutorial dialogs, the tab page and its controller.
 morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages                             LIBS Qt5::Widgets)
 morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs LIBS Qt5::Widgets)
@@ -110,7 +112,7 @@ morvane_layer(RynWindow           app/shell/window                USES CommonWin
 morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell              LIBS Qt5::Widgets)
 morvane_layer(RynTerminal         app/shell/terminal              USES CommonTerminal RynShell                    LIBS Qt5::Widgets)
 # The stand configuration tab: its form, controllers and page.
-morvane_layer(RynStandConfig      app/stand/config                USES RynEditors RynProgramBoxes RynControllers RynMessages CommonTabs CommonClose CommonFiles CommonStyle CommonRecords LIBS Qt5::Widgets)
+morvane_layer(RynStandConfig      app/stand/config                USES RynEditors RynProgramBoxes RynControllers RynMessages RynShell CommonTabs CommonClose CommonFiles CommonStyle CommonRecords LIBS Qt5::Widgets)
 # The gauge tab's view of the gauge controller: live samples and the SD card.
 morvane_layer(RynGaugeView        app/communication/gaugeview     USES RynControllers                             LIBS Qt5::Core)
 # The device side of the program: controllers over device objects, registered for connecting.
@@ -126,3 +128,7 @@ morvane_layer(RynGaugeRun         app/measurement/gauge           USES RynMeasur
 morvane_layer(RynGaugeTab         app/measurement/gauge/tab       USES RynGaugeRun RynGaugeSd RynReports RynTabTexts RynShell RynStandConfig CommonTabs LIBS Qt5::Widgets)
 # The application settings tab: the CSV separators, its controller and bundle.
 morvane_layer(RynAppSettings      app/shell/settings              USES CommonCsvSettings CommonTabs                LIBS Qt5::Widgets)
+# The application's composition root: device context, pages, handlers and the close guard.
+morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts CommonContext LIBS Qt5::Widgets)
+# The program's entry function: start-up and shut-down around the event loop.
+morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)

@@ -325,7 +325,11 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
         setReady();
         break;
     case Configurator::ProfileUpload:
-        if (!success && ExecError::fromVariant(err).data.toInt() == -1) {
+        // Nothing is on the stand when the profile's own line was refused
+        // or never sent: no read-back.
+        if (!success
+            && (ExecError::fromVariant(err).code == ExecError::ProfileWrite
+                || ExecError::fromVariant(err).data.toInt() == -1)) {
             emit error(err);
             setReady();
             break;

@@ -95,15 +95,13 @@ void Configurator::onProfileUploadFinished(bool success, QVariant error)
         return;
     }
     const ExecError received = ExecError::fromVariant(error);
-    ExecError translated{ExecError::ProfileUpload, {}, received.status};
-    if (received.code == ExecError::ProfileWrite) {
-        translated.data = -1;
-    } else if (received.code == ExecError::StepWrite) {
-        translated.data = received.data;
-    } else {
+    // A refused step becomes the upload's failure at that step; a refused
+    // profile line keeps its own id and the profile's number.
+    if (received.code != ExecError::StepWrite) {
         emit finished(ProfileUpload, false, error);
         return;
     }
+    const ExecError translated{ExecError::ProfileUpload, received.data, received.status};
     emit finished(ProfileUpload, false, translated.toVariant());
 }
 

@@ -42,7 +42,9 @@ void ProfileSetter::onProfileFinished()
 {
     if (m_request.hasError()) {
         emit readyToRemove();
-        emit finished(false, ExecError{ExecError::ProfileWrite, {}, m_request.status()}
+        // The number as the stand counts its profiles, for the message.
+        const int profileNumber = int(m_profileIndex) + 1;
+        emit finished(false, ExecError{ExecError::ProfileWrite, profileNumber, m_request.status()}
                                  .toVariant());
         return;
     }

@@ -71,9 +71,8 @@ void ErrorHandler::showMessage(const ExecError& error, const QString& details)
     case kProfileParsing: m_messages.showProfileParsingFailed(); break;
     case ExecError::ProfileLoad: m_messages.showLoadProfileFailed(number, details); break;
     case ExecError::StepLoad: m_messages.showLoadStepFailed(number, details); break;
-    // Writing a profile's main information carries no number: it is the
-    // upload failing before any step, not a profile that could not be read.
-    case ExecError::ProfileWrite: m_messages.showProfileUploadFailed(-1, details); break;
+    // The upload failed before any step: the profile it was written to.
+    case ExecError::ProfileWrite: m_messages.showProfileWriteFailed(number, details); break;
     case ExecError::StepWrite: m_messages.showLoadStepFailed(number, details); break;
     case ExecError::ProfileUpload: m_messages.showProfileUploadFailed(number, details); break;
     case ExecError::ProfileCount: m_messages.showLoadProfileCountFailed(details); break;

@@ -8,9 +8,9 @@
 
 namespace Ryn {
 
-GuiTabsEnabler::GuiTabsEnabler(Common::AbstractGuiTab& search, Common::AbstractGuiTab& standView,
-                               Common::AbstractGuiTab& standConfig,
-                               Common::AbstractGuiTab& forceGauge)
+GuiTabsEnabler::GuiTabsEnabler(Common::AbstractGuiTab* search, Common::AbstractGuiTab* standView,
+                               Common::AbstractGuiTab* standConfig,
+                               Common::AbstractGuiTab* forceGauge)
     : m_search(search),
       m_standView(standView),
       m_standConfig(standConfig),
@@ -34,16 +34,18 @@ void GuiTabsEnabler::setRunning(bool running)
 
 void GuiTabsEnabler::enableAll()
 {
-    for (Common::AbstractGuiTab* tab : {&m_search, &m_standView, &m_standConfig, &m_forceGauge})
-        enable(*tab, true);
+    for (Common::AbstractGuiTab* tab : {m_search, m_standView, m_standConfig, m_forceGauge})
+        enable(tab, true);
 }
 
-void GuiTabsEnabler::enable(Common::AbstractGuiTab& tab, bool enabled)
+void GuiTabsEnabler::enable(Common::AbstractGuiTab* tab, bool enabled)
 {
-    if (tab.menuAction())
-        tab.menuAction()->setEnabled(enabled);
-    if (tab.tabButton())
-        tab.tabButton()->setEnabled(enabled);
+    if (!tab)
+        return;
+    if (tab->menuAction())
+        tab->menuAction()->setEnabled(enabled);
+    if (tab->tabButton())
+        tab->tabButton()->setEnabled(enabled);
 }
 
 } // namespace Ryn

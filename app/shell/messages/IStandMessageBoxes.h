@@ -16,6 +16,8 @@ public:
     virtual void showLoadStepFailed(int number, const QString& details) = 0;
     // failedStep counts from 0; negative when no step is concerned.
     virtual void showProfileUploadFailed(int failedStep, const QString& details) = 0;
+    // The profile's own line was refused: the number is the stand's profile number.
+    virtual void showProfileWriteFailed(int profileNumber, const QString& details) = 0;
     virtual void showLoadProfileCountFailed(const QString& details) = 0;
     virtual void showLoadProfileIdFailed(int number, const QString& details) = 0;
     virtual void showLoadMaxStepCountFailed(const QString& details) = 0;

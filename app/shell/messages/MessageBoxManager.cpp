@@ -100,6 +100,11 @@ void MessageBoxManager::showProfileUploadFailed(int failedStep, const QString& d
     showWithDetails(message, details);
 }
 
+void MessageBoxManager::showProfileWriteFailed(int profileNumber, const QString& details)
+{
+    showWithDetails(numbered(tr("Could not upload profile number:"), profileNumber), details);
+}
+
 void MessageBoxManager::showLoadProfileCountFailed(const QString& details)
 {
     showWithDetails(tr("Could not load profile count!"), details);

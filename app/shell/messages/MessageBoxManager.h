@@ -29,6 +29,7 @@ public:
     void showLoadProfileFailed(int number, const QString& details) override;
     void showLoadStepFailed(int number, const QString& details) override;
     void showProfileUploadFailed(int failedStep, const QString& details) override;
+    void showProfileWriteFailed(int profileNumber, const QString& details) override;
     void showLoadProfileCountFailed(const QString& details) override;
     void showLoadProfileIdFailed(int number, const QString& details) override;
     void showLoadMaxStepCountFailed(const QString& details) override;

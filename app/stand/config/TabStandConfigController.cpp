@@ -1,23 +1,37 @@
 #include "app/stand/config/TabStandConfigController.h"
 
 #include "app/communication/controllers/HLStandController.h"
+#include "app/shell/IControllerDeps.h"
+#include "app/shell/messages/IMessageBoxes.h"
 #include "app/shell/messages/IStandMessageBoxes.h"
 #include "app/stand/config/CConfigWidget.h"
 #include "app/stand/config/ITabConfig.h"
 #include "app/stand/programs/AppJsonSerializer.h"
 #include "app/stand/programs/Deserializer.h"
 #include "common/data/files/JsonFile.h"
+#include "common/shell/messages/IMessageBoxControllerDeps.h"
 
 #include <QJsonObject>
 
 namespace Ryn {
 
-TabStandConfigController::TabStandConfigController(const Deps& deps)
-    : m_deps(deps)
-    , m_checker(deps.unsavedWorkspace, m_workspace)
+TabStandConfigController::Deps TabStandConfigController::depsOf(IControllerDeps& deps,
+                                                               const IStandInfoGetter& standInfo,
+                                                               Stand::HLStandController& stand)
+{
+    Common::IMessageBoxControllerDeps& boxes = deps.commonMessageBoxes();
+    return {deps.fileUtilFactory(), boxes.jsonMessages(), boxes.unsavedWorkspaceMessages(),
+            deps.messageBoxes().standMessages(), standInfo, stand};
+}
+
+TabStandConfigController::TabStandConfigController(IControllerDeps& deps,
+                                                   const IStandInfoGetter& standInfo,
+                                                   Stand::HLStandController& stand)
+    : m_deps(depsOf(deps, standInfo, stand))
+    , m_checker(m_deps.unsavedWorkspace, m_workspace)
     , m_currentApp(App::Peak)
-    , m_widgetController(deps.standInfo, m_currentApp, deps.unsavedWorkspace, m_workspace,
-                         deps.stand)
+    , m_widgetController(m_deps.standInfo, m_currentApp, m_deps.unsavedWorkspace, m_workspace,
+                         m_deps.stand)
     , m_appChanger(m_currentApp, m_widgetController, m_checker)
     , m_configWidget(new CConfigWidget(m_widgetController))
 {

@@ -21,6 +21,7 @@ class IMessageBoxesUnsavedWorkspace;
 
 namespace Ryn {
 
+class IControllerDeps;
 class IStandInfoGetter;
 
 namespace Stand {
@@ -37,17 +38,8 @@ class TabStandConfigController : public ITabConfigController,
 public:
     static constexpr const char* kDocumentName = "StandWorkspace";
 
-    struct Deps
-    {
-        const Common::IFileUtilFactory& files;
-        Common::IMessageBoxesJson& jsonMessages;
-        Common::IMessageBoxesUnsavedWorkspace& unsavedWorkspace;
-        Stand::IMessageBoxes& standMessages;
-        const IStandInfoGetter& standInfo;
-        Stand::HLStandController& stand;
-    };
-
-    explicit TabStandConfigController(const Deps& deps);
+    TabStandConfigController(IControllerDeps& deps, const IStandInfoGetter& standInfo,
+                             Stand::HLStandController& stand);
     ~TabStandConfigController() override;
 
     void setTab(ITabConfig* tab) override;
@@ -67,6 +59,20 @@ public:
     Stand::CurrentApp& currentApp() { return m_currentApp; }
 
 private:
+    // What the controller keeps of the application's bundle.
+    struct Deps
+    {
+        const Common::IFileUtilFactory& files;
+        Common::IMessageBoxesJson& jsonMessages;
+        Common::IMessageBoxesUnsavedWorkspace& unsavedWorkspace;
+        Stand::IMessageBoxes& standMessages;
+        const IStandInfoGetter& standInfo;
+        Stand::HLStandController& stand;
+    };
+
+    static Deps depsOf(IControllerDeps& deps, const IStandInfoGetter& standInfo,
+                       Stand::HLStandController& stand);
+
     Deps m_deps;
     Common::Workspace m_workspace;
     UnsavedChangesCheckerN m_checker;

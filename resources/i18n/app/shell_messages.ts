@@ -32,6 +32,10 @@
         <translation>Analiza profilu nie powiodła się!</translation>
     </message>
     <message>
+        <source>Could not upload profile number:</source>
+        <translation>Nie udało się wysłać profilu numer:</translation>
+    </message>
+    <message>
         <source>Could not load profile number:</source>
         <translation>Nie udało się wczytać profilu numer:</translation>
     </message>

@@ -398,7 +398,7 @@ void TestHLStandController::uploadProfileReadsItBack_data()
         << QStringList{"", "Three steps", ""} << true;
     QTest::newRow("the header fails")
         << QByteArray("SetProfile(S,2,Three steps,M,0,1,3,N,N)")
-        << QStringList{"text:Uploading profile", "error(7,2,2)", "text:Ready", "ready"}
+        << QStringList{"text:Uploading profile", "error(5,2,2)", "text:Ready", "ready"}
         << QStringList{"", "", ""} << false;
 }
 

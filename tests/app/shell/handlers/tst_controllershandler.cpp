@@ -50,7 +50,7 @@ struct Fixture
     Fixture()
         : manager(boxes),
           errors(manager),
-          tabs(search, standView, standConfig, forceGauge),
+          tabs(&search, &standView, &standConfig, &forceGauge),
           handler(status, deviceType, manager, errors, tabs, dispatcher)
     {
     }
@@ -125,6 +125,15 @@ void TestControllersHandler::pagesFollowDeviceTypeAndRunning()
     f.tabs.setConnectedDeviceType(0);
     f.tabs.enableAll();
     QCOMPARE(f.pages(), QStringLiteral("++++"));
+
+    // Pages the program does not show are left out; the others still follow.
+    Page gauge;
+    Ryn::GuiTabsEnabler partial(nullptr, nullptr, nullptr, &gauge);
+    partial.setConnectedDeviceType(1);
+    QVERIFY(gauge.unreachable());
+    partial.setRunning(true);
+    partial.enableAll();
+    QVERIFY(gauge.reachable());
 }
 
 void TestControllersHandler::failuresBecomeMessages()

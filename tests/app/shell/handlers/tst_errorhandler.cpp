@@ -54,9 +54,9 @@ void TestErrorHandler::messages_data()
                                << "Could not load step number: 3!" + kDetails + "Command was not sent!";
     QTest::newRow("step write names the step") << errorOf(6, 2, ExecStatus::TimedOut)
                                                << "Could not load step number: 2!" + kDetails + "Command timed out!";
-    QTest::newRow("profile write is an upload failure, not profile -1")
-        << errorOf(5, {}, ExecStatus::TimedOut)
-        << "Profile upload to device failed!" + kDetails + "Command timed out!";
+    QTest::newRow("profile write names the profile, not -1")
+        << errorOf(5, 2, ExecStatus::TimedOut)
+        << "Could not upload profile number: 2!" + kDetails + "Command timed out!";
     QTest::newRow("upload before any step") << errorOf(7, -1, ExecStatus::Failed)
                                             << "Profile upload to device failed!" + kDetails + "Command failed!";
     QTest::newRow("no error kind: message without details")

@@ -55,6 +55,9 @@ void TestMessageBoxManager::messages_data()
                               << "Could not load profile number: 7!";
     QTest::newRow("numbered id") << Call([](auto& m) { m.showLoadProfileIdFailed(2, "Command timed out!"); })
                                  << "Could not load profile id number: 2!" + timedOut;
+    QTest::newRow("profile line refused")
+        << Call([](auto& m) { m.showProfileWriteFailed(3, "Command timed out!"); })
+        << "Could not upload profile number: 3!" + timedOut;
     QTest::newRow("upload, no step")
         << Call([](auto& m) { m.showProfileUploadFailed(-1, QString()); }) << "Profile upload to device failed!";
     QTest::newRow("upload, first step")

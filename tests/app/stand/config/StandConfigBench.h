@@ -3,17 +3,25 @@
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/tasks/TaskManager.h"
 #include "app/measurement/texts/TabConfigTranslationProvider.h"
+#include "app/shell/IControllerDeps.h"
+#include "app/shell/messages/IMessageBoxes.h"
 #include "app/shell/messages/IStandMessageBoxes.h"
+#include "app/shell/messages/MessageBoxManager.h"
 #include "app/stand/config/CConfigWidget.h"
 #include "app/stand/config/CTabStandConfig.h"
 #include "app/stand/config/TabStandConfigController.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
 #include "common/data/files/FileUtilFactory.h"
 #include "common/data/widgets/GetSetInterface.h"
+#include "common/data/csv/CsvControllerDeps.h"
+#include "common/shell/messages/IMessageBoxControllerDeps.h"
+#include "common/shell/messages/MessageBoxQueue.h"
+#include "common/shell/messages/MessageBoxesAggregated.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "common/shell/messages/IMessageBoxesUnsavedWorkspace.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
+#include "tests/support/RecordingMessageBoxHandler.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QComboBox>
@@ -46,6 +54,7 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     void showLoadProfileFailed(int, const QString&) override {}
     void showLoadStepFailed(int, const QString&) override {}
     void showProfileUploadFailed(int, const QString&) override {}
+    void showProfileWriteFailed(int, const QString&) override {}
     void showLoadProfileCountFailed(const QString&) override {}
     void showLoadProfileIdFailed(int, const QString&) override {}
     void showLoadMaxStepCountFailed(const QString&) override {}
@@ -58,6 +67,46 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     void showStopStandFailed(const QString&) override {}
     void showStopProfileFailed(const QString&) override {}
     bool askMoveToHome() override { return false; }
+};
+
+// The application's bundle as the configuration tab meets it: file and JSON
+// messages recorded, questions answered from the script, the other boxes
+// recorded.
+struct ConfigDeps : Ryn::IControllerDeps, Ryn::IMessageBoxes, Common::IMessageBoxControllerDeps
+{
+    ConfigDeps(RecordingFileMessages& fileMessages, ConfigQuestions& questions)
+        : fileMessages(fileMessages), questions(questions), files(fileMessages)
+    {
+    }
+
+    Common::IMessageBoxQueue& messageBoxQueue() override { return queue; }
+    Ryn::IMessageBoxes& messageBoxes() override { return *this; }
+    Common::Communication::Encoding::ICoder* defaultCoder() override { return nullptr; }
+    Common::ICsvControllerDeps& csvControllerDeps() override { return csv; }
+    Common::IMessageBoxControllerDeps& commonMessageBoxes() override { return *this; }
+    Common::IFileUtilFactory& fileUtilFactory() override { return files; }
+
+    Ryn::Stand::IMessageBoxes& standMessages() override { return questions; }
+    Ryn::Fg::IMessageBoxes& forceGaugeMessages() override { return gaugeMessages; }
+
+    Common::IMessageBoxesTerminal& terminalMessages() override { return others; }
+    Common::INothingtoSaveMessageBox& nothingToSaveMessage() override { return others; }
+    Common::IClearDataMessageBox& clearDataMessage() override { return others; }
+    Common::IMessageBoxesJson& jsonMessages() override { return fileMessages; }
+    Common::IMessageBoxesEncoding& encodingMessages() override { return others; }
+    Common::IMessageBoxFirmware& firmwareMessages() override { return others; }
+    Common::IMessageExportMessageBoxes& exportMessages() override { return others; }
+    Common::IMessageBoxesUnsavedResults& unsavedResultsMessages() override { return others; }
+    Common::IMessageBoxesUnsavedWorkspace& unsavedWorkspaceMessages() override { return questions; }
+
+    RecordingFileMessages& fileMessages;
+    ConfigQuestions& questions;
+    Common::FileUtilFactory files;
+    RecordingMessageBoxHandler recorded;
+    Common::MessageBoxesAggregated others{recorded};
+    Ryn::MessageBoxManager gaugeMessages{recorded};
+    Common::MessageBoxQueue queue{recorded};
+    Common::CsvControllerDeps csv{recorded};
 };
 
 // The configuration tab and its controller over a stand controller that
@@ -111,11 +160,11 @@ struct StandConfigBench
     Ryn::TaskManager queue;
     Ryn::Stand::HLStandController stand{queue};
     RecordingFileMessages fileMessages;
-    Common::FileUtilFactory files{fileMessages};
     ConfigQuestions questions;
+    ConfigDeps deps{fileMessages, questions};
+    Common::FileUtilFactory& files = deps.files;
     TabConfigTranslationProvider texts{nullptr};
-    Ryn::TabStandConfigController controller{
-        {files, fileMessages, questions, questions, stand.standInfoGetter(), stand}};
+    Ryn::TabStandConfigController controller{deps, stand.standInfoGetter(), stand};
     CTabStandConfig tab{texts, controller};
     int readies = 0;
     int errors = 0;

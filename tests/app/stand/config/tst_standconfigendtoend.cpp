@@ -97,8 +97,7 @@ void TestStandConfigEndToEnd::stepProgramThroughFileAndStand()
     QVERIFY(!b.controller.workspace().value());
 
     // A fresh tab reads the same program back.
-    Ryn::TabStandConfigController fresh({b.files, b.fileMessages, b.questions, b.questions,
-                                         b.stand.standInfoGetter(), b.stand});
+    Ryn::TabStandConfigController fresh(b.deps, b.stand.standInfoGetter(), b.stand);
     CTabStandConfig freshTab(b.texts, fresh);
     fresh.attachConfigWidget();
     {

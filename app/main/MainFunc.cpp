@@ -1,0 +1,118 @@
+#include "app/main/MainFunc.h"
+
+#include "app/communication/codec/StandCodec.h"
+#include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/communication/tasks/ExecError.h"
+#include "app/search/CommunicationDepsContext.h"
+#include "app/shell/MainWindowTrProvider.h"
+#include "app/shell/context/MessageBoxContext.h"
+#include "app/shell/context/ProgramContext.h"
+#include "app/shell/context/ProgramOpts.h"
+#include "app/shell/window/MainWindow.h"
+#include "common/communication/coders/ICodersManager.h"
+#include "common/communication/coders/MultiCoder.h"
+#include "common/communication/records/RecordMetaTypes.h"
+#include "common/modules/ModuleMetaTypes.h"
+#include "common/shell/close/IClose.h"
+#include "common/shell/context/MessageBoxContext.h"
+#include "common/shell/context/ProgramContextCommon.h"
+
+#include <QApplication>
+#include <QHostAddress>
+#include <QSettings>
+
+namespace Ryn {
+
+namespace {
+
+const char* const kOrganizationName = "Varnek";
+const char* const kOrganizationDomain = "varnek.com";
+const char* const kApplicationName = "Varnek Morvane";
+const char* const kVersion = "25.09.15";
+const char* const kVersionKey = "Version";
+
+struct CodersCreationInfo
+{
+    std::function<void(Common::ICodersManager&)> registration;
+    int defaultCoderId;
+};
+
+// The terminal's coder: one multi-coder under id 0, on the device's code page.
+CodersCreationInfo s_getCodersCreationInfo()
+{
+    const int id = 0;
+    return {[id](Common::ICodersManager& coders) {
+                coders.addCoder(id);
+                coders.setCurrentCoder(id, Common::Communication::Encoding::MultiCoder::Device);
+            },
+            id};
+}
+
+// Before any thread starts, so queued signals across threads find them.
+void registerSharedValueTypes()
+{
+    qRegisterMetaType<QHostAddress>("QHostAddress");
+    Common::Communication::registerRecordMetaTypes();
+    Common::Communication::registerModuleMetaTypes();
+}
+
+void registerApplicationValueTypes()
+{
+    Communication::Stand::registerStandProtocolMetaTypes();
+    Communication::Stand::registerCodecMetaTypes();
+    Communication::Stand::registerTaskMetaTypes();
+}
+
+} // namespace
+
+int mainfunc(int argc, char** argv)
+{
+    return mainfunc(argc, argv, ProgramSeams());
+}
+
+int mainfunc(int argc, char** argv, const ProgramSeams& seams)
+{
+    registerSharedValueTypes();
+    // The resource bundles are compiled in and registered by static
+    // initialisation, before this function runs.
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QSettings settings;
+    settings.setValue(QString::fromLatin1(kVersionKey), QString::fromLatin1(kVersion));
+    registerApplicationValueTypes();
+
+    MainWindowTrProvider mainWindowTexts;
+    Common::MessageBoxContext commonMessageBoxes;
+    CommunicationDepsContext communicationDeps;
+    ProgramOpts programOpts;
+    const CodersCreationInfo coders = s_getCodersCreationInfo();
+    Common::ProgramContextCommon common({programOpts, commonMessageBoxes,
+                                         communicationDeps.searchInfo(),
+                                         communicationDeps.searchUtilsCreatorCreator(),
+                                         communicationDeps.baudRateSettings(), coders.registration,
+                                         coders.defaultCoderId, seams.ports});
+    MessageBoxContext messageBoxes(commonMessageBoxes.messageBoxHandler());
+    ProgramContext program(common, messageBoxes);
+    program.loadSettings();
+
+    MainWindow window({common.appRetranslator(), common.statusBarPreparator(), program.tabs(), {},
+                       [&program](std::unique_ptr<Common::IClose> close) {
+                           return program.tryClose(std::move(close));
+                       }},
+                      mainWindowTexts, program.mainWindowController());
+    common.setMainWindow(&window);
+    commonMessageBoxes.setTitle(QCoreApplication::applicationName());
+    window.show();
+    if (seams.started)
+        seams.started(common, program, window);
+    const int exitCode = QApplication::exec();
+
+    // The device objects go with the communication thread, before the
+    // window and the contexts that they report to.
+    common.stopCommunicationThread();
+    return exitCode;
+}
+
+} // namespace Ryn

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+namespace Common {
+class ProgramContextCommon;
+namespace Communication {
+class ISerialPortLister;
+}
+} // namespace Common
+
+namespace Ryn {
+
+class MainWindow;
+class ProgramContext;
+
+// What a test may put into the program: the serial ports the program sees,
+// and a look at the program once its window is shown, before the event loop.
+struct ProgramSeams
+{
+    const Common::Communication::ISerialPortLister* ports = nullptr;
+    std::function<void(Common::ProgramContextCommon&, ProgramContext&, MainWindow&)> started;
+};
+
+// The whole life of the program; returns the event loop's exit code.
+int mainfunc(int argc, char** argv);
+int mainfunc(int argc, char** argv, const ProgramSeams& seams);
+
+} // namespace Ryn

@@ -1,0 +1,156 @@
+#include "app/shell/context/ProgramContext.h"
+
+#include "app/shell/context/ConnectionStateChangeHandler.h"
+#include "app/shell/handlers/ControllersHandler.h"
+#include "app/shell/handlers/GuiTabsEnabler.h"
+#include "app/shell/messages/IMessageBoxes.h"
+#include "app/shell/terminal/TerminalDependencyCreator.h"
+#include "app/stand/config/CConfigWidget.h"
+#include "app/stand/config/CTabStandConfig.h"
+#include "common/shell/close/IClose.h"
+#include "common/shell/context/IProgramOpts.h"
+#include "common/shell/context/MessageBoxContext.h"
+#include "common/shell/context/ProgramContextCommon.h"
+#include "common/shell/terminal/TabTerminal.h"
+
+namespace Ryn {
+
+namespace {
+
+DeviceContext::Deps deviceDeps(Common::ProgramContextCommon& common)
+{
+    return {common.logger(), common.communicationThread(), common.targetManager(),
+            common.deviceDeps()};
+}
+
+TerminalSignalHandler::Deps terminalDeps(Common::ProgramContextCommon& common, DeviceContext& devices,
+                                         ConnectedDeviceType& deviceType)
+{
+    Common::MessageBoxContext& boxes = common.messageBoxContext();
+    return {*common.commonDeps().defaultCoder(),
+            boxes.encodingMessages(),
+            boxes.terminalMessages(),
+            devices.forcemeterController(),
+            devices.forcemeterController(),
+            devices.standController(),
+            devices.standController(),
+            deviceType};
+}
+
+} // namespace
+
+ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBoxes& messageBoxes)
+    : ProgramContext(common, messageBoxes, DeviceContext::Timings{})
+{
+}
+
+ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBoxes& messageBoxes,
+                               const DeviceContext::Timings& timings)
+    : m_common(common),
+      m_messageBoxes(messageBoxes),
+      m_deviceContext(deviceDeps(common), common.programOpts().echoCheckEnabled(), timings),
+      m_controllerDeps(common.messageBoxHandler(), common.commonDeps(), messageBoxes),
+      m_standConfigController(m_controllerDeps, m_deviceContext.standInfoGetter(),
+                              m_deviceContext.standController()),
+      m_errorHandler(messageBoxes.standMessages()),
+      m_terminalSignalHandler(terminalDeps(common, m_deviceContext, m_connectedDeviceType)),
+      m_firmwareUploadHandler(&common.messageBoxContext().firmwareMessages(),
+                              &m_deviceContext.standController(),
+                              &m_deviceContext.forcemeterController(),
+                              &m_deviceContext.standController(),
+                              &m_deviceContext.forcemeterController(), &m_connectedDeviceType,
+                              common.ports()),
+      m_mainWindowController(m_deviceContext.standController(), m_firmwareUploadHandler)
+{
+    createTabs();
+    m_tabsEnabler = std::make_unique<GuiTabsEnabler>(m_common.searchTab(), nullptr,
+                                                     m_tabStandConfig.data(), nullptr);
+    connectControllers();
+
+    m_connectionStateHandler = std::make_unique<ConnectionStateChangeHandler>(
+        ConnectionStateChangeHandler::Deps{m_common.statusBarStateHandler(),
+                                           {&m_standConfigController.connectionListener()},
+                                           m_connectedDeviceType,
+                                           m_deviceContext.forcemeterController(),
+                                           *m_tabsEnabler,
+                                           m_mainWindowController});
+    m_common.connectionStateDispatcher().setStateHandler(m_connectionStateHandler.get());
+
+    m_closeGuard.addChecker(&m_standConfigController.unsavedChangesChecker());
+
+    QObject::connect(&m_errorHandler, &ErrorHandler::resetHomePosition, &m_mainWindowController,
+                     &MainWindowBehaviourController::onHomePositionReset);
+
+    Common::IRetranslator& retranslator = m_common.commonDeps().retranslatorAdder();
+    retranslator.addRetranslatable(&m_deviceContext.stateTextRetranslator(false));
+    retranslator.addRetranslatable(&m_deviceContext.stateTextRetranslator(true));
+
+    Common::ConnectionSearchStopper& stopper = m_common.connectionSearchStopper();
+    m_common.programStopper().addFinishedCheck([&stopper] { return stopper.stopAndCheck(); });
+}
+
+ProgramContext::~ProgramContext()
+{
+    // Events reach no handler once it is gone.
+    m_common.connectionStateDispatcher().setStateHandler(nullptr);
+    // A page the window never took is still ours.
+    if (m_tabStandConfig && !m_tabStandConfig->parent())
+        delete m_tabStandConfig.data();
+}
+
+void ProgramContext::createTabs()
+{
+    m_tabStandConfig = new CTabStandConfig(m_tabConfigTexts, m_standConfigController.tabController());
+    m_standConfigController.tabController().attachConfigWidget();
+
+    TerminalDependencyCreator terminalCreator;
+    m_common.createTabTerminal(m_terminalSignalHandler.handler(), &terminalCreator);
+}
+
+void ProgramContext::connectControllers()
+{
+    m_controllersHandler = std::make_unique<ControllersHandler>(
+        m_common.statusBarTextSetter(), m_connectedDeviceType, m_messageBoxes.forceGaugeMessages(),
+        m_errorHandler, *m_tabsEnabler, m_disconnectionDispatcher);
+    ControllersHandler* handler = m_controllersHandler.get();
+    Stand::HLStandController* stand = &m_deviceContext.standController();
+    HLForcemeterController* gauge = &m_deviceContext.forcemeterController();
+    QObject::connect(stand, SIGNAL(disconnected()), handler, SLOT(onStandDisconnection()));
+    QObject::connect(stand, SIGNAL(runningStateChanged(bool)), handler,
+                     SLOT(onStandRunningStateChange(bool)));
+    QObject::connect(gauge, SIGNAL(stateText(QString)), handler, SLOT(onForcemeterStateChange(QString)));
+    QObject::connect(stand, SIGNAL(stateText(QString)), handler, SLOT(onStandStateChange(QString)));
+    QObject::connect(stand, SIGNAL(error(QVariant)), handler, SLOT(onStandError(QVariant)),
+                     Qt::QueuedConnection);
+    QObject::connect(gauge, SIGNAL(baudIntervalError(int,int)), handler,
+                     SLOT(onForcemeterErrorBaudInterval(int,int)));
+    QObject::connect(gauge, SIGNAL(queryIntervalError()), handler, SLOT(onForcemeterErrorQueryInterval()));
+    QObject::connect(gauge, SIGNAL(startError()), handler, SLOT(onForcemeterErrorStart()));
+    QObject::connect(gauge, SIGNAL(stopError()), handler, SLOT(onForcemeterErrorStop()));
+}
+
+void ProgramContext::loadSettings()
+{
+    m_common.loadSettings();
+}
+
+QList<Common::AbstractGuiTab*> ProgramContext::tabs() const
+{
+    QList<Common::AbstractGuiTab*> pages;
+    for (Common::AbstractGuiTab* page :
+         {m_common.searchTab(), static_cast<Common::AbstractGuiTab*>(m_tabStandConfig.data()),
+          static_cast<Common::AbstractGuiTab*>(m_common.terminalTab())}) {
+        if (page)
+            pages.append(page);
+    }
+    return pages;
+}
+
+bool ProgramContext::tryClose(std::unique_ptr<Common::IClose> close)
+{
+    if (!m_closeGuard.canClose())
+        return false;
+    return m_common.programStopper().tryClose(std::move(close));
+}
+
+} // namespace Ryn

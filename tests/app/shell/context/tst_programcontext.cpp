@@ -1,0 +1,203 @@
+#include "tests/app/shell/context/ProgramRoots.h"
+
+#include "app/shell/handlers/GuiTabsEnabler.h"
+#include "app/stand/config/CTabStandConfig.h"
+#include "common/communication/records/DeviceConnectionInfo.h"
+#include "common/search/SearchResultStorage.h"
+#include "common/shell/close/IClose.h"
+#include "common/shell/notices/ConnectionState.h"
+#include "common/shell/terminal/TabTerminal.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/QtWarningTrap.h"
+#include "tests/support/SimulatedForceGauge.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace Common::Communication;
+
+namespace {
+
+constexpr int kStandId = 0;
+constexpr int kGaugeId = 1;
+constexpr int kWaitMs = 8000;
+
+class RecordedClose : public Common::IClose
+{
+public:
+    explicit RecordedClose(QStringList& calls) : m_calls(calls) {}
+    void disable() override { m_calls << "disable"; }
+    void close() override { m_calls << "close"; }
+
+private:
+    QStringList& m_calls;
+};
+
+bool pageEnabled(const Common::AbstractGuiTab* tab)
+{
+    return tab->menuAction()->isEnabled() && tab->tabButton()->isEnabled();
+}
+
+} // namespace
+
+class TestProgramContext : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestSupport::QtWarningTrap m_trap;
+
+private slots:
+    void init() { TestSupport::QtWarningTrap::warnings().clear(); }
+    void cleanup() { QCOMPARE(TestSupport::QtWarningTrap::warnings(), QStringList()); }
+
+    void rootsBuildWireAndTearDown();
+    void connectionEventsReachPagesAndButtons_data();
+    void connectionEventsReachPagesAndButtons();
+    void closeWaitsForTheDisconnection();
+};
+
+void TestProgramContext::rootsBuildWireAndTearDown()
+{
+    ProgramRoots roots;
+    Common::ProgramContextCommon& common = *roots.common;
+    QVERIFY(common.communicationThread().isRunning());
+
+    const QList<Common::AbstractGuiTab*> pages = roots.program->tabs();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages.at(0), roots.program->standConfigTab());
+    QCOMPARE(pages.at(1), common.terminalTab());
+    for (Common::AbstractGuiTab* page : pages)
+        QVERIFY(!page->parent());
+
+    auto* coder = static_cast<Encoding::MultiCoder*>(common.commonDeps().defaultCoder());
+    QVERIFY(coder);
+    QCOMPARE(coder->currentCoder(), int(Encoding::MultiCoder::Device));
+    QCOMPARE(common.commonDeps().codersManager().coder(0), coder);
+    QCOMPARE(roots.depsContext.baudRateSettings().offeredBaudRates(),
+             QVector<int>({4800, 9600, 19200, 38400, 57600, 115200}));
+
+    // A box asked for before the window exists has no parent.
+    roots.commonBoxes.nothingToSaveMessage().showNothingToSave();
+    QCOMPARE(roots.boxes.size(), 1);
+    QCOMPARE(roots.commonBoxes.messageBoxHandler().parent(), nullptr);
+    QWidget window;
+    common.setMainWindow(&window);
+    QCOMPARE(roots.commonBoxes.messageBoxHandler().parent(), &window);
+
+    // The status bar: nothing before it is prepared, then the state so far.
+    common.connectionStateDispatcher().connecting(DeviceConnectionInfo());
+    QStatusBar bar;
+    common.statusBarPreparator().prepare(&bar);
+    QCOMPARE(common.statusBar().label(Common::StatusBarHandler::StateLabel)->text(),
+             QStringLiteral("CONNECTING"));
+
+    // Nothing runs: a close goes through at once and the window stays enabled.
+    QStringList calls;
+    QVERIFY(roots.program->tryClose(std::make_unique<RecordedClose>(calls)));
+    QVERIFY(calls.isEmpty());
+    // The pages the window never took go with the contexts.
+}
+
+void TestProgramContext::connectionEventsReachPagesAndButtons_data()
+{
+    QTest::addColumn<int>("event");   // 0 connected, 1 could not connect, 2 disconnected
+    QTest::addColumn<int>("typeId");  // the search's device type
+    QTest::addColumn<int>("connectedType");
+    QTest::addColumn<bool>("configPage");
+    QTest::addColumn<bool>("standButtons");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("stand connected") << 0 << kStandId << 1 << true << true << "CONNECTED";
+    QTest::newRow("gauge connected") << 0 << kGaugeId << 0 << false << false << "CONNECTED";
+    QTest::newRow("unknown connected") << 0 << 7 << 2 << true << true << "CONNECTED";
+    QTest::newRow("failed attempt") << 1 << kGaugeId << 0 << false << true << "DISCONNECTED";
+    QTest::newRow("disconnected") << 2 << kGaugeId << 2 << true << true << "DISCONNECTED";
+}
+
+void TestProgramContext::connectionEventsReachPagesAndButtons()
+{
+    QFETCH(int, event);
+    QFETCH(int, typeId);
+    ProgramRoots roots;
+    Common::ProgramContextCommon& common = *roots.common;
+    Ryn::ProgramContext& program = *roots.program;
+    QStatusBar bar;
+    common.statusBarPreparator().prepare(&bar);
+    QSignalSpy buttons(&program.mainWindowController(),
+                       &Ryn::AbstractMainWindowController::setStandButtonsEnabled);
+
+    // Start from a gauge connected, so each event shows what it changes.
+    DeviceConnectionInfo gauge;
+    gauge.connection = ConnectionInfo(SerialConnectionInfo(QStringLiteral("ttyUSB0"), 115200));
+    gauge.deviceTypeId = kGaugeId;
+    gauge.device.model = QStringLiteral("<b>FG-500</b>");
+    common.connectionStateDispatcher().connected(gauge);
+    QCOMPARE(program.connectedDeviceType().type(), 0);
+    QCOMPARE(program.deviceContext().forcemeterController().baudRate(), 115200);
+    // Text from the device stays plain text.
+    QLabel* model = common.statusBar().label(Common::StatusBarHandler::ModelLabel);
+    QCOMPARE(model->text(), QStringLiteral("<b>FG-500</b>"));
+    QCOMPARE(model->textFormat(), Qt::PlainText);
+
+    DeviceConnectionInfo info;
+    info.connection = ConnectionInfo(SerialConnectionInfo(QStringLiteral("ttyUSB1")));
+    info.deviceTypeId = typeId;
+    buttons.clear();
+    if (event == 0)
+        common.connectionStateDispatcher().connected(info);
+    else if (event == 1)
+        common.connectionStateDispatcher().couldNotConnect(info);
+    else
+        common.connectionStateDispatcher().disconnected(info, 2);
+
+    QTEST(program.connectedDeviceType().type(), "connectedType");
+    QTEST(pageEnabled(program.standConfigTab()), "configPage");
+    QCOMPARE(buttons.size(), 1);
+    QTEST(buttons.first().first().toBool(), "standButtons");
+    QTEST(common.statusBar().label(Common::StatusBarHandler::StateLabel)->text(), "state");
+    QVERIFY(pageEnabled(common.terminalTab()));
+    // Every event but the attempt's start shows a notice, in order, later.
+    QTRY_COMPARE(roots.notices.size(), 2);
+}
+
+void TestProgramContext::closeWaitsForTheDisconnection()
+{
+    TestSupport::PtyPair pty;
+    TestSupport::SimulatedForceGauge gauge(pty);
+    ProgramRoots roots;
+    Common::ProgramContextCommon& common = *roots.common;
+    SearchContext& search = common.searchContext();
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
+    record.deviceTypeId = kGaugeId;
+    search.resultStorage().addItem(record);
+
+    QVERIFY(search.connectTo(record.connection, kGaugeId));
+    QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 0, kWaitMs);
+    QVERIFY(search.isConnected());
+
+    QStringList calls;
+    QVERIFY(!roots.program->tryClose(std::make_unique<RecordedClose>(calls)));
+    QCOMPARE(calls, QStringList({"disable"}));
+    // A second request while the first waits is refused and dropped.
+    QStringList second;
+    QVERIFY(!roots.program->tryClose(std::make_unique<RecordedClose>(second)));
+    QVERIFY(second.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(calls, QStringList({"disable", "close"}), kWaitMs);
+    QVERIFY(!search.isConnected());
+    QCOMPARE(roots.program->connectedDeviceType().type(), 2);
+    // The window closes again through the same path: now at once.
+    QVERIFY(roots.program->tryClose(std::make_unique<RecordedClose>(second)));
+    // The disconnection made by closing shows no notice.
+    QTRY_COMPARE(roots.notices.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(roots.notices.size(), 1);
+    QVERIFY(roots.notices.first().startsWith(QStringLiteral("Connected to:")));
+}
+
+QTEST_MAIN(TestProgramContext)
+#include "tst_programcontext.moc"
