@@ -34,7 +34,8 @@ bool CLAN::open()
 
 bool CLAN::write(const QByteArray& data)
 {
-    return m_socket->write(data) == data.size();
+    return m_socket->state() == QAbstractSocket::ConnectedState
+           && m_socket->write(data) == data.size();
 }
 
 QByteArray CLAN::readAll()
@@ -47,11 +48,11 @@ bool CLAN::close()
     disconnect(m_socket, &QTcpSocket::disconnected, this, &CLAN::onDisconnected);
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
         m_socket->disconnectFromHost();
+        // A peer that never takes the last bytes keeps the socket closing:
+        // cut it off, or the engine's disconnect would never end.
         if (m_socket->state() != QAbstractSocket::UnconnectedState
-            && !m_socket->waitForDisconnected(m_disconnectTimeoutMs)) {
-            setState(InterfaceReady);
-            return false;
-        }
+            && !m_socket->waitForDisconnected(m_disconnectTimeoutMs))
+            m_socket->abort();
     }
     setState(InterfaceClosed);
     return true;

@@ -8,7 +8,7 @@ class QTcpSocket;
 
 namespace Common::Communication {
 
-// TCP link from the PC to a network module in server mode.
+// TCP link from the PC to a network module in client mode.
 class CLAN : public CInterfaceCommon
 {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
     bool open() override;
     bool write(const QByteArray& data) override;
     QByteArray readAll() override;
-    // Blocks until disconnected, at most the disconnect time; false and still
-    // Ready when the socket does not let go.
+    // Blocks until disconnected, at most the disconnect time, then cuts the
+    // connection off; always ends Closed.
     bool close() override;
     void discardInput() override;
     QString description() const override;

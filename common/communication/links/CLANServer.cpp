@@ -85,14 +85,11 @@ void CLANServer::endListening()
 
 void CLANServer::onDisconnect()
 {
+    // Waiting again would last for good: the window that accepts the module
+    // is the one open() started. The MAC was released when it was accepted.
     dropSocket();
-    if (!m_manager) {
-        setState(InterfaceClosed);
-        return;
-    }
-    m_manager->startListening(m_port, m_mac);
-    m_listening = true;
-    setState(InterfaceWaitingForPeer);
+    endListening();
+    setState(InterfaceClosed);
 }
 
 void CLANServer::dropSocket()
@@ -114,15 +111,17 @@ bool CLANServer::close()
         return true;
     }
     disconnect(m_socket, &QTcpSocket::disconnected, this, &CLANServer::onDisconnect);
-    bool disconnected = true;
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
         m_socket->disconnectFromHost();
-        if (m_socket->state() != QAbstractSocket::UnconnectedState)
-            disconnected = m_socket->waitForDisconnected(m_disconnectTimeoutMs);
+        // A module that never takes the last bytes keeps the socket closing:
+        // cut it off, or the engine's disconnect would never end.
+        if (m_socket->state() != QAbstractSocket::UnconnectedState
+            && !m_socket->waitForDisconnected(m_disconnectTimeoutMs))
+            m_socket->abort();
     }
     dropSocket();
-    setState(disconnected ? InterfaceClosed : InterfaceWaitingForPeer);
-    return disconnected;
+    setState(InterfaceClosed);
+    return true;
 }
 
 bool CLANServer::write(const QByteArray& data)

@@ -14,7 +14,8 @@ class ServersManager;
 
 // TCP link on which a network module connects to the PC: open() only starts a
 // listening window at the servers manager; the link becomes Ready when the
-// module with the awaited MAC connects within that window.
+// module with the awaited MAC connects within that window, and Closed when
+// the window passes first or the module's connection drops.
 class CLANServer : public CInterfaceCommon
 {
     Q_OBJECT

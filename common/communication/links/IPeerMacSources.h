@@ -23,8 +23,8 @@ public:
 
     virtual ~IPeerMacSources() = default;
 
-    // Everything "arp -a" printed, or nothing when it did not start or did not
-    // finish within timeoutMs.
+    // Address and MAC pairs as "arp -a" prints them, or nothing when the
+    // listing could not be had within timeoutMs. Called from worker threads.
     virtual std::optional<QByteArray> arpListing(int timeoutMs) = 0;
     virtual QList<HostInterface> hostInterfaces() = 0;
 };

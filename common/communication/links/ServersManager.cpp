@@ -23,8 +23,12 @@ ServersManager::ServersManager(IPeerMacSources& macSources, int arpTimeoutMs, QO
 
 ServersManager::~ServersManager()
 {
+    m_lookups.waitForDone();
     for (const auto& entry : qAsConst(m_pending))
         delete entry.second;
+    qDeleteAll(m_identifying);
+    for (const QPointer<QTcpServer>& listener : qAsConst(m_dropped))
+        delete listener.data();
     qDeleteAll(m_listeners);
 }
 
@@ -46,7 +50,10 @@ bool ServersManager::startListening(int port, quint64 mac)
     }
     auto* listener = new QTcpServer;
     m_listeners.append(listener);
-    connect(listener, &QTcpServer::newConnection, this, &ServersManager::onNewConnection);
+    // Handled in the listener's own thread: a QTcpServer is not to be used
+    // from two threads.
+    connect(listener, &QTcpServer::newConnection, listener,
+            [this, listener] { acceptPending(*listener); });
     return listener->listen(QHostAddress::Any, static_cast<quint16>(port));
 }
 
@@ -76,39 +83,72 @@ void ServersManager::stopAll()
     for (const auto& entry : qAsConst(m_pending))
         entry.second->deleteLater();
     m_pending.clear();
+    for (QTcpSocket* socket : qAsConst(m_identifying))
+        socket->deleteLater();
+    m_identifying.clear();
     dropListeners();
 }
 
 void ServersManager::dropListeners()
 {
-    for (QTcpServer* listener : qAsConst(m_listeners))
+    m_dropped.removeAll(nullptr);
+    for (QTcpServer* listener : qAsConst(m_listeners)) {
+        m_dropped.append(listener);
         listener->deleteLater();
+    }
     m_listeners.clear();
 }
 
-void ServersManager::onNewConnection()
+void ServersManager::acceptPending(QTcpServer& listener)
 {
-    QMutexLocker locker(&m_mutex);
-    auto* listener = qobject_cast<QTcpServer*>(sender());
-    if (!listener)
-        return;
-    QTcpSocket* socket = listener->nextPendingConnection();
-    if (!socket)
-        return;
-    socket->setParent(nullptr);
+    while (QTcpSocket* socket = listener.nextPendingConnection()) {
+        socket->setParent(nullptr);
+        identify(socket);
+    }
+}
 
+void ServersManager::identify(QTcpSocket* socket)
+{
     bool isIpv4 = false;
     const quint32 ipv4 = socket->peerAddress().toIPv4Address(&isIpv4);
     if (!isIpv4) {
         socket->deleteLater();
         return;
     }
+    {
+        QMutexLocker locker(&m_mutex);
+        bool known = false;
+        const quint64 mac = m_mapper ? m_mapper->macFor(ipv4, known) : 0;
+        if (!known) {
+            m_identifying.insert(socket);
+        } else {
+            locker.unlock();
+            settle(socket, mac);
+            return;
+        }
+    }
+    // The ARP listing may take long: looked up on a worker, the answer goes
+    // back to the socket's thread. A socket that stopAll() drops meanwhile
+    // takes the answer with it.
+    const QString address = QHostAddress(ipv4).toString();
+    m_lookups.start([this, socket, address] {
+        const quint64 mac = macFromText(macForAddress(address, m_macSources, m_arpTimeoutMs));
+        QMetaObject::invokeMethod(
+            socket,
+            [this, socket, mac] {
+                QMutexLocker locker(&m_mutex);
+                if (!m_identifying.remove(socket))
+                    return;
+                locker.unlock();
+                settle(socket, mac);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
-    bool known = false;
-    quint64 mac = m_mapper ? m_mapper->macFor(ipv4, known) : 0;
-    if (!known)
-        mac = macFromText(macForAddress(QHostAddress(ipv4).toString(), m_macSources, m_arpTimeoutMs));
-
+void ServersManager::settle(QTcpSocket* socket, quint64 mac)
+{
+    QMutexLocker locker(&m_mutex);
     if (m_awaitedMacs.remove(mac)) {
         m_pending.append({mac, socket});
         emit newDeviceConnected(mac);

@@ -1,13 +1,19 @@
 #include "common/communication/links/SystemPeerMacSources.h"
 
+#include "common/communication/links/KernelArpTable.h"
+
+#include <QFile>
 #include <QNetworkInterface>
 #include <QProcess>
 
 namespace Common::Communication {
 
+SystemPeerMacSources::SystemPeerMacSources(const QString& tablePath) : m_tablePath(tablePath) {}
+
 std::optional<QByteArray> SystemPeerMacSources::arpListing(int timeoutMs)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(m_tablePath)
     QProcess arp;
     arp.start(QStringLiteral("arp"), {QStringLiteral("-a")});
     if (!arp.waitForFinished(timeoutMs)) {
@@ -16,8 +22,12 @@ std::optional<QByteArray> SystemPeerMacSources::arpListing(int timeoutMs)
     }
     return arp.readAll();
 #else
+    // Read from memory at once: no time limit needed.
     Q_UNUSED(timeoutMs)
-    return std::nullopt;
+    QFile table(m_tablePath);
+    if (!table.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return arpListingFromKernelTable(table.readAll());
 #endif
 }
 

@@ -29,6 +29,22 @@ protected:
     }
 };
 
+// Takes connections and never reads from them, so what the PC sends beyond
+// the socket buffers stays unsent.
+class StalledListener : public QTcpServer
+{
+public:
+    StalledListener() { listen(QHostAddress(QHostAddress::LocalHost), 0); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        socket->setReadBufferSize(1);
+        socket->setSocketDescriptor(descriptor);
+    }
+};
+
 QList<int> states(const QSignalSpy& spy)
 {
     QList<int> result;
@@ -49,6 +65,7 @@ private slots:
     void refusedOpenStaysClosedAndCanBeRetried();
     void peerDropMakesTheLinkClosed();
     void closeEndsTheConnection();
+    void closeCutsOffAConnectionThatDoesNotEnd();
     void boundAddressHoldsForEveryOpen();
 };
 
@@ -159,6 +176,27 @@ void TestLanLink::closeEndsTheConnection()
     QCOMPARE(states(changes), QList<int>{InterfaceClosed});
     QVERIFY(gone.wait(2000));
     QVERIFY(!link.write("x"));
+}
+
+void TestLanLink::closeCutsOffAConnectionThatDoesNotEnd()
+{
+    StalledListener module;
+    QVERIFY(module.isListening());
+    CLAN link(QHostAddress(QHostAddress::LocalHost), module.serverPort(), nullptr,
+              CLAN::kConnectTimeoutMs, 100);
+    QVERIFY(link.open());
+    // Far more than the loopback buffers hold: the socket cannot finish
+    // closing while the module does not read.
+    QVERIFY(link.write(QByteArray(32 * 1024 * 1024, 'x')));
+    QSignalSpy changes(&link, &CInterface::stateChanged);
+
+    QVERIFY(link.close());
+    QCOMPARE(link.state(), InterfaceClosed);
+    QCOMPARE(states(changes), QList<int>{InterfaceClosed});
+    QVERIFY(!link.write("x"));
+    // Open again on the same link.
+    QVERIFY(link.open());
+    QCOMPARE(link.state(), InterfaceReady);
 }
 
 void TestLanLink::boundAddressHoldsForEveryOpen()

@@ -39,8 +39,10 @@ QList<int> states(const QSignalSpy& spy)
 // search, and one server link awaiting the module.
 struct Bench
 {
-    explicit Bench(int windowMs, quint64 awaitedMac = kMac)
-        : port(TestSupport::freeTcpPort()), link(TestSupport::kPcAddress, port, awaitedMac, nullptr, windowMs)
+    explicit Bench(int windowMs, quint64 awaitedMac = kMac,
+                   int disconnectTimeoutMs = CLANServer::kDisconnectTimeoutMs)
+        : port(TestSupport::freeTcpPort()),
+          link(TestSupport::kPcAddress, port, awaitedMac, nullptr, windowMs, disconnectTimeoutMs)
     {
         mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMac);
         manager.setMacIpMapper(&mapper);
@@ -74,8 +76,9 @@ private slots:
     void bytesSentAtOnceByTheModuleAreReported();
     void windowEndsWithoutTheModule();
     void foreignModuleIsRefused();
-    void droppedModuleRenewsListening();
+    void droppedModuleClosesTheLink();
     void closeDisconnectsTheModule();
+    void closeCutsOffAConnectionThatDoesNotEnd();
     void closedLinkIgnoresReturningModule();
     void destroyedLinkWithdrawsItsMac();
 };
@@ -197,25 +200,27 @@ void TestLanServerLink::foreignModuleIsRefused()
     QCOMPARE(bench.link.state(), InterfaceWaitingForPeer);
 }
 
-void TestLanServerLink::droppedModuleRenewsListening()
+void TestLanServerLink::droppedModuleClosesTheLink()
 {
     Bench bench(kLongWindowMs);
+    QSignalSpy changes(&bench.link, &CInterface::stateChanged);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
     QVERIFY(module->waitForConnected(2000));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
 
+    // Waiting again would last for good; the device is gone.
     module->disconnectFromHost();
-    QTRY_COMPARE(bench.link.state(), InterfaceWaitingForPeer);
+    QTRY_COMPARE(bench.link.state(), InterfaceClosed);
+    QCOMPARE(states(changes),
+             (QList<int>{InterfaceWaitingForPeer, InterfaceReady, InterfaceClosed}));
     QVERIFY(!bench.link.write("x"));
 
-    // Still inside the first window: the module's reconnection is taken.
+    // The MAC is no longer awaited: nobody listens for the module.
+    QVERIFY(!portAccepts(bench.port));
     auto again = bench.connectModule();
-    QVERIFY(again->waitForConnected(2000));
-    QTRY_COMPARE(bench.link.state(), InterfaceReady);
-    QVERIFY(bench.link.write("GetEcho()\r\n"));
-    QTRY_COMPARE(again->bytesAvailable(), qint64(sizeof("GetEcho()\r\n") - 1));
-    QCOMPARE(again->readAll(), QByteArray("GetEcho()\r\n"));
+    QVERIFY(!again->waitForConnected(2000));
+    QCOMPARE(bench.link.state(), InterfaceClosed);
 }
 
 void TestLanServerLink::closeDisconnectsTheModule()
@@ -234,22 +239,36 @@ void TestLanServerLink::closeDisconnectsTheModule()
     QCOMPARE(bench.link.state(), InterfaceClosed);  // no renewed waiting
 }
 
-void TestLanServerLink::closedLinkIgnoresReturningModule()
+void TestLanServerLink::closeCutsOffAConnectionThatDoesNotEnd()
 {
-    Bench bench(kLongWindowMs);
+    Bench bench(kLongWindowMs, kMac, 100);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
     QVERIFY(module->waitForConnected(2000));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
-    module->disconnectFromHost();
-    QTRY_COMPARE(bench.link.state(), InterfaceWaitingForPeer);
+    // Far more than the loopback buffers hold, and the module does not read
+    // while the link closes.
+    QVERIFY(bench.link.write(QByteArray(32 * 1024 * 1024, 'x')));
 
-    // Closed while waiting again, inside the first window.
+    QVERIFY(bench.link.close());
+    QCOMPARE(bench.link.state(), InterfaceClosed);
+    QVERIFY(!bench.link.write("x"));
+    QTRY_COMPARE(module->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestLanServerLink::closedLinkIgnoresReturningModule()
+{
+    Bench bench(kLongWindowMs);
+    QVERIFY(bench.link.open());
+    QVERIFY(portAccepts(bench.port));
+
+    // Closed inside the window: the module turning up now cannot bring the
+    // link back to life.
     QVERIFY(bench.link.close());
     QCOMPARE(bench.link.state(), InterfaceClosed);
     QTRY_VERIFY(!portAccepts(bench.port));
-    auto again = bench.connectModule();
-    again->waitForConnected(500);
+    auto module = bench.connectModule();
+    module->waitForConnected(500);
     QTest::qWait(100);
     QCOMPARE(bench.link.state(), InterfaceClosed);
     QVERIFY(!bench.link.write("x"));

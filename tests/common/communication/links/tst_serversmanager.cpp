@@ -12,6 +12,10 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QSemaphore>
+
+#include <atomic>
 #include <memory>
 
 using namespace Common::Communication;
@@ -25,18 +29,23 @@ const quint64 kMacA = 0x001A2B3C4D5EULL;  // 127.0.0.2 in the ARP fixture
 const quint64 kMacB = 0x001A2B3C4D5FULL;  // 127.0.0.3 in the ARP fixture
 const quint64 kMacUnknown = 0x0000DEADBEEFULL;
 
+// Asked from the manager's worker threads. With a gate, the listing is given
+// only once the gate opens (or after five seconds).
 class FakeMacSources : public IPeerMacSources
 {
 public:
     std::optional<QByteArray> arp;
     HostInterfaces interfaces;
-    int arpCalls = 0;
-    int lastArpTimeoutMs = -1;
+    std::atomic<int> arpCalls{0};
+    std::atomic<int> lastArpTimeoutMs{-1};
+    QSemaphore* gate = nullptr;
 
     std::optional<QByteArray> arpListing(int timeoutMs) override
     {
         ++arpCalls;
         lastArpTimeoutMs = timeoutMs;
+        if (gate)
+            gate->tryAcquire(1, 5000);
         return arp;
     }
     HostInterfaces hostInterfaces() override { return interfaces; }
@@ -66,6 +75,22 @@ std::unique_ptr<QTcpSocket> connectModule(const QHostAddress& from, quint16 port
     return socket;
 }
 
+// A server link living in the communication thread, waiting for its module;
+// none when open() fails.
+CLANServer* openInThread(TestSupport::CommThread& comm, ServersManager& manager, quint16 port,
+                         quint64 mac)
+{
+    CLANServer* link = comm.run([&] {
+        auto* created = new CLANServer(TestSupport::kPcAddress, port, mac);
+        created->setServersManager(&manager);
+        return created;
+    });
+    if (comm.run([&] { return link->open(); }))
+        return link;
+    comm.destroy(link);
+    return nullptr;
+}
+
 // Whether anything listens on the port: a fresh connection is either taken or
 // refused at once on loopback.
 bool portAccepts(quint16 port)
@@ -87,6 +112,9 @@ private slots:
     void secondStartForAwaitedMacCreatesNoListener();
     void connectionsReachTheLinkOfTheirOwnMac();
     void linkInTheCommunicationThreadTakesItsModule();
+    void moduleIsTakenWhileTheGuiThreadIsBusy_data();
+    void moduleIsTakenWhileTheGuiThreadIsBusy();
+    void slowArpListingHoldsNoLock();
     void peerIdentifiedThroughArpListing_data();
     void peerIdentifiedThroughArpListing();
     void stopAllDropsPendingConnectionsAndListeners();
@@ -236,12 +264,8 @@ void TestServersManager::linkInTheCommunicationThreadTakesItsModule()
     const quint16 port = TestSupport::freeTcpPort();
 
     TestSupport::CommThread comm;
-    CLANServer* link = comm.run([&] {
-        auto* created = new CLANServer(TestSupport::kPcAddress, port, kMacA);
-        created->setServersManager(&manager);
-        return created;
-    });
-    QVERIFY(comm.run([&] { return link->open(); }));
+    CLANServer* link = openInThread(comm, manager, port, kMacA);
+    QVERIFY(link);
 
     auto module = connectModule(TestSupport::kModuleAddress, port);
     QVERIFY(module->waitForConnected(2000));
@@ -254,6 +278,85 @@ void TestServersManager::linkInTheCommunicationThreadTakesItsModule()
     QTRY_COMPARE(module->bytesAvailable(), qint64(5));
     QCOMPARE(module->readAll(), QByteArray("SW9\r\n"));
     comm.destroy(link);
+}
+
+void TestServersManager::moduleIsTakenWhileTheGuiThreadIsBusy_data()
+{
+    QTest::addColumn<bool>("knownToTheMapper");
+    QTest::newRow("module the search found") << true;
+    QTest::newRow("module found in the ARP listing") << false;
+}
+
+void TestServersManager::moduleIsTakenWhileTheGuiThreadIsBusy()
+{
+    QFETCH(bool, knownToTheMapper);
+    FakeMacSources sources;
+    sources.arp = arpFixture();
+    MacIpMapper mapper;
+    if (knownToTheMapper)
+        mapper.insert(TestSupport::kModuleAddress.toIPv4Address(), kMacA);
+    ServersManager manager(sources, 50);  // in the GUI thread, as the stack builds it
+    manager.setMacIpMapper(&mapper);
+    const quint16 port = TestSupport::freeTcpPort();
+
+    TestSupport::CommThread comm;
+    CLANServer* link = openInThread(comm, manager, port, kMacA);
+    QVERIFY(link);
+
+    // The GUI thread turns no event loop from here on: the listener, which
+    // lives in the communication thread, is served there.
+    auto module = connectModule(TestSupport::kModuleAddress, port);
+    QVERIFY(module->waitForConnected(2000));
+    QElapsedTimer waited;
+    waited.start();
+    while (comm.run([&] { return link->state(); }) != InterfaceReady && waited.elapsed() < 5000)
+        QThread::msleep(10);
+    QCOMPARE(comm.run([&] { return link->state(); }), InterfaceReady);
+    QCOMPARE(sources.arpCalls.load(), knownToTheMapper ? 0 : 1);
+    comm.destroy(link);
+}
+
+void TestServersManager::slowArpListingHoldsNoLock()
+{
+    QSemaphore gate;
+    FakeMacSources sources;
+    sources.arp = arpFixture();
+    sources.gate = &gate;
+    auto manager = std::make_unique<ServersManager>(sources, 50);
+    const quint16 port = TestSupport::freeTcpPort();
+    QVERIFY(manager->startListening(port, kMacA));
+
+    QSignalSpy announced(manager.get(), &ServersManager::newDeviceConnected);
+    auto module = connectModule(TestSupport::kModuleAddress, port);
+    QVERIFY(module->waitForConnected(2000));
+    QTRY_COMPARE(sources.arpCalls.load(), 1);
+
+    // While the listing is being read, the manager answers at once and the
+    // GUI thread keeps turning.
+    QElapsedTimer answered;
+    answered.start();
+    QTcpSocket* socket = nullptr;
+    QVERIFY(!manager->takeConnection(kMacA, socket));
+    QVERIFY(manager->startListening(port, kMacB));
+    manager->stopListening(kMacB);
+    QVERIFY(answered.elapsed() < 1000);
+    QTest::qWait(50);
+    QVERIFY(announced.isEmpty());
+
+    gate.release();
+    QTRY_COMPARE(announced.count(), 1);
+    QVERIFY(manager->takeConnection(kMacA, socket));
+    delete socket;
+
+    // A second module let go with the manager while its look-up runs: its
+    // socket goes with the manager.
+    QVERIFY(manager->startListening(port, kMacB));
+    auto other = connectModule(TestSupport::kOtherModuleAddress, port);
+    QVERIFY(other->waitForConnected(2000));
+    QTRY_COMPARE(sources.arpCalls.load(), 2);
+    gate.release();
+    manager.reset();
+    QTRY_COMPARE(other->state(), QAbstractSocket::UnconnectedState);
 }
 
 void TestServersManager::peerIdentifiedThroughArpListing_data()
@@ -286,16 +389,17 @@ void TestServersManager::peerIdentifiedThroughArpListing()
     QCOMPARE(sources.lastArpTimeoutMs, 50);
 
     QTcpSocket* socket = nullptr;
-    QCOMPARE(manager.takeConnection(awaitedMac, socket), accepted);
     if (accepted) {
-        QCOMPARE(announced.count(), 1);
+        QTRY_COMPARE(announced.count(), 1);
+        QVERIFY(manager.takeConnection(awaitedMac, socket));
         QCOMPARE(announced.first().first().value<quint64>(), awaitedMac);
         std::unique_ptr<QTcpSocket> owned(socket);
         QCOMPARE(owned->parent(), nullptr);
         QVERIFY(!manager.takeConnection(awaitedMac, socket));
     } else {
-        QCOMPARE(announced.count(), 0);
         QTRY_COMPARE(module->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!manager.takeConnection(awaitedMac, socket));
+        QCOMPARE(announced.count(), 0);
         QVERIFY(portAccepts(port));  // the MAC is still awaited
     }
 }
