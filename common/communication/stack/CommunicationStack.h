@@ -43,9 +43,7 @@ public:
                        const ITibboBaudChangeInfo& tibboBaudChangeInfo,
                        const ISearchModeSettings& searchModes,
                        IConnectionStateChangeDispatcher& dispatcher,
-                       const ISerialPortLister* ports = nullptr,
-                       // Where the settings changer reaches the modules.
-                       const ModuleEnvironment& moduleEnv = {});
+                       const ISerialPortLister* ports = nullptr);
     // Stops a thread still running, since a running QThread cannot be
     // destroyed.
     ~CommunicationStack();
