@@ -10,14 +10,15 @@ CommunicationStack::CommunicationStack(INetworkSettingsChangeNotifiable& notifia
                                        const ITibboBaudChangeInfo& tibboBaudChangeInfo,
                                        const ISearchModeSettings& searchModes,
                                        IConnectionStateChangeDispatcher& dispatcher,
-                                       const ISerialPortLister* ports)
+                                       const ISerialPortLister* ports,
+                                       const ModuleEnvironment& moduleEnv)
     : m_interfaces(m_servers),
       m_searchUtilsCreator(creatorCreator.createSearchUtilsCreator(m_log, m_interfaces)),
       m_storageGetter(m_storage),
       m_creator(m_storageGetter, m_interfaces),
       m_manager(std::make_unique<ConnectionManager>(m_targets, m_creator, &m_thread)),
       m_extendedManager({dispatcher, *m_manager, m_storage, m_infoGetters}),
-      m_changer(notifiable, m_extendedManager, m_log),
+      m_changer(notifiable, m_extendedManager, m_log, nullptr, moduleEnv),
       m_searchThread({*m_searchUtilsCreator, searchInfo, tibboBaudChangeInfo, m_log, m_servers,
                       m_mapper, ports}),
       m_searchContext({searchInfo, searchModes, m_searchThread.engine(),

@@ -43,7 +43,9 @@ public:
                        const ITibboBaudChangeInfo& tibboBaudChangeInfo,
                        const ISearchModeSettings& searchModes,
                        IConnectionStateChangeDispatcher& dispatcher,
-                       const ISerialPortLister* ports = nullptr);
+                       const ISerialPortLister* ports = nullptr,
+                       // Where the settings changer reaches the modules.
+                       const ModuleEnvironment& moduleEnv = {});
     // Stops a thread still running, since a running QThread cannot be
     // destroyed.
     ~CommunicationStack();

@@ -9,6 +9,7 @@
 #include "common/communication/records/IConnectionStateChangeDispatcher.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/SearchStorageDevInfoGetter.h"
+#include "tests/support/WarningRecorder.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/search/PtyInterfaceFactory.h"
@@ -24,17 +25,6 @@ namespace {
 constexpr int kStand = 0;
 constexpr int kGauge = 1;
 constexpr int kWaitMs = 5000;
-
-// Thread and timer misuse shows only as a Qt warning: fail on any.
-QtMessageHandler previousHandler = nullptr;
-QStringList warnings;
-
-void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << text;
-    previousHandler(type, context, text);
-}
 
 class RecordingDispatcher : public IConnectionStateChangeDispatcher
 {
@@ -97,11 +87,11 @@ private slots:
     void initTestCase()
     {
         Ryn::Communication::Stand::registerStandProtocolMetaTypes();
-        previousHandler = qInstallMessageHandler(failOnWarnings);
+        TestSupport::WarningRecorder::install();
     }
 
-    void init() { warnings.clear(); }
-    void cleanup() { QCOMPARE(warnings, QStringList()); }
+    void init() { TestSupport::WarningRecorder::clear(); }
+    void cleanup() { QCOMPARE(TestSupport::WarningRecorder::warnings(), QStringList()); }
 
     void registersBothDevicesAndWithdrawsOnTeardown()
     {

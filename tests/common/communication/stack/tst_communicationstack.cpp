@@ -4,6 +4,7 @@
 #include "common/communication/stack/CommunicationStack.h"
 #include "common/modules/TibboBaudChangeInfo.h"
 #include "common/search/ISearchModeSettings.h"
+#include "tests/support/WarningRecorder.h"
 #include "tests/support/search/FixedPortLister.h"
 
 #include <QSignalSpy>
@@ -12,16 +13,6 @@
 using namespace Common::Communication;
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-QStringList warnings;
-
-void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << text;
-    previousHandler(type, context, text);
-}
 
 class Modes : public ISearchModeSettings
 {
@@ -59,9 +50,9 @@ class TestCommunicationStack : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(failOnWarnings); }
-    void init() { warnings.clear(); }
-    void cleanup() { QCOMPARE(warnings, QStringList()); }
+    void initTestCase() { TestSupport::WarningRecorder::install(); }
+    void init() { TestSupport::WarningRecorder::clear(); }
+    void cleanup() { QCOMPARE(TestSupport::WarningRecorder::warnings(), QStringList()); }
 
     void searchRunsAfterTheDisconnectionThroughTheWiring()
     {
