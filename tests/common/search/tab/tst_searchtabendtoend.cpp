@@ -76,16 +76,6 @@ struct Program
 {
     Program()
     {
-        changer.setInterfaceUpdatable(&stack.searchContext());
-        ExtendedConnectionManager* manager = &stack.connectionManager();
-        QObject::connect(manager, &ExtendedConnectionManager::connectedToDevice, &changer,
-                         &NetworkSettingsChanger::onConnection, Qt::QueuedConnection);
-        QObject::connect(manager, &ExtendedConnectionManager::disconnectedFromDevice, &changer,
-                         &NetworkSettingsChanger::onDisconnection, Qt::QueuedConnection);
-        QObject::connect(manager, &ExtendedConnectionManager::failedToConnectToDevice, &changer,
-                         &NetworkSettingsChanger::onConnectingFail, Qt::QueuedConnection);
-        QObject::connect(manager, &ExtendedConnectionManager::disconnectionFinished, &changer,
-                         &NetworkSettingsChanger::onDisconnectionFinished, Qt::QueuedConnection);
         ports.ports.append({stand.slavePath(), QString(), QStringLiteral("FTDI")});
         ports.ports.append({gauge.slavePath(), QString(), QStringLiteral("FTDI")});
         deps.baudRateSettings().save({115200});
@@ -98,7 +88,8 @@ struct Program
                                      stack.infoGetters()},
             false, timings);
         controller = std::make_unique<Common::TabSearchingController>(
-            Common::TabSearchingController::Deps{runner, messages, stack.searchContext(), changer,
+            Common::TabSearchingController::Deps{runner, messages, stack.searchContext(),
+                                                 stack.networkSettingsChanger(),
                                                  [this] { return &window; }});
         tab = std::make_unique<TabSearching>(
             TabSearching::Deps{new TabSearchingTrProvider, *controller}, &window);
@@ -148,10 +139,8 @@ struct Program
     TibboBaudChangeInfo tibboBauds;
     Quiet quiet;
     ShortProbes probes;
-    CommunicationStack stack{quiet, probes, deps.searchInfo(), tibboBauds, modes, quiet, &ports};
-    // The stack's settings changer, but speaking to the simulated module.
-    NetworkSettingsChanger changer{quiet, stack.connectionManager(), stack.logger(), nullptr,
-                                   TestSupport::loopbackModuleEnvironment(tibbo.port())};
+    CommunicationStack stack{quiet, probes, deps.searchInfo(), tibboBauds, modes, quiet, &ports,
+                             TestSupport::loopbackModuleEnvironment(tibbo.port())};
     std::unique_ptr<Ryn::DeviceContext> device;
     RecordingMessageBoxHandler handler;
     Common::MessageBoxesAggregated messages{handler};
