@@ -7,6 +7,7 @@
 #include "common/data/settings/KivoModelView.h"
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/InstalledLanguage.h"
 
 #include <QDir>
 #include <QLabel>
@@ -155,16 +156,10 @@ void TestTabAppConfig::screenshots_data()
 void TestTabAppConfig::screenshots()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    QVERIFY(translator.load(language == "pl" ? QStringLiteral(":/i18n/polish.qm")
-                                             : QStringLiteral(":/i18n/english.qm")));
-    QCoreApplication::installTranslator(&translator);
-    QTranslator common;
-    QVERIFY(common.load(language == "pl" ? QStringLiteral(":/i18n/commonlib_polish.qm")
-                                         : QStringLiteral(":/i18n/commonlib_english.qm")));
-    QCoreApplication::installTranslator(&common);
     QPixmap picture;
     {
+        InstalledLanguage catalogues(language);
+        QVERIFY(catalogues.loaded());
         Common::CsvSettings csv(m_system);
         Ryn::AppConfigTabBundle bundle(csv, m_modelTexts);
         bundle.wrapper().setValue(0, 2);
@@ -177,8 +172,6 @@ void TestTabAppConfig::screenshots()
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         picture = tab.grab();
     }
-    QCoreApplication::removeTranslator(&common);
-    QCoreApplication::removeTranslator(&translator);
     QVERIFY(!picture.isNull());
     const QString folder = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     if (!folder.isEmpty())

@@ -10,6 +10,7 @@
 #include "common/data/files/FileUtilFactory.h"
 #include "tests/app/measurement/gauge/sd/DialogScript.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
+#include "tests/support/InstalledLanguage.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -286,13 +287,11 @@ void TestDialogSdCard::screenshots_data()
 void TestDialogSdCard::screenshots()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    QVERIFY(translator.load(language == "pl" ? QStringLiteral(":/i18n/polish.qm")
-                                             : QStringLiteral(":/i18n/english.qm")));
-    QCoreApplication::installTranslator(&translator);
     QPixmap card;
     QPixmap preview;
     {
+        InstalledLanguage catalogues(language);
+        QVERIFY(catalogues.loaded());
         Fixture f;
         f.sd.answerList({"M001.TXT", "M002.TXT", "<b>M003</b>.TXT"});
         QTRY_VERIFY(!f.dialog.isBusy());
@@ -310,7 +309,6 @@ void TestDialogSdCard::screenshots()
         QVERIFY(QTest::qWaitForWindowExposed(&file));
         preview = file.grab();
     }
-    QCoreApplication::removeTranslator(&translator);
     // Longer Polish texts may widen them.
     QVERIFY(card.width() >= 400 && card.height() >= 300);
     QVERIFY(preview.width() >= 400 && preview.height() >= 300);
