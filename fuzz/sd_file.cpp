@@ -7,9 +7,11 @@
 
 #include "app/measurement/gauge/sd/SdFileParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 FUZZ_SET_UP_ONCE()
 

@@ -94,6 +94,31 @@ struct Fixture
     RecordingReceiver receiver;
 };
 
+// Records a value at the moment a widget of the given name is first shown.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(const char* name, std::function<int()> value)
+        : m_name(QLatin1String(name)), m_value(std::move(value))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && valueAtShow < 0 && watched->objectName() == m_name)
+            valueAtShow = m_value();
+        return false;
+    }
+
+    int valueAtShow = -1;
+
+private:
+    QString m_name;
+    std::function<int()> m_value;
+};
+
 QDialog* cardDialog()
 {
     return openDialog("Ryn__Fg__Sd__DialogSdCard");
@@ -158,15 +183,11 @@ void TestSdCardEndToEnd::listPreviewSaveAndUse()
     QStringList listed;
     QString previewName;
     QString previewText;
-    QByteArrayList wireAtOpen;
+    // The list is asked for before the dialog shows.
+    ShowWatcher shown("Ryn__Fg__Sd__DialogSdCard",
+                      [&] { return int(f.controller.state()); });
     DialogScript script;
     script
-        .then([] { return cardDialog() != nullptr; },
-              [&] {
-                  // Asked for before the dialog showed.
-                  for (const auto& line : f.gauge.receivedLines())
-                      wireAtOpen << line.data;
-              })
         .then([] { return showsStatus("Reading file list finished."); },
               [&] {
                   auto* list = cardDialog()->findChild<QListWidget*>("fileList");
@@ -193,7 +214,8 @@ void TestSdCardEndToEnd::listPreviewSaveAndUse()
 
     QVERIFY(!script.timedOut());
     QVERIFY(script.finished());
-    QCOMPARE(wireAtOpen, QByteArrayList{"SV?"});
+    QCOMPARE(shown.valueAtShow, int(Ryn::HLForcemeterController::ReadingSdList));
+    QCOMPARE(f.gauge.receivedLines().first().data, QByteArray("SV?"));
     QCOMPARE(listed, QStringList({"M001.TXT", "<b>M002</b>.TXT"}));
     QCOMPARE(previewName, QStringLiteral("M001.TXT"));
 
