@@ -47,10 +47,10 @@ struct GaugeTabBench
     }
 
     // The page, built as the program context does, statistics shown once.
-    CTabForcemeter& page(const CTabForcemeter::Timings& timings = CTabForcemeter::Timings())
+    CTabForcemeter& page(int scrollIntervalMs = CTabForcemeter::kScrollIntervalMs)
     {
         if (!m_page) {
-            m_page.reset(new CTabForcemeter(texts, controller(), nullptr, timings));
+            m_page.reset(new CTabForcemeter(texts, controller(), nullptr, scrollIntervalMs));
             implementation.statsModel().refresh();
         }
         return *m_page;
