@@ -49,7 +49,7 @@ QLabel* namedLabel(const char* name, QWidget* parent)
 
 CTabForcemeter::CTabForcemeter(const ITranslationProvider& texts,
                                Ryn::ITabForcegaugeController& controller, QWidget* parent,
-                               int scrollIntervalMs)
+                               const Timings& timings)
     : AbstractGuiTab(Common::TranslatedText(&texts, TabForcemeterTrProvider::Title), parent)
     , m_controller(controller)
 {
@@ -83,8 +83,8 @@ CTabForcemeter::CTabForcemeter(const ITranslationProvider& texts,
     m_scrollHandler = new Common::TableViewBottomScrollHandler(m_tableView, this);
     m_plot = new Common::BindedPlot(true, this);
     Ryn::addInScrollArea(m_plot->plotWidget(), static_cast<QBoxLayout*>(m_plotHolder->layout()));
-    m_plot->setRefreshInterval(kPlotRefreshMs);
-    m_scrollTimer.setInterval(scrollIntervalMs);
+    m_plot->setRefreshInterval(static_cast<unsigned>(timings.plotRefreshMs));
+    m_scrollTimer.setInterval(timings.scrollIntervalMs);
     connect(&m_scrollTimer, &QTimer::timeout, this, &CTabForcemeter::onScrollTimer);
     m_scrollTimer.start();
     m_tableView->setModel(m_controller.model());

@@ -18,17 +18,28 @@ namespace Ryn {
 class ITabForcegaugeController;
 }
 
+// How often the force-gauge page's table follows the last row and its plot
+// redraws.
+struct CTabForcemeterTimings
+{
+    static constexpr int kScrollIntervalMs = 1000;
+    static constexpr int kPlotRefreshMs = 1000;
+    int scrollIntervalMs = kScrollIntervalMs;
+    int plotRefreshMs = kPlotRefreshMs;
+};
+
 // The force-gauge tab page: the run's plot, its table and its statistics,
 // and the tool row's seven actions; "Read SD card" is in the page's menu only.
 class CTabForcemeter : public Common::AbstractGuiTab
 {
     Q_OBJECT
 public:
-    static constexpr int kScrollIntervalMs = 1000;
-    static constexpr int kPlotRefreshMs = 1000;
+    static constexpr int kScrollIntervalMs = CTabForcemeterTimings::kScrollIntervalMs;
+    static constexpr int kPlotRefreshMs = CTabForcemeterTimings::kPlotRefreshMs;
+    using Timings = CTabForcemeterTimings;
 
     CTabForcemeter(const ITranslationProvider& texts, Ryn::ITabForcegaugeController& controller,
-                   QWidget* parent = nullptr, int scrollIntervalMs = kScrollIntervalMs);
+                   QWidget* parent = nullptr, const Timings& timings = Timings());
     ~CTabForcemeter() override;
 
     void retranslate() override;

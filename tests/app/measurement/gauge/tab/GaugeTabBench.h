@@ -47,10 +47,10 @@ struct GaugeTabBench
     }
 
     // The page, built as the program context does, statistics shown once.
-    CTabForcemeter& page(int scrollIntervalMs = CTabForcemeter::kScrollIntervalMs)
+    CTabForcemeter& page(const CTabForcemeter::Timings& timings = CTabForcemeter::Timings())
     {
         if (!m_page) {
-            m_page.reset(new CTabForcemeter(texts, controller(), nullptr, scrollIntervalMs));
+            m_page.reset(new CTabForcemeter(texts, controller(), nullptr, timings));
             implementation.statsModel().refresh();
         }
         return *m_page;
