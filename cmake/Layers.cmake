@@ -70,11 +70,11 @@ morvane_layer(CommonWindow        common/shell/window             USES CommonTab
 # The firmware dialog, and the terminal tab with its communication log view.
 morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES CommonFirmware CommonMessages CommonFiles CommonStyle LIBS Qt5::Widgets Qt5::SerialPort)
 morvane_layer(CommonTerminal      common/shell/terminal           USES CommonTabs CommonClose CommonNotices CommonTables CommonCsv CommonImportExport CommonWidgets CommonCoders CommonDevice LIBS Qt5::Widgets)
-# The shared composition root: the shared services, the communication stack and the close sequence.
-morvane_layer(CommonContext       common/shell/context            USES CommonStack CommonTerminal CommonWindow CommonSearchSettings CommonCsvSettings LIBS Qt5::Widgets)
 # The search tab: the found-device table, the no-device and tutorial dialogs, the tab page and its controller.
 morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages                             LIBS Qt5::Widgets)
 morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs LIBS Qt5::Widgets)
+# The shared composition root: the shared services, the communication stack and the close sequence.
+morvane_layer(CommonContext       common/shell/context            USES CommonStack CommonTerminal CommonWindow CommonSearchTab CommonCsvSettings LIBS Qt5::Widgets)
 # The application: the stand's units and limits, program models, device protocols.
 morvane_layer(RynCodec            app/communication/codec         USES CommonValues                               LIBS Qt5::Core)
 morvane_layer(RynPrograms         app/stand/programs              USES RynCodec CommonFiles                       LIBS Qt5::Core)
@@ -129,6 +129,6 @@ morvane_layer(RynGaugeTab         app/measurement/gauge/tab       USES RynGaugeR
 # The application settings tab: the CSV separators, its controller and bundle.
 morvane_layer(RynAppSettings      app/shell/settings              USES CommonCsvSettings CommonTabs                LIBS Qt5::Widgets)
 # The application's composition root: device context, pages, handlers and the close guard.
-morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts CommonContext LIBS Qt5::Widgets)
+morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts RynGaugeTab RynAppSettings CommonContext LIBS Qt5::Widgets)
 # The program's entry function: start-up and shut-down around the event loop.
 morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)

@@ -37,6 +37,18 @@ TerminalSignalHandler::Deps terminalDeps(Common::ProgramContextCommon& common, D
             deviceType};
 }
 
+Fg::TabForceGaugeBundle::Deps gaugeDeps(Common::ProgramContextCommon& common, DeviceContext& devices)
+{
+    Common::MessageBoxContext& boxes = common.messageBoxContext();
+    Common::CommonDeps& shared = common.commonDeps();
+    return {shared.csvControllerDeps(),
+            {*shared.defaultCoder(), boxes.nothingToSaveMessage(), boxes.clearDataMessage(),
+             boxes.unsavedResultsMessages()},
+            devices.forceGaugeControllerInterface(),
+            shared.fileUtilFactory(),
+            devices.sdInterface()};
+}
+
 } // namespace
 
 ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBoxes& messageBoxes)
@@ -60,11 +72,13 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
                               &m_deviceContext.standController(),
                               &m_deviceContext.forcemeterController(), &m_connectedDeviceType,
                               common.ports()),
-      m_mainWindowController(m_deviceContext.standController(), m_firmwareUploadHandler)
+      m_mainWindowController(m_deviceContext.standController(), m_firmwareUploadHandler),
+      m_forceGaugeBundle(gaugeDeps(common, m_deviceContext)),
+      m_appConfigBundle(common.commonDeps().csvControllerDeps().csvSettings(), common.appModelTexts())
 {
     createTabs();
     m_tabsEnabler = std::make_unique<GuiTabsEnabler>(m_common.searchTab(), nullptr,
-                                                     m_tabStandConfig.data(), nullptr);
+                                                     m_tabStandConfig.data(), m_tabForcemeter.data());
     connectControllers();
 
     m_connectionStateHandler = std::make_unique<ConnectionStateChangeHandler>(
@@ -76,7 +90,8 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
                                            m_mainWindowController});
     m_common.connectionStateDispatcher().setStateHandler(m_connectionStateHandler.get());
 
-    m_closeGuard.addChecker(&m_standConfigController.unsavedChangesChecker());
+    m_closeGuard.addChecker(m_forceGaugeBundle.implementation().unsavedChecker());
+    m_closeGuard.addChecker(m_standConfigController.unsavedChangesChecker());
 
     QObject::connect(&m_errorHandler, &ErrorHandler::resetHomePosition, &m_mainWindowController,
                      &MainWindowBehaviourController::onHomePositionReset);
@@ -84,6 +99,7 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
     Common::IRetranslator& retranslator = m_common.commonDeps().retranslatorAdder();
     retranslator.addRetranslatable(&m_deviceContext.stateTextRetranslator(false));
     retranslator.addRetranslatable(&m_deviceContext.stateTextRetranslator(true));
+    retranslator.addRetranslatable(&m_appConfigBundle.wrapper());
 
     Common::ConnectionSearchStopper& stopper = m_common.connectionSearchStopper();
     m_common.programStopper().addFinishedCheck([&stopper] { return stopper.stopAndCheck(); });
@@ -93,15 +109,24 @@ ProgramContext::~ProgramContext()
 {
     // Events reach no handler once it is gone.
     m_common.connectionStateDispatcher().setStateHandler(nullptr);
-    // A page the window never took is still ours.
-    if (m_tabStandConfig && !m_tabStandConfig->parent())
-        delete m_tabStandConfig.data();
+    // Pages the window never took are still ours.
+    for (QWidget* page : {static_cast<QWidget*>(m_tabStandConfig.data()),
+                          static_cast<QWidget*>(m_tabForcemeter.data()),
+                          static_cast<QWidget*>(m_tabAppConfig.data())}) {
+        if (page && !page->parent())
+            delete page;
+    }
 }
 
 void ProgramContext::createTabs()
 {
     m_tabStandConfig = new CTabStandConfig(m_tabConfigTexts, m_standConfigController.tabController());
     m_standConfigController.tabController().attachConfigWidget();
+
+    m_tabForcemeter = new CTabForcemeter(m_tabForcemeterTexts, m_forceGaugeBundle.controller());
+    m_forceGaugeBundle.implementation().update();
+
+    m_tabAppConfig = new TabAppConfig(m_tabAppConfigTexts, m_appConfigBundle.controller());
 
     TerminalDependencyCreator terminalCreator;
     m_common.createTabTerminal(m_terminalSignalHandler.handler(), &terminalCreator);
@@ -131,6 +156,7 @@ void ProgramContext::connectControllers()
 
 void ProgramContext::loadSettings()
 {
+    m_appConfigBundle.loadSettings();
     m_common.loadSettings();
 }
 
@@ -138,8 +164,11 @@ QList<Common::AbstractGuiTab*> ProgramContext::tabs() const
 {
     QList<Common::AbstractGuiTab*> pages;
     for (Common::AbstractGuiTab* page :
-         {m_common.searchTab(), static_cast<Common::AbstractGuiTab*>(m_tabStandConfig.data()),
-          static_cast<Common::AbstractGuiTab*>(m_common.terminalTab())}) {
+         {static_cast<Common::AbstractGuiTab*>(m_common.searchTab()),
+          static_cast<Common::AbstractGuiTab*>(m_tabStandConfig.data()),
+          static_cast<Common::AbstractGuiTab*>(m_tabForcemeter.data()),
+          static_cast<Common::AbstractGuiTab*>(m_common.terminalTab()),
+          static_cast<Common::AbstractGuiTab*>(m_tabAppConfig.data())}) {
         if (page)
             pages.append(page);
     }

@@ -2,15 +2,20 @@
 
 #include "app/communication/context/DeviceContext.h"
 #include "app/communication/firmwareui/FirmwareUploadHandler.h"
+#include "app/measurement/gauge/tab/CTabForcemeter.h"
+#include "app/measurement/gauge/tab/TabForceGaugeBundle.h"
+#include "app/measurement/gauge/tab/UnsavedDataCloseGuard.h"
+#include "app/measurement/texts/TabAppConfigTrProvider.h"
 #include "app/measurement/texts/TabConfigTranslationProvider.h"
 #include "app/measurement/texts/TabForcemeterTrProvider.h"
 #include "app/measurement/texts/TabViewTrPovider.h"
 #include "app/shell/ConnectedDeviceType.h"
 #include "app/shell/context/ControllerDeps.h"
 #include "app/shell/context/MainWindowBehaviourController.h"
-#include "app/shell/context/UnsavedDataCloseGuard.h"
 #include "app/shell/handlers/DisconnectionDispatcher.h"
 #include "app/shell/handlers/ErrorHandler.h"
+#include "app/shell/settings/AppConfigTabBundle.h"
+#include "app/shell/settings/TabAppConfig.h"
 #include "app/shell/terminal/TerminalSignalHandler.h"
 #include "app/stand/config/CConfigWidget.h"
 #include "app/stand/config/CTabStandConfig.h"
@@ -62,6 +67,10 @@ public:
     GuiTabsEnabler* tabsEnabler() const { return m_tabsEnabler.get(); }
     TabStandConfigController& standConfigController() { return m_standConfigController; }
     CTabStandConfig* standConfigTab() const { return m_tabStandConfig.data(); }
+    CTabForcemeter* forceGaugeTab() const { return m_tabForcemeter.data(); }
+    TabAppConfig* appConfigTab() const { return m_tabAppConfig.data(); }
+    Fg::TabForceGaugeBundle& forceGaugeBundle() { return m_forceGaugeBundle; }
+    AppConfigTabBundle& appConfigBundle() { return m_appConfigBundle; }
     ErrorHandler& errorHandler() { return m_errorHandler; }
     UnsavedDataCloseGuard& closeGuard() { return m_closeGuard; }
 
@@ -76,8 +85,11 @@ private:
     ControllerDeps m_controllerDeps;
     TabStandConfigController m_standConfigController;
     QPointer<CTabStandConfig> m_tabStandConfig;
+    QPointer<CTabForcemeter> m_tabForcemeter;
+    QPointer<TabAppConfig> m_tabAppConfig;
     TabViewTrPovider m_tabViewTexts{nullptr};
     TabConfigTranslationProvider m_tabConfigTexts{nullptr};
+    TabAppConfigTrProvider m_tabAppConfigTexts;
     DisconnectionDispatcher m_disconnectionDispatcher;
     TabForcemeterTrProvider m_tabForcemeterTexts{nullptr};
     ConnectedDeviceType m_connectedDeviceType;
@@ -87,6 +99,8 @@ private:
     MainWindowBehaviourController m_mainWindowController;
     std::unique_ptr<ConnectionStateChangeHandler> m_connectionStateHandler;
     std::unique_ptr<ControllersHandler> m_controllersHandler;
+    Fg::TabForceGaugeBundle m_forceGaugeBundle;
+    AppConfigTabBundle m_appConfigBundle;
     UnsavedDataCloseGuard m_closeGuard;
 };
 

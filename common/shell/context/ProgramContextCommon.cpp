@@ -2,6 +2,7 @@
 
 #include "common/search/ISearchInfo.h"
 #include "common/search/settings/BaudRateSettings.h"
+#include "common/search/tab/TabSearchingTrProvider.h"
 #include "common/shell/context/IProgramOpts.h"
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/terminal/TabTerminal.h"
@@ -45,6 +46,11 @@ ProgramContextCommon::ProgramContextCommon(const Deps& deps)
     m_logHandler.setLogFetcher(&m_stack.logFetcher());
     m_searchModes.load();
     m_dispatcher.setMessageBoxHandler(&m_connectionBoxes);
+    m_searchTabController = std::make_unique<TabSearchingController>(TabSearchingController::Deps{
+        m_searchSettingsRunner, m_messageBoxes.searchMessages(), m_stack.searchContext(),
+        m_stack.networkSettingsChanger(), [this]() -> QWidget* { return m_mainWindow.data(); }});
+    // The page takes its texts over.
+    m_searchTab = new TabSearching({new TabSearchingTrProvider, *m_searchTabController});
     m_commonDeps.retranslatorAdder().addRetranslatable(&m_statusBar);
     m_commonDeps.retranslatorAdder().addRetranslatable(&m_logHandler);
     QObject::connect(&m_connectionSearchStopper, &ConnectionSearchStopper::finished,
@@ -53,9 +59,11 @@ ProgramContextCommon::ProgramContextCommon(const Deps& deps)
 
 ProgramContextCommon::~ProgramContextCommon()
 {
-    // A page the window never took is still ours.
+    // Pages the window never took are still ours.
     if (m_terminalTab && !m_terminalTab->parent())
         delete m_terminalTab.data();
+    if (m_searchTab && !m_searchTab->parent())
+        delete m_searchTab.data();
 }
 
 void ProgramContextCommon::setMainWindow(QWidget* window)

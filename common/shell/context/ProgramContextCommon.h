@@ -5,6 +5,8 @@
 #include "common/modules/TibboBaudChangeInfo.h"
 #include "common/search/settings/SearchModeSettings.h"
 #include "common/search/settings/SearchSettingsDialogRunner.h"
+#include "common/search/tab/TabSearching.h"
+#include "common/search/tab/TabSearchingController.h"
 #include "common/shell/close/ProgramStopper.h"
 #include "common/shell/context/CommonDeps.h"
 #include "common/shell/context/ConnectionSearchStopper.h"
@@ -95,7 +97,8 @@ public:
     ProgramStopper& programStopper() { return m_programStopper; }
     ConnectionSearchStopper& connectionSearchStopper() { return m_connectionSearchStopper; }
     // Null until built; the window owns the pages.
-    AbstractGuiTab* searchTab() const { return m_searchTab; }
+    TabSearching* searchTab() const { return m_searchTab.data(); }
+    TabSearchingController& searchTabController() { return *m_searchTabController; }
     TabTerminal* terminalTab() const { return m_terminalTab; }
     QWidget* mainWindow() const { return m_mainWindow; }
     // The port list the search and the firmware dialog see; null: the system's.
@@ -116,9 +119,10 @@ private:
     TranslationSetup m_translation;
     BaudRateSettings& m_searchBaudRates;
     LogModelHandler m_logHandler;
-    AbstractGuiTab* m_searchTab = nullptr;
+    QPointer<TabSearching> m_searchTab;
     QPointer<TabTerminal> m_terminalTab;
     QPointer<QWidget> m_mainWindow;
+    std::unique_ptr<TabSearchingController> m_searchTabController;
     Communication::CommunicationStack m_stack;
     SearchSettingsDialogRunner m_searchSettingsRunner;
     ProgramStopper m_programStopper;

@@ -3,6 +3,8 @@
 #include "app/shell/window/MainWindow.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/context/SearchContext.h"
+#include "common/search/tab/TabSearching.h"
+#include "common/search/tab/Ui_TabSearching.h"
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
 #include "common/shell/tabs/AbstractGuiTab.h"
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -65,16 +69,20 @@ struct Script
         steps << QStringLiteral("pages %1").arg(pages->count());
         grabPages(window, QStringLiteral("en"));
 
+        // The search page, as the user clicks it.
+        Common::TabSearching& tab = *common.searchTab();
         QSignalSpy finished(&search, &SearchContext::searchingFinished);
-        if (!search.startSearching(AddressPort(), {}) || !finished.wait(kWaitMs))
+        tab.form().searchButton->click();
+        if (!finished.wait(kWaitMs))
             return;
         const auto found = search.resultStorage().findItem(ConnectionInfo(SerialConnectionInfo(gaugePort)));
-        if (!found)
+        if (!found || found->deviceTypeId != kGaugeId)
             return;
         steps << QStringLiteral("found ") + found->device.model;
 
-        if (!search.connectTo(found->connection, kGaugeId)
-            || !wait([&] { return program.connectedDeviceType().type() == 0; }))
+        tab.form().tableView->selectRow(0);
+        tab.form().connectButton->click();
+        if (!wait([&] { return program.connectedDeviceType().type() == 0; }))
             return;
         steps << QStringLiteral("connected");
         if (!wait([&] { return notices.size() == 1; }))
@@ -93,7 +101,7 @@ struct Script
             return;
         steps << menuTitle();
 
-        search.disconnectDevice();
+        tab.form().connectButton->click();
         if (!wait([&] { return program.connectedDeviceType().type() == 2 && notices.size() == 2; }))
             return;
         steps << QStringLiteral("disconnected");
@@ -169,7 +177,7 @@ void TestMainFunc::runsSearchesConnectsAndCloses()
     QVERIFY(!gauge && !pty);
     QCOMPARE(TestSupport::QtWarningTrap::warnings(), QStringList());
     QVERIFY2(script.steps.size() == 7, qPrintable(script.steps.join(" / ")));
-    QCOMPARE(script.steps.at(0), QStringLiteral("pages 2"));
+    QCOMPARE(script.steps.at(0), QStringLiteral("pages 5"));
     QVERIFY(script.steps.at(1).startsWith(QStringLiteral("found ")));
     QCOMPARE(script.steps.mid(2), QStringList({"connected", "Widok", "View", "disconnected", "closed"}));
     QCOMPARE(script.notices.size(), 2);

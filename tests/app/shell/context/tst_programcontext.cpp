@@ -68,9 +68,14 @@ void TestProgramContext::rootsBuildWireAndTearDown()
     QVERIFY(common.communicationThread().isRunning());
 
     const QList<Common::AbstractGuiTab*> pages = roots.program->tabs();
-    QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages.at(0), roots.program->standConfigTab());
-    QCOMPARE(pages.at(1), common.terminalTab());
+    // Search, stand configuration, force gauge, terminal, settings; the stand
+    // view is not built yet.
+    QCOMPARE(pages.size(), 5);
+    QCOMPARE(pages.at(0), common.searchTab());
+    QCOMPARE(pages.at(1), roots.program->standConfigTab());
+    QCOMPARE(pages.at(2), roots.program->forceGaugeTab());
+    QCOMPARE(pages.at(3), common.terminalTab());
+    QCOMPARE(pages.at(4), roots.program->appConfigTab());
     for (Common::AbstractGuiTab* page : pages)
         QVERIFY(!page->parent());
 
@@ -109,13 +114,14 @@ void TestProgramContext::connectionEventsReachPagesAndButtons_data()
     QTest::addColumn<int>("typeId");  // the search's device type
     QTest::addColumn<int>("connectedType");
     QTest::addColumn<bool>("configPage");
+    QTest::addColumn<bool>("gaugePage");
     QTest::addColumn<bool>("standButtons");
     QTest::addColumn<QString>("state");
-    QTest::newRow("stand connected") << 0 << kStandId << 1 << true << true << "CONNECTED";
-    QTest::newRow("gauge connected") << 0 << kGaugeId << 0 << false << false << "CONNECTED";
-    QTest::newRow("unknown connected") << 0 << 7 << 2 << true << true << "CONNECTED";
-    QTest::newRow("failed attempt") << 1 << kGaugeId << 0 << false << true << "DISCONNECTED";
-    QTest::newRow("disconnected") << 2 << kGaugeId << 2 << true << true << "DISCONNECTED";
+    QTest::newRow("stand connected") << 0 << kStandId << 1 << true << false << true << "CONNECTED";
+    QTest::newRow("gauge connected") << 0 << kGaugeId << 0 << false << true << false << "CONNECTED";
+    QTest::newRow("unknown connected") << 0 << 7 << 2 << true << true << true << "CONNECTED";
+    QTest::newRow("failed attempt") << 1 << kGaugeId << 0 << false << true << true << "DISCONNECTED";
+    QTest::newRow("disconnected") << 2 << kGaugeId << 2 << true << true << true << "DISCONNECTED";
 }
 
 void TestProgramContext::connectionEventsReachPagesAndButtons()
@@ -156,6 +162,8 @@ void TestProgramContext::connectionEventsReachPagesAndButtons()
 
     QTEST(program.connectedDeviceType().type(), "connectedType");
     QTEST(pageEnabled(program.standConfigTab()), "configPage");
+    QTEST(pageEnabled(program.forceGaugeTab()), "gaugePage");
+    QVERIFY(pageEnabled(common.searchTab()));
     QCOMPARE(buttons.size(), 1);
     QTEST(buttons.first().first().toBool(), "standButtons");
     QTEST(common.statusBar().label(Common::StatusBarHandler::StateLabel)->text(), "state");
