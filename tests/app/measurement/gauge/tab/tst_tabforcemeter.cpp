@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // The gauge as the tab sees it; the test plays the controller's reports.
@@ -128,6 +130,16 @@ void TestTabForcemeter::statisticsAfterEveryChange()
     QCOMPARE(tab.statistics(), (QStringList{"2", "5", "7", "12", "6"}));
     record(gauge, {6});
     QCOMPARE(tab.statistics(), (QStringList{"3", "5", "7", "18", "6"}));
+    // A picture of the page in a run, for a person to look at.
+    const QString shots = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        for (int i = 0; i < 200; ++i)
+            record(gauge, {10 * std::sin(i / 10.0)});
+        tab.page().resize(1100, 600);
+        tab.page().show();
+        QTest::qWait(1200);
+        QVERIFY(tab.page().grab().save(shots + QStringLiteral("/gauge_tab_run.png")));
+    }
     tab.boxes.answer = true;
     tab.controller().clearData();
     QCOMPARE(tab.statistics(), (QStringList{"0", "0", "0", "0", "0"}));
