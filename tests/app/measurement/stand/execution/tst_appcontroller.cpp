@@ -235,8 +235,8 @@ void TestAppController::profileTheCacheCannotTakeIsAskedOnce()
     QVERIFY(f.view.shown.isEmpty());
     QVERIFY(errors.isEmpty());
 
-    // Another ready (here after reading another program's ids) asks nothing.
-    QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Cycle); }));
+    // Another ready (here after making a profile active) asks nothing.
+    QVERIFY(f.readyAfter([&] { f.bench.controller.reset(App::Peak, 0); }));
     QTest::qWait(100);
     QCOMPARE(f.wire("GetProfile(").size(), 1);
     QVERIFY(f.widget.profileBox()->isEnabled());
@@ -258,7 +258,7 @@ void TestAppController::profileTheCacheCannotTakeIsAskedOnce()
 
     // And the stand connecting again.
     f.controller.onConnection(standInfo());
-    QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Cycle); }));
+    QVERIFY(f.readyAfter([&] { f.bench.controller.reset(App::Peak, 0); }));
     QTRY_COMPARE(f.wire(read).size(), 4);
     QVERIFY(f.settled());
     QTest::qWait(200);
