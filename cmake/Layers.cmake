@@ -132,3 +132,5 @@ morvane_layer(RynAppSettings      app/shell/settings              USES CommonCsv
 morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts RynGaugeTab RynAppSettings CommonContext LIBS Qt5::Widgets)
 # The program's entry function: start-up and shut-down around the event loop.
 morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)
+# The stand view's composition: the run, its file actions, both controllers and the page, wired.
+morvane_layer(RynStandComposition app/measurement/stand/composition USES RynStandManual RynStandImportExport RynStandView RynEditors RynControllers RynMessages CommonRecords LIBS Qt5::Widgets)

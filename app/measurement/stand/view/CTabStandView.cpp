@@ -75,6 +75,10 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
     connect(&m_scrollTimer, &QTimer::timeout, this, &CTabStandView::onScrollTimer);
     m_scrollTimer.start();
 
+    // Live results arrive every few milliseconds; the plots catch up once a
+    // second instead of redrawing their whole curve for each batch.
+    m_timePlot->setRefreshInterval(Common::BindedPlot::kRefreshIntervalMs);
+    m_distancePlot->setRefreshInterval(Common::BindedPlot::kRefreshIntervalMs);
     Ryn::addInScrollArea(m_timePlot->plotWidget(), m_ui->timeLayout);
     Ryn::addInScrollArea(m_distancePlot->plotWidget(), m_ui->distanceLayout);
 }

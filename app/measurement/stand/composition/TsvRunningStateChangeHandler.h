@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+namespace Common {
+class IPlotFull;
+}
+
+namespace Ryn::Stand {
+
+class IResultCalculatorGetter;
+class ITabStandView;
+
+// A run starts or ends (a program's or a manual recording): the page locks or
+// frees its start controls, a start re-fits both plots, and the current
+// recalculator acquires only while the run is on.
+class TsvRunningStateChangeHandler : public QObject
+{
+    Q_OBJECT
+public:
+    TsvRunningStateChangeHandler(Common::IPlotFull& distancePlot, Common::IPlotFull& timePlot,
+                                 IResultCalculatorGetter& recalculators);
+
+    void setTabView(ITabStandView* view) { m_view = view; }
+
+public slots:
+    void changeRunningState(bool started);
+
+private:
+    Common::IPlotFull& m_distancePlot;
+    Common::IPlotFull& m_timePlot;
+    IResultCalculatorGetter& m_recalculators;
+    ITabStandView* m_view = nullptr;
+};
+
+} // namespace Ryn::Stand

@@ -1,0 +1,230 @@
+#include "common/shell/tabs/GuiIconAction.h"
+#include "tests/app/measurement/stand/composition/StandViewBench.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+
+#include <QColor>
+#include <QDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Ryn::Stand::HLStandController;
+
+namespace {
+
+enum ActionIndex { StartAction, StopAction, EmergencyAction, ResetAction, SetupAction, PdfAction,
+                   SaveAction, LoadAction, ClearAction };
+
+bool sent(StandViewBench& view, const QByteArray& line)
+{
+    for (const auto& received : view.device().receivedLines())
+        if (received.data == line)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The stand view over a simulated stand on a pseudo-terminal, driven through
+// its buttons as a user drives it.
+class TestStandViewEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void programRunPausedClearedAndEnded();
+    void manualRecordingWithIntervalAndEmergencyStop();
+    void disconnectionMidRunKeepsEveryRow();
+    void enabledAndShownStates_data();
+    void enabledAndShownStates();
+    void screenshots();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestStandViewEndToEnd::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    isolateSettings(m_dir.filePath("settings"));
+}
+
+void TestStandViewEndToEnd::init()
+{
+    QSettings settings;
+    settings.clear();
+    settings.setValue(QStringLiteral("Stand profiles/XY-300 SN10042"), QStringLiteral("Peak;0;10"));
+}
+
+void TestStandViewEndToEnd::programRunPausedClearedAndEnded()
+{
+    StandViewBench view;
+    QVERIFY(view.connectWithProfiles(1, 150));
+    QCOMPARE(view.device().sendingInterval(), 0u);
+
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, 5000);
+    QCOMPARE(view.device().sendingInterval(), 10u);
+    QVERIFY(view.boxes.requests.isEmpty());  // an empty run asks nothing
+
+    // Stop pauses the stand; Start resumes without the clear question.
+    view.button("stopButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isPaused() && view.button("startButton")->isEnabled(), 5000);
+    const int paused = view.data().count();
+    const int pausedTime = view.data().time(paused - 1);
+    QTest::qWait(50);
+    QCOMPARE(view.data().count(), paused);
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > paused + 5, 5000);
+    QVERIFY(view.boxes.requests.isEmpty());
+    QVERIFY(view.data().time(paused) > pausedTime);
+
+    // Clearing during the run: the recording goes on into the empty run.
+    view.boxes.answer = true;
+    view.tab.iconActions().at(ClearAction)->button()->click();
+    QCOMPARE(view.boxTexts(), QStringList{"Are you sure you want to clear all the data?"});
+    QVERIFY(view.data().count() < 3);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, 5000);
+
+    // The test end: the peak row in red, the start controls free again.
+    QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), 10000);
+    const int peak = view.context().run().runContext().peakIndex();
+    QVERIFY(peak >= 0);
+    const QModelIndex cell = view.data().model().index(peak, 1);
+    QCOMPARE(view.data().model().data(cell, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(view.data().force(peak), 225.0);  // the stand's peak line
+    QVERIFY(view.appBox()->isEnabled());
+    QVERIFY(view.profileBox()->isEnabled());
+    QVERIFY(!view.context().savedFlag().isSaved());
+}
+
+void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
+{
+    QSettings().setValue(QStringLiteral("Stand profiles/XY-300 SN10042"),
+                         QStringLiteral("Manual;0;20"));
+    StandViewBench view;
+    view.tab.show();
+    QVERIFY(view.connect());
+    QCOMPARE(view.context().currentApp().get(), App::Manual);
+    // The shown panel has the stand transmit; nothing is recorded yet.
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), 5000);
+    QTest::qWait(60);
+    QCOMPARE(view.data().count(), 0);
+
+    view.button("startButton")->click();
+    QVERIFY(!view.button("startButton")->isEnabled());
+    QVERIFY(!view.intervalBox()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, 5000);
+    QVERIFY(view.data().distance(view.data().count() - 1) > view.data().distance(0));
+    QCOMPARE(view.data().model().index(0, 3).data().toString().isEmpty(), false);
+
+    view.button("stopButton")->click();
+    QVERIFY(view.button("startButton")->isEnabled());
+    QVERIFY(view.intervalBox()->isEnabled());
+    const int rows = view.data().count();
+    QTest::qWait(80);
+    QCOMPARE(view.data().count(), rows);
+    QVERIFY(view.device().isStreaming());
+
+    // A new interval reaches the stand; the box waits for its confirmation.
+    view.intervalBox()->setValue(40);
+    QTRY_COMPARE_WITH_TIMEOUT(view.device().sendingInterval(), 40u, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.intervalBox()->isEnabled(), 5000);
+
+    // The red button stops the stand in manual mode.
+    view.device().clearReceived();
+    view.button("redButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), 5000);
+    QVERIFY(!sent(view, "Reset()"));
+}
+
+void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
+{
+    StandViewBench view;
+    QVERIFY(view.connectWithProfiles(1, 100000));
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, 5000);
+
+    view.disconnect();
+    const int rows = view.data().count();
+    QTest::qWait(50);
+    QVERIFY(view.data().count() >= rows);
+    for (int row = 0; row < rows; ++row)
+        QCOMPARE(view.data().force(row), (row + 1) * 1.5);
+    QVERIFY(view.button("startButton")->isEnabled());
+    QVERIFY(view.appBox()->isEnabled());
+    QVERIFY(view.intervalBox()->isEnabled());
+    QVERIFY(view.profileBox()->isEnabled());
+}
+
+void TestStandViewEndToEnd::enabledAndShownStates_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<bool>("running");
+    for (int app : {0, 4})
+        for (bool running : {false, true})
+            QTest::addRow("%s %s", app == 4 ? "manual" : "program", running ? "running" : "idle")
+                << app << running;
+}
+
+void TestStandViewEndToEnd::enabledAndShownStates()
+{
+    QFETCH(int, app);
+    QFETCH(bool, running);
+    StandViewBench view;
+    view.tab.show();
+    view.appBox()->setCurrentIndex(app);
+    emit view.stand.controller.runningStateChanged(running);
+
+    const bool manual = app == 4;
+    QCOMPARE(view.button("startButton")->isEnabled(), !running);
+    QCOMPARE(view.tab.iconActions().at(StartAction)->button()->isEnabled(), !running);
+    QCOMPARE(view.appBox()->isEnabled(), !running);
+    QCOMPARE(view.intervalBox()->isEnabled(), !running);
+    for (const char* name : {"stopButton", "redButton"})
+        QVERIFY(view.button(name)->isEnabled());
+    for (int i : {StopAction, EmergencyAction, ResetAction, SetupAction, PdfAction, SaveAction,
+                  LoadAction, ClearAction})
+        QVERIFY(view.tab.iconActions().at(i)->button()->isEnabled());
+    QWidget* row = view.tab.toolRow();
+    QCOMPARE(view.tab.iconActions().at(EmergencyAction)->button()->isVisibleTo(row), manual);
+    QCOMPARE(view.tab.iconActions().at(ResetAction)->button()->isVisibleTo(row), !manual);
+    QCOMPARE(view.profileBox()->isVisibleTo(&view.tab), !manual);
+    QCOMPARE(view.context().manualPanel()->isVisibleTo(&view.tab), manual);
+}
+
+void TestStandViewEndToEnd::screenshots()
+{
+    const QString folder = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("set MORVANE_SCREENSHOT_DIR to write the screenshots");
+    StandViewBench view;
+    // As the window shows a page: its tool row above it.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(view.tab.toolRow());
+    layout->addWidget(&view.tab);
+    view.tab.tabButton()->hide();
+    window.resize(1300, 800);
+    window.show();
+    QVERIFY(view.connectWithProfiles(2, 60));
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 30, 5000);
+    QTest::qWait(1200);  // a plot redraw and a scroll tick
+    QVERIFY(window.grab().save(QDir(folder).filePath("stand-view-program-run.png")));
+    QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), 10000);
+
+    view.appBox()->setCurrentIndex(4);
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), 5000);
+    QTest::qWait(300);
+    QVERIFY(window.grab().save(QDir(folder).filePath("stand-view-manual.png")));
+    view.tab.toolRow()->setParent(&view.tab);
+    view.tab.setParent(nullptr);
+}
+
+QTEST_MAIN(TestStandViewEndToEnd)
+#include "tst_standviewendtoend.moc"
