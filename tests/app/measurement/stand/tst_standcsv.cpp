@@ -58,7 +58,7 @@ void TestStandCsv::initTestCase()
 
 void TestStandCsv::init()
 {
-    m_boxes.shown.clear();
+    m_boxes.requests.clear();
     m_deps.csvSettings().setColumnSeparator({false, ";"});
     m_deps.csvSettings().setDecimalSeparator(Common::CSV::Dot);
 }
@@ -124,7 +124,7 @@ void TestStandCsv::loadsRowsWithTheirDecimals()
     QCOMPARE(stand.rows(),
              (QStringList{"00:00:000|1.25|10.50|0.00", "00:00:100|2.50|10.75|0.25",
                           "00:00:200|1234570.00000|1.00|0.50"}));
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_boxes.requests.isEmpty());
 }
 
 void TestStandCsv::refusesBadLines_data()
@@ -170,10 +170,10 @@ void TestStandCsv::refusesBadLines()
     StandRunBench stand(m_deps);
     QCOMPARE(stand.load(file), false);
     QCOMPARE(stand.data().count(), rowsKept);
-    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.requests.size(), 1);
     // The box shows the refusal as plain text inside its own markup.
-    QVERIFY2(m_boxes.shown.first().text.contains(message.toHtmlEscaped()),
-             qPrintable(m_boxes.shown.first().text));
+    QVERIFY2(m_boxes.requests.first().text.contains(message.toHtmlEscaped()),
+             qPrintable(m_boxes.requests.first().text));
 }
 
 void TestStandCsv::marksThePeakRowAgain_data()
@@ -241,7 +241,7 @@ void TestStandCsv::headerUnitsDecideTheUnitSystem()
     QVERIFY(writeBytes(file, standFile(header, "100;1;2;3;\n")));
     StandRunBench stand(m_deps);
     stand.unitSystem.onStandUnitSystem(UnitSystem(before));
-    QVERIFY2(stand.load(file), qPrintable(m_boxes.shown.value(0).text));
+    QVERIFY2(stand.load(file), qPrintable(m_boxes.requests.value(0).text));
     QCOMPARE(stand.run.unitSystem().unitSystem(), static_cast<unsigned>(after));
     QCOMPARE(stand.timePlot.yLabel, forceLabel);
     QCOMPARE(stand.data().time(0), 100);
@@ -286,7 +286,7 @@ void TestStandCsv::savedRunLoadsBackEqual()
     const QString file = path(QStringLiteral("round%1.csv").arg(QTest::currentDataTag()));
     QVERIFY(saved.save(file));
     StandRunBench loaded(m_deps);
-    QVERIFY2(loaded.load(file), qPrintable(m_boxes.shown.value(0).text));
+    QVERIFY2(loaded.load(file), qPrintable(m_boxes.requests.value(0).text));
     QCOMPARE(loaded.rows(), saved.rows());
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(loaded.data().force(row), saved.data().force(row));
@@ -301,7 +301,7 @@ void TestStandCsv::savedRunLoadsBackEqual()
     QCOMPARE(back.title, context.title);
     QCOMPARE(back.summary, context.summary);
     QCOMPARE(back.peakIndex, 1);
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_boxes.requests.isEmpty());
 }
 
 void TestStandCsv::loadStopsLiveResultsUntilTheStandRunsAgain_data()

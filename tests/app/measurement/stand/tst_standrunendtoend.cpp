@@ -96,7 +96,7 @@ void TestStandRunEndToEnd::streamedRunSavesAndLoadsBack()
     QCOMPARE(loaded.author, context.author);
     QCOMPARE(loaded.date, context.date);
     QCOMPARE(loaded.title, context.title);
-    QVERIFY(m_boxes.shown.isEmpty());
+    QVERIFY(m_boxes.requests.isEmpty());
 
     // The file is shown: live results stay out until the stand runs again.
     send({"8.0 N;2.0 mm;2.0 mm;9200 ms"});
