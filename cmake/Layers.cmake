@@ -128,9 +128,9 @@ morvane_layer(RynGaugeRun         app/measurement/gauge           USES RynMeasur
 morvane_layer(RynGaugeTab         app/measurement/gauge/tab       USES RynGaugeRun RynGaugeSd RynReports RynTabTexts RynShell RynStandConfig CommonTabs LIBS Qt5::Widgets)
 # The application settings tab: the CSV separators, its controller and bundle.
 morvane_layer(RynAppSettings      app/shell/settings              USES CommonCsvSettings CommonTabs                LIBS Qt5::Widgets)
-# The application's composition root: device context, pages, handlers and the close guard.
-morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts RynGaugeTab RynAppSettings CommonContext LIBS Qt5::Widgets)
-# The program's entry function: start-up and shut-down around the event loop.
-morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)
 # The stand view's composition: the run, its file actions, both controllers and the page, wired.
 morvane_layer(RynStandComposition app/measurement/stand/composition USES RynStandManual RynStandImportExport RynStandView RynEditors RynControllers RynMessages CommonRecords LIBS Qt5::Widgets)
+# The application's composition root: device context, pages, handlers and the close guard.
+morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts RynGaugeTab RynAppSettings RynStandComposition CommonContext LIBS Qt5::Widgets)
+# The program's entry function: start-up and shut-down around the event loop.
+morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)

@@ -49,6 +49,19 @@ Fg::TabForceGaugeBundle::Deps gaugeDeps(Common::ProgramContextCommon& common, De
             devices.sdInterface()};
 }
 
+Stand::TabViewBundle::Deps standViewDeps(Common::ProgramContextCommon& common, DeviceContext& devices,
+                                         ControllerDeps& controllerDeps, IMessageBoxes& messageBoxes)
+{
+    Common::MessageBoxContext& boxes = common.messageBoxContext();
+    return {devices.standController(),
+            common.commonDeps().csvControllerDeps(),
+            controllerDeps.messageBoxQueue(),
+            messageBoxes.standMessages(),
+            boxes.nothingToSaveMessage(),
+            boxes.clearDataMessage(),
+            boxes.unsavedResultsMessages()};
+}
+
 } // namespace
 
 ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBoxes& messageBoxes)
@@ -64,6 +77,7 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
       m_controllerDeps(common.messageBoxHandler(), common.commonDeps(), messageBoxes),
       m_standConfigController(m_controllerDeps, m_deviceContext.standInfoGetter(),
                               m_deviceContext.standController()),
+      m_standViewBundle(standViewDeps(common, m_deviceContext, m_controllerDeps, messageBoxes)),
       m_errorHandler(messageBoxes.standMessages()),
       m_terminalSignalHandler(terminalDeps(common, m_deviceContext, m_connectedDeviceType)),
       m_firmwareUploadHandler(&common.messageBoxContext().firmwareMessages(),
@@ -77,13 +91,14 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
       m_appConfigBundle(common.commonDeps().csvControllerDeps().csvSettings(), common.appModelTexts())
 {
     createTabs();
-    m_tabsEnabler = std::make_unique<GuiTabsEnabler>(m_common.searchTab(), nullptr,
+    m_tabsEnabler = std::make_unique<GuiTabsEnabler>(m_common.searchTab(), m_tabStandView.data(),
                                                      m_tabStandConfig.data(), m_tabForcemeter.data());
     connectControllers();
 
     m_connectionStateHandler = std::make_unique<ConnectionStateChangeHandler>(
         ConnectionStateChangeHandler::Deps{m_common.statusBarStateHandler(),
-                                           {&m_standConfigController.connectionListener()},
+                                           {&m_standViewBundle.connectionListener(),
+                                            &m_standConfigController.connectionListener()},
                                            m_connectedDeviceType,
                                            m_deviceContext.forcemeterController(),
                                            *m_tabsEnabler,
@@ -92,6 +107,8 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
 
     m_closeGuard.addChecker(m_forceGaugeBundle.implementation().unsavedChecker());
     m_closeGuard.addChecker(m_standConfigController.unsavedChangesChecker());
+    m_closeGuard.addChecker(m_standViewBundle.unsavedChangesChecker());
+    m_disconnectionDispatcher.addListener(&m_standViewBundle.disconnectionListener());
 
     QObject::connect(&m_errorHandler, &ErrorHandler::resetHomePosition, &m_mainWindowController,
                      &MainWindowBehaviourController::onHomePositionReset);
@@ -109,8 +126,11 @@ ProgramContext::~ProgramContext()
 {
     // Events reach no handler once it is gone.
     m_common.connectionStateDispatcher().setStateHandler(nullptr);
+    // The stand view's logic outlives its page by a few members: let go of it first.
+    m_standViewBundle.setTabView(nullptr);
     // Pages the window never took are still ours.
-    for (QWidget* page : {static_cast<QWidget*>(m_tabStandConfig.data()),
+    for (QWidget* page : {static_cast<QWidget*>(m_tabStandView.data()),
+                          static_cast<QWidget*>(m_tabStandConfig.data()),
                           static_cast<QWidget*>(m_tabForcemeter.data()),
                           static_cast<QWidget*>(m_tabAppConfig.data())}) {
         if (page && !page->parent())
@@ -120,6 +140,10 @@ ProgramContext::~ProgramContext()
 
 void ProgramContext::createTabs()
 {
+    m_tabStandView = new CTabStandView(m_tabViewTexts, m_standViewBundle.tabController());
+    m_standViewBundle.setTabView(m_tabStandView.data());
+    m_standViewBundle.tabController().prepareTab();
+
     m_tabStandConfig = new CTabStandConfig(m_tabConfigTexts, m_standConfigController.tabController());
     m_standConfigController.tabController().attachConfigWidget();
 
@@ -165,6 +189,7 @@ QList<Common::AbstractGuiTab*> ProgramContext::tabs() const
     QList<Common::AbstractGuiTab*> pages;
     for (Common::AbstractGuiTab* page :
          {static_cast<Common::AbstractGuiTab*>(m_common.searchTab()),
+          static_cast<Common::AbstractGuiTab*>(m_tabStandView.data()),
           static_cast<Common::AbstractGuiTab*>(m_tabStandConfig.data()),
           static_cast<Common::AbstractGuiTab*>(m_tabForcemeter.data()),
           static_cast<Common::AbstractGuiTab*>(m_common.terminalTab()),

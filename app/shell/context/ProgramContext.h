@@ -5,6 +5,8 @@
 #include "app/measurement/gauge/tab/CTabForcemeter.h"
 #include "app/measurement/gauge/tab/TabForceGaugeBundle.h"
 #include "app/measurement/gauge/tab/UnsavedDataCloseGuard.h"
+#include "app/measurement/stand/composition/TabViewBundle.h"
+#include "app/measurement/stand/view/CTabStandView.h"
 #include "app/measurement/texts/TabAppConfigTrProvider.h"
 #include "app/measurement/texts/TabConfigTranslationProvider.h"
 #include "app/measurement/texts/TabForcemeterTrProvider.h"
@@ -66,6 +68,8 @@ public:
     ConnectedDeviceType& connectedDeviceType() { return m_connectedDeviceType; }
     GuiTabsEnabler* tabsEnabler() const { return m_tabsEnabler.get(); }
     TabStandConfigController& standConfigController() { return m_standConfigController; }
+    CTabStandView* standViewTab() const { return m_tabStandView.data(); }
+    Stand::TabViewBundle& standViewBundle() { return m_standViewBundle; }
     CTabStandConfig* standConfigTab() const { return m_tabStandConfig.data(); }
     CTabForcemeter* forceGaugeTab() const { return m_tabForcemeter.data(); }
     TabAppConfig* appConfigTab() const { return m_tabAppConfig.data(); }
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<GuiTabsEnabler> m_tabsEnabler;
     ControllerDeps m_controllerDeps;
     TabStandConfigController m_standConfigController;
+    Stand::TabViewBundle m_standViewBundle;
+    QPointer<CTabStandView> m_tabStandView;
     QPointer<CTabStandConfig> m_tabStandConfig;
     QPointer<CTabForcemeter> m_tabForcemeter;
     QPointer<TabAppConfig> m_tabAppConfig;

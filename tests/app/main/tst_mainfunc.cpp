@@ -124,6 +124,8 @@ void TestMainFunc::runsSearchesConnectsAndCloses()
 {
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    // A desktop session has its runtime folder; without one Qt warns when a page asks for it.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
     {
         QSettings stale(QStringLiteral("Varnek"), QStringLiteral("Varnek Morvane"));
         stale.setValue(QStringLiteral("Version"), QStringLiteral("1.0"));
@@ -177,7 +179,7 @@ void TestMainFunc::runsSearchesConnectsAndCloses()
     QVERIFY(!gauge && !pty);
     QCOMPARE(TestSupport::QtWarningTrap::warnings(), QStringList());
     QVERIFY2(script.steps.size() == 7, qPrintable(script.steps.join(" / ")));
-    QCOMPARE(script.steps.at(0), QStringLiteral("pages 5"));
+    QCOMPARE(script.steps.at(0), QStringLiteral("pages 6"));
     QVERIFY(script.steps.at(1).startsWith(QStringLiteral("found ")));
     QCOMPARE(script.steps.mid(2), QStringList({"connected", "Widok", "View", "disconnected", "closed"}));
     QCOMPARE(script.notices.size(), 2);

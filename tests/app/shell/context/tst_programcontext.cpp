@@ -68,14 +68,14 @@ void TestProgramContext::rootsBuildWireAndTearDown()
     QVERIFY(common.communicationThread().isRunning());
 
     const QList<Common::AbstractGuiTab*> pages = roots.program->tabs();
-    // Search, stand configuration, force gauge, terminal, settings; the stand
-    // view is not built yet.
-    QCOMPARE(pages.size(), 5);
+    // Search, stand view, stand configuration, force gauge, terminal, settings.
+    QCOMPARE(pages.size(), 6);
     QCOMPARE(pages.at(0), common.searchTab());
-    QCOMPARE(pages.at(1), roots.program->standConfigTab());
-    QCOMPARE(pages.at(2), roots.program->forceGaugeTab());
-    QCOMPARE(pages.at(3), common.terminalTab());
-    QCOMPARE(pages.at(4), roots.program->appConfigTab());
+    QCOMPARE(pages.at(1), roots.program->standViewTab());
+    QCOMPARE(pages.at(2), roots.program->standConfigTab());
+    QCOMPARE(pages.at(3), roots.program->forceGaugeTab());
+    QCOMPARE(pages.at(4), common.terminalTab());
+    QCOMPARE(pages.at(5), roots.program->appConfigTab());
     for (Common::AbstractGuiTab* page : pages)
         QVERIFY(!page->parent());
 
@@ -162,6 +162,7 @@ void TestProgramContext::connectionEventsReachPagesAndButtons()
 
     QTEST(program.connectedDeviceType().type(), "connectedType");
     QTEST(pageEnabled(program.standConfigTab()), "configPage");
+    QTEST(pageEnabled(program.standViewTab()), "configPage");
     QTEST(pageEnabled(program.forceGaugeTab()), "gaugePage");
     QVERIFY(pageEnabled(common.searchTab()));
     QCOMPARE(buttons.size(), 1);
