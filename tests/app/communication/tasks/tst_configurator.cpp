@@ -149,7 +149,7 @@ void TestConfigurator::uploadFailuresAreReportedAsUploadErrors_data()
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<int>("lines");
     QTest::newRow("SetProfile fails") << QByteArray("SetProfile(S,1,x,M,0,1,3,N,N)")
-                                      << "1 7/-1/2" << 1;
+                                      << "1 5/1/2" << 1;
     QTest::newRow("second step fails") << QByteArray("SetStep(S,1,2,101,10,0,U,0.5)")
                                        << "1 7/1/2" << 3;
 }

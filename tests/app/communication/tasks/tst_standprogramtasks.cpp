@@ -216,7 +216,7 @@ void TestStandProgramTasks::profileWrite_data()
         << int(App::Step) << two << QByteArray("SetStep(S,3,2,3,4)") << "6/1/2/2" << 1 << true
         << QList<QByteArray>{"SetProfile(S,3,id,M)", "SetStep(S,3,1,1,2)", "SetStep(S,3,2,3,4)"};
     QTest::newRow("profile fails")
-        << int(App::Advanced) << two << QByteArray("SetProfile(A,3,id,M)") << "5/-/2/2" << 0
+        << int(App::Advanced) << two << QByteArray("SetProfile(A,3,id,M)") << "5/3/2/2" << 0
         << false << QList<QByteArray>{"SetProfile(A,3,id,M)"};
     QTest::newRow("step program without steps")
         << int(App::Advanced) << ByteLists{} << QByteArray() << "ok" << 0 << true
