@@ -40,12 +40,13 @@ struct CodersCreationInfo
 // The terminal's coder: one multi-coder under id 0, on the device's code page.
 CodersCreationInfo s_getCodersCreationInfo()
 {
-    const int id = 0;
-    return {[id](Common::ICodersManager& coders) {
-                coders.addCoder(id);
-                coders.setCurrentCoder(id, Common::Communication::Encoding::MultiCoder::Device);
+    constexpr int kTerminalCoderId = 0;
+    return {[](Common::ICodersManager& coders) {
+                coders.addCoder(kTerminalCoderId);
+                coders.setCurrentCoder(kTerminalCoderId,
+                                       Common::Communication::Encoding::MultiCoder::Device);
             },
-            id};
+            kTerminalCoderId};
 }
 
 // Before any thread starts, so queued signals across threads find them.
