@@ -2,7 +2,7 @@
 
 #include "app/measurement/gauge/IForceAppendable.h"
 #include "app/measurement/results/MorvaneDataErrorDescriptor.h"
-#include "app/measurement/results/TimeFormat.h"
+#include "app/measurement/results/ResultRowChecks.h"
 
 namespace Ryn::Fg::CSV {
 
@@ -25,18 +25,13 @@ bool LineHandler::handleLine(const QStringList& cells)
     using Errors = MorvaneDataErrorDescriptor;
     if (cells.isEmpty())
         return true;
-    // Every cell is followed by a separator: the empty piece after the last
-    // one is no cell.
-    const int count = cells.size() > 1 && cells.last().isEmpty() ? cells.size() - 1 : cells.size();
+    const int count = Ryn::CSV::ResultRowChecks::cellCount(cells);
     if (count < kFields)
         return refuse(Errors::invalidFieldsCount(kFields, count));
-    const auto time = Ryn::CSV::parseTime(cells.at(0), m_timeFormat);
+    QString timeError;
+    const auto time = Ryn::CSV::ResultRowChecks::time(cells.at(0), m_timeFormat, m_previousTime, timeError);
     if (!time)
-        return refuse(Errors::timeParseError(cells.at(0)));
-    if (*time < m_previousTime)
-        return refuse(Errors::timeOrderError(
-            Ryn::CSV::formatTime(static_cast<quint32>(m_previousTime), Ryn::CSV::ClockColon),
-            Ryn::CSV::formatTime(static_cast<quint32>(*time), Ryn::CSV::ClockColon)));
+        return refuse(timeError);
     const int interval = m_previousTime < 0 ? 0 : *time - m_previousTime;
     m_previousTime = *time;
     const auto force = parseNumber(cells.at(1));

@@ -1,7 +1,7 @@
 #include "app/measurement/stand/StandCsvLineHandler.h"
 
 #include "app/measurement/results/MorvaneDataErrorDescriptor.h"
-#include "app/measurement/results/TimeFormat.h"
+#include "app/measurement/results/ResultRowChecks.h"
 #include "app/measurement/stand/StandCsvUnits.h"
 
 namespace Ryn::Stand::CSV {
@@ -29,18 +29,13 @@ bool LineHandler::handleLine(const QStringList& cells)
         m_unitsAllowed = m_units.unitSystem().has_value();
     if (!*m_unitsAllowed)
         return refuse(Errors::unsupportedUnits(m_units.valueUnitsText()));
-    // Every cell is followed by a separator: the empty piece after the last
-    // one is no cell.
-    const int count = cells.size() > 1 && cells.last().isEmpty() ? cells.size() - 1 : cells.size();
+    const int count = Ryn::CSV::ResultRowChecks::cellCount(cells);
     if (count < kFields)
         return refuse(Errors::invalidFieldsCount(kFields, count));
-    const auto time = Ryn::CSV::parseTime(cells.at(0), m_units.time);
+    QString timeError;
+    const auto time = Ryn::CSV::ResultRowChecks::time(cells.at(0), m_units.time, m_previousTime, timeError);
     if (!time)
-        return refuse(Errors::timeParseError(cells.at(0)));
-    if (*time < m_previousTime)
-        return refuse(Errors::timeOrderError(
-            Ryn::CSV::formatTime(static_cast<quint32>(m_previousTime), Ryn::CSV::ClockColon),
-            Ryn::CSV::formatTime(static_cast<quint32>(*time), Ryn::CSV::ClockColon)));
+        return refuse(timeError);
     m_previousTime = *time;
     const auto force = parseNumber(cells.at(1));
     if (!force)

@@ -1,0 +1,30 @@
+#include "app/measurement/results/ResultRowChecks.h"
+
+#include "app/measurement/results/MorvaneDataErrorDescriptor.h"
+#include "app/measurement/results/TimeFormat.h"
+
+namespace Ryn::CSV {
+
+int ResultRowChecks::cellCount(const QStringList& cells)
+{
+    return cells.size() > 1 && cells.last().isEmpty() ? cells.size() - 1 : cells.size();
+}
+
+std::optional<qint32> ResultRowChecks::time(const QString& cell, const QString& format,
+                                            qint32 previous, QString& error)
+{
+    const auto time = parseTime(cell, format);
+    if (!time) {
+        error = MorvaneDataErrorDescriptor::timeParseError(cell);
+        return std::nullopt;
+    }
+    if (*time < previous) {
+        error = MorvaneDataErrorDescriptor::timeOrderError(
+            formatTime(static_cast<quint32>(previous), ClockColon),
+            formatTime(static_cast<quint32>(*time), ClockColon));
+        return std::nullopt;
+    }
+    return time;
+}
+
+} // namespace Ryn::CSV
