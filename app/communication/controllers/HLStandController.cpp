@@ -92,6 +92,7 @@ void HLStandController::onDisconnected()
     setState(None);
     setRunState(Idle);
     setTransmission(TransmissionIdle);
+    m_stopWhenListening = false;
     m_profileIds.clear();
     m_profilesCache.reset(kCachedProfilesPerApp);
     emit runningStateChanged(false);
@@ -223,6 +224,7 @@ void HLStandController::startManual(quint32 interval)
         return;
     m_state = ManualMode;
     m_transmission = StartingTransmission;
+    m_stopWhenListening = false;
     m_runState = Idle;
     emit stateText(stateTextNow());
     m_manualStarter.setInterval(interval);
@@ -231,6 +233,12 @@ void HLStandController::startManual(quint32 interval)
 
 void HLStandController::stopManual()
 {
+    // A stop asked while the transmission is still starting is carried out
+    // once the stand transmits, or it would stream on unasked.
+    if (m_state == ManualMode && m_transmission == StartingTransmission) {
+        m_stopWhenListening = true;
+        return;
+    }
     if (m_state != ManualMode || m_transmission != Listening)
         return;
     setTransmission(StoppingTransmission);
@@ -397,8 +405,12 @@ void HLStandController::onManualStartFinished(bool success)
 {
     if (m_state != ManualMode)
         return;
+    const bool stopAsked = m_stopWhenListening;
+    m_stopWhenListening = false;
     if (success) {
         setTransmission(Listening);
+        if (stopAsked)
+            stopManual();
         return;
     }
     setTransmission(TransmissionIdle);

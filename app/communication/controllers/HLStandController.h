@@ -178,6 +178,7 @@ private:
     Common::Communication::OfflineFirmwareUploader m_offlineUploader;
     State m_state = None;
     TransmissionState m_transmission = TransmissionIdle;
+    bool m_stopWhenListening = false;
     RunState m_runState = Idle;
     App m_runningApp = App::Unknown;
     int m_runningProfile = -1;

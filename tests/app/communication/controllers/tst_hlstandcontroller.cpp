@@ -36,6 +36,7 @@ enum Operation {
     StartInWrongState,
     StopManualInWrongState,
     DisconnectWhileStartingManual,
+    StopWhileStartingManual,
     ResetProfile,
     ResetRefused,
     StopRefused,
@@ -273,6 +274,13 @@ void TestHLStandController::operations_data()
         << QList<QByteArray>{"SetSendingConfig(fptm,50)"}
         << QStringList{"text:Manual mode: Starting transmission", "text:", "text:", "text:",
                        "running(false)", "disconnected"};
+    // The panel going away while the transmission starts: the stop waits for it.
+    QTest::newRow("stop while the transmission starts")
+        << int(AtReady) << int(StopWhileStartingManual)
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "StopSending()"}
+        << QStringList{"text:Manual mode: Starting transmission", "text:Manual mode: Listening",
+                       "text:Manual mode: Stopping transmission", "text:Manual mode: ",
+                       "text:Ready", "ready"};
     const QList<QByteArray> resetWire{"SetActiveProfile(S,2)", "Reset()"};
     QTest::newRow("reset from ready")
         << int(AtReady) << int(ResetProfile) << resetWire
@@ -342,6 +350,10 @@ void TestHLStandController::operations()
     case DisconnectWhileStartingManual:
         f.controller.startManual(50);
         f.controller.onDisconnected();
+        break;
+    case StopWhileStartingManual:
+        f.controller.startManual(50);
+        f.controller.stopManual();
         break;
     case ResetRefused:
         f.bench.stand.replaceNext("Reset()", Reply::lines({kE5}));

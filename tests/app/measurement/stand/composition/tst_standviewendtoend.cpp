@@ -39,6 +39,7 @@ private slots:
     void programRunPausedClearedAndEnded();
     void manualRecordingWithIntervalAndEmergencyStop();
     void disconnectionMidRunKeepsEveryRow();
+    void noticeAfterTheFirstReadyStillRestoresTheProgram();
     void enabledAndShownStates_data();
     void enabledAndShownStates();
     void screenshots();
@@ -159,6 +160,31 @@ void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
     QVERIFY(view.appBox()->isEnabled());
     QVERIFY(view.intervalBox()->isEnabled());
     QVERIFY(view.profileBox()->isEnabled());
+}
+
+// In the program the connection notice follows the stand's identity read, so
+// the stand is ready, and the shown manual panel starting its transmission,
+// before the saved program is chosen: that transmission must still stop.
+void TestStandViewEndToEnd::noticeAfterTheFirstReadyStillRestoresTheProgram()
+{
+    StandViewBench view;
+    view.device().setProfileCount(2);
+    view.device().storeProfile('P', 1, "p1,M,1,2,3,4,D,N");
+    view.device().storeProfile('P', 2, "p2,M,1,2,3,4,D,N");
+    view.tab.show();
+    QCOMPARE(view.context().currentApp().get(), App::Manual);
+    const auto notice = QObject::connect(
+        &view.stand.controller, &HLStandController::ready, &view.stand.controller,
+        [&view] { view.bundle.connectionListener().onConnected(StandViewBench::standInfo()); },
+        Qt::QueuedConnection);
+    QVERIFY(view.stand.connect());
+    QTRY_COMPARE_WITH_TIMEOUT(view.context().currentApp().get(), App::Peak, 5000);
+    QObject::disconnect(notice);
+
+    QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->count() == 2 && view.profileBox()->isEnabled(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(view.stand.controller.state(), HLStandController::Ready, 5000);
+    QVERIFY(!view.device().isStreaming());
+    QCOMPARE(view.intervalBox()->value(), 10);
 }
 
 void TestStandViewEndToEnd::enabledAndShownStates_data()
