@@ -91,6 +91,8 @@ CTabForcemeter::CTabForcemeter(const ITranslationProvider& texts,
     m_plot->setModel(m_controller.plotModel());
     connect(m_controller.statsModel(), &Ryn::Fg::AbstractSimpleDataModel::valueChanged, this,
             &CTabForcemeter::onStatsValueChanged);
+    // The model speaks only on a change: an empty run shows its zeros from the start.
+    showStatistics();
     retranslateForm();
     m_controller.setPlot(*m_plot);
 }
@@ -230,6 +232,12 @@ QLabel* CTabForcemeter::statsLabel(int valId) const
     default:
         return nullptr;
     }
+}
+
+void CTabForcemeter::showStatistics()
+{
+    for (int id = Ryn::Fg::StatsModel::Minimum; id <= Ryn::Fg::StatsModel::Count; ++id)
+        onStatsValueChanged(id);
 }
 
 void CTabForcemeter::onStatsValueChanged(int valId)

@@ -61,6 +61,7 @@ private:
     void buildForm();
     void retranslateForm();
     QLabel* statsLabel(int valId) const;
+    void showStatistics();
 
     Ryn::ITabForcegaugeController& m_controller;
     QTableView* m_tableView = nullptr;

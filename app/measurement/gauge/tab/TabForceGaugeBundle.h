@@ -15,9 +15,8 @@ namespace Ryn::Fg {
 
 // The force-gauge tab's services and logic, built in this order and held for
 // the program's lifetime. The program context registers
-// `implementation().unsavedChecker()` with its close guard, builds
-// CTabForcemeter over `controller()` and then calls
-// `implementation().statsModel().refresh()` once.
+// `implementation().unsavedChecker()` with its close guard and builds
+// CTabForcemeter over `controller()`.
 class TabForceGaugeBundle
 {
 public:

@@ -46,13 +46,11 @@ struct GaugeTabBench
         csv.csvSettings().setDecimalSeparator(Common::CSV::Dot);
     }
 
-    // The page, built as the program context does, statistics shown once.
+    // The page, built as the program context does.
     CTabForcemeter& page(const CTabForcemeter::Timings& timings = CTabForcemeter::Timings())
     {
-        if (!m_page) {
+        if (!m_page)
             m_page.reset(new CTabForcemeter(texts, controller(), nullptr, timings));
-            implementation.statsModel().refresh();
-        }
         return *m_page;
     }
 

@@ -222,7 +222,6 @@ void TestGaugeTabEndToEnd::bundleOpensTheSdCardFromTheMenu()
                                     files,
                                     sd});
     CTabForcemeter page(f.tab.texts, bundle.controller());
-    bundle.implementation().statsModel().refresh();
 
     // Close the card dialog once it shows; a busy one ignores the close.
     bool shown = false;

@@ -50,6 +50,8 @@ private slots:
     void initTestCase();
     void form();
     void actions();
+    void statisticsFromTheFirstShow_data();
+    void statisticsFromTheFirstShow();
     void statisticsAfterEveryChange();
     void labelsFollowTheUnit();
     void clearAsksOnlyForData_data();
@@ -118,6 +120,41 @@ void TestTabForcemeter::actions()
     record(gauge, {1, 2});
     actions.at(0)->button()->click();
     QCOMPARE(tab.data().rowCount(), 2);
+}
+
+void TestTabForcemeter::statisticsFromTheFirstShow_data()
+{
+    QTest::addColumn<QList<double>>("before");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList zeros{"0", "0", "0", "0", "0"};
+    QTest::newRow("empty run: five zeros") << QList<double>{} << false << zeros;
+    QTest::newRow("run recorded before the page") << QList<double>{5, 7} << false
+                                                  << QStringList{"2", "5", "7", "12", "6"};
+    QTest::newRow("cleared run: five zeros") << QList<double>{5, 7} << true << zeros;
+}
+
+// The page as the program builds it: nothing refreshes the statistics
+// before the first change, so the page shows them itself.
+void TestTabForcemeter::statisticsFromTheFirstShow()
+{
+    QFETCH(QList<double>, before);
+    QFETCH(bool, clear);
+    QFETCH(QStringList, shown);
+
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    if (!before.isEmpty())
+        record(gauge, before);
+    tab.page().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab.page()));
+    if (clear) {
+        tab.boxes.answer = true;
+        tab.page().iconActions().at(6)->button()->click();
+        QCOMPARE(tab.data().rowCount(), 0);
+    }
+    QCOMPARE(tab.statistics(), shown);
 }
 
 void TestTabForcemeter::statisticsAfterEveryChange()
