@@ -7,6 +7,7 @@
 #include "app/shell/ScrollArea.h"
 #include "common/data/plots/BindedPlot.h"
 #include "common/data/plots/ScatterPlot.h"
+#include "common/data/tables/BatchedRowsProxyModel.h"
 #include "common/data/tables/TableViewBottomScrollHandler.h"
 #include "common/shell/tabs/GuiIconAction.h"
 
@@ -87,7 +88,10 @@ CTabForcemeter::CTabForcemeter(const ITranslationProvider& texts,
     m_scrollTimer.setInterval(timings.scrollIntervalMs);
     connect(&m_scrollTimer, &QTimer::timeout, this, &CTabForcemeter::onScrollTimer);
     m_scrollTimer.start();
-    m_tableView->setModel(m_controller.model());
+    // Live rows reach the table once a scroll period, as one block.
+    m_tableRows = new Common::BatchedRowsProxyModel(this);
+    m_tableRows->setSourceModel(m_controller.model());
+    m_tableView->setModel(m_tableRows);
     m_plot->setModel(m_controller.plotModel());
     connect(m_controller.statsModel(), &Ryn::Fg::AbstractSimpleDataModel::valueChanged, this,
             &CTabForcemeter::onStatsValueChanged);
@@ -145,6 +149,9 @@ void CTabForcemeter::buildForm()
                                       QLabel*& valueLabel) {
         titleLabel = namedLabel(title, frame);
         valueLabel = namedLabel(value, frame);
+        // A value's width never moves the splitter (and so the plot) while
+        // numbers change at the sample rate.
+        valueLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         form->addRow(titleLabel, valueLabel);
     };
     addRow("labelTitleCount", "labelCount", m_labelTitleCount, m_labelCount);
@@ -212,6 +219,7 @@ void CTabForcemeter::stopClicked()
 
 void CTabForcemeter::onScrollTimer()
 {
+    m_tableRows->showPendingRows();
     m_scrollHandler->scrollToBottomIfFollowing();
 }
 

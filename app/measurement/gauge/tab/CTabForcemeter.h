@@ -10,6 +10,7 @@ class QLabel;
 class QTableView;
 
 namespace Common {
+class BatchedRowsProxyModel;
 class BindedPlot;
 class TableViewBottomScrollHandler;
 } // namespace Common
@@ -18,8 +19,8 @@ namespace Ryn {
 class ITabForcegaugeController;
 }
 
-// How often the force-gauge page's table follows the last row and its plot
-// redraws.
+// How often the force-gauge page's table takes the new rows and follows the
+// last one, and how often its plot redraws.
 struct CTabForcemeterTimings
 {
     static constexpr int kScrollIntervalMs = 1000;
@@ -78,6 +79,7 @@ private:
     QLabel* m_labelAverage = nullptr;
     QWidget* m_plotHolder = nullptr;
     QAction* m_readSdCard = nullptr;
+    Common::BatchedRowsProxyModel* m_tableRows = nullptr;
     Common::TableViewBottomScrollHandler* m_scrollHandler = nullptr;
     Common::BindedPlot* m_plot = nullptr;
     QTimer m_scrollTimer;

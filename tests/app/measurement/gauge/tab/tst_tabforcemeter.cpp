@@ -5,6 +5,7 @@
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 
+#include <QAbstractProxyModel>
 #include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ private slots:
     void statisticsFromTheFirstShow_data();
     void statisticsFromTheFirstShow();
     void statisticsAfterEveryChange();
+    void tableTakesRowsOnTheScrollTick();
     void labelsFollowTheUnit();
     void clearAsksOnlyForData_data();
     void clearAsksOnlyForData();
@@ -92,7 +94,9 @@ void TestTabForcemeter::form()
                              "formLayout", "horizontalLayoutWidget", "verticalLayoutWidget"})
         QVERIFY2(page.findChild<QObject*>(name), name);
     // The table and the plot show the run.
-    QCOMPARE(page.findChild<QTableView*>("tableView")->model(), tab.controller().model());
+    auto* rows = qobject_cast<QAbstractProxyModel*>(page.findChild<QTableView*>("tableView")->model());
+    QVERIFY(rows);
+    QCOMPARE(rows->sourceModel(), tab.controller().model());
     QCOMPARE(tab.header(0), QStringLiteral("Time"));
     QCOMPARE(tab.header(1), QStringLiteral("Force [N]"));
     QCOMPARE(tab.controller().plotModel()->label(0), QStringLiteral("Time"));
@@ -180,6 +184,48 @@ void TestTabForcemeter::statisticsAfterEveryChange()
     tab.boxes.answer = true;
     tab.controller().clearData();
     QCOMPARE(tab.statistics(), (QStringList{"0", "0", "0", "0", "0"}));
+}
+
+// Live rows reach the table as one block a scroll period, and the table
+// follows the last one unless the user scrolled away.
+void TestTabForcemeter::tableTakesRowsOnTheScrollTick()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    CTabForcemeter::Timings timings;
+    timings.scrollIntervalMs = 3600 * 1000;
+    CTabForcemeter& page = tab.page(timings);
+    page.resize(900, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* view = page.findChild<QTableView*>("tableView");
+    QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
+    QList<double> forces;
+    for (int i = 0; i < 500; ++i)
+        forces << i;
+    record(gauge, forces);
+    QCOMPARE(view->model()->rowCount(), 0);
+    page.onScrollTimer();
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(view->model()->rowCount(), 500);
+    QCOMPARE(view->model()->index(499, 1).data().toString(), QStringLiteral("499"));
+    QVERIFY(view->rowAt(view->viewport()->height() - 2) > 480);
+
+    // Scrolled away: the rows come, the view stays.
+    view->scrollToTop();
+    record(gauge, {1, 2});
+    page.onScrollTimer();
+    QCOMPARE(view->model()->rowCount(), 502);
+    QCOMPARE(view->rowAt(0), 0);
+
+    // A clear reaches the table at once.
+    record(gauge, {3});
+    tab.boxes.answer = true;
+    tab.controller().clearData();
+    QCOMPARE(view->model()->rowCount(), 0);
+    record(gauge, {4});
+    page.onScrollTimer();
+    QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("4"));
 }
 
 void TestTabForcemeter::labelsFollowTheUnit()
