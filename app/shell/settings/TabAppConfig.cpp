@@ -4,6 +4,7 @@
 #include "common/data/settings/KivoModelView.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -13,6 +14,21 @@ namespace Ryn {
 
 namespace {
 constexpr int kColumnWidth = 350;
+
+// The names take the width the longest one asks for and the values the
+// rest of the table: two equal columns cut the Polish values ("Domyślny
+// systemowy (.)").
+void fitNameColumn(QTableView* view)
+{
+    QHeaderView* header = view->horizontalHeader();
+    if (!view->model() || header->count() < 2)
+        return;
+    // Public on the base; the table adds its grid line.
+    const QAbstractItemView& cells = *view;
+    header->setMaximumSectionSize(kColumnWidth);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->resizeSection(0, cells.sizeHintForColumn(0));
+}
 } // namespace
 
 TabAppConfig::TabAppConfig(const ITranslationProvider& texts, ITabAppConfigController& controller,
@@ -49,6 +65,7 @@ TabAppConfig::TabAppConfig(const ITranslationProvider& texts, ITabAppConfigContr
 
     createTabButton(QString::fromLatin1(kTabIcon));
     m_controller.setSettingsView(m_csvSettings);
+    fitNameColumn(m_csvSettings);
     m_controller.setMessageLabel(m_labelCsvMessage);
     connect(m_saveAppButton, &QPushButton::clicked, this, &TabAppConfig::onSaveAppSettingsClicked);
 }
@@ -56,6 +73,8 @@ TabAppConfig::TabAppConfig(const ITranslationProvider& texts, ITabAppConfigContr
 void TabAppConfig::retranslate()
 {
     m_saveAppButton->setText(tr("Save application settings"));
+    // The model's names are read in the new language from now on.
+    fitNameColumn(m_csvSettings);
 }
 
 void TabAppConfig::onSaveAppSettingsClicked()

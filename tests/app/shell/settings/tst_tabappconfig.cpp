@@ -9,15 +9,19 @@
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/support/InstalledLanguage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -46,6 +50,7 @@ private slots:
     void formAndOneSavePerClick();
     void buttonFollowsTheLanguage();
     void savedSeparatorsAndTheWarning();
+    void textsFitTheirColumns();
     void screenshots_data();
     void screenshots();
 
@@ -142,6 +147,57 @@ void TestTabAppConfig::savedSeparatorsAndTheWarning()
     QVERIFY(!csvAgain.isDotDecimal());
     Ryn::TabAppConfig tab(m_tabTexts, again.controller());
     QCOMPARE(tab.findChild<QLabel*>("labelCsvMessage")->text(), kWarning);
+}
+
+// The page at its width in the window, started in English and switched to
+// Polish as the window does: no name and no value is cut, the system
+// defaults included ("Domyślny systemowy (.)").
+void TestTabAppConfig::textsFitTheirColumns()
+{
+    // The desktop's usual 9 pt: the headless platform's default is 12 pt.
+    const QFont platformFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    const auto restoreFont = qScopeGuard([&platformFont] { QApplication::setFont(platformFont); });
+    auto english = std::make_unique<InstalledLanguage>(QStringLiteral("en"));
+    QVERIFY(english->loaded());
+    Common::CsvSettings csv(m_system);
+    Ryn::AppConfigTabBundle bundle(csv, m_modelTexts);
+    Ryn::TabAppConfig tab(m_tabTexts, bundle.controller());
+    tab.resize(1000, 400);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto* view = tab.findChild<Common::KivoModel::KivoModelView*>("csvSettings");
+
+    // Each name and value as wide as its cell asks, with the grid line;
+    // titles span both columns.
+    const QAbstractItemView& cells = *view;
+    const int grid = view->showGrid() ? 1 : 0;
+    const auto cutTexts = [&] {
+        QStringList cut;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            if (view->columnSpan(row, 0) > 1)
+                continue;
+            for (int column = 0; column < 2; ++column) {
+                const QModelIndex index = view->model()->index(row, column);
+                const QString text = index.data().toString();
+                const int needed = cells.sizeHintForIndex(index).width() + grid;
+                if (text.isEmpty() || view->columnWidth(column) < needed)
+                    cut << QStringLiteral("%1 (%2 < %3)")
+                               .arg(text)
+                               .arg(view->columnWidth(column))
+                               .arg(needed);
+            }
+        }
+        return cut;
+    };
+    QCOMPARE(cutTexts(), QStringList());
+    english.reset();
+    InstalledLanguage polish(QStringLiteral("pl"));
+    // The program's language switch retranslates the settings table and the page.
+    bundle.wrapper().retranslate();
+    tab.retranslate();
+    QCOMPARE(view->model()->index(1, 1).data().toString(), QStringLiteral("Domyślny systemowy (.)"));
+    QCOMPARE(cutTexts(), QStringList());
 }
 
 void TestTabAppConfig::screenshots_data()
