@@ -91,7 +91,6 @@ MainWindowForm::~MainWindowForm()
 
 void MainWindowForm::addPage(AbstractGuiTab* tab, int index)
 {
-    tab->setParent(this);
     m_ui->subPages->addWidget(tab);
     QAction* menuAction = tab->menuAction();
     menuAction->setParent(m_ui->viewTabMenu);

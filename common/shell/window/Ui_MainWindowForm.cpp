@@ -31,7 +31,8 @@ void Ui_MainWindowForm::setupUi(QMainWindow* window)
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("MainWindowForm"));
     window->resize(kInitialWidth, kInitialHeight);
-    window->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #989898; }"));
+    // The splitter handles' grey comes from the application's style
+    // (SplitterHandleStyle), not from a style sheet over every page.
 
     viewTabMenu = new QAction(window);
     viewTabMenu->setObjectName(QStringLiteral("viewTabMenu"));
