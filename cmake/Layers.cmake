@@ -62,7 +62,7 @@ morvane_layer(CommonStack         common/communication/stack      USES CommonSea
 # The shell: style sheets, the tab base, close handling, notices, status bar, window frame.
 morvane_layer(CommonShell         common/shell                    USES                                            LIBS Qt5::Core)
 morvane_layer(CommonStyle         common/shell/style              USES                                            LIBS Qt5::Widgets)
-morvane_layer(CommonTabs          common/shell/tabs               USES CommonStyle CommonTranslation              LIBS Qt5::Widgets)
+morvane_layer(CommonTabs          common/shell/tabs               USES CommonStyle CommonTranslation CommonWidgets LIBS Qt5::Widgets)
 morvane_layer(CommonClose         common/shell/close              USES CommonMessages CommonPlots                 LIBS Qt5::Widgets)
 morvane_layer(CommonNotices       common/shell/notices            USES CommonRecords CommonMessages               LIBS Qt5::Widgets)
 morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices                              LIBS Qt5::Widgets)

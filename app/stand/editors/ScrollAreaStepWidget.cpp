@@ -1,6 +1,7 @@
 #include "app/stand/editors/ScrollAreaStepWidget.h"
 
 #include "app/stand/editors/StepWidget.h"
+#include "common/data/widgets/SharedIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -34,7 +35,7 @@ ScrollAreaStepWidget::ScrollAreaStepWidget(StepWidget* stepWidget, int stepNumbe
 {
     const char* const icons[] = {kIconUp, kIconDown, kIconRemove, kIconAdd};
     for (int i = 0; i < 4; ++i) {
-        m_buttons[i] = new QPushButton(QIcon(QString::fromUtf8(icons[i])), QString(), this);
+        m_buttons[i] = new QPushButton(Common::sharedIcon(QString::fromUtf8(icons[i])), QString(), this);
         m_buttons[i]->setMaximumWidth(kButtonWidth);
     }
     auto* row = new QHBoxLayout(this);
@@ -106,8 +107,8 @@ void ScrollAreaStepWidget::setBgColor(const QColor& color)
 QMenu* ScrollAreaStepWidget::createAddMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
-    QAction* above = menu->addAction(QIcon(QString::fromUtf8(kIconUp)), tr("Add above"));
-    QAction* below = menu->addAction(QIcon(QString::fromUtf8(kIconDown)), tr("Add below"));
+    QAction* above = menu->addAction(Common::sharedIcon(QString::fromUtf8(kIconUp)), tr("Add above"));
+    QAction* below = menu->addAction(Common::sharedIcon(QString::fromUtf8(kIconDown)), tr("Add below"));
     connect(above, &QAction::triggered, this, [this] { emit addRequested(m_stepNumber); });
     connect(below, &QAction::triggered, this, [this] { emit addRequested(m_stepNumber + 1); });
     return menu;

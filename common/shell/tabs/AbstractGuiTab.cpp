@@ -1,5 +1,6 @@
 #include "common/shell/tabs/AbstractGuiTab.h"
 
+#include "common/data/widgets/SharedIcon.h"
 #include "common/shell/style/StyleSheet.h"
 #include "common/shell/tabs/GuiIconAction.h"
 
@@ -49,7 +50,7 @@ void AbstractGuiTab::createTabButton(const QString& iconPath)
 {
     m_tabButton = new QToolButton(this);
     m_tabButton->setCheckable(true);
-    m_tabButton->setIcon(QIcon(iconPath));
+    m_tabButton->setIcon(sharedIcon(iconPath));
     m_tabButton->setText(QString());
     m_tabButton->setIconSize(QSize(kTabButtonIconSize, kTabButtonIconSize));
     m_tabButton->setAutoRaise(false);
@@ -71,7 +72,7 @@ GuiIconAction* AbstractGuiTab::addIconAction(const QIcon& icon, const Translated
 
 GuiIconAction* AbstractGuiTab::addIconActionFromPath(const QString& iconPath, const TranslatedText& text)
 {
-    return addIconAction(QIcon(iconPath), text);
+    return addIconAction(sharedIcon(iconPath), text);
 }
 
 void AbstractGuiTab::changeEvent(QEvent* event)
