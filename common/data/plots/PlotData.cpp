@@ -14,14 +14,18 @@ double PlotData::y(int index) const
 
 void PlotData::setX(int index, double value)
 {
-    if (isValidIndex(index))
+    if (isValidIndex(index)) {
         m_x[index] = value;
+        ++m_rewrites;
+    }
 }
 
 void PlotData::setY(int index, double value)
 {
-    if (isValidIndex(index))
+    if (isValidIndex(index)) {
         m_y[index] = value;
+        ++m_rewrites;
+    }
 }
 
 void PlotData::append(double x, double y)
@@ -40,6 +44,7 @@ void PlotData::insert(int index, double x, double y)
     }
     m_x.insert(index, x);
     m_y.insert(index, y);
+    ++m_rewrites;
 }
 
 void PlotData::clear()
@@ -47,6 +52,7 @@ void PlotData::clear()
     // resize(0) keeps the reserved storage of unshared data.
     m_x.resize(0);
     m_y.resize(0);
+    ++m_rewrites;
 }
 
 } // namespace Common

@@ -12,6 +12,7 @@ class PlotData : public IPlotData
 public:
     const QVector<double>& xData() const override { return m_x; }
     const QVector<double>& yData() const override { return m_y; }
+    quint64 rewrites() const override { return m_rewrites; }
 
     int size() const { return m_x.size(); }
     bool isEmpty() const { return m_x.isEmpty(); }
@@ -30,6 +31,7 @@ private:
 
     QVector<double> m_x;
     QVector<double> m_y;
+    quint64 m_rewrites = 0;
 };
 
 } // namespace Common

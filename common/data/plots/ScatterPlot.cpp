@@ -127,7 +127,8 @@ void ScatterPlot::updateCurve()
     const IPlotData* data = m_model ? m_model->plotData() : nullptr;
     const bool autoReplotWas = autoReplot();
     setAutoReplot(false);
-    m_curve->setData(data ? new CurveSeries(m_model, data->xData().size()) : new CurveSeries());
+    const auto* earlier = dynamic_cast<const CurveSeries*>(m_curve->data());
+    m_curve->setData(data ? new CurveSeries(m_model, data->xData().size(), earlier) : new CurveSeries());
     setAutoReplot(autoReplotWas);
 }
 
