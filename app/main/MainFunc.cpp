@@ -16,7 +16,6 @@
 #include "common/shell/close/IClose.h"
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
-#include "common/shell/style/SplitterHandleStyle.h"
 
 #include <QApplication>
 #include <QHostAddress>
@@ -84,8 +83,6 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
     QSettings settings;
     settings.setValue(QString::fromLatin1(kVersionKey), QString::fromLatin1(kVersion));
     registerApplicationValueTypes();
-    // Before the first widget, so that no widget is restyled.
-    QApplication::setStyle(new Common::SplitterHandleStyle);
 
     MainWindowTrProvider mainWindowTexts;
     Common::MessageBoxContext commonMessageBoxes;

@@ -31,8 +31,7 @@ void Ui_MainWindowForm::setupUi(QMainWindow* window)
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("MainWindowForm"));
     window->resize(kInitialWidth, kInitialHeight);
-    // The splitter handles' grey comes from the application's style
-    // (SplitterHandleStyle), not from a style sheet over every page.
+    window->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #989898; }"));
 
     viewTabMenu = new QAction(window);
     viewTabMenu->setObjectName(QStringLiteral("viewTabMenu"));
