@@ -28,9 +28,14 @@ QDateTimeEdit *makeEdit(const char *name, const QDate &start)
 } // namespace
 
 DateFilterWidget::DateFilterWidget(NFiltersTrProvider *provider, QWidget *parent)
+    : DateFilterWidget(provider, parent, QDate::currentDate())
+{
+}
+
+DateFilterWidget::DateFilterWidget(NFiltersTrProvider *provider, QWidget *parent, const QDate &today)
     : AbstractNumericFilterWidget(TranslationListGetter(compareOperatorTextIds(true), provider), parent)
-    , m_lower(makeEdit("lowerValue", QDate::currentDate().addMonths(-kMonthsBack)))
-    , m_upper(makeEdit("upperValue", QDate::currentDate()))
+    , m_lower(makeEdit("lowerValue", today.addMonths(-kMonthsBack)))
+    , m_upper(makeEdit("upperValue", today))
 {
     provider->setParent(this);
     addValueWidget(m_lower);

@@ -2,6 +2,7 @@
 
 #include "common/data/filters/AbstractNumericFilterWidget.h"
 
+class QDate;
 class QDateTimeEdit;
 
 namespace Common {
@@ -25,6 +26,9 @@ protected:
     void raiseUpperToLower() override;
 
 private:
+    // Both ends from one reading of the clock, so midnight cannot fall between them.
+    DateFilterWidget(NFiltersTrProvider *provider, QWidget *parent, const QDate &today);
+
     QDateTimeEdit *m_lower;
     QDateTimeEdit *m_upper;
 };

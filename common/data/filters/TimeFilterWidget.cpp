@@ -33,9 +33,14 @@ QTime nowOnWholeSecond()
 } // namespace
 
 TimeFilterWidget::TimeFilterWidget(NFiltersTrProvider *provider, QWidget *parent)
+    : TimeFilterWidget(provider, parent, nowOnWholeSecond())
+{
+}
+
+TimeFilterWidget::TimeFilterWidget(NFiltersTrProvider *provider, QWidget *parent, const QTime &now)
     : AbstractNumericFilterWidget(TranslationListGetter(compareOperatorTextIds(true), provider), parent)
-    , m_lower(makeEdit("lowerValue", nowOnWholeSecond().addSecs(-kSpanSecs)))
-    , m_upper(makeEdit("upperValue", nowOnWholeSecond().addSecs(kSpanSecs)))
+    , m_lower(makeEdit("lowerValue", now.addSecs(-kSpanSecs)))
+    , m_upper(makeEdit("upperValue", now.addSecs(kSpanSecs)))
 {
     provider->setParent(this);
     addValueWidget(m_lower);

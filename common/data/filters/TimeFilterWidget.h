@@ -2,6 +2,7 @@
 
 #include "common/data/filters/AbstractNumericFilterWidget.h"
 
+class QTime;
 class QTimeEdit;
 
 namespace Common {
@@ -26,6 +27,9 @@ protected:
     void raiseUpperToLower() override;
 
 private:
+    // Both ends from one reading of the clock, so a second cannot tick between them.
+    TimeFilterWidget(NFiltersTrProvider *provider, QWidget *parent, const QTime &now);
+
     QTimeEdit *m_lower;
     QTimeEdit *m_upper;
 };

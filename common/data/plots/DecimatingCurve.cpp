@@ -168,14 +168,14 @@ bool DecimatingCurve::drawLayered(QPainter* painter, const QwtScaleMap& xMap, co
         layers->line = transparentLayer(area.size(), ratio);
         layers->marks = transparentLayer(area.size(), ratio);
         layers->decimator.emplace(xMap, yMap, canvasRect, margin);
-        int last = 0;
-        layers->decimator->visibleRange(series.xValues(), from, to, layers->next, last);
     }
 
     const double* x = series.xValues();
     int first = 0;
     int last = 0;
     layers->decimator->visibleRange(x, from, to, first, last);
+    if (!same)
+        layers->next = first;
     QVector<int> line;
     QVector<int> marks;
     if (layers->lastLine >= 0)

@@ -164,10 +164,11 @@ void TestFilterEditors::rangeStartValues()
     QCOMPARE(valueOf(lowerEdit(integer.get())), QVariant(-100));
     QCOMPARE(valueOf(upperEdit(integer.get())), QVariant(100));
 
-    const QDate today = QDate::currentDate();
+    const QDate before = QDate::currentDate();
     const EditorPtr date = editorOf("date");
-    QCOMPARE(valueOf(lowerEdit(date.get())), QVariant(today.addMonths(-6)));
-    QCOMPARE(valueOf(upperEdit(date.get())), QVariant(today));
+    const QDate upperDate = valueOf(upperEdit(date.get())).toDate();
+    QVERIFY(upperDate == before || upperDate == QDate::currentDate());
+    QCOMPARE(valueOf(lowerEdit(date.get())), QVariant(upperDate.addMonths(-6)));
     QVERIFY(qobject_cast<QDateTimeEdit *>(lowerEdit(date.get()))->calendarPopup());
 
     const QTime now = QTime::currentTime();
