@@ -218,10 +218,16 @@ private slots:
         QVERIFY(b.found.isEmpty());
         QCOMPARE(b.progress.first(), 10);
         QCOMPARE(b.progress.last(), 100);
-        // Reported after each port's finish and its last fraction, 100 only
-        // once both ports have finished.
+        // Reported after each port's finish and its last fraction. A port
+        // finishes before its last fraction arrives, but the two ports
+        // interleave: 100 comes with the second finish, which may precede the
+        // first port's last fraction.
         QCOMPARE(b.progress.size(), 5);
-        QCOMPARE(b.progress.count(100), 2);
+        QCOMPARE(b.progress.at(1), 10);  // the first finish, with no fraction yet
+        const int firstFull = b.progress.indexOf(100);
+        QVERIFY2(firstFull == 2 || firstFull == 3, qPrintable(QString::number(firstFull)));
+        if (firstFull == 3)
+            QCOMPARE(b.progress.at(2), 55);  // the first port's last fraction
         QVERIFY(std::is_sorted(b.progress.begin(), b.progress.end()));
     }
 
