@@ -1,11 +1,18 @@
 option(MORVANE_WERROR "Treat compiler warnings as errors" OFF)
+# The test builds link each layer once as a shared library, so that every
+# test executable does not copy the layers it uses; the program links them
+# statically.
+option(MORVANE_SHARED_LAYERS "Build the layers as shared libraries" OFF)
+# A layer's sources compile as one translation unit (the unity build), so the
+# Qt headers they share are read once a layer instead of once a source.
+option(MORVANE_UNITY "Compile each layer's sources as one unit" ON)
 
 # Warnings for our own code only.
 function(morvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${MORVANE_WERROR}>:-Werror>)
 endfunction()
 
-# One layer: a static library of the sources directly in `folder` (its
+# One layer: a library of the sources directly in `folder` (its
 # subfolders are layers of their own), linking the layers it uses and its
 # libraries. Rows are kept in cmake/Layers.cmake.
 function(morvane_layer target folder)
@@ -26,10 +33,15 @@ function(morvane_layer target folder)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(sources)
     file(GLOB others CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
-    add_library(${target} STATIC ${sources} ${others})
+    if(MORVANE_SHARED_LAYERS)
+      add_library(${target} SHARED ${sources} ${others})
+    else()
+      add_library(${target} STATIC ${sources} ${others})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_USES} ${ARG_LIBS})
-    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS ${dir})
+    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS ${dir}
+      UNITY_BUILD ${MORVANE_UNITY} UNITY_BUILD_BATCH_SIZE 0)
     morvane_warnings(${target})
   else()
     add_library(${target} INTERFACE)

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${MORVANE_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
-  cmake g++ make pkg-config
+  cmake ninja-build lld g++ make pkg-config
   qtbase5-dev libqt5serialport5-dev libqwt-qt5-dev libqt5svg5-dev
   qttools5-dev-tools qttools5-dev
   fonts-dejavu-core poppler-utils
@@ -36,10 +36,28 @@ install_missing_packages() {
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build [build folder] [extra cmake arguments...]
-configure_and_build() {
-  local dir="${1:-$BUILD_DIR}"
-  shift || true
-  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${MORVANE_BUILD_TYPE:-Debug}" "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
+# Ninja builds every folder; one configured earlier with another generator
+# starts anew.
+forget_other_generator() {
+  local dir="$1"
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+}
+
+# configure <build folder> [extra cmake arguments...]
+configure() {
+  local dir="$1"
+  shift
+  forget_other_generator "$dir"
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+}
+
+# build <build folder> [targets...]: everything, or the targets named.
+build() {
+  local dir="$1"
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -9,15 +9,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages "${SANITIZER_PACKAGES[@]}"
 
+# Both builds link the layers as shared libraries and carry line tables
+# only: enough for a backtrace and a sanitizer report, a fraction of the
+# time of full debug information.
+TEST_BUILD_ARGS=(-DCMAKE_BUILD_TYPE=Debug -DMORVANE_WERROR=ON -DMORVANE_SHARED_LAYERS=ON)
+
 echo "== gcc build, warnings as errors"
-configure_and_build "$BUILD_DIR" -DMORVANE_WERROR=ON
+configure "$BUILD_DIR" "${TEST_BUILD_ARGS[@]}" -DCMAKE_CXX_FLAGS_DEBUG=-g1
+build "$BUILD_DIR"
 
 # portkeeper's Windows build, cross-compiled with mingw-w64 to prove that its COM back-end
 # compiles, and compiles without warnings.
-cmake -S "$ROOT/tools/portkeeper" -B "$BUILD_DIR/portkeeper-windows" \
+forget_other_generator "$BUILD_DIR/portkeeper-windows"
+cmake -S "$ROOT/tools/portkeeper" -B "$BUILD_DIR/portkeeper-windows" -G Ninja \
   -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix \
   -DCMAKE_CXX_FLAGS=-Werror
-cmake --build "$BUILD_DIR/portkeeper-windows" --parallel "$(nproc)"
+build "$BUILD_DIR/portkeeper-windows"
 
 echo "== the suite"
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)")
@@ -27,8 +34,9 @@ echo "== the suite"
 SANITIZED_DIR="${MORVANE_SANITIZED_BUILD_DIR:-$BUILD_DIR-sanitized}"
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors"
-CC=clang CXX=clang++ configure_and_build "$SANITIZED_DIR" \
-  -DMORVANE_WERROR=ON -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON
+CC=clang CXX=clang++ configure "$SANITIZED_DIR" "${TEST_BUILD_ARGS[@]}" \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON
+build "$SANITIZED_DIR"
 
 echo "== the suite under the sanitizers"
 (cd "$SANITIZED_DIR" && ctest --output-on-failure --parallel "$(nproc)")

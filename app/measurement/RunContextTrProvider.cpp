@@ -35,3 +35,5 @@ QString RunContextTrProvider::standValueName(int id) const
 }
 
 } // namespace Ryn
+
+#include "moc_RunContextTrProvider.cpp"

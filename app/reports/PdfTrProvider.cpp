@@ -19,3 +19,5 @@ QString PdfTrProvider::text(int key) const
 }
 
 } // namespace Ryn
+
+#include "moc_PdfTrProvider.cpp"

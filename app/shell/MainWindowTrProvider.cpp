@@ -6,3 +6,5 @@ MainWindowTrProvider::MainWindowTrProvider(QObject* parent)
                      parent)
 {
 }
+
+#include "moc_MainWindowTrProvider.cpp"

@@ -35,3 +35,5 @@ void applyModuleConfig(DevNetworkInterface& iface, const ModuleConfig& config)
 }
 
 } // namespace Common::Communication
+
+#include "moc_AbstractInterfaceModule.cpp"

@@ -70,3 +70,5 @@ void AbstractTaskExecutor::stopAndWait()
 }
 
 } // namespace Common::Communication
+
+#include "moc_AbstractTaskExecutor.cpp"

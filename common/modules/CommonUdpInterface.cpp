@@ -128,3 +128,5 @@ void CommonUdpInterface::onTimeout()
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommonUdpInterface.cpp"

@@ -22,7 +22,6 @@ EspModule::EspModule(const QHostAddress& moduleIp, const QHostAddress& localIp,
     , m_localIp(localIp)
     , m_mac(mac)
     , m_localNetmask(localNetmask)
-    , m_port65533(port65533)
     , m_facade(port65533, nullptr, env)
     , m_requester(new EspUdp(localIp, logger, env.socketPort(managementPort(port65533)), this))
     , m_iface(foundModuleRecord(localIp, localNetmask, managementPort(port65533), mac,
@@ -78,3 +77,5 @@ void EspModule::onTaskFinished(bool success)
 }
 
 } // namespace Common::Communication
+
+#include "moc_EspModule.cpp"

@@ -35,7 +35,6 @@ private:
     QHostAddress m_localIp;
     quint64 m_mac;
     QHostAddress m_localNetmask;
-    bool m_port65533;
     EspTaskFacade m_facade;
     int m_runningAction = 0;
     EspUdp* m_requester;

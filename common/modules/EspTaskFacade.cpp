@@ -60,3 +60,5 @@ void EspTaskFacade::onTaskFinished()
 }
 
 } // namespace Common::Communication
+
+#include "moc_EspTaskFacade.cpp"

@@ -27,3 +27,5 @@ void EspUdp::emitFinished(const EspUdpFinishedStatus& status)
 }
 
 } // namespace Common::Communication
+
+#include "moc_EspUdp.cpp"

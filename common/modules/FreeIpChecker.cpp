@@ -79,3 +79,5 @@ void FreeIpChecker::end(bool success, quint32 ip)
 }
 
 } // namespace Common::Communication
+
+#include "moc_FreeIpChecker.cpp"

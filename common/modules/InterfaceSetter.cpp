@@ -79,3 +79,5 @@ void InterfaceSetter::onActionFinished(bool, QVariant result)
 }
 
 } // namespace Common::Communication
+
+#include "moc_InterfaceSetter.cpp"

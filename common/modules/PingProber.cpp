@@ -52,3 +52,5 @@ void PingProber::finish(QProcess* process, Verdict verdict)
 }
 
 } // namespace Common::Communication
+
+#include "moc_PingProber.cpp"

@@ -81,3 +81,5 @@ void TibboModule::onTaskFinished(bool success)
 }
 
 } // namespace Common::Communication
+
+#include "moc_TibboModule.cpp"

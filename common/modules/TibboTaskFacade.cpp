@@ -89,3 +89,5 @@ void TibboTaskFacade::onTaskFinished()
 }
 
 } // namespace Common::Communication
+
+#include "moc_TibboTaskFacade.cpp"

@@ -33,3 +33,5 @@ void TibboUdp::emitFinished(const TibboUdpFinishStatus& status)
 }
 
 } // namespace Common::Communication
+
+#include "moc_TibboUdp.cpp"

@@ -35,3 +35,5 @@ QString UnreachableTrProvider::reasonText(int reason)
 }
 
 } // namespace Common::Communication
+
+#include "moc_UnreachableTrProvider.cpp"

@@ -15,3 +15,5 @@ void Worker::doIt()
 }
 
 } // namespace Common::Communication
+
+#include "moc_Worker.cpp"

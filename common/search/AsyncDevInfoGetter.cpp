@@ -172,3 +172,5 @@ void AsyncDevInfoGetter::onDisconnectionFinished()
 }
 
 } // namespace Common::Communication
+
+#include "moc_AsyncDevInfoGetter.cpp"

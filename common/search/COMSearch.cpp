@@ -128,3 +128,5 @@ void COMSearch::reportProgress()
 }
 
 } // namespace Common::Communication
+
+#include "moc_COMSearch.cpp"

@@ -100,3 +100,5 @@ void CommonSearchUtils::onConnectionStateChange(int state, int /*reason*/)
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommonSearchUtils.cpp"

@@ -47,3 +47,5 @@ void SearchResultStorage::clear()
 }
 
 } // namespace Common::Communication
+
+#include "moc_SearchResultStorage.cpp"

@@ -71,3 +71,5 @@ void SearchThreadHandler::onFinish(bool success)
 }
 
 } // namespace Common::Communication
+
+#include "moc_SearchThreadHandler.cpp"

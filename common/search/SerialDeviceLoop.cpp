@@ -134,3 +134,5 @@ void SerialDeviceLoop::finish(bool ok)
 }
 
 } // namespace Common::Communication
+
+#include "moc_SerialDeviceLoop.cpp"

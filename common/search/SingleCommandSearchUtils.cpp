@@ -58,3 +58,5 @@ void SingleCommandSearchUtils::onCommandFinished(int result, int command, QVaria
 }
 
 } // namespace Common::Communication
+
+#include "moc_SingleCommandSearchUtils.cpp"

@@ -85,3 +85,5 @@ void ForcemeterStarter::stopListening()
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_ForcemeterStarter.cpp"

@@ -40,3 +40,5 @@ void ForcemeterStopper::finish(bool success)
 }
 
 } // namespace Ryn
+
+#include "moc_ForcemeterStopper.cpp"

@@ -277,3 +277,5 @@ QString HLForcemeterController::stateTextNow() const
 }
 
 } // namespace Ryn
+
+#include "moc_HLForcemeterController.cpp"

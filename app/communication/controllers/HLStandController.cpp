@@ -602,3 +602,5 @@ QString HLStandController::stateTextNow() const
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_HLStandController.cpp"

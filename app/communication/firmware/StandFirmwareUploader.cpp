@@ -108,3 +108,5 @@ bool StandFirmwareUploader::sendFrame(const QByteArray& frame)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_StandFirmwareUploader.cpp"

@@ -12,3 +12,5 @@ FirmwareUpdateTrProvider::FirmwareUpdateTrProvider(QObject* parent)
 }
 
 } // namespace Ryn
+
+#include "moc_FirmwareUpdateTrProvider.cpp"

@@ -69,3 +69,5 @@ void OfflineFirmwareDeviceDialog::retranslate()
     m_buttonFg->setText(tr("Force gauge"));
     m_buttonCancel->setText(tr("Cancel"));
 }
+
+#include "moc_OfflineFirmwareDeviceDialog.cpp"

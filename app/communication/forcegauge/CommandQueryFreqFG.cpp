@@ -71,3 +71,5 @@ std::optional<int> CommandQueryFreqFG::parseInterval(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandQueryFreqFG.cpp"

@@ -72,3 +72,5 @@ void CommandSdReadFile::readHeaderLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandSdReadFile.cpp"

@@ -17,3 +17,5 @@ QByteArray CommandSe0::request() const
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandSe0.cpp"

@@ -17,3 +17,5 @@ QByteArray CommandSe1::request() const
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandSe1.cpp"

@@ -66,3 +66,5 @@ void ForceGaugeCommandHandler::commandFailed(Common::Communication::Command* com
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_ForceGaugeCommandHandler.cpp"

@@ -33,3 +33,5 @@ bool ForceGaugeLineHandler::takeLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_ForceGaugeLineHandler.cpp"

@@ -74,3 +74,5 @@ void NForceGauge::onIntervalChanged(int interval)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_NForceGauge.cpp"

@@ -34,3 +34,5 @@ void SdFileList::beforeResend()
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_SdFileList.cpp"

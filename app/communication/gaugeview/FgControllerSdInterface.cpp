@@ -27,3 +27,5 @@ bool FgControllerSdInterface::readFile(const QByteArray& name)
 }
 
 } // namespace Ryn::Fg
+
+#include "moc_FgControllerSdInterface.cpp"

@@ -29,3 +29,5 @@ void ForceGaugeControllerInterface::stop()
 }
 
 } // namespace Ryn
+
+#include "moc_ForceGaugeControllerInterface.cpp"

@@ -72,3 +72,5 @@ void CommandDevInfoStand::parse()
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandDevInfoStand.cpp"

@@ -15,3 +15,5 @@ bool CommandEchoStand::isEchoLine(const QByteArray& line) const
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandEchoStand.cpp"

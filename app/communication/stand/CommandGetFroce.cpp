@@ -35,3 +35,5 @@ bool CommandGetFroce::handleLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandGetFroce.cpp"

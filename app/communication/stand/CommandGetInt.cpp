@@ -17,3 +17,5 @@ bool CommandGetInt::handleLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandGetInt.cpp"

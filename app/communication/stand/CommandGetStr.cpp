@@ -13,3 +13,5 @@ bool CommandGetStr::handleLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandGetStr.cpp"

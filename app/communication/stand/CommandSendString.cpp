@@ -8,3 +8,5 @@ bool CommandSendString::handleLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandSendString.cpp"

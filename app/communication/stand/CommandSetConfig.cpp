@@ -18,3 +18,5 @@ bool CommandSetConfig::handleLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandSetConfig.cpp"

@@ -44,3 +44,5 @@ bool CommandStand::handleOkReply(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_CommandStand.cpp"

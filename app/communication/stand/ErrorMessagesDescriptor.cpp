@@ -23,3 +23,5 @@ QString Descriptor::text(Type type) const
 }
 
 } // namespace Ryn::ErrorMessages
+
+#include "moc_ErrorMessagesDescriptor.cpp"

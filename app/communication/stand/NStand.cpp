@@ -65,3 +65,5 @@ void NStand::onResultReceived(Stand::StandResult result, UnitSystem us)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_NStand.cpp"

@@ -71,3 +71,5 @@ void StandCommandHandler::commandFailed(Common::Communication::Command* command,
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_StandCommandHandler.cpp"

@@ -47,3 +47,5 @@ bool StandLineHandler::handleStandLine(const QByteArray& line)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_StandLineHandler.cpp"

@@ -53,3 +53,5 @@ void AppInfoLoader::onMaxStepCountFinished()
 }
 
 } // namespace Ryn::Communication::Stand
+
+#include "moc_AppInfoLoader.cpp"

@@ -128,3 +128,5 @@ void CommunicationRequest::finishWith(bool error)
 }
 
 } // namespace Ryn
+
+#include "moc_CommunicationRequest.cpp"

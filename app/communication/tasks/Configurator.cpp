@@ -106,3 +106,5 @@ void Configurator::onProfileUploadFinished(bool success, QVariant error)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_Configurator.cpp"

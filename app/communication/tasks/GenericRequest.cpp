@@ -28,3 +28,5 @@ void GenericRequest::parseReply(const QVariant& reply)
 }
 
 } // namespace Ryn::Communication::Stand
+
+#include "moc_GenericRequest.cpp"

@@ -53,3 +53,5 @@ void ManualStarter::startSendingFinished()
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_ManualStarter.cpp"

@@ -64,3 +64,5 @@ void ProfileLoader::fail()
 }
 
 } // namespace Ryn::Communication::Stand
+
+#include "moc_ProfileLoader.cpp"

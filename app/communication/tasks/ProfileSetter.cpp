@@ -66,3 +66,5 @@ void ProfileSetter::onStepsWritten(bool success, QVariant error)
 }
 
 } // namespace Ryn::Communication::Stand
+
+#include "moc_ProfileSetter.cpp"

@@ -104,3 +104,5 @@ bool ProfileStarter::failed(Step step)
 }
 
 } // namespace Ryn::Communication
+
+#include "moc_ProfileStarter.cpp"

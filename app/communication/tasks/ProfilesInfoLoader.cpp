@@ -75,3 +75,5 @@ void ProfilesInfoLoader::requestId(int profileIndex)
 }
 
 } // namespace Ryn
+
+#include "moc_ProfilesInfoLoader.cpp"

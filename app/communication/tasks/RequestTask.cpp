@@ -32,3 +32,5 @@ void RequestTask::onRequestFinished()
 }
 
 } // namespace Ryn
+
+#include "moc_RequestTask.cpp"

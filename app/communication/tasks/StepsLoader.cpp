@@ -39,3 +39,5 @@ void StepsLoader::requestStep(int stepIndex)
 }
 
 } // namespace Ryn::Communication::Stand
+
+#include "moc_StepsLoader.cpp"

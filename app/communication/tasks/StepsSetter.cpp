@@ -44,3 +44,5 @@ void StepsSetter::writeStep(int stepIndex)
 }
 
 } // namespace Ryn::Communication::Stand
+
+#include "moc_StepsSetter.cpp"

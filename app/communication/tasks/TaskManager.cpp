@@ -77,3 +77,5 @@ bool TaskManager::isQueued(const QObject* object) const
 }
 
 } // namespace Ryn
+
+#include "moc_TaskManager.cpp"

@@ -6,13 +6,13 @@ namespace Ryn::Fg {
 
 namespace {
 
-constexpr int kColumns = 2;
+constexpr int kRunColumns = 2;
 
 } // namespace
 
 RunData::RunData(QObject* parent)
     : IORunData(parent)
-    , m_table(kColumns)
+    , m_table(kRunColumns)
 {
     m_table.setHeaderData(0, Qt::Horizontal, QStringLiteral("Time"), Qt::UserRole);
     m_table.setHeaderData(1, Qt::Horizontal, QStringLiteral("Force"), Qt::UserRole);
@@ -70,3 +70,5 @@ const ForcegaugeRecord* RunData::record(int row) const
 }
 
 } // namespace Ryn::Fg
+
+#include "moc_RunData.cpp"

@@ -34,3 +34,5 @@ void StatsModel::refresh()
 }
 
 } // namespace Ryn::Fg
+
+#include "moc_StatsModel.cpp"

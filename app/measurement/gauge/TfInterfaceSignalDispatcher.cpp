@@ -49,3 +49,5 @@ void TfInterfaceSignalDispatcher::onStop()
 }
 
 } // namespace Ryn
+
+#include "moc_TfInterfaceSignalDispatcher.cpp"

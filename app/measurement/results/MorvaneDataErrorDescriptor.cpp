@@ -42,3 +42,5 @@ QString MorvaneDataErrorDescriptor::unsupportedUnits(const QString& units)
 {
     return tr("Unsupported units in the file header: %1").arg(units);
 }
+
+#include "moc_MorvaneDataErrorDescriptor.cpp"

@@ -73,3 +73,5 @@ void AppControls::retranslateUi()
     m_intervalUnitLabel->setText(tr("ms"));
     m_profileLabel->setText(tr("Profile:"));
 }
+
+#include "moc_AppControls.cpp"

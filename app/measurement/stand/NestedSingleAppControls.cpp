@@ -76,3 +76,5 @@ void NestedSingleAppControls::retranslate()
 }
 
 } // namespace Ryn
+
+#include "moc_NestedSingleAppControls.cpp"

@@ -74,3 +74,5 @@ void NewAppControls::retranslate()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_NewAppControls.cpp"

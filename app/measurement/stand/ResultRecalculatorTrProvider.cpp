@@ -12,3 +12,5 @@ ResultRecalculatorTrProvider::ResultRecalculatorTrProvider(QObject* parent)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_ResultRecalculatorTrProvider.cpp"

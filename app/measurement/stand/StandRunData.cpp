@@ -114,3 +114,5 @@ void StandRunData::announceChange()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_StandRunData.cpp"

@@ -70,3 +70,5 @@ void StandTableModel::clear()
 }
 
 } // namespace Ryn
+
+#include "moc_StandTableModel.cpp"

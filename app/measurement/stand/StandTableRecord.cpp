@@ -8,7 +8,7 @@ namespace Ryn {
 
 namespace {
 
-constexpr int kColumns = 4;
+constexpr int kRecordColumns = 4;
 constexpr int kMinDecimals = 2;
 
 QString cellText(const Common::Communication::DoubleWithAccuracy& number)
@@ -31,7 +31,7 @@ StandTableRecord::StandTableRecord(quint32 timeMs,
 
 int StandTableRecord::columnCount() const
 {
-    return kColumns;
+    return kRecordColumns;
 }
 
 QString StandTableRecord::timeText() const

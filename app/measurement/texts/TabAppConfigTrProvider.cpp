@@ -8,3 +8,5 @@ TabAppConfigTrProvider::TabAppConfigTrProvider()
 }
 
 } // namespace Ryn
+
+#include "moc_TabAppConfigTrProvider.cpp"

@@ -6,3 +6,5 @@ TabConfigTranslationProvider::TabConfigTranslationProvider(QObject* parent)
                      parent)
 {
 }
+
+#include "moc_TabConfigTranslationProvider.cpp"

@@ -11,3 +11,5 @@ TabForcemeterTrProvider::TabForcemeterTrProvider(QObject* parent)
                      parent)
 {
 }
+
+#include "moc_TabForcemeterTrProvider.cpp"

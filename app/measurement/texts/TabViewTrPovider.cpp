@@ -13,3 +13,5 @@ TabViewTrPovider::TabViewTrPovider(QObject* parent)
 }
 
 } // namespace Ryn
+
+#include "moc_TabViewTrPovider.cpp"

@@ -46,3 +46,5 @@ void MainWindowBehaviourController::onConnectionStateChange(
 }
 
 } // namespace Ryn
+
+#include "moc_MainWindowBehaviourController.cpp"

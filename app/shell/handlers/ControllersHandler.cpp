@@ -74,3 +74,5 @@ void ControllersHandler::onStandDisconnection()
 }
 
 } // namespace Ryn
+
+#include "moc_ControllersHandler.cpp"

@@ -91,3 +91,5 @@ void ErrorHandler::showMessage(const ExecError& error, const QString& details)
 }
 
 } // namespace Ryn
+
+#include "moc_ErrorHandler.cpp"

@@ -179,3 +179,5 @@ bool MessageBoxManager::askLoadDifferentApp()
 }
 
 } // namespace Ryn
+
+#include "moc_MessageBoxManager.cpp"

@@ -83,3 +83,5 @@ void TabAppConfig::onSaveAppSettingsClicked()
 }
 
 } // namespace Ryn
+
+#include "moc_TabAppConfig.cpp"

@@ -40,3 +40,5 @@ QStringList TerminalDependencyCreator::defaultCommands()
 }
 
 } // namespace Ryn
+
+#include "moc_TerminalDependencyCreator.cpp"

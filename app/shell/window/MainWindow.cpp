@@ -60,3 +60,5 @@ void MainWindow::onFirmware()
 }
 
 } // namespace Ryn
+
+#include "moc_MainWindow.cpp"

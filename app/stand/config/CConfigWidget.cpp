@@ -196,3 +196,5 @@ void CConfigWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     m_controller.refreshDeviceProfiles();
 }
+
+#include "moc_CConfigWidget.cpp"

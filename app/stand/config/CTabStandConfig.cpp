@@ -131,3 +131,5 @@ void CTabStandConfig::onClearUnsaved()
 {
     m_controller.clearUnsaved();
 }
+
+#include "moc_CTabStandConfig.cpp"

@@ -298,3 +298,5 @@ void ConfigWidgetController::onWorkspaceWidgetChanged()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_ConfigWidgetController.cpp"

@@ -16,3 +16,5 @@ void TsvUnsavedSignalHandler::onWorkspaceValueChange(bool value)
 }
 
 } // namespace Ryn
+
+#include "moc_TsvUnsavedSignalHandler.cpp"

@@ -144,3 +144,5 @@ void AbstractLayout::changeEvent(QEvent* event)
 }
 
 } // namespace Ryn
+
+#include "moc_AbstractLayout.cpp"

@@ -275,3 +275,5 @@ void AdvancedStepLayout::setStep(const AdvancedStep& step)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_AdvancedStepLayout.cpp"

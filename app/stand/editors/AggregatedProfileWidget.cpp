@@ -51,3 +51,5 @@ void AggregatedProfileWidget::hideEvent(QHideEvent* event)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_AggregatedProfileWidget.cpp"

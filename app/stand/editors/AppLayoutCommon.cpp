@@ -78,3 +78,5 @@ void AppLayoutCommon::formToCommon(AppModelCommon& model) const
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_AppLayoutCommon.cpp"

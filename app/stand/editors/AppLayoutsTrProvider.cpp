@@ -18,3 +18,5 @@ AppLayoutsTrProvider::AppLayoutsTrProvider(QObject* parent)
                      parent)
 {
 }
+
+#include "moc_AppLayoutsTrProvider.cpp"

@@ -99,3 +99,5 @@ void CycleLayout::modelToForm()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_CycleLayout.cpp"

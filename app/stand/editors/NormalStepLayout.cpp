@@ -69,3 +69,5 @@ void NormalStepLayout::setStep(const NormalStep& step)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_NormalStepLayout.cpp"

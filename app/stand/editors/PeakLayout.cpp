@@ -63,3 +63,5 @@ void PeakLayout::modelToForm()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_PeakLayout.cpp"

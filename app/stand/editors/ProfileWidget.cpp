@@ -188,3 +188,5 @@ void ProfileWidget::onDataChanged()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_ProfileWidget.cpp"

@@ -154,3 +154,5 @@ void ScrollAreaStepWidget::retranslate()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_ScrollAreaStepWidget.cpp"

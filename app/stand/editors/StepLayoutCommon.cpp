@@ -62,3 +62,5 @@ void StepLayoutCommon::modelToForm()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_StepLayoutCommon.cpp"

@@ -46,3 +46,5 @@ void StepWidget::onDataChanged()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_StepWidget.cpp"

@@ -189,3 +189,5 @@ void StepsScrollWidget::onAddRequested(int idx)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_StepsScrollWidget.cpp"

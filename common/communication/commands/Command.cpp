@@ -17,3 +17,5 @@ void Command::timeout()
 }
 
 } // namespace Common::Communication
+
+#include "moc_Command.cpp"

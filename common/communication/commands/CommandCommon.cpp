@@ -21,3 +21,5 @@ bool CommandCommon::isErrorReply(const QByteArray& line)
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandCommon.cpp"

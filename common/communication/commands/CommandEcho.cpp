@@ -29,3 +29,5 @@ void CommandEcho::beforeResend()
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandEcho.cpp"

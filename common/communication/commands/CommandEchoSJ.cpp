@@ -15,3 +15,5 @@ bool CommandEchoSJ::isEchoLine(const QByteArray& line) const
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandEchoSJ.cpp"

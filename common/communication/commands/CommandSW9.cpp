@@ -82,3 +82,5 @@ void CommandSW9::extractInfo()
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandSW9.cpp"

@@ -28,3 +28,5 @@ QByteArray CommandSendFwLineS19::request() const
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandSendFwLineS19.cpp"

@@ -29,3 +29,5 @@ void CommandSimple::afterSend()
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandSimple.cpp"

@@ -162,3 +162,5 @@ void ConnectionManager::run(const Emits& emits)
 }
 
 } // namespace Common::Communication
+
+#include "moc_ConnectionManager.cpp"

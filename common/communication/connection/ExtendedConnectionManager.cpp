@@ -135,3 +135,5 @@ void ExtendedConnectionManager::onFailedConnection(QVariant varCi)
 }
 
 } // namespace Common::Communication
+
+#include "moc_ExtendedConnectionManager.cpp"

@@ -129,3 +129,5 @@ void DevEngineTarget::onEchoFinished(int status)
 }
 
 } // namespace Common::Communication
+
+#include "moc_DevEngineTarget.cpp"

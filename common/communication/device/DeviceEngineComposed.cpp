@@ -249,3 +249,5 @@ void DeviceEngineComposed::onTibboInbandReceived(const QByteArray& msg)
 }
 
 } // namespace Common::Communication
+
+#include "moc_DeviceEngineComposed.cpp"

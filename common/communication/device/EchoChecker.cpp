@@ -43,3 +43,5 @@ void EchoChecker::onTimer()
 }
 
 } // namespace Common::Communication
+
+#include "moc_EchoChecker.cpp"

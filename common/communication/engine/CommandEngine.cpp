@@ -233,3 +233,5 @@ void CommandEngine::onInterfaceStateChange(InterfaceState state)
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandEngine.cpp"

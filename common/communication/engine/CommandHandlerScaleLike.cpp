@@ -24,3 +24,5 @@ void CommandHandlerScaleLike::finishDeviceInfo(Command* command, int commandId)
 }
 
 } // namespace Common::Communication
+
+#include "moc_CommandHandlerScaleLike.cpp"

@@ -34,3 +34,5 @@ void SingleRequestConnectionDeviceInfoGetter::onCommandFinished(int result, int 
 }
 
 } // namespace Common::Communication
+
+#include "moc_SingleRequestConnectionDeviceInfoGetter.cpp"

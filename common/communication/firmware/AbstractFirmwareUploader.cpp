@@ -30,3 +30,5 @@ bool AbstractFirmwareUploader::hasData() const
 }
 
 } // namespace Common::Communication
+
+#include "moc_AbstractFirmwareUploader.cpp"

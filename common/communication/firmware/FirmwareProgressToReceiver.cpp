@@ -23,3 +23,5 @@ void FirmwareProgressToReceiver::onStateChange(int code)
 }
 
 } // namespace Common
+
+#include "moc_FirmwareProgressToReceiver.cpp"

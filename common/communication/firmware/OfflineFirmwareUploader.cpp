@@ -86,3 +86,5 @@ void OfflineFirmwareUploader::cleanUp()
 }
 
 } // namespace Common::Communication
+
+#include "moc_OfflineFirmwareUploader.cpp"

@@ -54,3 +54,5 @@ void OfflineFirmwareWorker::onUploadFinish()
 }
 
 } // namespace Common::Communication
+
+#include "moc_OfflineFirmwareWorker.cpp"

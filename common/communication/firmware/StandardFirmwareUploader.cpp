@@ -221,3 +221,5 @@ void StandardFirmwareUploader::finish(int result)
 }
 
 } // namespace Common::Communication
+
+#include "moc_StandardFirmwareUploader.cpp"

@@ -76,3 +76,5 @@ void TibboInbandWrapper::onWrappedReadyRead()
 }
 
 } // namespace Common::Communication
+
+#include "moc_TibboInbandWrapper.cpp"

@@ -9,3 +9,5 @@ CInterface::CInterface(QObject* parent) : QObject(parent)
 }
 
 } // namespace Common::Communication
+
+#include "moc_CInterface.cpp"

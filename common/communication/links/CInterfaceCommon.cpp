@@ -13,3 +13,5 @@ void CInterfaceCommon::setState(InterfaceState state)
 }
 
 } // namespace Common::Communication
+
+#include "moc_CInterfaceCommon.cpp"

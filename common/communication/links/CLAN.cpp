@@ -86,3 +86,5 @@ void CLAN::onDisconnected()
 }
 
 } // namespace Common::Communication
+
+#include "moc_CLAN.cpp"

@@ -155,3 +155,5 @@ ConnectionInfo CLANServer::connectionInfo() const
 }
 
 } // namespace Common::Communication
+
+#include "moc_CLANServer.cpp"

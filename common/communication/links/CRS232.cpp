@@ -138,3 +138,5 @@ QString CRS232::portName() const
 }
 
 } // namespace Common::Communication
+
+#include "moc_CRS232.cpp"

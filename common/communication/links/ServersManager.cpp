@@ -187,3 +187,5 @@ QByteArray ServersManager::macForAddress(const QString& address, IPeerMacSources
 }
 
 } // namespace Common::Communication
+
+#include "moc_ServersManager.cpp"

@@ -192,3 +192,5 @@ void NetworkSettingsChanger::finish(int code)
 }
 
 } // namespace Common::Communication
+
+#include "moc_NetworkSettingsChanger.cpp"

@@ -37,3 +37,5 @@ SearchEngineThread::~SearchEngineThread()
 }
 
 } // namespace Common::Communication
+
+#include "moc_SearchEngineThread.cpp"

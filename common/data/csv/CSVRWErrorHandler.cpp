@@ -72,3 +72,5 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
 }
 
 } // namespace Common::CSV
+
+#include "moc_CSVRWErrorHandler.cpp"

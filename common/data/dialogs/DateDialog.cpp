@@ -57,3 +57,5 @@ void DateDialog::changeEvent(QEvent* event)
 }
 
 } // namespace Common::KivoModel
+
+#include "moc_DateDialog.cpp"

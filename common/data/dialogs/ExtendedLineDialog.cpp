@@ -48,3 +48,5 @@ void ExtendedLineDialog::changeEvent(QEvent* event)
 }
 
 } // namespace Common::KivoModel
+
+#include "moc_ExtendedLineDialog.cpp"

@@ -108,3 +108,5 @@ void TimeComboBoxDialog::changeEvent(QEvent* event)
 }
 
 } // namespace Common::KivoModel
+
+#include "moc_TimeComboBoxDialog.cpp"

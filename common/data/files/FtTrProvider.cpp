@@ -11,3 +11,5 @@ FtTrProvider::FtTrProvider(QObject* parent)
 }
 
 } // namespace Common::FileTypes
+
+#include "moc_FtTrProvider.cpp"

@@ -87,3 +87,5 @@ void AbstractFilterWidget::changeEvent(QEvent *event)
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_AbstractFilterWidget.cpp"

@@ -45,3 +45,5 @@ void AbstractNumericFilterWidget::onOperatorChanged()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_AbstractNumericFilterWidget.cpp"

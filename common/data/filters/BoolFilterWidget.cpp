@@ -21,3 +21,5 @@ IFilter *BoolFilterWidget::createFilter() const
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_BoolFilterWidget.cpp"

@@ -15,7 +15,7 @@ constexpr int kMonthsBack = 6;
 constexpr int kMinimumWidth = 100;
 const char kDefaultFormat[] = "yyyy-MM-dd";
 
-QDateTimeEdit *makeEdit(const char *name, const QDate &start)
+QDateTimeEdit *makeDateEdit(const char *name, const QDate &start)
 {
     auto *edit = new QDateTimeEdit(start);
     edit->setObjectName(name);
@@ -34,8 +34,8 @@ DateFilterWidget::DateFilterWidget(NFiltersTrProvider *provider, QWidget *parent
 
 DateFilterWidget::DateFilterWidget(NFiltersTrProvider *provider, QWidget *parent, const QDate &today)
     : AbstractNumericFilterWidget(TranslationListGetter(compareOperatorTextIds(true), provider), parent)
-    , m_lower(makeEdit("lowerValue", today.addMonths(-kMonthsBack)))
-    , m_upper(makeEdit("upperValue", today))
+    , m_lower(makeDateEdit("lowerValue", today.addMonths(-kMonthsBack)))
+    , m_upper(makeDateEdit("upperValue", today))
 {
     provider->setParent(this);
     addValueWidget(m_lower);
@@ -70,3 +70,5 @@ void DateFilterWidget::raiseUpperToLower()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_DateFilterWidget.cpp"

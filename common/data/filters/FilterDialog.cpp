@@ -74,3 +74,5 @@ void FilterDialog::changeEvent(QEvent *event)
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_FilterDialog.cpp"

@@ -154,3 +154,5 @@ void FilterWidget::updateFilterVisibility()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_FilterWidget.cpp"

@@ -25,3 +25,5 @@ NFiltersTrProvider::NFiltersTrProvider(QObject *parent)
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_NFiltersTrProvider.cpp"

@@ -64,3 +64,5 @@ void NNumericIntFilter::raiseUpperToLower()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_NNumericIntFilter.cpp"

@@ -45,3 +45,5 @@ void NormalEnumFilterWidget::onIdxChanged()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_NormalEnumFilterWidget.cpp"

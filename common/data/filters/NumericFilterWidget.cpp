@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kDecimals = 2;
 
-QDoubleSpinBox *makeSpinBox(const char *name, double lower, double upper, double start)
+QDoubleSpinBox *makeDoubleSpinBox(const char *name, double lower, double upper, double start)
 {
     auto *box = new QDoubleSpinBox;
     box->setObjectName(name);
@@ -28,8 +28,8 @@ QDoubleSpinBox *makeSpinBox(const char *name, double lower, double upper, double
 NumericFilterWidget::NumericFilterWidget(NFiltersTrProvider *provider, double lower, double upper,
                                          QWidget *parent)
     : AbstractNumericFilterWidget(TranslationListGetter(compareOperatorTextIds(false), provider), parent)
-    , m_lower(makeSpinBox("lowerValue", lower, upper, lower))
-    , m_upper(makeSpinBox("upperValue", lower, upper, upper))
+    , m_lower(makeDoubleSpinBox("lowerValue", lower, upper, lower))
+    , m_upper(makeDoubleSpinBox("upperValue", lower, upper, upper))
 {
     provider->setParent(this);
     addValueWidget(m_lower);
@@ -60,3 +60,5 @@ void NumericFilterWidget::raiseUpperToLower()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_NumericFilterWidget.cpp"

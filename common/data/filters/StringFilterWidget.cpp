@@ -33,3 +33,5 @@ void StringFilterWidget::textChanged()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_StringFilterWidget.cpp"

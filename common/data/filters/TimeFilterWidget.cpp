@@ -12,15 +12,15 @@ namespace Filters {
 namespace {
 
 constexpr int kSpanSecs = 2 * 60 * 60;
-constexpr int kMinimumWidth = 100;
-const char kDefaultFormat[] = "HH:mm:ss.zzz";
+constexpr int kTimeEditMinimumWidth = 100;
+const char kTimeEditFormat[] = "HH:mm:ss.zzz";
 
-QTimeEdit *makeEdit(const char *name, const QTime &start)
+QTimeEdit *makeTimeEdit(const char *name, const QTime &start)
 {
     auto *edit = new QTimeEdit(start);
     edit->setObjectName(name);
-    edit->setDisplayFormat(kDefaultFormat);
-    edit->setMinimumWidth(kMinimumWidth);
+    edit->setDisplayFormat(kTimeEditFormat);
+    edit->setMinimumWidth(kTimeEditMinimumWidth);
     return edit;
 }
 
@@ -39,8 +39,8 @@ TimeFilterWidget::TimeFilterWidget(NFiltersTrProvider *provider, QWidget *parent
 
 TimeFilterWidget::TimeFilterWidget(NFiltersTrProvider *provider, QWidget *parent, const QTime &now)
     : AbstractNumericFilterWidget(TranslationListGetter(compareOperatorTextIds(true), provider), parent)
-    , m_lower(makeEdit("lowerValue", now.addSecs(-kSpanSecs)))
-    , m_upper(makeEdit("upperValue", now.addSecs(kSpanSecs)))
+    , m_lower(makeTimeEdit("lowerValue", now.addSecs(-kSpanSecs)))
+    , m_upper(makeTimeEdit("upperValue", now.addSecs(kSpanSecs)))
 {
     provider->setParent(this);
     addValueWidget(m_lower);
@@ -75,3 +75,5 @@ void TimeFilterWidget::raiseUpperToLower()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_TimeFilterWidget.cpp"

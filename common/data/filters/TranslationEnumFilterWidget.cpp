@@ -33,3 +33,5 @@ void TranslationEnumFilterWidget::onIdxChanged()
 
 } // namespace Filters
 } // namespace Common
+
+#include "moc_TranslationEnumFilterWidget.cpp"

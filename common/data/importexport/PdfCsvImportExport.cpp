@@ -57,3 +57,5 @@ bool PdfCsvImportExport::generatePdf()
 }
 
 } // namespace Common
+
+#include "moc_PdfCsvImportExport.cpp"

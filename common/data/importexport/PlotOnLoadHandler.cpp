@@ -17,3 +17,5 @@ void PlotOnLoadHandler::onDataLoaded()
 }
 
 } // namespace Common
+
+#include "moc_PlotOnLoadHandler.cpp"

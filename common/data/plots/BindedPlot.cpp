@@ -108,3 +108,5 @@ void BindedPlot::onTimerTimeout()
 }
 
 } // namespace Common
+
+#include "moc_BindedPlot.cpp"

@@ -40,3 +40,5 @@ void PlotModel::notifyDataChanged()
 }
 
 } // namespace Common
+
+#include "moc_PlotModel.cpp"

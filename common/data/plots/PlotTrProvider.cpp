@@ -13,3 +13,5 @@ PlotTrProvider::PlotTrProvider(QObject* parent)
 }
 
 } // namespace Common::Widgets
+
+#include "moc_PlotTrProvider.cpp"

@@ -202,3 +202,5 @@ void ScatterPlot::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace Common::Widgets
+
+#include "moc_ScatterPlot.cpp"

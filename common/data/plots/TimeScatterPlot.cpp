@@ -79,3 +79,5 @@ QString TimeScatterPlot::timeText(double msecs, const QString& format)
 }
 
 } // namespace Common::Widgets
+
+#include "moc_TimeScatterPlot.cpp"

@@ -112,3 +112,5 @@ void PDFSetupWidgetLess::onPdfSaved(const QString& fileName)
 }
 
 } // namespace Common::PDF
+
+#include "moc_PDFSetupWidgetLess.cpp"

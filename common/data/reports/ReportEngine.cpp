@@ -90,3 +90,5 @@ bool ReportEngine::printToPdf(const QString& fileName, QString* error)
 }
 
 } // namespace Common::Reports
+
+#include "moc_ReportEngine.cpp"

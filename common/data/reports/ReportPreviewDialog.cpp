@@ -110,3 +110,5 @@ void ReportPreviewDialog::tellFailure(const QString& text)
 }
 
 } // namespace Common::Reports
+
+#include "moc_ReportPreviewDialog.cpp"

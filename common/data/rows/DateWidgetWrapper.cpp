@@ -18,3 +18,5 @@ QVariant DateWidgetWrapper::value() const
 }
 
 } // namespace Common::Widgets
+
+#include "moc_DateWidgetWrapper.cpp"

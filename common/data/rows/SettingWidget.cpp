@@ -84,3 +84,5 @@ void SettingWidget::updateEditButton()
 }
 
 } // namespace Common::Widgets
+
+#include "moc_SettingWidget.cpp"

@@ -18,3 +18,5 @@ QVariant TextWidgetWrapper::value() const
 }
 
 } // namespace Common::Widgets
+
+#include "moc_TextWidgetWrapper.cpp"

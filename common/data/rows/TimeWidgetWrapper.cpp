@@ -18,3 +18,5 @@ QVariant TimeWidgetWrapper::value() const
 }
 
 } // namespace Common::Widgets
+
+#include "moc_TimeWidgetWrapper.cpp"

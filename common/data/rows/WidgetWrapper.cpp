@@ -52,3 +52,5 @@ WidgetWrapper* createEditorWrapper(unsigned editorKind)
 }
 
 } // namespace Common::Widgets
+
+#include "moc_WidgetWrapper.cpp"

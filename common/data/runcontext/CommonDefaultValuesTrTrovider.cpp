@@ -10,3 +10,5 @@ CommonDefaultValuesTrTrovider::CommonDefaultValuesTrTrovider(QObject* parent)
 }
 
 } // namespace Common::RunContext
+
+#include "moc_CommonDefaultValuesTrTrovider.cpp"

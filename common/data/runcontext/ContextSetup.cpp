@@ -48,3 +48,5 @@ void ContextSetup::changeEvent(QEvent* event)
 }
 
 } // namespace Common::UI
+
+#include "moc_ContextSetup.cpp"

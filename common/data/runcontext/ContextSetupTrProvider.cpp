@@ -8,3 +8,5 @@ ContextSetupTrProvider::ContextSetupTrProvider(QObject* parent)
 }
 
 } // namespace Common
+
+#include "moc_ContextSetupTrProvider.cpp"

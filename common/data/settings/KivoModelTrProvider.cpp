@@ -10,3 +10,5 @@ KivoModelTrProvider::KivoModelTrProvider(QObject* parent)
 }
 
 } // namespace Common::KivoModel
+
+#include "moc_KivoModelTrProvider.cpp"

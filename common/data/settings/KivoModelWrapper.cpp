@@ -47,3 +47,5 @@ void KivoModelWrapper::onParameterChanged(QStandardItem* item)
 }
 
 } // namespace Common::KivoModel
+
+#include "moc_KivoModelWrapper.cpp"

@@ -11,7 +11,7 @@ namespace Common::KivoModel {
 
 namespace {
 
-constexpr int kHintWidth = 100;
+constexpr int kViewHintWidth = 100;
 
 } // namespace
 
@@ -45,7 +45,7 @@ bool NKivoModelView::isEditing() const
 
 QSize NKivoModelView::sizeHint() const
 {
-    return QSize(kHintWidth, model()->rowCount() * verticalHeader()->defaultSectionSize() + 2);
+    return QSize(kViewHintWidth, model()->rowCount() * verticalHeader()->defaultSectionSize() + 2);
 }
 
 QSize NKivoModelView::minimumSizeHint() const
@@ -60,3 +60,5 @@ void NKivoModelView::onParameterChanged(QStandardItem* item)
 }
 
 } // namespace Common::KivoModel
+
+#include "moc_NKivoModelView.cpp"

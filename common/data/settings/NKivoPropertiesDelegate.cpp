@@ -71,3 +71,5 @@ void NKivoPropertiesDelegate::commitAndCloseEditor()
 }
 
 } // namespace Common::KivoModel
+
+#include "moc_NKivoPropertiesDelegate.cpp"

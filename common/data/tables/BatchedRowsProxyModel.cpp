@@ -189,3 +189,5 @@ int BatchedRowsProxyModel::sourceRows() const
 }
 
 } // namespace Common
+
+#include "moc_BatchedRowsProxyModel.cpp"

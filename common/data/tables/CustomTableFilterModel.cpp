@@ -248,3 +248,5 @@ bool CustomTableFilterModel::accepts(const CustomTableRecord *record) const
 }
 
 } // namespace Common
+
+#include "moc_CustomTableFilterModel.cpp"

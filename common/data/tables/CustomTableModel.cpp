@@ -6,7 +6,7 @@ namespace Common {
 
 namespace {
 
-constexpr uint kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr uint kTableCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
@@ -43,7 +43,7 @@ QVariant CustomTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::TextAlignmentRole)
-        return kCellAlignment;
+        return kTableCellAlignment;
     if (index.row() >= m_records.size() || index.column() >= m_header.columnCount()
         || role != Qt::DisplayRole)
         return {};
@@ -115,3 +115,5 @@ void CustomTableModel::notifyAllChanged()
 }
 
 } // namespace Common
+
+#include "moc_CustomTableModel.cpp"

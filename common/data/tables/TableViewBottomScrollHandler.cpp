@@ -25,3 +25,5 @@ void TableViewBottomScrollHandler::onScrollBarChanged()
 }
 
 } // namespace Common
+
+#include "moc_TableViewBottomScrollHandler.cpp"

@@ -16,3 +16,5 @@ void GetSetInterface::applyInfo(int, const QVariant&)
 void GetSetInterface::removeLimits()
 {
 }
+
+#include "moc_GetSetInterface.cpp"

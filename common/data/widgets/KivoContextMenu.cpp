@@ -24,3 +24,5 @@ void KivoContextMenu::execAt(const QPoint& position, QAction* at)
     m_selected.clear();
     exec(position, at);
 }
+
+#include "moc_KivoContextMenu.cpp"

@@ -236,3 +236,5 @@ void DialogWhyUnreachable::updateApply()
 }
 
 } // namespace Common
+
+#include "moc_DialogWhyUnreachable.cpp"

@@ -151,3 +151,5 @@ int SearchContext::indexOf(const QVariant& varCi) const
 }
 
 } // namespace Common::Communication
+
+#include "moc_SearchContext.cpp"

@@ -40,3 +40,5 @@ NoDeviceDialog::NoDeviceDialog(QWidget* parent)
 }
 
 } // namespace Common
+
+#include "moc_NoDeviceDialog.cpp"

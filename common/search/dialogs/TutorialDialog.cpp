@@ -146,3 +146,5 @@ TutorialDialog::TutorialDialog(QWidget* parent)
 }
 
 } // namespace Common
+
+#include "moc_TutorialDialog.cpp"

@@ -42,3 +42,5 @@ void ModuleParallelPoller::onModuleActionFinished(bool success, QVariant result)
 }
 
 } // namespace Common::Communication
+
+#include "moc_ModuleParallelPoller.cpp"

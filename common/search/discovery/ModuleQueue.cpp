@@ -68,3 +68,5 @@ void ModuleQueue::onModuleActionFinished(bool success, QVariant result)
 }
 
 } // namespace Common::Communication
+
+#include "moc_ModuleQueue.cpp"

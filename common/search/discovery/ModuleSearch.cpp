@@ -203,3 +203,5 @@ void ModuleSearch::dropDeferred()
 }
 
 } // namespace Common::Communication
+
+#include "moc_ModuleSearch.cpp"

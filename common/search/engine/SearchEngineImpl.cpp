@@ -97,3 +97,5 @@ void SearchEngineImpl::reportProgress()
 }
 
 } // namespace Common::Communication
+
+#include "moc_SearchEngineImpl.cpp"

@@ -77,3 +77,5 @@ void SearchEngineInterfeaceImplementation::onSearchFinished()
 }
 
 } // namespace Common::Communication
+
+#include "moc_SearchEngineInterfeaceImplementation.cpp"

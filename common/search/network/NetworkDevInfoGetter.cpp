@@ -111,3 +111,5 @@ void NetworkDevInfoGetter::report(const ConnectionInfo& connection, const Device
 }
 
 } // namespace Common::Communication
+
+#include "moc_NetworkDevInfoGetter.cpp"

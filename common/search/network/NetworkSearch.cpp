@@ -146,3 +146,5 @@ void NetworkSearch::onModuleFound(AbstractInterfaceModule* module)
 }
 
 } // namespace Common::Communication
+
+#include "moc_NetworkSearch.cpp"

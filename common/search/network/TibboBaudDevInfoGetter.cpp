@@ -114,3 +114,5 @@ void TibboBaudDevInfoGetter::onDevInfoGetterFinished(bool success)
 }
 
 } // namespace Common::Communication
+
+#include "moc_TibboBaudDevInfoGetter.cpp"

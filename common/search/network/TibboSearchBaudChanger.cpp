@@ -26,3 +26,5 @@ void TibboSearchBaudChanger::onActionFinished(bool result)
 }
 
 } // namespace Common::Communication
+
+#include "moc_TibboSearchBaudChanger.cpp"

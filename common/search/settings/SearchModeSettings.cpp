@@ -7,8 +7,8 @@ namespace Common {
 
 namespace {
 
-const QString kGroup = QStringLiteral("SearchModes");
-const QString kKey = QStringLiteral("modes");
+const QString kModesGroup = QStringLiteral("SearchModes");
+const QString kModesKey = QStringLiteral("modes");
 const QString kNetwork = QStringLiteral("Network");
 const QString kSerial = QStringLiteral("Serial");
 
@@ -29,15 +29,15 @@ void SearchModeSettings::save(bool network, bool serial)
     m_network = network || !serial;
     m_serial = serial || !network;
     QSettings settings;
-    settings.beginGroup(kGroup);
-    settings.setValue(kKey, modesText(network, serial));
+    settings.beginGroup(kModesGroup);
+    settings.setValue(kModesKey, modesText(network, serial));
 }
 
 void SearchModeSettings::load()
 {
     QSettings settings;
-    settings.beginGroup(kGroup);
-    const QStringList parts = settings.value(kKey).toString().split(QLatin1Char(';'));
+    settings.beginGroup(kModesGroup);
+    const QStringList parts = settings.value(kModesKey).toString().split(QLatin1Char(';'));
     m_network = parts.contains(kNetwork);
     m_serial = parts.contains(kSerial);
     if (!m_network && !m_serial)

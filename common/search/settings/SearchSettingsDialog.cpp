@@ -85,3 +85,5 @@ void SearchSettingsDialog::changeEvent(QEvent* event)
 }
 
 } // namespace Common
+
+#include "moc_SearchSettingsDialog.cpp"

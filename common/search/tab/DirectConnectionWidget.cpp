@@ -92,3 +92,5 @@ void DirectConnectionWidget::retranslate()
 }
 
 } // namespace Common
+
+#include "moc_DirectConnectionWidget.cpp"

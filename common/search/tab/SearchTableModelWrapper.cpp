@@ -99,3 +99,5 @@ void SearchTableModelWrapper::onItemConnectionStateChanged(int itemIndex, bool v
 }
 
 } // namespace Common
+
+#include "moc_SearchTableModelWrapper.cpp"

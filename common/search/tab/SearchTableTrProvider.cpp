@@ -11,3 +11,5 @@ SearchTableTrProvider::SearchTableTrProvider(QObject* parent)
 }
 
 } // namespace Common
+
+#include "moc_SearchTableTrProvider.cpp"

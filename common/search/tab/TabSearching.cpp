@@ -271,3 +271,5 @@ void TabSearching::repolish(QWidget* widget)
 }
 
 } // namespace Common
+
+#include "moc_TabSearching.cpp"

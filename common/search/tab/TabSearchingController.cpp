@@ -179,3 +179,5 @@ void TabSearchingController::onDisconnectedFromIdx(int idx)
 }
 
 } // namespace Common
+
+#include "moc_TabSearchingController.cpp"

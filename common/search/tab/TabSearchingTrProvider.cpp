@@ -8,3 +8,5 @@ TabSearchingTrProvider::TabSearchingTrProvider(QObject* parent)
                      parent)
 {
 }
+
+#include "moc_TabSearchingTrProvider.cpp"

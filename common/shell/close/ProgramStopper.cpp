@@ -51,3 +51,5 @@ void ProgramStopper::onTryToClose()
 }
 
 } // namespace Common
+
+#include "moc_ProgramStopper.cpp"

@@ -22,3 +22,5 @@ void SavedChangesUtils::onDataLoaded()
 }
 
 } // namespace Common
+
+#include "moc_SavedChangesUtils.cpp"

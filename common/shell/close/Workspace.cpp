@@ -16,3 +16,5 @@ void Workspace::setValue(bool value)
 }
 
 } // namespace Common
+
+#include "moc_Workspace.cpp"

@@ -42,3 +42,5 @@ void ConnectionSearchStopper::onActionFinished()
 }
 
 } // namespace Common
+
+#include "moc_ConnectionSearchStopper.cpp"

@@ -45,3 +45,5 @@ void MessageBoxQueue::executeMessageBoxes()
 }
 
 } // namespace Common
+
+#include "moc_MessageBoxQueue.cpp"

@@ -36,3 +36,5 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
 }
 
 } // namespace Common
+
+#include "moc_MessageBoxTrProvider.cpp"

@@ -66,3 +66,5 @@ void ConnectionStateChangeDispatcher::dispatch(int state, const QString* header,
 }
 
 } // namespace Common
+
+#include "moc_ConnectionStateChangeDispatcher.cpp"

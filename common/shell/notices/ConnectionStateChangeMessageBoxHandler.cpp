@@ -69,3 +69,5 @@ void ConnectionStateChangeMessageBoxHandler::enqueuedMessageBox(const QString& h
 }
 
 } // namespace Common
+
+#include "moc_ConnectionStateChangeMessageBoxHandler.cpp"

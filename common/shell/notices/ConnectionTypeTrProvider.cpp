@@ -10,3 +10,5 @@ ConnectionTypeTrProvider::ConnectionTypeTrProvider(QObject* parent)
 }
 
 } // namespace Common
+
+#include "moc_ConnectionTypeTrProvider.cpp"

@@ -91,3 +91,5 @@ void AbstractGuiTab::changeEvent(QEvent* event)
 }
 
 } // namespace Common
+
+#include "moc_AbstractGuiTab.cpp"

@@ -64,3 +64,5 @@ void GuiIconAction::updateTranslation()
     m_button->setToolTip(text);
     m_action->setText(text);
 }
+
+#include "moc_GuiIconAction.cpp"

@@ -51,3 +51,5 @@ void CustomTableLogModel::addRecord(CustomTableRecord* record)
 }
 
 } // namespace Common
+
+#include "moc_CustomTableLogModel.cpp"

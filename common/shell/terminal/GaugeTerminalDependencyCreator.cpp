@@ -32,3 +32,5 @@ QStringList GaugeTerminalDependencyCreator::defaultCommands()
 }
 
 } // namespace Common
+
+#include "moc_GaugeTerminalDependencyCreator.cpp"

@@ -63,3 +63,5 @@ void KivoCommandWidget::sendClicked()
 {
     emit sendString(outgoingText());
 }
+
+#include "moc_KivoCommandWidget.cpp"

@@ -16,3 +16,5 @@ QString KivoLogViewTrProvider::translate(int key) const
         return QStringLiteral("OUT");
     return TrProviderBase::translate(key);
 }
+
+#include "moc_KivoLogViewTrProvider.cpp"

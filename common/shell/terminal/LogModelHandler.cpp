@@ -218,3 +218,5 @@ void LogModelHandler::saveRaw()
 }
 
 } // namespace Common
+
+#include "moc_LogModelHandler.cpp"

@@ -199,3 +199,5 @@ void TabTerminal::copySelection() const
 }
 
 } // namespace Common
+
+#include "moc_TabTerminal.cpp"

@@ -9,3 +9,5 @@ TabTerminalTrProvider::TabTerminalTrProvider(QObject* parent)
                      parent)
 {
 }
+
+#include "moc_TabTerminalTrProvider.cpp"

@@ -39,3 +39,5 @@ void TerminalSignalHandler::onCheckConnection(bool on)
 }
 
 } // namespace Common
+
+#include "moc_TerminalSignalHandler.cpp"

@@ -34,3 +34,5 @@ QString TrProviderBase::sourceText(int key) const
 }
 
 } // namespace Common
+
+#include "moc_TrProviderBase.cpp"

@@ -88,3 +88,5 @@ void AboutDialog::onOkClicked()
 }
 
 } // namespace Common
+
+#include "moc_AboutDialog.cpp"

@@ -231,3 +231,5 @@ void MainWindowForm::refreshTitle()
 }
 
 } // namespace Common
+
+#include "moc_MainWindowForm.cpp"

@@ -17,6 +17,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtWarningTrap.h"
 #include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QDir>
 #include <QLabel>
@@ -39,7 +40,7 @@ using namespace Common::Communication;
 namespace {
 
 constexpr int kGaugeId = 1;
-constexpr int kWaitMs = 10000;
+const int kWaitMs = TestSupport::scaledMs(10000);
 // The gauge answers "FAST": one sample each 25 ms of run time.
 constexpr int kFastIntervalMs = 25;
 constexpr int kRecordedRows = 8;

@@ -1,6 +1,7 @@
 #include "common/communication/log/Logger.h"
 #include "common/modules/CommonUdpInterface.h"
 #include "common/modules/EspUtils.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/SimulatedEspModule.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
@@ -25,7 +26,7 @@ const QHostAddress kLocal = TestSupport::kPcAddress;
 const QHostAddress kModuleA = TestSupport::kModuleAddress;
 const QHostAddress kModuleB = TestSupport::kOtherModuleAddress;
 using TestSupport::kBroadcastStandIn;
-constexpr int kShortTimeoutMs = 150;
+const int kShortTimeoutMs = TestSupport::scaledMs(150);
 
 // The transport with the thinnest protocol on top: raw bytes out, raw replies in.
 class RawEndpoint : public CommonUdpInterface
@@ -241,11 +242,12 @@ void TestCommonUdpInterface::defaultTimeout()
 
     // A timeout given with the request wins.
     clock.restart();
-    QVERIFY(endpoint.request("L", module.address(), true, 1000));
+    const int givenTimeoutMs = TestSupport::scaledMs(1000);
+    QVERIFY(endpoint.request("L", module.address(), true, givenTimeoutMs));
     QTest::qWait(kShortTimeoutMs + 50);
     QCOMPARE(endpoint.timeouts, 1);
-    QTRY_COMPARE(endpoint.timeouts, 2);
-    QVERIFY(clock.elapsed() >= 900);
+    QTRY_COMPARE_WITH_TIMEOUT(endpoint.timeouts, 2, 2 * givenTimeoutMs);
+    QVERIFY(clock.elapsed() >= givenTimeoutMs * 9 / 10);
 }
 
 void TestCommonUdpInterface::replyFromAnotherPortIsOnlyLogged()

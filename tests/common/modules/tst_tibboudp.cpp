@@ -1,5 +1,6 @@
 #include "common/communication/log/Logger.h"
 #include "common/modules/TibboUdp.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 const QHostAddress kLocal = TestSupport::kPcAddress;
 const QHostAddress kModule = TestSupport::kModuleAddress;
-constexpr int kShortTimeoutMs = 150;
+const int kShortTimeoutMs = TestSupport::scaledMs(150);
 
 // A requester towards one simulated module, with a short reply time.
 struct Fixture

@@ -7,6 +7,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedStand.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/search/PtyInterfaceFactory.h"
 
 #include <QSignalSpy>
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kBeforeReadInfoMs = 150;
 constexpr int kDeferredSuccessMs = 250;
-constexpr int kReplyTimeoutMs = 200;
+const int kReplyTimeoutMs = TestSupport::scaledMs(200);
 
 AsyncDevInfoGetter::Timings shortPauses()
 {

@@ -8,6 +8,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedStand.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/search/FixedPortLister.h"
 #include "tests/support/search/PtyInterfaceFactory.h"
 #include "tests/support/search/RateGatedEndpoint.h"
@@ -28,7 +29,7 @@ namespace {
 SearchUtilsCreator::Timings shortReplies()
 {
     SearchUtilsCreator::Timings timings;
-    timings.replyTimeoutMs = 150;
+    timings.replyTimeoutMs = TestSupport::scaledMs(150);
     timings.resends = 0;
     return timings;
 }

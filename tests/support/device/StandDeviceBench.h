@@ -5,6 +5,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/device/CommThread.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QStringList>
 
@@ -22,7 +23,7 @@ namespace TestSupport {
 class StandDeviceBench
 {
 public:
-    static constexpr int kReplyTimeoutMs = 150;
+    static inline const int kReplyTimeoutMs = scaledMs(150);
     static constexpr int kResends = 1;
 
     // A longer reply time keeps a busy machine's late reply from being taken

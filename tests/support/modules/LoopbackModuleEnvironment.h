@@ -3,11 +3,12 @@
 #include "common/modules/ModuleConfig.h"
 #include "common/modules/ModuleEnvironment.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
+#include "tests/support/TimeFactor.h"
 
 namespace TestSupport {
 
 // Short waits for module tests.
-constexpr int kTestReplyTimeoutMs = 250;
+inline const int kTestReplyTimeoutMs = scaledMs(250);
 constexpr int kTestPauseMs = 60;
 
 // Module objects that talk to simulated modules: the broadcast goes to the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/search/PtyInterfaceFactory.h"
+#include "tests/support/TimeFactor.h"
 
 namespace TestSupport {
 
@@ -9,8 +10,8 @@ namespace TestSupport {
 class LanInterfaceFactory : public Common::Communication::IInterfaceFactory
 {
 public:
-    static constexpr int kConnectTimeoutMs = 500;
-    static constexpr int kDisconnectTimeoutMs = 1000;
+    static inline const int kConnectTimeoutMs = scaledMs(500);
+    static inline const int kDisconnectTimeoutMs = scaledMs(1000);
 
     Common::Communication::CInterface* createInterface(
         const Common::Communication::ConnectionInfo& connection) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/search/SearchUtilsCreator.h"
+#include "tests/support/TimeFactor.h"
 
 namespace TestSupport {
 
@@ -9,9 +10,9 @@ namespace TestSupport {
 inline Ryn::Communication::SearchUtilsCreator::Timings shortProbeReplies()
 {
     Ryn::Communication::SearchUtilsCreator::Timings timings;
-    timings.replyTimeoutMs = 150;
+    timings.replyTimeoutMs = scaledMs(150);
     timings.resends = 0;
-    timings.readInfoTimeoutMs = 150;
+    timings.readInfoTimeoutMs = scaledMs(150);
     return timings;
 }
 

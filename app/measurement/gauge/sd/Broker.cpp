@@ -69,3 +69,5 @@ void Broker::onFileData(bool success, QByteArrayList data)
 }
 
 } // namespace Ryn::Fg::Sd
+
+#include "moc_Broker.cpp"

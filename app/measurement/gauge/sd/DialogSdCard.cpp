@@ -115,3 +115,5 @@ void DialogSdCard::closeEvent(QCloseEvent* event)
 }
 
 } // namespace Ryn::Fg::Sd
+
+#include "moc_DialogSdCard.cpp"

@@ -65,3 +65,5 @@ void DialogSdFile::onUseClicked()
 }
 
 } // namespace Ryn::Fg::Sd
+
+#include "moc_DialogSdFile.cpp"

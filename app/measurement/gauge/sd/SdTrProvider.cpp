@@ -13,3 +13,5 @@ SdTrProvider::SdTrProvider(QObject* parent)
 }
 
 } // namespace Ryn::Fg::Sd
+
+#include "moc_SdTrProvider.cpp"

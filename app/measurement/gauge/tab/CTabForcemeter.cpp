@@ -253,3 +253,5 @@ void CTabForcemeter::onStatsValueChanged(int valId)
     if (QLabel* label = statsLabel(valId))
         label->setText(m_controller.statsModel()->value(valId).toString());
 }
+
+#include "moc_CTabForcemeter.cpp"

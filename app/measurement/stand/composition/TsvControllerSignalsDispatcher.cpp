@@ -40,3 +40,5 @@ void TsvControllerSignalsDispatcher::onIntervalSet(int interval)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_TsvControllerSignalsDispatcher.cpp"

@@ -28,3 +28,5 @@ void TsvRunningStateChangeHandler::changeRunningState(bool started)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_TsvRunningStateChangeHandler.cpp"

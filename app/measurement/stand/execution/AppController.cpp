@@ -185,3 +185,5 @@ void AppController::selectProfile(int index, bool picked)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_AppController.cpp"

@@ -9,3 +9,5 @@ void OnCsvLoadedHandler::onDataLoaded()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_OnCsvLoadedHandler.cpp"

@@ -235,3 +235,5 @@ void DraftWidget::emitParameters()
         emit parametersChanged(position, speed);
     Ryn::Stand::saveManualModeSettings({speed, m_unitSystem});
 }
+
+#include "moc_DraftWidget.cpp"

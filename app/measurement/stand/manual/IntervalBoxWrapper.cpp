@@ -26,3 +26,5 @@ void IntervalBoxWrapper::setEnabled(bool enabled)
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_IntervalBoxWrapper.cpp"

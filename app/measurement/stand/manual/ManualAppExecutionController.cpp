@@ -112,3 +112,5 @@ void ManualAppExecutionController::startListening()
 }
 
 } // namespace Ryn::Stand
+
+#include "moc_ManualAppExecutionController.cpp"

@@ -288,3 +288,5 @@ void CTabStandView::onClearDataClicked()
 {
     m_controller->onClearDataClicked();
 }
+
+#include "moc_CTabStandView.cpp"

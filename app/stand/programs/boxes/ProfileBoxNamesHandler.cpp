@@ -41,3 +41,5 @@ QString ProfileBoxNamesHandler::profileDisplayName(int index, const QString& nam
 }
 
 } // namespace Ryn
+
+#include "moc_ProfileBoxNamesHandler.cpp"

@@ -272,3 +272,5 @@ void FirmwareDialog::updateTitle()
 }
 
 } // namespace Common
+
+#include "moc_FirmwareDialog.cpp"

@@ -22,3 +22,5 @@ QString FrimwareDialogTrProvider::translate(int key) const
 }
 
 } // namespace Common
+
+#include "moc_FrimwareDialogTrProvider.cpp"

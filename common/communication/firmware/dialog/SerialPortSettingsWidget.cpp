@@ -90,3 +90,5 @@ void SerialPortSettingsWidget::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+#include "moc_SerialPortSettingsWidget.cpp"

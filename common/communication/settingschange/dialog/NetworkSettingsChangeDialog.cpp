@@ -107,3 +107,5 @@ void NetworkSettingsChangeDialog::onCloseClicked()
 }
 
 } // namespace Common
+
+#include "moc_NetworkSettingsChangeDialog.cpp"

@@ -16,3 +16,5 @@ AppModelCommonTrProvider::AppModelCommonTrProvider(QObject* parent)
 }
 
 } // namespace Common
+
+#include "moc_AppModelCommonTrProvider.cpp"

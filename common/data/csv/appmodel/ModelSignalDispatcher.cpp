@@ -16,3 +16,5 @@ void ModelSignalDispatcher::onParameterChanged(int id, QVariant value)
 }
 
 } // namespace Common::AppModel
+
+#include "moc_ModelSignalDispatcher.cpp"

@@ -9,6 +9,7 @@
 #include "common/communication/records/IConnectionStateChangeDispatcher.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/SearchStorageDevInfoGetter.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/WarningRecorder.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kStand = 0;
 constexpr int kGauge = 1;
-constexpr int kWaitMs = 5000;
+const int kWaitMs = TestSupport::scaledMs(5000);
 
 class RecordingDispatcher : public IConnectionStateChangeDispatcher
 {
@@ -47,7 +48,7 @@ struct Program
     {
         thread.start();
         Ryn::DeviceContext::Timings timings;
-        timings.stand.replyTimeoutMs = 300;
+        timings.stand.replyTimeoutMs = TestSupport::scaledMs(300);
         timings.stand.resends = 0;
         context = new Ryn::DeviceContext({log, thread, targets, getters}, false, timings);
         manager = new ConnectionManager(targets, creator, &thread);

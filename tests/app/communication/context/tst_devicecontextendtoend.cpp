@@ -11,6 +11,7 @@
 #include "common/modules/TibboBaudChangeInfo.h"
 #include "common/communication/settingschange/INetworkSettingsDialog.h"
 #include "common/search/ISearchModeSettings.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/WarningRecorder.h"
 #include "tests/support/FreeTcpPort.h"
 #include "tests/support/LoopbackTcpPeer.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int kStand = 0;
 constexpr int kGauge = 1;
-constexpr int kWaitMs = 8000;
+const int kWaitMs = TestSupport::scaledMs(8000);
 const quint64 kModuleMac = 0x001A2B3C4D5EULL;
 
 QString recordName(const DeviceConnectionInfo& record)
@@ -104,7 +105,7 @@ struct Program
     explicit Program(const ModuleEnvironment& moduleEnv = {}) : moduleEnv(moduleEnv)
     {
         Ryn::DeviceContext::Timings timings;
-        timings.stand.replyTimeoutMs = 300;
+        timings.stand.replyTimeoutMs = TestSupport::scaledMs(300);
         timings.stand.resends = 0;
         context = std::make_unique<Ryn::DeviceContext>(
             Ryn::DeviceContext::Deps{stack.logger(), stack.thread(), stack.targetManager(),

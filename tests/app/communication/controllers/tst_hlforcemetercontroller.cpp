@@ -11,6 +11,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
@@ -26,7 +27,7 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kReplyTimeoutMs = 300;
+const int kReplyTimeoutMs = TestSupport::scaledMs(300);
 
 enum Situation { AtReady, WhileRunning };
 enum Operation {

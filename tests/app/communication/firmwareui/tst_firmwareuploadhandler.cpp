@@ -23,6 +23,7 @@
 #include "tests/support/RecordingFirmwareBoxes.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
@@ -431,7 +432,7 @@ void TestFirmwareUploadHandler::gaugeOfflineEndToEnd()
 void TestFirmwareUploadHandler::standOnlineEndToEnd()
 {
     Ryn::Communication::NStand::Timings timings;
-    timings.replyTimeoutMs = 150;
+    timings.replyTimeoutMs = TestSupport::scaledMs(150);
     timings.firmware.standSignMs = 3000;
     timings.firmware.startRequestWaitMs = 50;
     TestSupport::ConnectedStandController bench(timings);

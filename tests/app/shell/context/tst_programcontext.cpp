@@ -10,6 +10,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtWarningTrap.h"
 #include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kStandId = 0;
 constexpr int kGaugeId = 1;
-constexpr int kWaitMs = 8000;
+const int kWaitMs = TestSupport::scaledMs(8000);
 
 class RecordedClose : public Common::IClose
 {

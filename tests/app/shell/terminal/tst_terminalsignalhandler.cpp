@@ -12,6 +12,7 @@
 #include "common/shell/terminal/LogModelHandler.h"
 #include "common/shell/terminal/TabTerminal.h"
 #include "common/shell/terminal/TabTerminalFactory.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 
 #include <QLineEdit>
@@ -145,7 +146,7 @@ void TestTerminalSignalHandler::applicationRowsAndMenu()
 void TestTerminalSignalHandler::standEndToEnd()
 {
     Ryn::Communication::NStand::Timings timings;
-    timings.replyTimeoutMs = 150;
+    timings.replyTimeoutMs = TestSupport::scaledMs(150);
     timings.echoSilenceMs = 100;
     TestSupport::ConnectedStandController bench(timings);
     bench.stand->setForceText("12.5 N");

@@ -4,6 +4,7 @@
 #include "common/communication/device/TargetManager.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/SearchStorageDevInfoGetter.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/search/PtyInterfaceFactory.h"
 
@@ -15,7 +16,7 @@ using namespace TestSupport;
 namespace {
 
 constexpr int kTargetId = 1;
-constexpr int kWaitMs = 3000;
+const int kWaitMs = TestSupport::scaledMs(3000);
 
 // A real connection target over the engine bench's pty, registered under
 // kTargetId, and the connection manager in the communication thread; its

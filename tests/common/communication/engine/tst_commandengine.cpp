@@ -8,6 +8,7 @@
 #include "common/communication/links/CRS232.h"
 #include "common/communication/log/Logger.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -228,7 +229,7 @@ void TestCommandEngine::resendsUntilTheLastReplyTime()
 {
     Bench bench;
     QVERIFY(bench.open());
-    const int timeout = 80;
+    const int timeout = TestSupport::scaledMs(80);
     bench.engine.send(new CommandEchoSJ, nullptr, timeout, 2);
     QTRY_COMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 3);

@@ -23,6 +23,7 @@
 #include "tests/support/RecordingMessageBoxHandler.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedStand.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
 #include "tests/support/search/FixedPortLister.h"
@@ -45,7 +46,7 @@ using Common::TabSearching;
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+const int kWaitMs = TestSupport::scaledMs(10000);
 
 class Quiet : public IConnectionStateChangeDispatcher, public INetworkSettingsChangeNotifiable
 {
@@ -81,7 +82,7 @@ struct Program
         deps.baudRateSettings().save({115200});
         modes.load();
         Ryn::DeviceContext::Timings timings;
-        timings.stand.replyTimeoutMs = 300;
+        timings.stand.replyTimeoutMs = TestSupport::scaledMs(300);
         timings.stand.resends = 0;
         device = std::make_unique<Ryn::DeviceContext>(
             Ryn::DeviceContext::Deps{stack.logger(), stack.thread(), stack.targetManager(),

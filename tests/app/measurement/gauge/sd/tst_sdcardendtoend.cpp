@@ -14,6 +14,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/PtyBaudRate.h"
 
@@ -30,7 +31,7 @@ using Ryn::Communication::NForceGauge;
 
 namespace {
 
-constexpr int kReplyTimeoutMs = 800;
+const int kReplyTimeoutMs = TestSupport::scaledMs(800);
 constexpr int kBaud = 9600;
 // A line of a few dozen bytes takes about this long at 9600 baud.
 constexpr int kLineGapMs = 4;

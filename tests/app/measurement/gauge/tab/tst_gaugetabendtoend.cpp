@@ -14,6 +14,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kReplyTimeoutMs = 300;
+const int kReplyTimeoutMs = TestSupport::scaledMs(300);
 constexpr int kSamplePeriodMs = 10;
 
 // The tab over the real gauge controller, whose device object runs in a
