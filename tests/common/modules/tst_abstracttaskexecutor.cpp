@@ -4,6 +4,7 @@
 #include "common/modules/ITask.h"
 #include "common/modules/TibboTaskUtil.h"
 #include "common/modules/TibboUdp.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
 
@@ -210,7 +211,7 @@ void TestAbstractTaskExecutor::replyDuringTheRequestCallIsNotLost()
     const QList<TU::CommandInfo> commands{TU::getCommand(TU::PN), TU::getCommand(TU::BR),
                                           TU::getCommand(TU::IP)};
     QVERIFY(executor.runTask(std::make_unique<ScriptTask>(log, commands), moduleInfo()));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::scaledMs(3000));
     QCOMPARE(log.outcomes.size(), 3);
     for (int i = 0; i < commands.size(); ++i) {
         QVERIFY(log.outcomes[i].present && log.outcomes[i].ok);

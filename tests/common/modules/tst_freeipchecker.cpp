@@ -1,6 +1,7 @@
 #include "common/modules/FreeIpChecker.h"
 #include "common/modules/PingCommand.h"
 #include "common/modules/PingProber.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QHostAddress>
 #include <QProcess>
@@ -105,7 +106,7 @@ void TestFreeIpChecker::scans()
     checker.setAddress(ip(address.toLatin1().constData()));
     checker.setNetmask(ip(netmask.toLatin1().constData()));
     QVERIFY(checker.start());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
     QTest::qWait(20);
 
     QCOMPARE(finished.size(), 1);
@@ -129,11 +130,11 @@ void TestFreeIpChecker::secondStartIsRefused()
     checker.setNetmask(ip("255.255.255.248"));
     QVERIFY(checker.start());
     QVERIFY(!checker.start());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
     QCOMPARE(prober.probed, (QStringList{"10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5"}));
     // A finished scan may start again.
     QVERIFY(checker.start());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
 }
 
 void TestFreeIpChecker::pingCommands()

@@ -1,5 +1,6 @@
 #include "common/communication/log/Logger.h"
 #include "common/modules/InterfaceSetter.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/SimulatedEspModule.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
@@ -50,7 +51,7 @@ struct Bench
     {
         QSignalSpy finished(&setter, &InterfaceSetter::settingFinished);
         setter.setInterface(oldIface, newIface);
-        if (finished.isEmpty() && !finished.wait(5000))
+        if (finished.isEmpty() && !finished.wait(TestSupport::scaledMs(5000)))
             return -1;
         QTest::qWait(50);
         return finished.size() == 1 ? finished.first().first().toInt() : -1;

@@ -1,4 +1,5 @@
 #include "common/modules/TibboTaskFacade.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/TibboTaskBench.h"
 
 #include <QElapsedTimer>
@@ -248,7 +249,7 @@ void TestTibboTasks::onTheFlyReportsAfterThePause()
     connect(&b.module, &TestSupport::SimulatedTibboModule::requestReceived, this,
             [&sinceLast] { sinceLast.start(); });
     QVERIFY(facade.setOnTheFlyCommandsEnabled(b.address(), true));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
     QVERIFY(sinceLast.elapsed() >= 390);
     QCOMPARE(finished.first().first().toBool(), !refuse);
     QCOMPARE(b.module.requestData(), (refuse ? Bytes{"L", "SRC1"} : Bytes{"L", "SRC1", "E"}));

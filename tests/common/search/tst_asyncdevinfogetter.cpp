@@ -62,7 +62,7 @@ struct ProbeBench
         QSignalSpy spy(getter.get(), &AsyncDevInfoGetter::finished);
         clock.start();
         getter->start();
-        const bool ended = spy.wait(10000);
+        const bool ended = spy.wait(TestSupport::scaledMs(10000));
         endedAtMs = clock.elapsed();
         success = ended && spy.first().first().toBool();
         // The probe and its device object go on the next turns.
@@ -178,7 +178,7 @@ private slots:
         AsyncDevInfoGetter getter(creator, 1, serialRecord(pty.slavePath()), shortPauses());
         QSignalSpy spy(&getter, &AsyncDevInfoGetter::finished);
         getter.start();
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(TestSupport::scaledMs(10000)));
         const qint64 askedAt = gauge.times("SW9").value(0);
         const qint64 waited = gauge.elapsedMs() - askedAt;
         // A coarse timer may fire 5 % early, and the gauge sees the request a
@@ -204,7 +204,7 @@ private slots:
         QSignalSpy spy(&getter, &AsyncDevInfoGetter::finished);
         getter.start();
         QCOMPARE(spy.size(), 0);
-        QVERIFY(spy.wait(1000));
+        QVERIFY(spy.wait(TestSupport::scaledMs(1000)));
         QCOMPARE(spy.first().first().toBool(), false);
         QCOMPARE(getter.errorCode(), int(AsyncDevInfoGetter::NoProbe));
         QVERIFY(getter.description().isEmpty());
@@ -232,7 +232,7 @@ private slots:
         AsyncDevInfoGetter getter(creator, 1, serialRecord(pty.slavePath()), shortPauses());
         QSignalSpy spy(&getter, &AsyncDevInfoGetter::finished);
         getter.start();
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(TestSupport::scaledMs(5000)));
         QCOMPARE(spy.first().first().toBool(), false);
         QCOMPARE(getter.errorCode(), int(AsyncDevInfoGetter::RequestRefused));
         QVERIFY(gauge.receivedLines().isEmpty());

@@ -115,7 +115,7 @@ struct SearchBench
         lister.ports.append({name, description, manufacturer});
     }
 
-    bool run(int timeoutMs = 15000)
+    bool run(int timeoutMs = TestSupport::scaledMs(15000))
     {
         search.start();
         return QTest::qWaitFor([this] { return !progress.isEmpty() && progress.last() == 100; },
@@ -285,7 +285,7 @@ private slots:
         b.search.start();
         QTRY_VERIFY(!b.creator.probes().isEmpty());
         b.search.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(b.progress.last(), 100, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.progress.last(), 100, TestSupport::scaledMs(5000));
         QCOMPARE(b.creator.probes().size(), 1);  // the running probe ended, no other began
         QCOMPARE(b.log.last(), silent.slavePath() + " (Acme): Stopped");
     }

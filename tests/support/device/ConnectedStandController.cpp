@@ -1,3 +1,4 @@
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 
 #include "app/communication/tasks/ExecError.h"
@@ -32,7 +33,7 @@ bool ConnectedStandController::connect()
                                                  SimulatedSerialDevice::kTestSettlingTimeMs);
     });
     comm.run([&] { device->engineTarget()->attachInterface(link); });
-    return QTest::qWaitFor([&] { return ready.count() > 0; }, 5000);
+    return QTest::qWaitFor([&] { return ready.count() > 0; }, TestSupport::scaledMs(5000));
 }
 
 } // namespace TestSupport

@@ -1,3 +1,4 @@
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/DeviceEngineBench.h"
 
 #include "common/communication/links/CRS232.h"
@@ -82,7 +83,7 @@ bool DeviceEngineBench::connectLink()
     if (!attach() || !engine->requestOperation(EngineOperation::connect()))
         return false;
     return QTest::qWaitFor(
-        [&] { return recorder.count(QStringLiteral("connected()")) > before; }, 3000);
+        [&] { return recorder.count(QStringLiteral("connected()")) > before; }, TestSupport::scaledMs(3000));
 }
 
 bool DeviceEngineBench::run(const EngineOperation& op)
@@ -92,7 +93,7 @@ bool DeviceEngineBench::run(const EngineOperation& op)
 
 bool DeviceEngineBench::idle()
 {
-    return QTest::qWaitFor([&] { return !engine->scheduler().current(); }, 3000);
+    return QTest::qWaitFor([&] { return !engine->scheduler().current(); }, TestSupport::scaledMs(3000));
 }
 
 CInterface* DeviceEngineBench::engineLink()

@@ -61,7 +61,7 @@ bool StandDeviceBench::connectLink()
                                                  SimulatedSerialDevice::kTestSettlingTimeMs);
     });
     comm.run([&] { device->engineTarget()->attachInterface(link); });
-    const bool ok = QTest::qWaitFor([&] { return connected; }, 3000);
+    const bool ok = QTest::qWaitFor([&] { return connected; }, TestSupport::scaledMs(3000));
     QObject::disconnect(device->engineTarget(), nullptr, &context, nullptr);
     return ok;
 }

@@ -122,7 +122,7 @@ struct Fixture
         });
         comm.run([&] { device->engineTarget()->attachInterface(link); });
         return QTest::qWaitFor([&] { return controller.state() == HLForcemeterController::Ready; },
-                               3000);
+                               TestSupport::scaledMs(3000));
     }
 
     bool reach(Situation setup)
@@ -141,7 +141,7 @@ struct Fixture
 
     bool waitFor(const QString& entry)
     {
-        return QTest::qWaitFor([&] { return log.contains(entry); }, 3000);
+        return QTest::qWaitFor([&] { return log.contains(entry); }, TestSupport::scaledMs(3000));
     }
 
     // Long enough for an unanswered request to end.
@@ -357,7 +357,7 @@ void TestHLForcemeterController::operations()
         QVERIFY(!c.upload(QByteArray(), nullptr));
         break;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(3000));
     // Nothing more arrives after the expected end.
     Fixture::waitPastReplyTime();
     QCOMPARE(f.log, log);
@@ -394,7 +394,7 @@ void TestHLForcemeterController::firmwareThroughTheConnectedGauge()
     QCOMPARE(f.controller.availability(), 2);
     QCOMPARE(f.log.last(), QStringLiteral("text:Uploading firmware"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(receiver.log.last(), QStringLiteral("finished(1)"));
     QCOMPARE(receiver.log.filter("progress").last(), QStringLiteral("progress(100)"));
     // The boot loader answered, then the lines went out.
@@ -411,7 +411,7 @@ void TestHLForcemeterController::firmwareThroughTheConnectedGauge()
     loader.setLineCount(file.count());
     QVERIFY(f.connectLink());
     QVERIFY(f.controller.upload(bytes, &broker));
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(10000));
     QTRY_COMPARE(f.controller.state(), HLForcemeterController::None);
     QTest::qWait(200);
     QCOMPARE(receiver.log.filter("finished"), (QStringList{"finished(1)", "finished(1)"}));
@@ -457,7 +457,7 @@ void TestHLForcemeterController::offlineUploadOnlyWithoutAGauge()
     QVERIFY(!controller.uploadOffline(
         bytes, ConnectionInfo(Common::Communication::LanConnectionInfo()), true, &broker));
     QVERIFY(controller.uploadOffline(bytes, serial, true, &broker));
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(receiver.log.last(), QStringLiteral("finished(1)"));
     QCOMPARE(loader.firmwareLines().join(), bytes);
     QCOMPARE(loader.baudAtFirstLine(), 115200);

@@ -11,6 +11,7 @@
 #include "common/communication/records/LanConnectionInfo.h"
 #include "common/communication/records/SerialConnectionInfo.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandBootloaderSimulator.h"
 #include "tests/support/device/StandDeviceBench.h"
 
@@ -121,7 +122,7 @@ struct Fixture
 
     bool waitFor(const QString& entry)
     {
-        return QTest::qWaitFor([&] { return log.contains(entry); }, 3000);
+        return QTest::qWaitFor([&] { return log.contains(entry); }, TestSupport::scaledMs(3000));
     }
 
     QList<QByteArray> wire() const { return bench.receivedLines().mid(wireFrom); }
@@ -195,7 +196,7 @@ struct FirmwareFixture
         });
         comm.run([&] { device->engineTarget()->attachInterface(link); });
         return QTest::qWaitFor([&] { return controller.state() == HLStandController::Ready; },
-                               3000);
+                               TestSupport::scaledMs(3000));
     }
 
     TestSupport::PtyPair pty;
@@ -382,7 +383,7 @@ void TestHLStandController::operations()
                      * TestSupport::StandDeviceBench::kReplyTimeoutMs);
         break;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(3000));
     // Nothing more arrives after the expected end.
     QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
     QCOMPARE(f.log, log);
@@ -433,7 +434,7 @@ void TestHLStandController::uploadProfileReadsItBack()
         f.bench.stand.replaceNext(failing, Reply::lines({kE3}));
 
     f.controller.uploadProfile(1, Ryn::Stand::AppModelUnion(threeSteps(QStringLiteral("Three steps"))));
-    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(5000));
     QCOMPARE(f.controller.profileIds(App::Step), ids);
     const QList<QByteArray> wire = f.bench.receivedLines().mid(wireFrom);
     QCOMPARE(wire.contains("GetProfile(S,2)"), readBack);
@@ -503,7 +504,7 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     // A second upload while the first runs is refused.
     QVERIFY(!f.controller.upload(hex, &f.broker));
 
-    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(f.receiver.log.last(), QStringLiteral("finished(1)"));
     QCOMPARE(f.receiver.log.first(), QStringLiteral("state(2)"));
     QCOMPARE(f.receiver.log.filter("progress").last(), QStringLiteral("progress(100)"));
@@ -519,7 +520,7 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     // (whatever it is: the boot loader has already had its file).
     QVERIFY(f.connectLink());
     QVERIFY(f.controller.upload(hex, &f.broker));
-    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(10000));
     QTRY_COMPARE(f.controller.state(), HLStandController::None);
     QTest::qWait(200);
     QCOMPARE(f.receiver.log.filter("finished").size(), 2);
@@ -547,7 +548,7 @@ void TestHLStandController::offlineUploadOnlyWithoutAStand()
         hex, ConnectionInfo(Common::Communication::LanConnectionInfo()), false, &broker));
     loader.startUpdate(50);
     QVERIFY(controller.uploadOffline(hex, serial, false, &broker));
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(receiver.log, (QStringList{"state(2)", "progress(100)", "finished(1)"}));
     QCOMPARE(loader.frames().size(), 4);
     QCOMPARE(loader.frames().at(1).mid(3, hex.size()), hex);

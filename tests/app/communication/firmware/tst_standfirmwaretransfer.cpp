@@ -9,6 +9,7 @@
 #include "common/communication/log/Logger.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/RecordingDeviceLayer.h"
 #include "tests/support/device/SignalRecorder.h"
@@ -277,7 +278,7 @@ void TestStandFirmwareTransfer::offlineTransfer()
     QVERIFY(offline.startUpload(std::make_shared<StandFirmwareFileDataIterator>(bytes), factory,
                                 ConnectionInfo(SerialConnectionInfo(pty.slavePath(), 9600)), false,
                                 &relay));
-    QTRY_COMPARE_WITH_TIMEOUT(outcomes.filter("finished").size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(outcomes, QStringList({"state(2)", "progress(100)", "finished(1)"}));
     QCOMPARE(stand.frames().size(), 4);
     QCOMPARE(stand.frames().at(1), expectedFrame(1, bytes));
@@ -326,7 +327,7 @@ void TestStandFirmwareTransfer::transferThroughDeviceEngine()
     stand.startUpdate(20);
     QVERIFY(engine->requestOperation(EngineOperation::firmwareUpload(
         std::make_shared<StandFirmwareFileDataIterator>(fileOf(fileSize)))));
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished(%1)").arg(result)), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished(%1)").arg(result)), 1, TestSupport::scaledMs(10000));
     QCOMPARE(stand.frames().size(), framesSent);
     if (result == 1)
         QCOMPARE(recorder.entries(), QStringList({"connected()", "state(2)", "progress(50)",

@@ -125,7 +125,7 @@ struct GaugeBench
                                                      TestSupport::SimulatedSerialDevice::kTestSettlingTimeMs);
         });
         comm.run([&] { device->engineTarget()->attachInterface(link); });
-        return QTest::qWaitFor([&] { return controller.state() == Ryn::HLForcemeterController::Ready; }, 3000);
+        return QTest::qWaitFor([&] { return controller.state() == Ryn::HLForcemeterController::Ready; }, TestSupport::scaledMs(3000));
     }
 
     TestSupport::PtyPair pty;

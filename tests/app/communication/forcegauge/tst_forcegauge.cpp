@@ -6,6 +6,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
@@ -86,7 +87,7 @@ struct GaugeBench
         });
         comm.run([&] { device->engineTarget()->attachInterface(link); });
         const int before = recorder.count("state(1,0)");
-        return QTest::qWaitFor([&] { return recorder.count("state(1,0)") > before; }, 3000);
+        return QTest::qWaitFor([&] { return recorder.count("state(1,0)") > before; }, TestSupport::scaledMs(3000));
     }
 
     bool request(Fg::CommandId id, const QVariant& argument = QVariant(),
@@ -217,7 +218,7 @@ void TestForceGauge::commandsOverTheWire()
     QVERIFY(bench.connectLink());
 
     QVERIFY(bench.request(Fg::CommandId(id), argument, timeout, retries));
-    QTRY_COMPARE_WITH_TIMEOUT(bench.results(), QStringList{result}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.results(), QStringList{result}, TestSupport::scaledMs(3000));
     QCOMPARE(bench.gauge.count(wireLine), wireCount);
     QCOMPARE(bench.gauge.receivedLines().size(), wireCount);
     // The reply lines were all claimed by the command.
@@ -309,9 +310,9 @@ void TestForceGauge::slowTransfersArriveWhole()
     QVERIFY(bench.connectLink());
 
     QVERIFY(bench.request(Fg::SdFileList, QVariant(), 200, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 1, TestSupport::scaledMs(5000));
     QVERIFY(bench.request(Fg::SdReadFile, names.last(), 200, 2));
-    QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 2, TestSupport::scaledMs(5000));
     QCOMPARE(bench.results(), (QStringList{"finished(1,7," + renderLines(names) + ")",
                                            "finished(1,6," + renderLines(file) + ")"}));
     QCOMPARE(bench.gauge.count("SV?"), 1);
@@ -329,7 +330,7 @@ void TestForceGauge::repeatedListRequestKeepsOnlyTheRepeat()
     QTRY_COMPARE(bench.gauge.count("SV?"), 1);
     // A transfer broken off: the command resends and must not keep this part.
     bench.gauge.send(SimulatedForceGauge::Reply::lines({"MV_LIST_START", "OLD.TXT"}));
-    QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 1, TestSupport::scaledMs(3000));
     QCOMPARE(bench.results(), QStringList{"finished(1,7,NEW.TXT;)"});
     QCOMPARE(bench.gauge.count("SV?"), 2);
 }
@@ -344,7 +345,7 @@ void TestForceGauge::rawBytesAndEchoKeepAlive()
     QTRY_COMPARE(bench.gauge.receivedBytes(), raw);
 
     QVERIFY(!bench.device->setEchoCheckEnabled(true));
-    QTRY_VERIFY_WITH_TIMEOUT(bench.gauge.count("SJ") >= 2, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(bench.gauge.count("SJ") >= 2, TestSupport::scaledMs(3000));
     QVERIFY(bench.device->setEchoCheckEnabled(false));
     // The keep-alive's own echo is not a requested command.
     QCOMPARE(bench.results(), QStringList());
@@ -368,7 +369,7 @@ void TestForceGauge::firmwareUploadReportsThroughTheDevice()
     QVERIFY(bench.comm.run([&] { return bench.device->uploadFirmware(file); }));
     // The target hears of the end before the device passes it on.
     QTRY_COMPARE_WITH_TIMEOUT(bench.entries("fwFinished|state"),
-                              (QStringList{"state(1,0)", "state(2,2)", "fwFinished(1)"}), 5000);
+                              (QStringList{"state(1,0)", "state(2,2)", "fwFinished(1)"}), TestSupport::scaledMs(5000));
     QCOMPARE(loader.firmwareLines().size(), file->count());
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last(), 100);

@@ -15,6 +15,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/SimulatedStand.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 
 #include <QTest>
@@ -107,7 +108,7 @@ public:
         if (!comm.run([&] { return engine->setInterface(link); }))
             return false;
         engine->requestOperation(EngineOperation::connect());
-        return QTest::qWaitFor([this] { return connected; }, 3000);
+        return QTest::qWaitFor([this] { return connected; }, TestSupport::scaledMs(3000));
     }
 
     bool request(CommandId id, const QVariant& argument = QVariant(), int timeoutMs = 1000,
@@ -127,7 +128,7 @@ public:
                 return std::any_of(events.begin(), events.end(),
                                    [&](const QString& e) { return e.startsWith(prefix); });
             },
-            5000);
+            TestSupport::scaledMs(5000));
         QStringList seen;
         while (!events.isEmpty()) {
             seen << events.takeFirst();
@@ -310,7 +311,7 @@ void TestStandLink::resultsOfARun()
     QTRY_COMPARE_WITH_TIMEOUT(bench.events,
                               QStringList({"result 1.5 100 0", "result -1 200 0", "peak 2.5",
                                            "end"}),
-                              5000);
+                              TestSupport::scaledMs(5000));
 }
 
 QTEST_GUILESS_MAIN(TestStandLink)

@@ -5,6 +5,7 @@
 #include "app/communication/tasks/IProfileParser.h"
 #include "app/communication/tasks/TaskManager.h"
 #include "app/stand/programs/AppModelUnion.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QSignalSpy>
@@ -56,7 +57,7 @@ struct Fixture
     // "op ok" or "op code/data/kind"
     QString next(QSignalSpy& spy)
     {
-        if (spy.isEmpty() && !spy.wait(5000))
+        if (spy.isEmpty() && !spy.wait(TestSupport::scaledMs(5000)))
             return QStringLiteral("no end");
         const QList<QVariant> args = spy.takeFirst();
         if (args.at(1).toBool())

@@ -2,6 +2,7 @@
 #include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/GenericRequest.h"
 #include "app/communication/tasks/RequestBuilders.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QSignalSpy>
@@ -209,7 +210,7 @@ void TestGenericRequest::overTheWire()
     QSignalSpy finished(&request, &CommunicationRequest::finished);
     prepareReset(request);
     request.send();
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(3000)));
     QCOMPARE(bench.stand.count("Reset()"), sends);
     QCOMPARE(statusText(request), status);
     QTest::qWait(50);
@@ -271,11 +272,11 @@ void TestGenericRequest::buildersWriteTheirCommandLines()
     if (line == "StartAndSend()") {
         prepareSetActiveProfile(request, App::Peak, 0);
         request.send();
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(TestSupport::scaledMs(3000)));
     }
     build(request);
     request.send();
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(3000)));
     QCOMPARE(bench.receivedLines().last(), line);
     QVERIFY(!request.hasError());
     QCOMPARE(commandReply(request).toString(), reply);

@@ -2,6 +2,7 @@
 #include "app/communication/tasks/ManualModeSettings.h"
 #include "app/communication/tasks/ManualStarter.h"
 #include "app/communication/tasks/TaskManager.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QCoreApplication>
@@ -85,7 +86,7 @@ void TestManualMode::starterEntersManualMode()
     QSignalSpy ready(&starter, &IOTask::readyToRemove);
     QSignalSpy finished(&starter, &IOTask::finished);
     queue.add(&starter);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
     QCOMPARE(ready.count(), 1);
     QVERIFY(!queue.isBusy());
     const ExecError error = ExecError::fromVariant(finished.first().at(1));

@@ -5,6 +5,7 @@
 #include "app/communication/tasks/ProfileStarter.h"
 #include "app/communication/tasks/RequestBuilders.h"
 #include "app/communication/tasks/TaskManager.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QRegularExpression>
@@ -40,7 +41,7 @@ QString run(TaskManager& queue, IOTask& task)
 {
     QSignalSpy finished(&task, &IOTask::finished);
     queue.add(&task);
-    if (!finished.wait(5000) || finished.count() != 1)
+    if (!finished.wait(TestSupport::scaledMs(5000)) || finished.count() != 1)
         return QStringLiteral("no end");
     return outcome(finished.first());
 }
@@ -289,7 +290,7 @@ void TestStandProgramTasks::profileStartSequence()
     starter.setDevice(f.bench.device);
     QSignalSpy finished(&starter, &ProfileStarter::finished);
     starter.start(App::Cycle, 3, 20, resetDistance);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
     QCOMPARE(finished.count(), 1);
     const bool success = lastError == "ok";
     QCOMPARE(finished.first().first().toBool(), success);
@@ -309,7 +310,7 @@ void TestStandProgramTasks::profileRunEndToEnd()
     starter.setDevice(f.bench.device);
     QSignalSpy finished(&starter, &ProfileStarter::finished);
     starter.start(App::Peak, 0, 30, false);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
     QVERIFY(finished.first().first().toBool());
     QTRY_COMPARE(f.bench.events.filter(QRegularExpression("^(units|result|peak|end)")),
                  QStringList({"units(0)", "result(1.5,100)", "result(3,200)", "peak(3)"}));

@@ -192,7 +192,7 @@ void TestTerminalSignalHandler::standEndToEnd()
     QTest::qWait(400);
     QCOMPARE(stand.receivedLines().size(), quiet);
     tab->action(Common::TabTerminal::AutoCheck)->setChecked(true);
-    QTRY_VERIFY_WITH_TIMEOUT(stand.receivedLines().size() > quiet, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(stand.receivedLines().size() > quiet, TestSupport::scaledMs(2000));
     tab->action(Common::TabTerminal::AutoCheck)->setChecked(false);
     QTest::qWait(300);
     const int stopped = stand.receivedLines().size();

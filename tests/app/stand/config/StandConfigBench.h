@@ -22,6 +22,7 @@
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
 #include "tests/support/RecordingMessageBoxHandler.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QComboBox>
@@ -133,7 +134,7 @@ struct StandConfigBench
     // The stand connected, as the shell reports it, and the tab on display.
     bool connectAndShow()
     {
-        if (!bench.connectLink() || !QTest::qWaitFor([this] { return readies > 0; }, 3000))
+        if (!bench.connectLink() || !QTest::qWaitFor([this] { return readies > 0; }, TestSupport::scaledMs(3000)))
             return false;
         controller.onConnected(Common::Communication::DeviceConnectionInfo());
         tab.show();
@@ -141,7 +142,7 @@ struct StandConfigBench
     }
 
     // The profile box enabled again: the stand controller's chain has ended.
-    bool settled(int timeoutMs = 5000)
+    bool settled(int timeoutMs = TestSupport::scaledMs(5000))
     {
         return QTest::qWaitFor(
             [this] {

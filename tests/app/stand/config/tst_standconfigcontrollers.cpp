@@ -11,6 +11,7 @@
 #include "tests/app/stand/config/StandConfigBench.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/FileSizeLimit.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -205,7 +206,7 @@ void TestStandConfigControllers::uploadClearsTheMarkerOnlyWhenAccepted()
     b.form()->toDevButton()->click();
     if (situation == "edited")
         editPeakSpeed(b, 160.0);
-    QVERIFY(QTest::qWaitFor([&] { return b.readies > readies; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return b.readies > readies; }, TestSupport::scaledMs(5000)));
     QVERIFY(b.settled());
     const QList<QByteArray> wire = b.wireSince(from);
     QCOMPARE(wire.contains("SetProfile(P,1,,M,0,150,0,0,D,N)"), sent);

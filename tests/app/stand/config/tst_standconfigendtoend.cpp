@@ -8,6 +8,7 @@
 #include "app/stand/editors/StepsScrollWidget.h"
 #include "tests/app/stand/config/StandConfigBench.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QDir>
 #include <QVBoxLayout>
@@ -59,7 +60,7 @@ bool upload(StandConfigBench& b, int boxIndex)
         return false;
     const int readies = b.readies;
     b.form()->toDevButton()->click();
-    return QTest::qWaitFor([&] { return b.readies > readies; }, 5000) && b.settled();
+    return QTest::qWaitFor([&] { return b.readies > readies; }, TestSupport::scaledMs(5000)) && b.settled();
 }
 
 } // namespace

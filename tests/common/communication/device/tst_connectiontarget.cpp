@@ -5,6 +5,7 @@
 #include "common/communication/firmware/S19FirmwareFileDataIterator.h"
 #include "common/communication/links/CRS232.h"
 #include "common/communication/records/SerialConnectionInfo.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 
@@ -53,7 +54,7 @@ struct TargetBench : DeviceEngineBench
     bool attachAndConnect()
     {
         attachToTarget();
-        return QTest::qWaitFor([&] { return recorder.count("state(1,0)") == 1; }, 3000);
+        return QTest::qWaitFor([&] { return recorder.count("state(1,0)") == 1; }, TestSupport::scaledMs(3000));
     }
 
     QStringList states() const
@@ -255,7 +256,7 @@ void TestConnectionTarget::keepAliveDropsDeviceThatWentAway()
     else
         bench.sim.ignore("SJ");
 
-    QTRY_COMPARE_WITH_TIMEOUT(bench.states(), QStringList({"state(1,0)", "state(2,2)"}), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.states(), QStringList({"state(1,0)", "state(2,2)"}), TestSupport::scaledMs(3000));
     QTRY_VERIFY(link.isNull());
     QVERIFY(bench.recorder.entries().contains("echo(1)"));
 }

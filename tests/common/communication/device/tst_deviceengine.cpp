@@ -9,6 +9,7 @@
 #include "tests/support/LoopbackTcpPeer.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
@@ -215,7 +216,7 @@ void TestDeviceEngine::admissionOnTheEngineThread()
         QVERIFY(bench.run(make(waiting)));
     QCOMPARE(bench.run(make(added)), accepted);
 
-    QVERIFY(QTest::qWaitFor([&] { return !bench.engine->scheduler().current(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !bench.engine->scheduler().current(); }, TestSupport::scaledMs(5000)));
     QMutexLocker lock(&mutex);
     QCOMPARE(started, order);
 }
@@ -504,7 +505,7 @@ void TestDeviceEngine::firmwareOperation()
     bench.recorder.clear();
 
     QVERIFY(bench.run(EngineOperation::firmwareUpload(firmware)));
-    QTRY_COMPARE_WITH_TIMEOUT(bench.recorder.entries(), outcomes, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.recorder.entries(), outcomes, TestSupport::scaledMs(5000));
     QCOMPARE(loader.firmwareLines().join(), linked ? bytes : QByteArray());
     QVERIFY(bench.idle());
     QTRY_VERIFY(link.isNull());

@@ -6,6 +6,7 @@
 #include "common/communication/links/CRS232.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 #include "tests/support/device/SignalRecorder.h"
 
@@ -79,7 +80,7 @@ struct Bench
         uploader.setFileIterator(file);
         uploader.setInterface(link);
         uploader.start();
-        if (finished.isEmpty() && !finished.wait(10000))
+        if (finished.isEmpty() && !finished.wait(TestSupport::scaledMs(10000)))
             return -1;
         return finished.first().first().toInt();
     }

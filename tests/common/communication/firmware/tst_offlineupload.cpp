@@ -11,6 +11,7 @@
 #include "common/communication/records/LanClientInfo.h"
 #include "common/communication/records/LanConnectionInfo.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 
 #include <QFile>
@@ -87,7 +88,7 @@ struct OfflineBench
                                    factory, connection, true, &relay);
     }
 
-    bool finished() { return QTest::qWaitFor([&] { return receiver.finishedCount() > 0; }, 10000); }
+    bool finished() { return QTest::qWaitFor([&] { return receiver.finishedCount() > 0; }, TestSupport::scaledMs(10000)); }
 
     RecordingReceiver receiver;
     FirmwareProgressToReceiver relay;

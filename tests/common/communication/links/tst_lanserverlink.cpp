@@ -2,6 +2,7 @@
 #include "common/communication/links/MacIpMapper.h"
 #include "common/communication/links/ServersManager.h"
 #include "tests/support/FreeTcpPort.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
 
 #include <QSignalSpy>
@@ -126,7 +127,7 @@ void TestLanServerLink::moduleConnectsWithinTheWindow()
 
     QSignalSpy ready(&bench.link, &CInterface::readyRead);
     module->write("12.5 N\r\n");
-    QVERIFY(ready.wait(2000));
+    QVERIFY(ready.wait(TestSupport::scaledMs(2000)));
     QCOMPARE(bench.link.readAll(), QByteArray("12.5 N\r\n"));
     QVERIFY(bench.link.write("SW9\r\n"));
     QTRY_COMPARE(module->bytesAvailable(), qint64(sizeof("SW9\r\n") - 1));
@@ -158,7 +159,7 @@ void TestLanServerLink::bytesSentAtOnceByTheModuleAreReported()
     QSignalSpy announced(&bench.manager, &ServersManager::newDeviceConnected);
     auto module = bench.connectModule();
     QVERIFY(module->waitForConnected(2000));
-    QVERIFY(announced.wait(2000));
+    QVERIFY(announced.wait(TestSupport::scaledMs(2000)));
     QCoreApplication::removePostedEvents(&bench.link, QEvent::MetaCall);
     module->write("hello\r\n");
     QVERIFY(module->waitForBytesWritten(2000));

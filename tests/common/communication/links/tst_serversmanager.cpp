@@ -2,6 +2,7 @@
 #include "common/communication/links/IPeerMacSources.h"
 #include "common/communication/links/MacIpMapper.h"
 #include "common/communication/links/ServersManager.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/FreeTcpPort.h"
 #include "tests/support/modules/LoopbackModuleAddresses.h"
@@ -235,7 +236,7 @@ void TestServersManager::connectionsReachTheLinkOfTheirOwnMac()
     auto moduleA = connectModule(TestSupport::kModuleAddress, port);
     QVERIFY(moduleA->waitForConnected(2000));
     QVERIFY(moduleB->waitForConnected(2000));
-    while (announced.count() < 2 && announced.wait(2000)) {}
+    while (announced.count() < 2 && announced.wait(TestSupport::scaledMs(2000))) {}
     QCOMPARE(announced.count(), 2);
 
     QTRY_COMPARE(linkA.state(), InterfaceReady);
@@ -417,7 +418,7 @@ void TestServersManager::stopAllDropsPendingConnectionsAndListeners()
 
     QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(announced.wait(2000));
+    QVERIFY(announced.wait(TestSupport::scaledMs(2000)));
 
     manager.stopAll();
     QTcpSocket* socket = nullptr;

@@ -4,6 +4,7 @@
 #include "common/communication/records/INetworkSettingsChangeNotifiable.h"
 #include "common/communication/settingschange/NetworkSettingsChanger.h"
 #include "common/communication/settingschange/dialog/NetworkSettingsChangeDialog.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
 
@@ -90,12 +91,12 @@ struct Bench
 
     bool waitForConnectRequest()
     {
-        return QTest::qWaitFor([&] { return manager.requests.contains("connect(1)"); }, 5000);
+        return QTest::qWaitFor([&] { return manager.requests.contains("connect(1)"); }, TestSupport::scaledMs(5000));
     }
 
     bool waitForFinish()
     {
-        return QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000);
+        return QTest::qWaitFor([&] { return !finished.isEmpty(); }, TestSupport::scaledMs(5000));
     }
 
     QVariant requested() const { return QVariant::fromValue(manager.requested); }

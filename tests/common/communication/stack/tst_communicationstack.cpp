@@ -4,6 +4,7 @@
 #include "common/communication/stack/CommunicationStack.h"
 #include "common/modules/TibboBaudChangeInfo.h"
 #include "common/search/ISearchModeSettings.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/WarningRecorder.h"
 #include "tests/support/search/FixedPortLister.h"
 
@@ -62,7 +63,7 @@ private slots:
         SearchContext& search = f.stack.searchContext();
         QSignalSpy finished(&search, &SearchContext::searchingFinished);
         QVERIFY(search.startSearching(AddressPort(), {}));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
         QVERIFY(!search.isSearching());
         QVERIFY(!search.isConnectionInProgress());
         QCOMPARE(f.stack.searchContext().resultStorage().count(), 0);

@@ -6,6 +6,7 @@
 #include "common/data/settings/KivoTitleItem.h"
 #include "common/data/settings/NKivoModelView.h"
 #include "common/data/settings/NKivoPropertiesDelegate.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ Editor* openEditor(QAbstractItemView& view)
 {
     Editor* editor = nullptr;
     const bool opened =
-        QTest::qWaitFor([&] { return (editor = view.viewport()->findChild<Editor*>()) != nullptr; }, 2000);
+        QTest::qWaitFor([&] { return (editor = view.viewport()->findChild<Editor*>()) != nullptr; }, TestSupport::scaledMs(2000));
     return opened ? editor : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "common/communication/log/Logger.h"
 #include "common/modules/AbstractInterfaceModule.h"
 #include "common/search/discovery/ModuleSearch.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/FixedNetworkInterfaceLister.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/SimulatedEspModule.h"
@@ -256,7 +257,7 @@ void TestModuleSearch::subnetModulesAtOnceOthersLaterOneByOne()
     QVERIFY(discovery.lines.contains("127.0.0.6 not in PC subnet - deferring query..."));
     QVERIFY(!discovery.lines.contains("Querying devices detected outside of PC subnet"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(discovery.found.size(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(discovery.found.size(), 4, TestSupport::scaledMs(10000));
     QCOMPARE(discovery.lines.last(), QStringLiteral("Querying devices detected outside of PC subnet"));
     const Found* five = discovery.foundAt(first.address());
     const Found* six = discovery.foundAt(second.address());

@@ -11,6 +11,7 @@
 #include "tests/support/LoopbackTcpPeer.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/FixedNetworkInterfaceLister.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/SimulatedEspModule.h"
@@ -82,7 +83,7 @@ struct Engine
         thread.start(QThread::InheritPriority);
     }
 
-    bool ended(int timeoutMs = 20000)
+    bool ended(int timeoutMs = TestSupport::scaledMs(20000))
     {
         return QTest::qWaitFor([this] { return finished > 0; }, timeoutMs);
     }

@@ -6,6 +6,7 @@
 #include "common/search/network/TibboBaudDevInfoGetter.h"
 #include "tests/support/LoopbackTcpPeer.h"
 #include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/ModuleSerialBridge.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
@@ -159,7 +160,7 @@ void TestNetworkDevInfoGetter::checkConnection()
     const LanConnectionInfo lan = lanTo(TestSupport::kModuleAddress, port);
     checks.getter.checkConnection(lan);
     QVERIFY(checks.getter.hasRunningChecks());
-    QTRY_VERIFY_WITH_TIMEOUT(!checks.getter.hasRunningChecks(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!checks.getter.hasRunningChecks(), TestSupport::scaledMs(10000));
 
     const QString text = QStringLiteral("LAN (127.0.0.2,%1)").arg(port);
     if (line.isEmpty()) {
@@ -212,7 +213,7 @@ void TestNetworkDevInfoGetter::baudRatesAreTriedUntilTheDeviceAnswers()
 
     checks.getter.checkModule(record);
     QVERIFY(checks.getter.hasRunningChecks());
-    QTRY_VERIFY_WITH_TIMEOUT(!checks.getter.hasRunningChecks(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!checks.getter.hasRunningChecks(), TestSupport::scaledMs(15000));
 
     QCOMPARE(bench.rateSwitches(), (QList<QByteArray>{"PBR7", "PBR3"}));
     QCOMPARE(checks.found.size(), 1);
@@ -232,7 +233,7 @@ void TestNetworkDevInfoGetter::aTryWithoutDeviceGivesTheModuleItsRateBack()
     checks.baudInfo.addresses().insert(bench.module.address());
     checks.baudInfo.setBaudRates({9600, 19200});
     checks.getter.checkModule(bench.record());
-    QTRY_VERIFY_WITH_TIMEOUT(!checks.getter.hasRunningChecks(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!checks.getter.hasRunningChecks(), TestSupport::scaledMs(15000));
 
     QCOMPARE(bench.rateSwitches(), (QList<QByteArray>{"PBR3", "PBR4", "PBR7"}));
     QCOMPARE(bench.module.setting("BR"), QByteArray("7"));

@@ -7,6 +7,7 @@
 #include "common/search/network/NetworkSearch.h"
 #include "tests/support/LoopbackTcpPeer.h"
 #include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/FixedNetworkInterfaceLister.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/SimulatedModuleSegment.h"
@@ -90,7 +91,7 @@ struct Bench
         return values;
     }
 
-    bool ended(int timeoutMs = 15000)
+    bool ended(int timeoutMs = TestSupport::scaledMs(15000))
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!progressValues().contains(100) && !deadline.hasExpired())

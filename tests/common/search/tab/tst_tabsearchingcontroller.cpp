@@ -18,6 +18,7 @@
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingMessageBoxHandler.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -347,7 +348,7 @@ private slots:
         whenModal([&](QWidget* why) {
             seen << why->metaObject()->className();
             auto* apply = why->findChild<QPushButton*>(QStringLiteral("pbApply"));
-            QVERIFY(QTest::qWaitFor([apply] { return apply->isEnabled(); }, 2000));
+            QVERIFY(QTest::qWaitFor([apply] { return apply->isEnabled(); }, TestSupport::scaledMs(2000)));
             whenModal([&](QWidget* change) {
                 seen << change->metaObject()->className();
                 QCOMPARE(static_cast<Common::INetworkSettingsDialog*>(

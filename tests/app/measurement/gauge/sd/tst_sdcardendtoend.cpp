@@ -78,7 +78,7 @@ struct Fixture
         });
         comm.run([&] { device->engineTarget()->attachInterface(link); });
         return QTest::qWaitFor(
-            [&] { return controller.state() == Ryn::HLForcemeterController::Ready; }, 3000);
+            [&] { return controller.state() == Ryn::HLForcemeterController::Ready; }, TestSupport::scaledMs(3000));
     }
 
     PtyPair pty;

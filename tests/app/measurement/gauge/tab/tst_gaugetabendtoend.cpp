@@ -62,7 +62,7 @@ struct Fixture
         });
         comm.run([&] { device->engineTarget()->attachInterface(link); });
         return QTest::qWaitFor([&] { return controller.state() == HLForcemeterController::Ready; },
-                               3000);
+                               TestSupport::scaledMs(3000));
     }
 
     QList<QByteArray> wire() const
@@ -79,12 +79,12 @@ struct Fixture
     bool recordRun(int rowsAtLeast)
     {
         action(0)->button()->click();
-        if (!QTest::qWaitFor([&] { return running; }, 3000))
+        if (!QTest::qWaitFor([&] { return running; }, TestSupport::scaledMs(3000)))
             return false;
-        if (!QTest::qWaitFor([&] { return tab.data().rowCount() >= rowsAtLeast; }, 3000))
+        if (!QTest::qWaitFor([&] { return tab.data().rowCount() >= rowsAtLeast; }, TestSupport::scaledMs(3000)))
             return false;
         action(1)->button()->click();
-        return QTest::qWaitFor([&] { return !running; }, 3000);
+        return QTest::qWaitFor([&] { return !running; }, TestSupport::scaledMs(3000));
     }
 
     PtyPair pty;
@@ -199,9 +199,9 @@ void TestGaugeTabEndToEnd::disconnectionKeepsEverySample()
     f.tab.page();
     QVERIFY(f.connectLink());
     f.action(0)->button()->click();
-    QVERIFY(QTest::qWaitFor([&] { return f.tab.data().rowCount() >= 4; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return f.tab.data().rowCount() >= 4; }, TestSupport::scaledMs(3000)));
     f.comm.run([&] { f.device->engineTarget()->dropLink(); });
-    QVERIFY(QTest::qWaitFor([&] { return !f.running; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return !f.running; }, TestSupport::scaledMs(3000)));
     const int rows = f.tab.data().rowCount();
     QCOMPARE(rows, f.samplesWhileRunning);
     QTest::qWait(5 * kSamplePeriodMs);

@@ -13,6 +13,7 @@
 #include "tests/app/measurement/stand/StandRunTestSupport.h"
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/support/RecordingMessageBoxHandler.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 
 #include <QComboBox>
@@ -78,7 +79,7 @@ struct StandViewBench
             && QTest::qWaitFor([this, profiles] {
                    return profileBox()->count() == profiles && profileBox()->isEnabled()
                        && stand.controller.state() == Ryn::Stand::HLStandController::Ready;
-               }, 5000);
+               }, TestSupport::scaledMs(5000));
     }
     // What the shell does when the device goes.
     void disconnect()

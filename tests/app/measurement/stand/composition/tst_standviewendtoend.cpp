@@ -1,6 +1,7 @@
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QColor>
 #include <QDir>
@@ -68,19 +69,19 @@ void TestStandViewEndToEnd::programRunPausedClearedAndEnded()
     QCOMPARE(view.device().sendingInterval(), 0u);
 
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, TestSupport::scaledMs(5000));
     QCOMPARE(view.device().sendingInterval(), 10u);
     QVERIFY(view.boxes.requests.isEmpty());  // an empty run asks nothing
 
     // Stop pauses the stand; Start resumes without the clear question.
     view.button("stopButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.device().isPaused() && view.button("startButton")->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isPaused() && view.button("startButton")->isEnabled(), TestSupport::scaledMs(5000));
     const int paused = view.data().count();
     const int pausedTime = view.data().time(paused - 1);
     QTest::qWait(50);
     QCOMPARE(view.data().count(), paused);
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > paused + 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > paused + 5, TestSupport::scaledMs(5000));
     QVERIFY(view.boxes.requests.isEmpty());
     QVERIFY(view.data().time(paused) > pausedTime);
 
@@ -89,10 +90,10 @@ void TestStandViewEndToEnd::programRunPausedClearedAndEnded()
     view.tab.iconActions().at(ClearAction)->button()->click();
     QCOMPARE(view.boxTexts(), QStringList{"Are you sure you want to clear all the data?"});
     QVERIFY(view.data().count() < 3);
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, TestSupport::scaledMs(5000));
 
     // The test end: the peak row in red, the start controls free again.
-    QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), TestSupport::scaledMs(10000));
     const int peak = view.context().run().runContext().peakIndex();
     QVERIFY(peak >= 0);
     const QModelIndex cell = view.data().model().index(peak, 1);
@@ -112,14 +113,14 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
     QVERIFY(view.connect());
     QCOMPARE(view.context().currentApp().get(), App::Manual);
     // The shown panel has the stand transmit; nothing is recorded yet.
-    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), TestSupport::scaledMs(5000));
     QTest::qWait(60);
     QCOMPARE(view.data().count(), 0);
 
     view.button("startButton")->click();
     QVERIFY(!view.button("startButton")->isEnabled());
     QVERIFY(!view.intervalBox()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, TestSupport::scaledMs(5000));
     QVERIFY(view.data().distance(view.data().count() - 1) > view.data().distance(0));
     QCOMPARE(view.data().model().index(0, 3).data().toString().isEmpty(), false);
 
@@ -133,13 +134,13 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
 
     // A new interval reaches the stand; the box waits for its confirmation.
     view.intervalBox()->setValue(40);
-    QTRY_COMPARE_WITH_TIMEOUT(view.device().sendingInterval(), 40u, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(view.intervalBox()->isEnabled(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(view.device().sendingInterval(), 40u, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.intervalBox()->isEnabled(), TestSupport::scaledMs(5000));
 
     // The red button stops the stand in manual mode.
     view.device().clearReceived();
     view.button("redButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), TestSupport::scaledMs(5000));
     QVERIFY(!sent(view, "Reset()"));
 }
 
@@ -148,7 +149,7 @@ void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
     StandViewBench view;
     QVERIFY(view.connectWithProfiles(1, 100000));
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, TestSupport::scaledMs(5000));
 
     view.disconnect();
     const int rows = view.data().count();
@@ -178,11 +179,11 @@ void TestStandViewEndToEnd::noticeAfterTheFirstReadyStillRestoresTheProgram()
         [&view] { view.bundle.connectionListener().onConnected(StandViewBench::standInfo()); },
         Qt::QueuedConnection);
     QVERIFY(view.stand.connect());
-    QTRY_COMPARE_WITH_TIMEOUT(view.context().currentApp().get(), App::Peak, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(view.context().currentApp().get(), App::Peak, TestSupport::scaledMs(5000));
     QObject::disconnect(notice);
 
-    QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->count() == 2 && view.profileBox()->isEnabled(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(view.stand.controller.state(), HLStandController::Ready, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->count() == 2 && view.profileBox()->isEnabled(), TestSupport::scaledMs(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(view.stand.controller.state(), HLStandController::Ready, TestSupport::scaledMs(5000));
     QVERIFY(!view.device().isStreaming());
     QCOMPARE(view.intervalBox()->value(), 10);
 }
@@ -239,13 +240,13 @@ void TestStandViewEndToEnd::screenshots()
     window.show();
     QVERIFY(view.connectWithProfiles(2, 60));
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 30, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 30, TestSupport::scaledMs(5000));
     QTest::qWait(1200);  // a plot redraw and a scroll tick
     QVERIFY(window.grab().save(QDir(folder).filePath("stand-view-program-run.png")));
-    QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), TestSupport::scaledMs(10000));
 
     view.appBox()->setCurrentIndex(4);
-    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), TestSupport::scaledMs(5000));
     QTest::qWait(300);
     QVERIFY(window.grab().save(QDir(folder).filePath("stand-view-manual.png")));
     view.tab.toolRow()->setParent(&view.tab);

@@ -2,6 +2,7 @@
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -154,7 +155,7 @@ void TestTabViewContext::connectionRestoresTheSavedChoice()
     if (app != 4)
         QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->count() == 5
                                      && view.profileBox()->currentIndex() == profile,
-                                 5000);
+                                 TestSupport::scaledMs(5000));
 }
 
 void TestTabViewContext::intervalIsKeptAfterTheFirstConnection()
@@ -232,7 +233,7 @@ void TestTabViewContext::runLocksAndDisconnectionReleasesThem()
     QVERIFY(view.connectWithProfiles(1, 100000));
 
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > 2, TestSupport::scaledMs(5000));
     QVERIFY(!view.button("startButton")->isEnabled());
     QVERIFY(!view.tab.iconActions().at(0)->button()->isEnabled());
     QVERIFY(!view.appBox()->isEnabled());

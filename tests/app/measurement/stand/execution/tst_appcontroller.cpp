@@ -8,6 +8,7 @@
 #include "app/stand/editors/IAppModelSettable.h"
 #include "app/stand/programs/IAppModelUnion.h"
 #include "tests/app/measurement/stand/ScriptedCleaner.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 #include "tests/app/measurement/stand/StandViewTestSettings.h"
 
@@ -81,7 +82,7 @@ struct Fixture
     {
         QSignalSpy ready(&bench.controller, &HLStandController::ready);
         request();
-        return ready.wait(3000);
+        return ready.wait(TestSupport::scaledMs(3000));
     }
 
     // Shown, with the program's profiles listed and the remembered one shown
@@ -99,7 +100,7 @@ struct Fixture
                 return widget.profileBox()->isEnabled()
                     && bench.controller.state() == HLStandController::Ready;
             },
-            5000);
+            TestSupport::scaledMs(5000));
     }
 
     TestSupport::ConnectedStandController bench{patientStandTimings()};

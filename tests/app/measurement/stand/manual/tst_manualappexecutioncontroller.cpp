@@ -6,6 +6,7 @@
 #include "app/shell/messages/MessageBoxManager.h"
 #include "tests/app/measurement/stand/ScriptedCleaner.h"
 #include "tests/support/RecordingMessageBoxHandler.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 #include "tests/app/measurement/stand/StandViewTestSettings.h"
 
@@ -56,7 +57,7 @@ struct Fixture
                 return bench.controller.state() == HLStandController::ManualMode
                     && bench.controller.transmissionState() == HLStandController::Listening;
             },
-            3000);
+            TestSupport::scaledMs(3000));
     }
 
     QList<QByteArray> wire(const QByteArray& prefix) const
@@ -142,7 +143,7 @@ void TestManualAppExecutionController::readyWhileShownStartsTransmission()
     f.bench.stand->clearReceived();
     QSignalSpy ready(&f.bench.controller, &HLStandController::ready);
     f.bench.controller.loadAppInfo(App::Peak);
-    QVERIFY(ready.wait(3000));
+    QVERIFY(ready.wait(TestSupport::scaledMs(3000)));
     QTest::qWait(100);
     QVERIFY(f.wire("StartSending").isEmpty());
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
@@ -240,7 +241,7 @@ void TestManualAppExecutionController::intervalChangeReachesTheStand()
     QSignalSpy set(&f.bench.controller, &HLStandController::intervalSet);
     f.intervalBox.setValue(120);
     QVERIFY(!f.intervalBox.isEnabled());
-    QVERIFY(set.wait(3000));
+    QVERIFY(set.wait(TestSupport::scaledMs(3000)));
     QVERIFY(f.intervalBox.isEnabled());
     QCOMPARE(f.bench.stand->sendingInterval(), 120u);
     QCOMPARE(f.wire("SetSendingConfig").last(), QByteArray("SetSendingConfig(fptm,120)"));
@@ -251,7 +252,7 @@ void TestManualAppExecutionController::intervalChangeReachesTheStand()
     QSignalSpy errors(&f.bench.controller, &HLStandController::error);
     f.intervalBox.setValue(130);
     QVERIFY(!f.intervalBox.isEnabled());
-    QVERIFY(errors.wait(3000));
+    QVERIFY(errors.wait(TestSupport::scaledMs(3000)));
     QVERIFY(f.intervalBox.isEnabled());
 }
 
@@ -309,7 +310,7 @@ void TestManualAppExecutionController::programRunKeepsTheIntervalLocked()
     f.intervalBox.setEnabled(false);
     QSignalSpy set(&f.bench.controller, &HLStandController::intervalSet);
     f.bench.controller.start(App::Peak, 0, 100);
-    QVERIFY(set.wait(3000));
+    QVERIFY(set.wait(TestSupport::scaledMs(3000)));
     QVERIFY(!f.intervalBox.isEnabled());
 }
 
