@@ -1,5 +1,6 @@
 #include "tests/support/LineDeviceSimulator.h"
 #include "tests/support/LoopbackTcpPeer.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -28,7 +29,7 @@ void TestLineDeviceSimulator::tcpPeerServesOneConnectionAtATime()
 
     QTcpSocket first;
     first.connectToHost(peer.address(), peer.port());
-    QVERIFY(first.waitForConnected(2000));
+    QVERIFY(first.waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(connected.count(), 1);
     QVERIFY(peer.isConnected());
 
@@ -50,7 +51,7 @@ void TestLineDeviceSimulator::tcpPeerServesOneConnectionAtATime()
 
     QTcpSocket third;
     third.connectToHost(peer.address(), peer.port());
-    QVERIFY(third.waitForConnected(2000));
+    QVERIFY(third.waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(connected.count(), 2);
 }
 
@@ -60,7 +61,7 @@ void TestLineDeviceSimulator::repliesKeepTheirOrderAndScript()
     LineDeviceSimulator sim(peer);
     QTcpSocket program;
     program.connectToHost(peer.address(), peer.port());
-    QVERIFY(program.waitForConnected(2000));
+    QVERIFY(program.waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_VERIFY(peer.isConnected());
 
     sim.answer("A", {"1"}, 80);

@@ -1,6 +1,7 @@
 #include "common/communication/log/Logger.h"
 #include "common/modules/EspModule.h"
 #include "common/modules/SetConfigResultFull.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/ModuleObjectChecks.h"
 #include "tests/support/modules/SimulatedEspModule.h"
@@ -37,7 +38,7 @@ struct Bench
 
     bool finished(bool success)
     {
-        if (spy->isEmpty() && !spy->wait(5000))
+        if (spy->isEmpty() && !spy->wait(TestSupport::scaledMs(5000)))
             return false;
         return spy->size() == 1 && spy->first().at(0).toBool() == success;
     }

@@ -3,6 +3,7 @@
 #include "common/modules/SetSerialParamsParam.h"
 #include "common/modules/SetSerialParamsResult.h"
 #include "common/modules/TibboModule.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/ModuleObjectChecks.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
@@ -41,7 +42,7 @@ struct Bench
 
     bool finished(bool success)
     {
-        if (spy->isEmpty() && !spy->wait(5000))
+        if (spy->isEmpty() && !spy->wait(TestSupport::scaledMs(5000)))
             return false;
         return spy->size() == 1 && spy->first().at(0).toBool() == success;
     }

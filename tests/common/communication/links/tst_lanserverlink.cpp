@@ -25,7 +25,7 @@ bool portAccepts(quint16 port)
 {
     QTcpSocket probe;
     probe.connectToHost(TestSupport::kPcAddress, port);
-    return probe.waitForConnected(2000);
+    return probe.waitForConnected(TestSupport::scaledMs(2000));
 }
 
 QList<int> states(const QSignalSpy& spy)
@@ -121,7 +121,7 @@ void TestLanServerLink::moduleConnectsWithinTheWindow()
     QCOMPARE(bench.link.state(), InterfaceWaitingForPeer);
 
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
     QCOMPARE(states(changes), (QList<int>{InterfaceWaitingForPeer, InterfaceReady}));
 
@@ -158,11 +158,11 @@ void TestLanServerLink::bytesSentAtOnceByTheModuleAreReported()
     // bytes already wait in the accepted socket when the link takes it.
     QSignalSpy announced(&bench.manager, &ServersManager::newDeviceConnected);
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QVERIFY(announced.wait(TestSupport::scaledMs(2000)));
     QCoreApplication::removePostedEvents(&bench.link, QEvent::MetaCall);
     module->write("hello\r\n");
-    QVERIFY(module->waitForBytesWritten(2000));
+    QVERIFY(module->waitForBytesWritten(TestSupport::scaledMs(2000)));
     QTest::qWait(100);
     QVERIFY(QMetaObject::invokeMethod(&bench.link, "onNewDeviceConnected", Qt::QueuedConnection,
                                       Q_ARG(quint64, kMac)));
@@ -186,7 +186,7 @@ void TestLanServerLink::windowEndsWithoutTheModule()
 
     // A module that turns up late finds no one listening.
     auto module = bench.connectModule();
-    QVERIFY(!module->waitForConnected(2000));
+    QVERIFY(!module->waitForConnected(TestSupport::scaledMs(2000)));
     QCOMPARE(bench.link.state(), InterfaceClosed);
 }
 
@@ -196,7 +196,7 @@ void TestLanServerLink::foreignModuleIsRefused()
     QVERIFY(bench.link.open());
 
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(module->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(bench.link.state(), InterfaceWaitingForPeer);
 }
@@ -207,7 +207,7 @@ void TestLanServerLink::droppedModuleClosesTheLink()
     QSignalSpy changes(&bench.link, &CInterface::stateChanged);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
 
     // Waiting again would last for good; the device is gone.
@@ -220,7 +220,7 @@ void TestLanServerLink::droppedModuleClosesTheLink()
     // The MAC is no longer awaited: nobody listens for the module.
     QVERIFY(!portAccepts(bench.port));
     auto again = bench.connectModule();
-    QVERIFY(!again->waitForConnected(2000));
+    QVERIFY(!again->waitForConnected(TestSupport::scaledMs(2000)));
     QCOMPARE(bench.link.state(), InterfaceClosed);
 }
 
@@ -229,7 +229,7 @@ void TestLanServerLink::closeDisconnectsTheModule()
     Bench bench(kLongWindowMs);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
 
     QVERIFY(bench.link.close());
@@ -245,7 +245,7 @@ void TestLanServerLink::closeCutsOffAConnectionThatDoesNotEnd()
     Bench bench(kLongWindowMs, kMac, 100);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
     // Far more than the loopback buffers hold, and the module does not read
     // while the link closes.
@@ -269,7 +269,7 @@ void TestLanServerLink::closedLinkIgnoresReturningModule()
     QCOMPARE(bench.link.state(), InterfaceClosed);
     QTRY_VERIFY(!portAccepts(bench.port));
     auto module = bench.connectModule();
-    module->waitForConnected(500);
+    module->waitForConnected(TestSupport::scaledMs(500));
     QTest::qWait(100);
     QCOMPARE(bench.link.state(), InterfaceClosed);
     QVERIFY(!bench.link.write("x"));

@@ -98,7 +98,7 @@ bool portAccepts(quint16 port)
 {
     QTcpSocket probe;
     probe.connectToHost(TestSupport::kPcAddress, port);
-    return probe.waitForConnected(2000);
+    return probe.waitForConnected(TestSupport::scaledMs(2000));
 }
 
 } // namespace
@@ -234,8 +234,8 @@ void TestServersManager::connectionsReachTheLinkOfTheirOwnMac()
     QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
     auto moduleB = connectModule(TestSupport::kOtherModuleAddress, port);
     auto moduleA = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(moduleA->waitForConnected(2000));
-    QVERIFY(moduleB->waitForConnected(2000));
+    QVERIFY(moduleA->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(moduleB->waitForConnected(TestSupport::scaledMs(2000)));
     while (announced.count() < 2 && announced.wait(TestSupport::scaledMs(2000))) {}
     QCOMPARE(announced.count(), 2);
 
@@ -269,7 +269,7 @@ void TestServersManager::linkInTheCommunicationThreadTakesItsModule()
     QVERIFY(link);
 
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(comm.run([&] { return link->state(); }), InterfaceReady);
 
     module->write("from A\r\n");
@@ -307,7 +307,7 @@ void TestServersManager::moduleIsTakenWhileTheGuiThreadIsBusy()
     // The GUI thread turns no event loop from here on: the listener, which
     // lives in the communication thread, is served there.
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QElapsedTimer waited;
     waited.start();
     while (comm.run([&] { return link->state(); }) != InterfaceReady && waited.elapsed() < 5000)
@@ -329,7 +329,7 @@ void TestServersManager::slowArpListingHoldsNoLock()
 
     QSignalSpy announced(manager.get(), &ServersManager::newDeviceConnected);
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(sources.arpCalls.load(), 1);
 
     // While the listing is being read, the manager answers at once and the
@@ -353,7 +353,7 @@ void TestServersManager::slowArpListingHoldsNoLock()
     // socket goes with the manager.
     QVERIFY(manager->startListening(port, kMacB));
     auto other = connectModule(TestSupport::kOtherModuleAddress, port);
-    QVERIFY(other->waitForConnected(2000));
+    QVERIFY(other->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(sources.arpCalls.load(), 2);
     gate.release();
     manager.reset();
@@ -385,7 +385,7 @@ void TestServersManager::peerIdentifiedThroughArpListing()
 
     QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(2000));
+    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
     QTRY_COMPARE(sources.arpCalls, 1);
     QCOMPARE(sources.lastArpTimeoutMs, 50);
 

@@ -1,4 +1,5 @@
 #include "common/communication/log/Logger.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QThread>
 #include <QtTest>
@@ -177,7 +178,7 @@ void TestCommunicationLog::recordsFromSeveralThreadsComeOutWholeAndInOrder()
             running = running || !thread->isFinished();
     }
     for (const auto& thread : writers)
-        QVERIFY(thread->wait(10000));
+        QVERIFY(thread->wait(TestSupport::scaledMs(10000)));
     drain();
 
     QCOMPARE(taken.size(), kWriters * kPerWriter);

@@ -1,4 +1,5 @@
 #include "common/communication/records/ConnectionInfo.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QSerialPort>
 #include <QTranslator>
@@ -203,7 +204,7 @@ void TestConnectionInfo::normalisedNameOpensTheSamePort()
     const bool opened = port.open(QIODevice::ReadWrite);
     QVERIFY2(opened, qPrintable(port.errorString()));
     QCOMPARE(port.write("ping"), qint64(4));
-    QVERIFY(port.waitForBytesWritten(1000));
+    QVERIFY(port.waitForBytesWritten(TestSupport::scaledMs(1000)));
     char buffer[8] = {};
     QCOMPARE(::read(master, buffer, 4), ssize_t(4));
     QCOMPARE(QByteArray(buffer, 4), QByteArray("ping"));
