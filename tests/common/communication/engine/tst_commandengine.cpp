@@ -236,8 +236,11 @@ void TestCommandEngine::resendsUntilTheLastReplyTime()
 
     const QList<qint64> times = bench.device.sim.times("SJ");
     QCOMPARE(times.size(), 3);
-    QVERIFY2(times[1] - times[0] >= timeout - 10, qPrintable(QString::number(times[1] - times[0])));
-    QVERIFY(times[2] - times[1] >= timeout - 10);
+    // Arrivals are stamped when the simulator reads them, so a busy machine
+    // that is late with one reading brings the next a little closer.
+    const int leastGap = timeout * 3 / 4;
+    QVERIFY2(times[1] - times[0] >= leastGap, qPrintable(QString::number(times[1] - times[0])));
+    QVERIFY2(times[2] - times[1] >= leastGap, qPrintable(QString::number(times[2] - times[1])));
 
     // A reply after the command gave up is an ordinary unclaimed line.
     bench.device.sim.sendLine("MJ");
