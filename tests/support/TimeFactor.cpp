@@ -1,5 +1,6 @@
 #include "tests/support/TimeFactor.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <cmath>
