@@ -7,6 +7,8 @@
 
 namespace TestSupport {
 
+namespace {
+
 double timeFactor()
 {
     static const double factor = [] {
@@ -16,6 +18,8 @@ double timeFactor()
     }();
     return factor;
 }
+
+} // namespace
 
 int scaledMs(int ms)
 {

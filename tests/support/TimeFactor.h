@@ -7,7 +7,6 @@ namespace TestSupport {
 // need longer for, goes through scaledMs. The factor comes from the
 // MORVANE_TEST_TIME_FACTOR environment variable (CTest sets it for the whole
 // suite; 1 when unset).
-double timeFactor();
 int scaledMs(int ms);
 
 } // namespace TestSupport

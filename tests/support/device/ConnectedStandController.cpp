@@ -1,9 +1,9 @@
-#include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 
 #include "app/communication/tasks/ExecError.h"
 #include "common/communication/links/CRS232.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QSignalSpy>
 #include <QTest>

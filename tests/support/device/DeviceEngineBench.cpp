@@ -1,8 +1,8 @@
-#include "tests/support/TimeFactor.h"
 #include "tests/support/device/DeviceEngineBench.h"
 
 #include "common/communication/links/CRS232.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QTest>
 

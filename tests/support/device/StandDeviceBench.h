@@ -4,8 +4,8 @@
 #include "common/communication/log/Logger.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
-#include "tests/support/device/CommThread.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/CommThread.h"
 
 #include <QStringList>
 

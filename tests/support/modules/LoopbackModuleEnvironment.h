@@ -2,8 +2,8 @@
 
 #include "common/modules/ModuleConfig.h"
 #include "common/modules/ModuleEnvironment.h"
-#include "tests/support/modules/LoopbackModuleAddresses.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/modules/LoopbackModuleAddresses.h"
 
 namespace TestSupport {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/search/PtyInterfaceFactory.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/search/PtyInterfaceFactory.h"
 
 namespace TestSupport {
 

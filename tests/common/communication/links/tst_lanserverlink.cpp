@@ -20,12 +20,14 @@ const quint64 kMac = 0x001A2B3C4D5EULL;
 const quint64 kOtherMac = 0x001A2B3C4D5FULL;
 const int kShortWindowMs = 300;
 const int kLongWindowMs = 5000;
+// How long a loopback connection or its announcement may take.
+const int kConnectWaitMs = TestSupport::scaledMs(2000);
 
 bool portAccepts(quint16 port)
 {
     QTcpSocket probe;
     probe.connectToHost(TestSupport::kPcAddress, port);
-    return probe.waitForConnected(TestSupport::scaledMs(2000));
+    return probe.waitForConnected(kConnectWaitMs);
 }
 
 QList<int> states(const QSignalSpy& spy)
@@ -121,13 +123,13 @@ void TestLanServerLink::moduleConnectsWithinTheWindow()
     QCOMPARE(bench.link.state(), InterfaceWaitingForPeer);
 
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
     QCOMPARE(states(changes), (QList<int>{InterfaceWaitingForPeer, InterfaceReady}));
 
     QSignalSpy ready(&bench.link, &CInterface::readyRead);
     module->write("12.5 N\r\n");
-    QVERIFY(ready.wait(TestSupport::scaledMs(2000)));
+    QVERIFY(ready.wait(kConnectWaitMs));
     QCOMPARE(bench.link.readAll(), QByteArray("12.5 N\r\n"));
     QVERIFY(bench.link.write("SW9\r\n"));
     QTRY_COMPARE(module->bytesAvailable(), qint64(sizeof("SW9\r\n") - 1));
@@ -158,11 +160,11 @@ void TestLanServerLink::bytesSentAtOnceByTheModuleAreReported()
     // bytes already wait in the accepted socket when the link takes it.
     QSignalSpy announced(&bench.manager, &ServersManager::newDeviceConnected);
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
-    QVERIFY(announced.wait(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
+    QVERIFY(announced.wait(kConnectWaitMs));
     QCoreApplication::removePostedEvents(&bench.link, QEvent::MetaCall);
     module->write("hello\r\n");
-    QVERIFY(module->waitForBytesWritten(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForBytesWritten(kConnectWaitMs));
     QTest::qWait(100);
     QVERIFY(QMetaObject::invokeMethod(&bench.link, "onNewDeviceConnected", Qt::QueuedConnection,
                                       Q_ARG(quint64, kMac)));
@@ -186,7 +188,7 @@ void TestLanServerLink::windowEndsWithoutTheModule()
 
     // A module that turns up late finds no one listening.
     auto module = bench.connectModule();
-    QVERIFY(!module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(!module->waitForConnected(2000));
     QCOMPARE(bench.link.state(), InterfaceClosed);
 }
 
@@ -196,7 +198,7 @@ void TestLanServerLink::foreignModuleIsRefused()
     QVERIFY(bench.link.open());
 
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(module->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(bench.link.state(), InterfaceWaitingForPeer);
 }
@@ -207,7 +209,7 @@ void TestLanServerLink::droppedModuleClosesTheLink()
     QSignalSpy changes(&bench.link, &CInterface::stateChanged);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
 
     // Waiting again would last for good; the device is gone.
@@ -220,7 +222,7 @@ void TestLanServerLink::droppedModuleClosesTheLink()
     // The MAC is no longer awaited: nobody listens for the module.
     QVERIFY(!portAccepts(bench.port));
     auto again = bench.connectModule();
-    QVERIFY(!again->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(!again->waitForConnected(2000));
     QCOMPARE(bench.link.state(), InterfaceClosed);
 }
 
@@ -229,7 +231,7 @@ void TestLanServerLink::closeDisconnectsTheModule()
     Bench bench(kLongWindowMs);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
 
     QVERIFY(bench.link.close());
@@ -245,7 +247,7 @@ void TestLanServerLink::closeCutsOffAConnectionThatDoesNotEnd()
     Bench bench(kLongWindowMs, kMac, 100);
     QVERIFY(bench.link.open());
     auto module = bench.connectModule();
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
     // Far more than the loopback buffers hold, and the module does not read
     // while the link closes.

@@ -29,6 +29,8 @@ namespace {
 const quint64 kMacA = 0x001A2B3C4D5EULL;  // 127.0.0.2 in the ARP fixture
 const quint64 kMacB = 0x001A2B3C4D5FULL;  // 127.0.0.3 in the ARP fixture
 const quint64 kMacUnknown = 0x0000DEADBEEFULL;
+// How long a loopback connection or its announcement may take.
+const int kConnectWaitMs = TestSupport::scaledMs(2000);
 
 // Asked from the manager's worker threads. With a gate, the listing is given
 // only once the gate opens (or after five seconds).
@@ -98,7 +100,7 @@ bool portAccepts(quint16 port)
 {
     QTcpSocket probe;
     probe.connectToHost(TestSupport::kPcAddress, port);
-    return probe.waitForConnected(TestSupport::scaledMs(2000));
+    return probe.waitForConnected(kConnectWaitMs);
 }
 
 } // namespace
@@ -234,9 +236,9 @@ void TestServersManager::connectionsReachTheLinkOfTheirOwnMac()
     QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
     auto moduleB = connectModule(TestSupport::kOtherModuleAddress, port);
     auto moduleA = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(moduleA->waitForConnected(TestSupport::scaledMs(2000)));
-    QVERIFY(moduleB->waitForConnected(TestSupport::scaledMs(2000)));
-    while (announced.count() < 2 && announced.wait(TestSupport::scaledMs(2000))) {}
+    QVERIFY(moduleA->waitForConnected(kConnectWaitMs));
+    QVERIFY(moduleB->waitForConnected(kConnectWaitMs));
+    while (announced.count() < 2 && announced.wait(kConnectWaitMs)) {}
     QCOMPARE(announced.count(), 2);
 
     QTRY_COMPARE(linkA.state(), InterfaceReady);
@@ -269,7 +271,7 @@ void TestServersManager::linkInTheCommunicationThreadTakesItsModule()
     QVERIFY(link);
 
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(comm.run([&] { return link->state(); }), InterfaceReady);
 
     module->write("from A\r\n");
@@ -307,7 +309,7 @@ void TestServersManager::moduleIsTakenWhileTheGuiThreadIsBusy()
     // The GUI thread turns no event loop from here on: the listener, which
     // lives in the communication thread, is served there.
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QElapsedTimer waited;
     waited.start();
     while (comm.run([&] { return link->state(); }) != InterfaceReady && waited.elapsed() < 5000)
@@ -329,7 +331,7 @@ void TestServersManager::slowArpListingHoldsNoLock()
 
     QSignalSpy announced(manager.get(), &ServersManager::newDeviceConnected);
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(sources.arpCalls.load(), 1);
 
     // While the listing is being read, the manager answers at once and the
@@ -353,7 +355,7 @@ void TestServersManager::slowArpListingHoldsNoLock()
     // socket goes with the manager.
     QVERIFY(manager->startListening(port, kMacB));
     auto other = connectModule(TestSupport::kOtherModuleAddress, port);
-    QVERIFY(other->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(other->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(sources.arpCalls.load(), 2);
     gate.release();
     manager.reset();
@@ -385,7 +387,7 @@ void TestServersManager::peerIdentifiedThroughArpListing()
 
     QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(module->waitForConnected(TestSupport::scaledMs(2000)));
+    QVERIFY(module->waitForConnected(kConnectWaitMs));
     QTRY_COMPARE(sources.arpCalls, 1);
     QCOMPARE(sources.lastArpTimeoutMs, 50);
 
@@ -418,7 +420,7 @@ void TestServersManager::stopAllDropsPendingConnectionsAndListeners()
 
     QSignalSpy announced(&manager, &ServersManager::newDeviceConnected);
     auto module = connectModule(TestSupport::kModuleAddress, port);
-    QVERIFY(announced.wait(TestSupport::scaledMs(2000)));
+    QVERIFY(announced.wait(kConnectWaitMs));
 
     manager.stopAll();
     QTcpSocket* socket = nullptr;

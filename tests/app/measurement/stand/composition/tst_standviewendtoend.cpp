@@ -15,6 +15,8 @@ using Ryn::Stand::HLStandController;
 
 namespace {
 
+// How long a step of the stand may take to show.
+const int kWaitMs = TestSupport::scaledMs(5000);
 enum ActionIndex { StartAction, StopAction, EmergencyAction, ResetAction, SetupAction, PdfAction,
                    SaveAction, LoadAction, ClearAction };
 
@@ -69,19 +71,19 @@ void TestStandViewEndToEnd::programRunPausedClearedAndEnded()
     QCOMPARE(view.device().sendingInterval(), 0u);
 
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, kWaitMs);
     QCOMPARE(view.device().sendingInterval(), 10u);
     QVERIFY(view.boxes.requests.isEmpty());  // an empty run asks nothing
 
     // Stop pauses the stand; Start resumes without the clear question.
     view.button("stopButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.device().isPaused() && view.button("startButton")->isEnabled(), TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isPaused() && view.button("startButton")->isEnabled(), kWaitMs);
     const int paused = view.data().count();
     const int pausedTime = view.data().time(paused - 1);
     QTest::qWait(50);
     QCOMPARE(view.data().count(), paused);
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > paused + 5, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > paused + 5, kWaitMs);
     QVERIFY(view.boxes.requests.isEmpty());
     QVERIFY(view.data().time(paused) > pausedTime);
 
@@ -90,7 +92,7 @@ void TestStandViewEndToEnd::programRunPausedClearedAndEnded()
     view.tab.iconActions().at(ClearAction)->button()->click();
     QCOMPARE(view.boxTexts(), QStringList{"Are you sure you want to clear all the data?"});
     QVERIFY(view.data().count() < 3);
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, kWaitMs);
 
     // The test end: the peak row in red, the start controls free again.
     QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), TestSupport::scaledMs(10000));
@@ -113,14 +115,14 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
     QVERIFY(view.connect());
     QCOMPARE(view.context().currentApp().get(), App::Manual);
     // The shown panel has the stand transmit; nothing is recorded yet.
-    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), kWaitMs);
     QTest::qWait(60);
     QCOMPARE(view.data().count(), 0);
 
     view.button("startButton")->click();
     QVERIFY(!view.button("startButton")->isEnabled());
     QVERIFY(!view.intervalBox()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, kWaitMs);
     QVERIFY(view.data().distance(view.data().count() - 1) > view.data().distance(0));
     QCOMPARE(view.data().model().index(0, 3).data().toString().isEmpty(), false);
 
@@ -134,13 +136,13 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
 
     // A new interval reaches the stand; the box waits for its confirmation.
     view.intervalBox()->setValue(40);
-    QTRY_COMPARE_WITH_TIMEOUT(view.device().sendingInterval(), 40u, TestSupport::scaledMs(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(view.intervalBox()->isEnabled(), TestSupport::scaledMs(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(view.device().sendingInterval(), 40u, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(view.intervalBox()->isEnabled(), kWaitMs);
 
     // The red button stops the stand in manual mode.
     view.device().clearReceived();
     view.button("redButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), kWaitMs);
     QVERIFY(!sent(view, "Reset()"));
 }
 
@@ -149,7 +151,7 @@ void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
     StandViewBench view;
     QVERIFY(view.connectWithProfiles(1, 100000));
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 10, kWaitMs);
 
     view.disconnect();
     const int rows = view.data().count();
@@ -179,11 +181,11 @@ void TestStandViewEndToEnd::noticeAfterTheFirstReadyStillRestoresTheProgram()
         [&view] { view.bundle.connectionListener().onConnected(StandViewBench::standInfo()); },
         Qt::QueuedConnection);
     QVERIFY(view.stand.connect());
-    QTRY_COMPARE_WITH_TIMEOUT(view.context().currentApp().get(), App::Peak, TestSupport::scaledMs(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(view.context().currentApp().get(), App::Peak, kWaitMs);
     QObject::disconnect(notice);
 
-    QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->count() == 2 && view.profileBox()->isEnabled(), TestSupport::scaledMs(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(view.stand.controller.state(), HLStandController::Ready, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->count() == 2 && view.profileBox()->isEnabled(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(view.stand.controller.state(), HLStandController::Ready, kWaitMs);
     QVERIFY(!view.device().isStreaming());
     QCOMPARE(view.intervalBox()->value(), 10);
 }
@@ -240,13 +242,13 @@ void TestStandViewEndToEnd::screenshots()
     window.show();
     QVERIFY(view.connectWithProfiles(2, 60));
     view.button("startButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 30, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 30, kWaitMs);
     QTest::qWait(1200);  // a plot redraw and a scroll tick
     QVERIFY(window.grab().save(QDir(folder).filePath("stand-view-program-run.png")));
     QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), TestSupport::scaledMs(10000));
 
     view.appBox()->setCurrentIndex(4);
-    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), kWaitMs);
     QTest::qWait(300);
     QVERIFY(window.grab().save(QDir(folder).filePath("stand-view-manual.png")));
     view.tab.toolRow()->setParent(&view.tab);
