@@ -35,7 +35,10 @@ bool ResultTimeHandler::process(qint32 deviceTime, qint32 interval)
         m_status = BeforeStart;
         return false;
     }
-    if (m_resumePending) {
+    // A late result (the stand's peak line carries an older time) may come
+    // first after a resume; it belongs to its own segment and does not open
+    // the new one.
+    if (m_resumePending && deviceTime > m_lastDeviceTime) {
         const quint32 run = static_cast<quint32>(interval) + m_lastRunTime;
         m_resumePending = false;
         m_segments.append({deviceTime, run});
@@ -80,8 +83,13 @@ ResultTimeHandler::Lookup ResultTimeHandler::lookUp(qint32 deviceTime, quint32* 
             continue;
         if (i + 1 < n && deviceTime >= m_segments.at(i + 1).first)
             continue;
-        if (i % 2 == 1)
-            return Lookup::InPause;
+        if (i % 2 == 1) {
+            // A segment's closing entry is its last result, not the pause.
+            if (deviceTime != entry.first)
+                return Lookup::InPause;
+            *runTime = entry.second;
+            return Lookup::InSegment;
+        }
         *runTime = static_cast<quint32>(deviceTime) - static_cast<quint32>(entry.first) + entry.second;
         return Lookup::InSegment;
     }

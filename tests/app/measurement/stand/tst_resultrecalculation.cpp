@@ -118,6 +118,20 @@ void TestResultRecalculation::runTimes_data()
     QTest::newRow("late result inside a pause, program is silent")
         << false << "on i100 t5000 t5100 t5200 off on t9000 t6000 t9100"
         << QStringList{"0@0", "100@1", "200@2", "300@3", "x", "400@4"};
+    // The stand's peak line repeats the time of the last result before a pause.
+    QTest::newRow("late peak at the last time before a pause")
+        << false << "on i100 t5000 t5100 t5200 off on t9000 t9100 t5200"
+        << QStringList{"0@0", "100@1", "200@2", "300@3", "400@4", "200@3"};
+    QTest::newRow("late peak at the last time before a pause, manual")
+        << true << "on i100 t5000 t5100 t5200 off on t9000 t5200"
+        << QStringList{"0@0:0.00", "100@1:0.00", "200@2:0.00", "300@3:0.00", "200@3:0.00"};
+    // The first result after a resume may be a late one: the next opens the segment.
+    QTest::newRow("late result first after a resume")
+        << false << "on i100 t5000 t5100 t5200 off on t5150 t9000 t9100"
+        << QStringList{"0@0", "100@1", "200@2", "150@2", "300@4", "400@5"};
+    QTest::newRow("late peak first after a resume")
+        << false << "on i100 t5000 t5100 t5200 off on t5200 t9000"
+        << QStringList{"0@0", "100@1", "200@2", "200@3", "300@4"};
     QTest::newRow("same device time goes after its equals")
         << false << "on t5000 t5100 t5100" << QStringList{"0@0", "100@1", "100@2"};
     QTest::newRow("before the first result") << false << "on t5000 t4000" << QStringList{"0@0", "x0"};
