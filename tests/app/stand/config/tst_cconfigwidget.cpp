@@ -44,6 +44,7 @@ private slots:
     void profileNames_data();
     void profileNames();
     void editorsGoBelowTheTitles();
+    void transferButtonsAreDrawnGreen();
 };
 
 void TestCConfigWidget::formReportsToItsController()
@@ -121,6 +122,20 @@ void TestCConfigWidget::editorsGoBelowTheTitles()
     QCOMPARE(deviceLayout->indexOf(&device), -1);
     workspace.setParent(nullptr);
     device.setParent(nullptr);
+}
+
+void TestCConfigWidget::transferButtonsAreDrawnGreen()
+{
+    RecordingController controller;
+    CConfigWidget form(controller);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The shared green button's background, read inside its left padding.
+    const QColor green(QStringLiteral("#2f8a4f"));
+    for (QToolButton* button : {form.toDevButton(), form.toWorkspaceButton()}) {
+        const QImage image = button->grab().toImage();
+        QCOMPARE(image.pixelColor(4, image.height() / 2), green);
+    }
 }
 
 QTEST_MAIN(TestCConfigWidget)
