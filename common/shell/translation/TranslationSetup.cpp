@@ -90,8 +90,22 @@ QStringList TranslationSetup::translationFiles(QLocale::Language language)
 void TranslationSetup::setup()
 {
     loadTranslators();
-    // The result is ignored: an unregistered language leaves the source texts.
-    setLanguage(startLanguage());
+    // The results are ignored: a language that does not switch leaves the
+    // texts as they are.
+    if (const auto chosen = chosenLanguage()) {
+        setLanguage(*chosen);
+        return;
+    }
+    const QLocale::Language system = systemLanguage();
+    if (m_translators.contains(system)) {
+        setLanguage(system);
+        return;
+    }
+    // A system language the program does not speak (German, the C locale)
+    // starts in English, whose catalogue words the page keys. The setting
+    // stays unwritten, so a later system language or install file still counts.
+    if (switchLanguage(QLocale::English))
+        m_retranslator.retranslate();
 }
 
 QTranslator* TranslationSetup::loadTranslator(const QString& file) const
@@ -119,7 +133,7 @@ void TranslationSetup::loadTranslators()
     }
 }
 
-QLocale::Language TranslationSetup::startLanguage() const
+std::optional<QLocale::Language> TranslationSetup::chosenLanguage() const
 {
     QSettings settings;
     if (settings.contains(QString::fromLatin1(kLanguageSetting))) {
@@ -129,8 +143,11 @@ QLocale::Language TranslationSetup::startLanguage() const
     const QString folder = m_environment.installLangFolder.isEmpty()
                                ? QCoreApplication::applicationDirPath()
                                : m_environment.installLangFolder;
-    if (auto language = languageOfInstallFile(folder))
-        return *language;
+    return languageOfInstallFile(folder);
+}
+
+QLocale::Language TranslationSetup::systemLanguage() const
+{
     return m_environment.systemLanguage != QLocale::AnyLanguage ? m_environment.systemLanguage
                                                                  : QLocale().language();
 }
@@ -152,6 +169,15 @@ void TranslationSetup::uninstall(const QVector<QTranslator*>& translators)
 
 bool TranslationSetup::setLanguage(QLocale::Language language)
 {
+    if (!switchLanguage(language))
+        return false;
+    QSettings().setValue(QString::fromLatin1(kLanguageSetting), settingWord(language));
+    m_retranslator.retranslate();
+    return true;
+}
+
+bool TranslationSetup::switchLanguage(QLocale::Language language)
+{
     const auto found = m_translators.constFind(language);
     if (found == m_translators.constEnd())
         return false;
@@ -171,8 +197,6 @@ bool TranslationSetup::setLanguage(QLocale::Language language)
     }
 
     m_language = language;
-    QSettings().setValue(QString::fromLatin1(kLanguageSetting), settingWord(language));
-    m_retranslator.retranslate();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QTranslator;
 
@@ -58,7 +59,11 @@ public:
 
 private:
     void loadTranslators();
-    QLocale::Language startLanguage() const;
+    // The language the setting or "InstallLang.txt" names, if any.
+    std::optional<QLocale::Language> chosenLanguage() const;
+    QLocale::Language systemLanguage() const;
+    // Swaps the installed translators; no setting, no retranslation.
+    bool switchLanguage(QLocale::Language language);
     QTranslator* loadTranslator(const QString& file) const;
     bool install(const QVector<QTranslator*>& translators);
     static void uninstall(const QVector<QTranslator*>& translators);

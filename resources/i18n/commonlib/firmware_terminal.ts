@@ -137,6 +137,7 @@
     </message>
     <message>
         <source>Tab terminal</source>
+        <extra-english>Terminal</extra-english>
         <translation>Terminal</translation>
     </message>
 </context>

@@ -64,6 +64,7 @@
     </message>
     <message>
         <source>Tab searching</source>
+        <extra-english>Search</extra-english>
         <translation>Wyszukiwanie</translation>
     </message>
 </context>

@@ -54,6 +54,11 @@ QString yesText()
     return Common::MessageBoxTrProvider().translate(Common::MessageBoxTrProvider::Yes);
 }
 
+QString searchPageTitle()
+{
+    return QCoreApplication::translate("TabSearchingTrProvider", "Tab searching");
+}
+
 } // namespace
 
 class TestTranslationSetup : public QObject
@@ -163,8 +168,17 @@ void TestTranslationSetup::startLanguage_data()
                                                  << int(QLocale::English) << "english";
     QTest::newRow("no file, system Polish") << none << QByteArray() << int(QLocale::Polish)
                                             << int(QLocale::Polish) << "polish";
-    QTest::newRow("unsupported system language: source texts, nothing written")
-        << none << QByteArray() << german << int(QLocale::AnyLanguage) << QString();
+    // A language the program does not speak starts in English; the setting
+    // is left for the user's choice.
+    QTest::newRow("no file, system German: English, nothing written")
+        << none << QByteArray() << german << int(QLocale::English) << QString();
+    QTest::newRow("no file, C locale: English, nothing written")
+        << none << QByteArray() << int(QLocale::C) << int(QLocale::English) << QString();
+    QTest::newRow("unknown file word, system German: English")
+        << none << QByteArray("deutsch") << german << int(QLocale::English) << QString();
+    QTest::newRow("setting german, system Polish: Polish")
+        << QVariant("german") << QByteArray() << int(QLocale::Polish) << int(QLocale::Polish)
+        << "polish";
 }
 
 void TestTranslationSetup::startLanguage()
@@ -187,6 +201,9 @@ void TestTranslationSetup::startLanguage()
         setup.setup();
         QCOMPARE(int(setup.language()), expected);
         QCOMPARE(yesText(), expected == QLocale::Polish ? QStringLiteral("Tak") : QStringLiteral("Yes"));
+        // A page key reads as a word only when a catalogue is installed.
+        QCOMPARE(searchPageTitle(),
+                 expected == QLocale::Polish ? QStringLiteral("Wyszukiwanie") : QStringLiteral("Search"));
         if (expectedSetting.isNull())
             QVERIFY(!QSettings().contains(QStringLiteral("Translation")));
         else
@@ -194,6 +211,7 @@ void TestTranslationSetup::startLanguage()
     }
     // The destroyed setup took its translators with it.
     QCOMPARE(yesText(), QStringLiteral("Yes"));
+    QCOMPARE(searchPageTitle(), QStringLiteral("Tab searching"));
 }
 
 void TestTranslationSetup::switchRetranslatesAfterInstalling()
