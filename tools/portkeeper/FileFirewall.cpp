@@ -7,13 +7,18 @@
 #include "tools/portkeeper/UnicodeText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <pwd.h>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -129,14 +134,109 @@ std::optional<RuleRecord> parseRule(const std::vector<std::string>& fields)
                       *profiles,   *action,      *enabled};
 }
 
+// Several runs of the tool may change the file at once: each read-change-write holds an
+// exclusive lock on a neighbour lock file (the rules file itself is replaced by a rename,
+// so a lock on it would not outlive the first write), and readers hold a shared one.
+class RulesFileLock {
+public:
+    RulesFileLock(const std::string& rulesPath, int operation)
+    {
+        const std::string lockPath = rulesPath + ".lock";
+        m_fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return;
+        int result;
+        do {
+            result = ::flock(m_fd, operation);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RulesFileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RulesFileLock(const RulesFileLock&) = delete;
+    RulesFileLock& operator=(const RulesFileLock&) = delete;
+
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+bool writeWhole(int fd, const std::string& text)
+{
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t chunk = ::write(fd, text.data() + written, text.size() - written);
+        if (chunk < 0 && errno == EINTR)
+            continue;
+        if (chunk <= 0)
+            return false;
+        written += static_cast<std::size_t>(chunk);
+    }
+    return true;
+}
+
+// The mode a new rules file gets, or the one the file it replaces had.
+mode_t rulesFileMode(const std::string& path)
+{
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // The firewall's state as one policy sees it.
 struct Store {
     std::string path;
     long currentProfiles = FileFirewall::kDefaultProfileTypes;
     std::vector<RuleRecord> rules;
 
+    // Reads the file under a shared lock; without a lock file (a folder that cannot be
+    // written) the read is still whole, since writers replace the file in one rename.
     HResult load()
     {
+        const RulesFileLock lock(path, LOCK_SH);
+        return loadUnlocked();
+    }
+
+    // Applies a change to the file as it is now, not as this run read it earlier, so no
+    // other run's rules are lost; a change that finds nothing to do writes nothing. The
+    // state is left as the file holds it afterwards.
+    HResult change(const std::function<bool(std::vector<RuleRecord>&)>& apply)
+    {
+        std::error_code error;
+        const fs::path target(path);
+        if (target.has_parent_path())
+            fs::create_directories(target.parent_path(), error);
+        const RulesFileLock lock(path, LOCK_EX);
+        if (!lock.held())
+            return kEAccessDenied;
+        HResult result = loadUnlocked();
+        if (failed(result))
+            return result;
+        std::vector<RuleRecord> changed = rules;
+        if (!apply(changed))
+            return kSOk;
+        std::swap(rules, changed);
+        result = save();
+        if (failed(result))
+            std::swap(rules, changed);
+        return result;
+    }
+
+private:
+    HResult loadUnlocked()
+    {
+        currentProfiles = FileFirewall::kDefaultProfileTypes;
+        rules.clear();
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
         if (status.type() == fs::file_type::not_found)
@@ -168,7 +268,8 @@ struct Store {
         return in.bad() ? kEAccessDenied : kSOk;
     }
 
-    // Written to a neighbour first and renamed, so a failed write leaves the old file whole.
+    // Written to a temporary neighbour of its own, synced and renamed, so a failed write
+    // (a full disk) leaves the old file whole and no temporary behind.
     HResult save() const
     {
         std::ostringstream text;
@@ -182,20 +283,17 @@ struct Store {
                  << '\t' << rule.action << '\t' << rule.enabled << '\n';
         }
 
+        std::string temporary = path + ".XXXXXX";
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0)
+            return kEAccessDenied;
+        const bool written = ::fchmod(fd, rulesFileMode(path)) == 0
+                             && writeWhole(fd, text.str()) && ::fsync(fd) == 0;
+        const bool closed = ::close(fd) == 0;
         std::error_code error;
-        const fs::path target(path);
-        if (target.has_parent_path())
-            fs::create_directories(target.parent_path(), error);
-        const std::string temporary = path + ".new";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << text.str();
-            out.flush();
-            if (!out)
-                return kEAccessDenied;
-        }
-        fs::rename(temporary, target, error);
-        if (error) {
+        if (written && closed)
+            fs::rename(temporary, fs::path(path), error);
+        if (!written || !closed || error) {
             fs::remove(temporary, error);
             return kEAccessDenied;
         }
@@ -287,31 +385,33 @@ public:
         const auto* ours = dynamic_cast<const FileRule*>(&rule);
         if (!ours)
             return kEInvalidArg;
-        m_store->rules.push_back(ours->record());
-        const HResult result = m_store->save();
-        if (failed(result))
-            m_store->rules.pop_back();
-        return result;
+        const RuleRecord& added = ours->record();
+        return m_store->change([&](std::vector<RuleRecord>& rules) {
+            rules.push_back(added);
+            return true;
+        });
     }
 
     HResult remove(const std::wstring& ruleName) override
     {
-        auto& rules = m_store->rules;
-        const auto found = std::find_if(rules.begin(), rules.end(), [&](const RuleRecord& rule) {
-            return rule.name == ruleName;
+        return m_store->change([&](std::vector<RuleRecord>& rules) {
+            const auto found = std::find_if(rules.begin(), rules.end(),
+                                            [&](const RuleRecord& rule) {
+                                                return rule.name == ruleName;
+                                            });
+            if (found == rules.end())
+                return false;
+            rules.erase(found);
+            return true;
         });
-        if (found == rules.end())
-            return kSOk;
-        const RuleRecord removed = *found;
-        const auto position = rules.erase(found);
-        const HResult result = m_store->save();
-        if (failed(result))
-            rules.insert(position, removed);
-        return result;
     }
 
+    // The rules as the file holds them now, with what other runs changed meanwhile.
     HResult enumerate(IFirewallRuleEnumerator*& enumerator) override
     {
+        const HResult result = m_store->load();
+        if (failed(result))
+            return result;
         enumerator = new FileRuleEnumerator(m_store->rules);
         return kSOk;
     }

@@ -7,7 +7,8 @@
 namespace Portkeeper {
 
 // A firewall kept in a text file, for systems without the Windows Firewall. Each policy
-// reads the file afresh and every change of the rule collection writes it back.
+// reads the file afresh; every change of the rule collection re-reads, changes and writes
+// it back under an exclusive lock ("<file>.lock"), so parallel runs keep each other's rules.
 //
 // File (UTF-8, one record a line, fields separated by TAB; "\\", TAB, LF and CR inside a text
 // written as "\\\\", "\\t", "\\n" and "\\r"; lines beginning with "#" are comments):

@@ -74,6 +74,8 @@ private slots:
     void firewallThatCannotBeOpened();
     void rulesFileDefaultsToUserStateFolder_data();
     void rulesFileDefaultsToUserStateFolder();
+    void parallelRunsKeepEveryRule();
+    void failedWriteKeepsOldFileAndLeavesNoTemporary();
 
 private:
     // A fresh folder for each test's rules files.
@@ -219,6 +221,64 @@ void TestPortkeeper::rulesFileDefaultsToUserStateFolder()
 
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(rulesIn(m_dir->filePath(expectedFile)).size(), 4);
+}
+
+void TestPortkeeper::parallelRunsKeepEveryRule()
+{
+    const QString rulesFile = m_dir->filePath("rules.txt");
+    const QProcessEnvironment environment = environmentWithRulesFile(rulesFile);
+    constexpr int kRuns = 10;
+
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        runs.push_back(std::move(process));
+    }
+    // Started together, so their reads and writes of the file overlap.
+    for (int i = 0; i < kRuns; ++i)
+        runs[i]->start(kProgram, {"ADD_RULES", QString("app%1").arg(i), QString("/opt/app%1").arg(i)});
+    for (const auto& run : runs) {
+        QVERIFY(run->waitForFinished(30000));
+        QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->exitCode(), 0);
+        QCOMPARE(run->readAllStandardOutput(), QByteArray());
+    }
+
+    const QList<QStringList> rules = rulesIn(rulesFile);
+    QCOMPARE(rules.size(), 4 * kRuns);
+    for (int i = 0; i < kRuns; ++i) {
+        int kept = 0;
+        for (const QStringList& rule : rules)
+            kept += rule.value(2) == QString("/opt/app%1").arg(i) ? 1 : 0;
+        QCOMPARE(kept, 4);
+    }
+    // Readable by the next run: removing half of them leaves the other half.
+    for (int i = 0; i < kRuns; i += 2)
+        QCOMPARE(runProgram(kProgram, {"REMOVE_RULES", QString("app%1").arg(i)}, environment).exitCode, 0);
+    QCOMPARE(rulesIn(rulesFile).size(), 2 * kRuns);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"rules.txt", "rules.txt.lock"}));
+}
+
+void TestPortkeeper::failedWriteKeepsOldFileAndLeavesNoTemporary()
+{
+    // A file size limit makes the write fail as a full disk does (the shell ignores the
+    // signal, so the write returns an error instead of ending the run).
+    const QString rulesFile = m_dir->filePath("rules.txt");
+    QByteArray old = "CurrentProfileTypes\t1\n";
+    while (old.size() < 8 * 1024)
+        old += "Rule\tOld inbound TCP\tkept\t/opt/old\t6\t\t80\t1\tOld Group\t1\t1\t-1\n";
+    QVERIFY(writeFile(rulesFile, old));
+
+    const Run run = runProgram("/bin/sh",
+                               {"-c", "trap '' XFSZ; ulimit -f 16; exec \"$0\" ADD_RULES Tool /opt/a",
+                                kProgram},
+                               environmentWithRulesFile(rulesFile));
+
+    QVERIFY(run.exitCode > 0);
+    QVERIFY(run.out.contains("0x80070005"));
+    QCOMPARE(readFile(rulesFile), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"rules.txt", "rules.txt.lock"}));
 }
 
 QTEST_GUILESS_MAIN(TestPortkeeper)
