@@ -167,9 +167,11 @@ void HLStandController::start(App app, int profile, quint32 interval)
 {
     if (m_state != Ready)
         return;
+    // Another program or profile after a pause is a new run, not the paused one.
+    const bool resetDistance = !resumes(app, profile);
     m_runningApp = app;
     m_runningProfile = profile;
-    m_profileStarter.start(app, profile, interval, m_runState != Paused);
+    m_profileStarter.start(app, profile, interval, resetDistance);
     setRunState(Starting);
     setState(ProfileMode);
     emit runningStateChanged(true);

@@ -116,6 +116,11 @@ public:
     TransmissionState transmissionState() const { return m_transmission; }
     bool isPaused() const { return m_runState == Paused; }
     App runningApp() const { return m_runningApp; }
+    // A start of this program and profile continues the paused run.
+    bool resumes(App app, int profile) const
+    {
+        return m_runState == Paused && app == m_runningApp && profile == m_runningProfile;
+    }
     bool profileExists(App app, int profile) const;
     AppModelUnion cachedProfile(App app, int profile) const;
     bool hasProfileIds(App app) const;

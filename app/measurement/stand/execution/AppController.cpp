@@ -64,8 +64,9 @@ void AppController::requestStart()
         return;
     m_dataLoaded = false;
     const App app = m_deps.currentApp.get();
-    // Resuming the paused program keeps its results.
-    const bool resumes = m_deps.stand.isPaused() && m_deps.stand.runningApp() == app;
+    // Resuming the paused program keeps its results; another program or
+    // profile ends that run and starts a new one, after the same question.
+    const bool resumes = m_deps.stand.resumes(app, index);
     if (!resumes && !m_deps.cleaner.clear())
         return;
     if (!m_device)

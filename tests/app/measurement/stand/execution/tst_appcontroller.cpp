@@ -133,6 +133,8 @@ private slots:
     void startClearsStartsAndSavesTheChoice();
     void startAfterFileLoadAsksOnceAndRefusalKeepsTheMark();
     void pausedProgramResumesWithoutQuestion();
+    void anotherChoiceAfterAPauseIsANewRun_data();
+    void anotherChoiceAfterAPauseIsANewRun();
     void runningLocksProfileAndInterval();
 
 private:
@@ -397,6 +399,50 @@ void TestAppController::pausedProgramResumesWithoutQuestion()
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 2);
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+}
+
+void TestAppController::anotherChoiceAfterAPauseIsANewRun_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("newRun");
+    QTest::newRow("the paused profile resumes") << int(App::Peak) << 0 << false;
+    QTest::newRow("another profile") << int(App::Peak) << 1 << true;
+    QTest::newRow("another program") << int(App::Cycle) << 0 << true;
+}
+
+void TestAppController::anotherChoiceAfterAPauseIsANewRun()
+{
+    QFETCH(int, app);
+    QFETCH(int, profile);
+    QFETCH(bool, newRun);
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.controller.requestStart();
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    f.controller.requestStop();
+    QTRY_VERIFY(f.bench.controller.isPaused());
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QTRY_VERIFY(f.widget.profileBox()->isEnabled());
+
+    f.widget.profileBox()->setCurrentIndex(profile);
+    QVERIFY(f.settled());
+    f.current.set(App(app));
+    f.bench.stand->clearReceived();
+    // A new run asks the clear question first; a refusal keeps the paused run.
+    f.cleaner.answer = false;
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, newRun ? 2 : 1);
+    QCOMPARE(f.bench.controller.isPaused(), newRun);
+
+    f.cleaner.answer = true;
+    f.controller.requestStart();
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    // A new run starts the stand's distance from zero; the resumed one does not.
+    QCOMPARE(f.wire("ResetTravelDistance").size(), newRun ? 1 : 0);
+    QCOMPARE(f.wire("StartAndSend").size(), 1);
 }
 
 void TestAppController::runningLocksProfileAndInterval()
