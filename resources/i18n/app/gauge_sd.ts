@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Reading file data failed!</source>
-        <translation>Reading pliku zakończony niepowodzeniem!</translation>
+        <translation>Odczyt pliku zakończony niepowodzeniem!</translation>
     </message>
     <message>
         <source>Reading file list finished.</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Reading file data finished.</source>
-        <translation>Reading pliku zakończony.</translation>
+        <translation>Odczyt pliku zakończony.</translation>
     </message>
     <message>
         <source>No files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono plików.</translation>
     </message>
 </context>
 <context>

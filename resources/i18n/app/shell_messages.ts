@@ -24,6 +24,18 @@
         <translation>Żądanie zatrzymania wysyłania danych nie powiodło się!</translation>
     </message>
     <message>
+        <source>No force gauge is connected!</source>
+        <translation>Nie podłączono siłomierza!</translation>
+    </message>
+    <message>
+        <source>The force gauge now measures in %1, the data shown is in %2.</source>
+        <translation>Siłomierz mierzy teraz w %1, a wyświetlane dane są w %2.</translation>
+    </message>
+    <message>
+        <source>Clear the data and record in %1?</source>
+        <translation>Wyczyścić dane i rejestrować w %1?</translation>
+    </message>
+    <message>
         <source>Could not mark profile as active!</source>
         <translation>Nie udało się oznaczyć profilu jako aktywnego!</translation>
     </message>
@@ -92,6 +104,10 @@
         <translation>Siłomierz nie jest podłączony do statywu!</translation>
     </message>
     <message>
+        <source>Stop the test or the data acquisition before loading data from a file!</source>
+        <translation>Zatrzymaj test lub zbieranie danych przed załadowaniem danych z pliku!</translation>
+    </message>
+    <message>
         <source>Request to set position and speed failed!</source>
         <translation>Żądanie ustawienia pozycji i prędkości nie powiodło się!</translation>
     </message>
@@ -118,6 +134,21 @@
     <message>
         <source>Do you want to load it anyway?</source>
         <translation>Czy mimo to chcesz go wczytać?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Command failed!</source>
+        <translation>Polecenie nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Command timed out!</source>
+        <translation>Upłynął czas oczekiwania na odpowiedź na polecenie!</translation>
+    </message>
+    <message>
+        <source>Command was not sent!</source>
+        <translation>Polecenie nie zostało wysłane!</translation>
     </message>
 </context>
 </TS>

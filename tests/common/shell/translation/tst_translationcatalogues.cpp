@@ -1,3 +1,5 @@
+#include "tests/support/TsCatalogue.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -5,68 +7,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
 
-struct Message
-{
-    QString context;
-    QString source;
-    QString comment;
-    QString english; // the English wording where it is not the source text
-    QStringList translations; // one, or the plural forms
-    bool numerus = false;
-    bool finished = true;
-};
+using TestSupport::TsMessage;
 
-QList<Message> readCatalogue(const QString& path, QString* error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            message = Message();
-            message.context = context;
-            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (name == QLatin1String("comment")) {
-            message.comment = xml.readElementText();
-        } else if (name == QLatin1String("extra-english")) {
-            message.english = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            const QStringRef type = xml.attributes().value(QLatin1String("type"));
-            message.finished = type.isEmpty();
-            if (message.numerus) {
-                while (xml.readNextStartElement())
-                    message.translations.append(xml.readElementText());
-            } else {
-                message.translations.append(xml.readElementText());
-            }
-            messages.append(message);
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
-
-QString translate(const QTranslator& translator, const Message& message, int n = -1)
+QString translate(const QTranslator& translator, const TsMessage& message, int n = -1)
 {
     return translator.translate(message.context.toUtf8().constData(),
                                 message.source.toUtf8().constData(),
@@ -113,9 +60,9 @@ void TestTranslationCatalogues::compiledCataloguesHoldEveryMessage()
     QVERIFY(!files.isEmpty());
     for (const QString& name : files) {
         QString error;
-        const QList<Message> messages = readCatalogue(sources.filePath(name), &error);
+        const QList<TsMessage> messages = TestSupport::readTsCatalogue(sources.filePath(name), &error);
         QVERIFY2(error.isEmpty(), qPrintable(name + QLatin1String(": ") + error));
-        for (const Message& message : messages) {
+        for (const TsMessage& message : messages) {
             const QString where = name + QLatin1String(": ") + message.context + QLatin1String(" / ")
                                   + message.source;
             if (message.numerus) {
@@ -155,12 +102,12 @@ void TestTranslationCatalogues::englishCatalogueIsIdentityForEveryMessageKind()
     QCOMPARE(process.exitCode(), 0);
 
     QString error;
-    const QList<Message> messages = readCatalogue(englishTs, &error);
+    const QList<TsMessage> messages = TestSupport::readTsCatalogue(englishTs, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(messages.size(), 6);
     QTranslator english;
     QVERIFY(english.load(englishQm));
-    for (const Message& message : messages) {
+    for (const TsMessage& message : messages) {
         QVERIFY(message.finished);
         for (const QString& translation : message.translations)
             QCOMPARE(translation, message.source);
