@@ -37,13 +37,14 @@ TerminalSignalHandler::Deps terminalDeps(Common::ProgramContextCommon& common, D
             deviceType};
 }
 
-Fg::TabForceGaugeBundle::Deps gaugeDeps(Common::ProgramContextCommon& common, DeviceContext& devices)
+Fg::TabForceGaugeBundle::Deps gaugeDeps(Common::ProgramContextCommon& common, DeviceContext& devices,
+                                        IMessageBoxes& messageBoxes)
 {
     Common::MessageBoxContext& boxes = common.messageBoxContext();
     Common::CommonDeps& shared = common.commonDeps();
     return {shared.csvControllerDeps(),
             {*shared.defaultCoder(), boxes.nothingToSaveMessage(), boxes.clearDataMessage(),
-             boxes.unsavedResultsMessages()},
+             boxes.unsavedResultsMessages(), messageBoxes.forceGaugeMessages()},
             devices.forceGaugeControllerInterface(),
             shared.fileUtilFactory(),
             devices.sdInterface()};
@@ -87,7 +88,7 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
                               &m_deviceContext.forcemeterController(), &m_connectedDeviceType,
                               common.ports()),
       m_mainWindowController(m_deviceContext.standController(), m_firmwareUploadHandler),
-      m_forceGaugeBundle(gaugeDeps(common, m_deviceContext)),
+      m_forceGaugeBundle(gaugeDeps(common, m_deviceContext, messageBoxes)),
       m_appConfigBundle(common.commonDeps().csvControllerDeps().csvSettings(), common.appModelTexts())
 {
     createTabs();
@@ -117,6 +118,8 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
     retranslator.addRetranslatable(&m_deviceContext.stateTextRetranslator(false));
     retranslator.addRetranslatable(&m_deviceContext.stateTextRetranslator(true));
     retranslator.addRetranslatable(&m_appConfigBundle.wrapper());
+    // The CSV separator warning is composed text, not a widget's own.
+    retranslator.addRetranslatable(&m_appConfigBundle.modelController());
 
     Common::ConnectionSearchStopper& stopper = m_common.connectionSearchStopper();
     m_common.programStopper().addFinishedCheck([&stopper] { return stopper.stopAndCheck(); });
