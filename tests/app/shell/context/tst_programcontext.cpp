@@ -7,6 +7,7 @@
 #include "common/shell/close/IClose.h"
 #include "common/shell/notices/ConnectionState.h"
 #include "common/shell/terminal/TabTerminal.h"
+#include "common/shell/translation/IAppRetranlator.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtWarningTrap.h"
 #include "tests/support/SimulatedForceGauge.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
@@ -60,6 +62,7 @@ private slots:
     void connectionEventsReachPagesAndButtons_data();
     void connectionEventsReachPagesAndButtons();
     void closeWaitsForTheDisconnection();
+    void csvWarningFollowsTheLanguage();
 };
 
 void TestProgramContext::rootsBuildWireAndTearDown()
@@ -207,6 +210,25 @@ void TestProgramContext::closeWaitsForTheDisconnection()
     QTest::qWait(50);
     QCOMPARE(roots.notices.size(), 1);
     QVERIFY(roots.notices.first().startsWith(QStringLiteral("Connected to:")));
+}
+
+void TestProgramContext::csvWarningFollowsTheLanguage()
+{
+    ProgramRoots roots;
+    // Comma as both separators: the settings page warns.
+    QSettings().setValue(QStringLiteral("CsvSettings/ColumnSeparator"), QStringLiteral("Comma"));
+    QSettings().setValue(QStringLiteral("CsvSettings/DecimalSeparator"), QStringLiteral("Comma"));
+    roots.program->loadSettings();
+    auto* warning = roots.program->appConfigTab()->findChild<QLabel*>(QStringLiteral("labelCsvMessage"));
+    QVERIFY(warning);
+    QVERIFY(warning->text().startsWith(QLatin1String("Column separator and decimal separators")));
+
+    Common::IAppRetranlator& language = roots.common->appRetranslator();
+    QVERIFY(language.setLanguage(QLocale::Polish));
+    QVERIFY2(warning->text().startsWith(QStringLiteral("Separator kolumn i separator dziesiętny")),
+             qPrintable(warning->text()));
+    QVERIFY(language.setLanguage(QLocale::English));
+    QVERIFY(warning->text().startsWith(QLatin1String("Column separator and decimal separators")));
 }
 
 QTEST_MAIN(TestProgramContext)
