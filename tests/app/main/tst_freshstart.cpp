@@ -1,0 +1,129 @@
+#include "app/main/MainFunc.h"
+#include "app/shell/window/MainWindow.h"
+#include "common/shell/context/ProgramContextCommon.h"
+#include "common/shell/tabs/AbstractGuiTab.h"
+#include "common/shell/translation/IAppRetranlator.h"
+#include "common/shell/window/Ui_MainWindowForm.h"
+#include "tests/support/ListedPorts.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// What a user sees of one page: the header title, the tab button's tool tip
+// and the page's entry in the "View" menu.
+struct PageTexts
+{
+    QString title;
+    QString toolTip;
+    QString menuEntry;
+};
+
+struct Seen
+{
+    QLocale::Language systemLanguage = QLocale::AnyLanguage;
+    QLocale::Language language = QLocale::AnyLanguage;
+    bool englishMarked = false;
+    bool polishMarked = false;
+    QList<PageTexts> pages;
+    // Texts of every label and button of every page that read like a key.
+    QStringList keys;
+};
+
+bool readsLikeKey(const QString& text)
+{
+    return text.startsWith(QLatin1String("Tab "), Qt::CaseInsensitive);
+}
+
+void look(Common::ProgramContextCommon& common, Ryn::MainWindow& window, Seen& seen)
+{
+    seen.systemLanguage = QLocale::system().language();
+    seen.language = common.appRetranslator().language();
+    Common::Ui_MainWindowForm& form = window.form();
+    seen.englishMarked = form.actionEnglish->font().bold();
+    seen.polishMarked = form.actionPolish->font().bold();
+    for (int i = 0; i < form.subPages->count(); ++i) {
+        window.changePage(i, true);
+        auto* page = qobject_cast<Common::AbstractGuiTab*>(form.subPages->widget(i));
+        if (!page)
+            continue;
+        seen.pages.append(PageTexts{form.tabTitle->text(),
+                           page->tabButton() ? page->tabButton()->toolTip() : QString(),
+                           page->menuAction()->text()});
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (readsLikeKey(label->text()))
+                seen.keys << label->text();
+        }
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (readsLikeKey(button->text()) || readsLikeKey(button->toolTip()))
+                seen.keys << button->text() + button->toolTip();
+        }
+    }
+}
+
+} // namespace
+
+class TestFreshStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void systemLanguageWithoutCatalogueStartsInEnglish();
+};
+
+void TestFreshStart::systemLanguageWithoutCatalogueStartsInEnglish()
+{
+    // A fresh Debian desktop: the C locale, no settings, no install file.
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+
+    TestSupport::ListedPorts ports;
+    Seen seen;
+    Ryn::ProgramSeams seams;
+    seams.ports = &ports;
+    seams.started = [&seen](Common::ProgramContextCommon& common, Ryn::ProgramContext&,
+                            Ryn::MainWindow& window) {
+        QTimer::singleShot(0, &window, [&] {
+            look(common, window, seen);
+            window.close();
+        });
+    };
+    char name[] = "Morvane";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    QCOMPARE(Ryn::mainfunc(argc, argv, seams), 0);
+
+    QCOMPARE(seen.systemLanguage, QLocale::C);
+    QCOMPARE(seen.language, QLocale::English);
+    QVERIFY(seen.englishMarked);
+    QVERIFY(!seen.polishMarked);
+
+    const QStringList titles{"Search", "Stand", "Stand configuration", "Force gauge", "Terminal",
+                             "Application Configuration"};
+    QCOMPARE(seen.pages.size(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) {
+        const PageTexts& page = seen.pages.at(i);
+        QCOMPARE(page.title, titles.at(i).toUpper());
+        QCOMPARE(page.toolTip, titles.at(i));
+        QCOMPARE(page.menuEntry, titles.at(i));
+    }
+    QCOMPARE(seen.keys, QStringList());
+    // The language stays the user's to choose.
+    QVERIFY(!QSettings(QStringLiteral("Varnek"), QStringLiteral("Varnek Morvane"))
+                 .contains(QStringLiteral("Translation")));
+}
+
+QTEST_APPLESS_MAIN(TestFreshStart)
+#include "tst_freshstart.moc"
