@@ -83,6 +83,14 @@ bool ReportEngine::printToPdf(const QString& fileName, QString* error)
         file.cancelWriting();
         return failed(tr("The report could not be drawn."));
     }
+    // The writer's last block may still sit in the buffer: commit() would
+    // rename a file whose flush failed (a full disk) over the old one.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return failed(reason);
+    }
     if (!file.commit())
         return failed(file.errorString());
     emit printedToPDF(fileName);

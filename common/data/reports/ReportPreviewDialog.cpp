@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -38,8 +40,8 @@ ReportPreviewDialog::ReportPreviewDialog(ReportEngine& engine, QWidget* parent)
     m_print = bar->addAction(tr("Print..."), this, &ReportPreviewDialog::onPrint);
     m_print->setVisible(engine.printVisible());
     bar->addSeparator();
-    bar->addAction(tr("Previous page"), m_preview, [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
-    bar->addAction(tr("Next page"), m_preview, [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
+    m_previousPage = bar->addAction(tr("Previous page"), m_preview, [this] { turnTo(m_preview->currentPage() - 1); });
+    m_nextPage = bar->addAction(tr("Next page"), m_preview, [this] { turnTo(m_preview->currentPage() + 1); });
     bar->addAction(tr("Zoom in"), m_preview, [this] { m_preview->zoomIn(); });
     bar->addAction(tr("Zoom out"), m_preview, [this] { m_preview->zoomOut(); });
     bar->addAction(tr("Fit width"), m_preview, &QPrintPreviewWidget::fitToWidth);
@@ -55,6 +57,12 @@ ReportPreviewDialog::ReportPreviewDialog(ReportEngine& engine, QWidget* parent)
 
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportPreviewDialog::onPaintRequested);
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewDialog::onPreviewChanged);
+    // The widget tells no page change of its own: scrolling through the pages
+    // moves its view's scroll bars, so the page count follows them.
+    if (auto* view = m_preview->findChild<QGraphicsView*>()) {
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreviewDialog::showCurrentPage);
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreviewDialog::showCurrentPage);
+    }
 }
 
 // The preview widget does not own its printer.
@@ -70,6 +78,22 @@ void ReportPreviewDialog::onPaintRequested(QPrinter* printer)
 }
 
 void ReportPreviewDialog::onPreviewChanged()
+{
+    showCurrentPage();
+}
+
+QString ReportPreviewDialog::pageText() const
+{
+    return m_pages->text();
+}
+
+void ReportPreviewDialog::turnTo(int page)
+{
+    m_preview->setCurrentPage(page);
+    showCurrentPage();
+}
+
+void ReportPreviewDialog::showCurrentPage()
 {
     m_pages->setText(tr("Page %1 of %2").arg(m_preview->currentPage()).arg(m_preview->pageCount()));
 }

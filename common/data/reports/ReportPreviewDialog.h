@@ -23,14 +23,19 @@ public:
     QPrintPreviewWidget* preview() const { return m_preview; }
     QAction* printToPdfAction() const { return m_printToPdf; }
     QAction* printAction() const { return m_print; }
+    QAction* previousPageAction() const { return m_previousPage; }
+    QAction* nextPageAction() const { return m_nextPage; }
+    QString pageText() const;
 
 private slots:
     void onPaintRequested(QPrinter* printer);
     void onPrintToPdf();
     void onPrint();
     void onPreviewChanged();
+    void showCurrentPage();
 
 private:
+    void turnTo(int page);
     void tellFailure(const QString& text);
 
     ReportEngine& m_engine;
@@ -38,6 +43,8 @@ private:
     QPrintPreviewWidget* m_preview;
     QAction* m_printToPdf;
     QAction* m_print;
+    QAction* m_previousPage;
+    QAction* m_nextPage;
     QLabel* m_pages;
 };
 

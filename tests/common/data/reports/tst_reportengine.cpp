@@ -1,11 +1,18 @@
 #include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPreviewDialog.h"
 #include "tests/support/PdfProbe.h"
 
+#include <QGraphicsView>
 #include <QImage>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Common::Reports;
 
@@ -80,6 +87,8 @@ private slots:
     void templateThatDoesNotLoad();
     void failedWriteIsNotPrinted_data();
     void failedWriteIsNotPrinted();
+    void writeCutShortKeepsOldFile();
+    void previewPageCountFollowsTurnsAndScrolling();
     void aModelThatGoesLeavesNoRows();
     void tenThousandRows();
 
@@ -265,6 +274,69 @@ void TestReportEngine::failedWriteIsNotPrinted()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
              QStringList({QStringLiteral("plain.txt"), QStringLiteral("template.xml")}));
     QCOMPARE(plain.size(), 0);
+}
+
+void TestReportEngine::writeCutShortKeepsOldFile()
+{
+    // A file size limit cuts the write as a full disk does; with the signal
+    // ignored the write returns an error instead of ending the test. The
+    // report is small, so its end is still buffered when the writer is done.
+    ReportEngine engine;
+    QVERIFY(load(engine, kColumns));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(3, &engine), false);
+    const QString probe = m_dir->filePath(QStringLiteral("probe.pdf"));
+    QVERIFY(engine.printToPdf(probe));
+    const qint64 wholeSize = QFileInfo(probe).size();
+    QVERIFY(QFile::remove(probe));
+    const QString target = m_dir->filePath(QStringLiteral("old.pdf"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    const QByteArray oldContent(2 * wholeSize, 'x');
+    QCOMPARE(old.write(oldContent), oldContent.size());
+    old.close();
+    QSignalSpy printed(&engine, &ReportEngine::printedToPDF);
+
+    rlimit previous {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = static_cast<rlim_t>(wholeSize / 2);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString error;
+    const bool written = engine.printToPdf(target, &error);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(printed.count(), 0);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), oldContent);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({QStringLiteral("old.pdf"), QStringLiteral("template.xml")}));
+}
+
+void TestReportEngine::previewPageCountFollowsTurnsAndScrolling()
+{
+    ReportEngine engine;
+    QVERIFY(load(engine, kLayout));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(40, &engine), false);
+    ReportPreviewDialog dialog(engine);
+    dialog.show();
+    QTRY_VERIFY(dialog.preview()->pageCount() > 2);
+    const int pages = dialog.preview()->pageCount();
+    const QString last = QString::number(pages);
+    QTRY_COMPARE(dialog.pageText(), QStringLiteral("Page 1 of ") + last);
+
+    dialog.nextPageAction()->trigger();
+    QCOMPARE(dialog.pageText(), QStringLiteral("Page 2 of ") + last);
+    dialog.previousPageAction()->trigger();
+    QCOMPARE(dialog.pageText(), QStringLiteral("Page 1 of ") + last);
+
+    auto* view = dialog.preview()->findChild<QGraphicsView*>();
+    QVERIFY(view);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCOMPARE(dialog.pageText(), QStringLiteral("Page %1 of %1").arg(pages));
 }
 
 void TestReportEngine::aModelThatGoesLeavesNoRows()
