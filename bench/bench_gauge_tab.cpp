@@ -32,6 +32,7 @@ class ReplayGauge : public Ryn::IOForceGaugeControllerInterface
 public:
     void start() override {}
     void stop() override {}
+    bool isConnected() const override { return true; }
     void sample(int n) { emit measurement(1, (n % 2000) * 0.0125 - 5.0, QByteArrayLiteral("N")); }
 };
 

@@ -44,7 +44,7 @@ morvane_layer(CommonCsvSettings   common/data/csv/appmodel        USES CommonCsv
 morvane_layer(CommonWidgets       common/data/widgets             USES                                            LIBS Qt5::Widgets)
 morvane_layer(CommonPlots         common/data/plots               USES CommonTranslation CommonValues             LIBS Qt5::Widgets Qwt::Qwt)
 morvane_layer(CommonImportExport  common/data/importexport        USES CommonPlots CommonCsv                      LIBS Qt5::Core)
-morvane_layer(CommonDialogs       common/data/dialogs             USES                                            LIBS Qt5::Widgets)
+morvane_layer(CommonDialogs       common/data/dialogs             USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(CommonConverters    common/data/converters          USES                                            LIBS Qt5::Core)
 morvane_layer(CommonRows          common/data/rows                USES CommonDialogs                              LIBS Qt5::Widgets)
 morvane_layer(CommonRunContext    common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)

@@ -28,6 +28,11 @@ void ForceGaugeControllerInterface::stop()
     m_controller.stop();
 }
 
+bool ForceGaugeControllerInterface::isConnected() const
+{
+    return m_controller.state() != HLForcemeterController::None;
+}
+
 } // namespace Ryn
 
 #include "moc_ForceGaugeControllerInterface.cpp"

@@ -16,6 +16,7 @@ public:
 
     void start() override;
     void stop() override;
+    bool isConnected() const override;
 
 private:
     HLForcemeterController& m_controller;

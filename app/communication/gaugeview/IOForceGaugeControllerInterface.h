@@ -15,6 +15,8 @@ public:
 
     virtual void start() = 0;
     virtual void stop() = 0;
+    // A gauge is on the link (connected, whatever it is doing).
+    virtual bool isConnected() const = 0;
 
 signals:
     void intervalRead(int interval);

@@ -2,7 +2,10 @@
 
 #include "app/measurement/gauge/IRunDataManager.h"
 
+#include <QVector>
+
 namespace Common {
+class IEmpty;
 class IInterval;
 class IUnit;
 } // namespace Common
@@ -10,18 +13,27 @@ class IUnit;
 namespace Ryn::Fg {
 
 class IForceAppendable;
+class IRunUnitChange;
 
 // Live samples into the run: dropped unless running; otherwise the unit is
 // set first (so the labels name the latest sample's unit) and the sample
-// stands the stored interval after the last one.
+// stands the stored interval after the last one. One run holds one unit: a
+// sample in another unit than the rows asks for a new run first; while that
+// is asked, samples wait, and once it is refused none is taken until the
+// next start.
 class RunDataManager : public IRunDataManager
 {
 public:
     RunDataManager(const Common::IInterval& interval, Common::IUnit& unit,
-                   IForceAppendable& appendable);
+                   IForceAppendable& appendable, const Common::IEmpty& run,
+                   IRunUnitChange& unitChange);
 
     void onMeasurement(double value, const QString& unit) override;
-    void start() override { m_running = true; }
+    void start() override
+    {
+        m_running = true;
+        m_refused = false;
+    }
     void stop() override { m_running = false; }
     bool isRunning() const { return m_running; }
 
@@ -29,7 +41,12 @@ private:
     const Common::IInterval& m_interval;
     Common::IUnit& m_unit;
     IForceAppendable& m_appendable;
+    const Common::IEmpty& m_run;
+    IRunUnitChange& m_unitChange;
     bool m_running = false;
+    bool m_asking = false;
+    bool m_refused = false;
+    QVector<double> m_waiting;
 };
 
 } // namespace Ryn::Fg

@@ -27,6 +27,9 @@ void ConnectionStateChangeHandler::onConnectionStateChange(
         case Communication::SearchForceGauge:
             m_deps.gauge.setBaudRate(info.connection.serial().baudRate());
             m_deps.deviceType.setType(ConnectedDeviceType::ForceGauge);
+            // The gauge's first state text came before it was known to be
+            // the connected device, and was not shown.
+            m_deps.gauge.requestStateText();
             break;
         default:
             m_deps.deviceType.setType(ConnectedDeviceType::None);

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace Ryn::Fg {
 
 // The force gauge's failure messages.
@@ -11,6 +13,10 @@ public:
     virtual void showStartSendingFailed() = 0;
     virtual void showQueryIntervalFailed() = 0;
     virtual void showStopSendingFailed() = 0;
+    virtual void showNoGaugeConnected() = 0;
+    // The gauge now sends forces in another unit than the run holds: true
+    // when the user lets the run be cleared for one in the gauge's unit.
+    virtual bool askNewRunInUnit(const QString& runUnit, const QString& gaugeUnit) = 0;
 };
 
 } // namespace Ryn::Fg

@@ -62,6 +62,20 @@ void MessageBoxManager::showStopSendingFailed()
     showWarning(tr("Request to stop sending data failed!"));
 }
 
+void MessageBoxManager::showNoGaugeConnected()
+{
+    showWarning(tr("No force gauge is connected!"));
+}
+
+bool MessageBoxManager::askNewRunInUnit(const QString& runUnit, const QString& gaugeUnit)
+{
+    // The units come from the gauge and from files: never markup.
+    const QString text = tr("The force gauge now measures in %1, the data shown is in %2.")
+                             .arg(gaugeUnit.toHtmlEscaped(), runUnit.toHtmlEscaped())
+                         + QStringLiteral("<br>") + tr("Clear the data and record in %1?").arg(gaugeUnit.toHtmlEscaped());
+    return Common::askQuestionBox(m_handler, text, Qt::RichText);
+}
+
 void MessageBoxManager::showSetActiveProfileFailed(const QString& details)
 {
     showWithDetails(tr("Could not mark profile as active!"), details);

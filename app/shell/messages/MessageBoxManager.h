@@ -23,6 +23,8 @@ public:
     void showStartSendingFailed() override;
     void showQueryIntervalFailed() override;
     void showStopSendingFailed() override;
+    void showNoGaugeConnected() override;
+    bool askNewRunInUnit(const QString& runUnit, const QString& gaugeUnit) override;
 
     void showSetActiveProfileFailed(const QString& details) override;
     void showProfileParsingFailed() override;

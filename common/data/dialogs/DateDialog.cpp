@@ -1,5 +1,7 @@
 #include "common/data/dialogs/DateDialog.h"
 
+#include "common/shell/translation/UiLocale.h"
+
 #include "ui_DateDialog.h"
 
 namespace Common::KivoModel {
@@ -9,6 +11,8 @@ DateDialog::DateDialog(QWidget* parent)
     , m_ui(std::make_unique<Ui::DateDialog>())
 {
     m_ui->setupUi(this);
+    // Month and day names in the program's language, not the system's.
+    m_ui->calendarWidget->setLocale(uiLocale());
     connect(m_ui->buttonToday, &QPushButton::clicked, this, &DateDialog::todayClicked);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &DateDialog::cancel);
     connect(m_ui->confirmButton, &QPushButton::clicked, this, &DateDialog::confirm);
@@ -51,8 +55,10 @@ void DateDialog::todayClicked()
 
 void DateDialog::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        m_ui->calendarWidget->setLocale(uiLocale());
+    }
     KivoAbstractDialog::changeEvent(event);
 }
 

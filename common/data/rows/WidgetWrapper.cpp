@@ -4,6 +4,7 @@
 #include "common/data/rows/IItemCreator.h"
 #include "common/data/rows/TextWidgetWrapper.h"
 #include "common/data/rows/TimeWidgetWrapper.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -42,8 +43,13 @@ WidgetWrapper* createEditorWrapper(unsigned editorKind)
         edit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
         return new TimeWidgetWrapper(edit);
     }
-    case DateEditor:
-        return new DateWidgetWrapper(new QDateEdit());
+    case DateEditor: {
+        // Shown in the program's language, not the system's.
+        auto* edit = new QDateEdit();
+        edit->setLocale(uiLocale());
+        edit->setDisplayFormat(uiLocale().dateFormat(QLocale::ShortFormat));
+        return new DateWidgetWrapper(edit);
+    }
     case NoValueEditor:
         return new WidgetWrapper(new QLineEdit());
     default:

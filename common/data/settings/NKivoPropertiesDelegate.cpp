@@ -1,7 +1,9 @@
 #include "common/data/settings/NKivoPropertiesDelegate.h"
 
 #include "common/data/settings/KivoAbstractItem.h"
+#include "common/shell/translation/UiLocale.h"
 
+#include <QDate>
 #include <QStandardItemModel>
 #include <QTime>
 
@@ -60,6 +62,9 @@ QString NKivoPropertiesDelegate::displayText(const QVariant& value, const QLocal
 {
     if (value.userType() == QMetaType::QTime)
         return value.toTime().toString(kTimeFormat);
+    // In the program's language, not the view's (the system's) locale.
+    if (value.userType() == QMetaType::QDate)
+        return uiLocale().toString(value.toDate(), QLocale::ShortFormat);
     return QStyledItemDelegate::displayText(value, locale);
 }
 

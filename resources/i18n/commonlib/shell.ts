@@ -118,4 +118,12 @@ Are you sure you want to proceed?</source>
 Czy na pewno chcesz kontynuować?</translation>
     </message>
 </context>
+<context>
+    <name>Common::UiLocale</name>
+    <message>
+        <source>en_GB</source>
+        <comment>locale name of the catalogue&apos;s language</comment>
+        <translation>pl_PL</translation>
+    </message>
+</context>
 </TS>

@@ -27,6 +27,14 @@ public:
         virtual void readSdCard() = 0;
     };
 
+    // Starting a run on the gauge, once it is clear what the run may hold.
+    class IRunStart
+    {
+    public:
+        virtual ~IRunStart() = default;
+        virtual void startRun() = 0;
+    };
+
     virtual void clearData() = 0;
     virtual void exportData() = 0;
     virtual void importData() = 0;

@@ -1,9 +1,11 @@
 #include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
 
+#include "app/communication/gaugeview/IOForceGaugeControllerInterface.h"
 #include "app/measurement/results/UnitLabels.h"
 #include "app/measurement/gauge/sd/IReader.h"
 #include "app/measurement/gauge/tab/SdDataReceiver.h"
 #include "app/reports/IFgPdfExporter.h"
+#include "app/shell/messages/IForceGaugeMessageBoxes.h"
 #include "common/data/plots/AbstractPlotModel.h"
 #include "common/data/plots/IPlotLabelSetter.h"
 #include "common/shell/HeaderText.h"
@@ -17,21 +19,23 @@ TabForceGaugeImplemetation::TabForceGaugeImplemetation(const Deps& deps,
                                                        Fg::CSV::ILoader& csvLoader,
                                                        IOForceGaugeControllerInterface& gauge,
                                                        Fg::Sd::IReader& sdReader)
-    : m_unsavedChecker([this] { return m_run.runData().isEmpty(); },
+    : m_gauge(gauge)
+    , m_gaugeMessages(deps.gaugeMessages)
+    , m_unsavedChecker([this] { return m_run.runData().isEmpty(); },
                        [this] { return m_savedFlag.isSaved(); }, deps.unsavedResults)
-    , m_runDataManager(m_run.interval(), *this, m_run.runData())
+    , m_runDataManager(m_run.interval(), *this, m_run.runData(), m_run.runData(), *this)
     , m_dispatcher(gauge, m_run.interval(), m_runDataManager, deps.unitDecoder)
     , m_csv(csvExporter, csvLoader, m_run, *this)
     , m_pdfGenerator([this] { return generatePdf(); })
     , m_cleaner(m_run.runData(), m_resetPlotClearable, deps.clearData)
     , m_nothingToExport([this] { return m_run.runData().isEmpty(); })
     , m_showNothingToSave([&box = deps.nothingToSave] { box.showNothingToSave(); })
-    , m_mayReplace([this] { return m_cleaner.clear(); })
+    , m_mayReplace([this] { return mayReplaceRun(); })
     , m_importExport(m_nothingToExport, m_showNothingToSave, m_mayReplace, m_csv, m_csv,
                      m_pdfGenerator)
     , m_sdReader(sdReader)
     , m_controller({m_importExport, m_importExport, m_cleaner, m_run.runContext(), *this,
-                    m_importExport, *this, gauge, *m_run.runData().model(),
+                    m_importExport, *this, *this, gauge, *m_run.runData().model(),
                     m_run.runData().plotModel(), m_statsModel,
                     [this](Common::IPlotFull& plot) { m_plotBroker.setPlot(&plot); }})
     , m_pdfExporter(pdfExporter)
@@ -40,6 +44,7 @@ TabForceGaugeImplemetation::TabForceGaugeImplemetation(const Deps& deps,
     QObject::connect(&data, &Fg::RunData::changed, &m_savedChanges,
                      &Common::SavedChangesUtils::onDataChanged);
     QObject::connect(&data, &Fg::RunData::changed, &m_statsModel, &Fg::StatsModel::refresh);
+    QObject::connect(&data, &Fg::RunData::changed, &data, [this] { onRunChanged(); });
     QObject::connect(&m_importExport, &Common::PdfCsvImportExport::dataSaved, &m_savedChanges,
                      &Common::SavedChangesUtils::onDataSaved);
     QObject::connect(&m_importExport, &Common::PdfCsvImportExport::dataLoaded, &m_savedChanges,
@@ -55,6 +60,49 @@ void TabForceGaugeImplemetation::readSdCard()
     // The receiver lives only while the dialog is open.
     Fg::SdDataReceiver receiver(m_plotBroker, m_cleaner, m_run.runData(), *this);
     m_sdReader.read(receiver);
+}
+
+void TabForceGaugeImplemetation::startRun()
+{
+    if (!m_gauge.isConnected()) {
+        m_gaugeMessages.showNoGaugeConnected();
+        return;
+    }
+    if (m_fromFile && !m_cleaner.clear())
+        return;
+    m_gauge.start();
+}
+
+bool TabForceGaugeImplemetation::startNewRun(const QString& runUnit, const QString& gaugeUnit)
+{
+    if (m_gaugeMessages.askNewRunInUnit(runUnit, gaugeUnit)) {
+        m_resetPlotClearable.clear();
+        return true;
+    }
+    m_gauge.stop();
+    return false;
+}
+
+void TabForceGaugeImplemetation::onRunChanged()
+{
+    // Rows that come while the gauge records are its own; any other rows
+    // (a loaded file, an SD card's samples) make a run from a file.
+    if (m_run.runData().isEmpty())
+        m_fromFile = false;
+    else if (!m_runDataManager.isRunning())
+        m_fromFile = true;
+}
+
+bool TabForceGaugeImplemetation::mayReplaceRun()
+{
+    if (!m_cleaner.clear())
+        return false;
+    // Samples arriving while the file dialog is open would precede the file's rows.
+    if (m_runDataManager.isRunning()) {
+        m_runDataManager.stop();
+        m_gauge.stop();
+    }
+    return true;
 }
 
 void TabForceGaugeImplemetation::update()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/measurement/gauge/GaugeCsvContext.h"
+#include "app/measurement/gauge/IRunUnitChange.h"
 #include "app/measurement/gauge/RunDataAggregated.h"
 #include "app/measurement/gauge/RunDataManager.h"
 #include "app/measurement/gauge/StatsModel.h"
@@ -29,6 +30,7 @@ class INothingtoSaveMessageBox;
 namespace Ryn {
 
 namespace Fg {
+class IMessageBoxes;
 namespace Pdf {
 class IExporter;
 }
@@ -39,21 +41,26 @@ class IReader;
 
 // The force-gauge tab's logic: owns the run and every handler around it, in
 // the order they are built, and wires the gauge's reports, the CSV, PDF and
-// SD-card services and the unsaved-results guard together.
+// SD-card services and the unsaved-results guard together. One run holds
+// one source and one unit: the gauge does not continue rows from a file, and
+// a unit change asks for a new run.
 class TabForceGaugeImplemetation : public ITabForcegaugeController::ISdMenu,
+                                   public ITabForcegaugeController::IRunStart,
                                    public Common::ILabelsUpdater,
                                    public Common::IRetranslatable,
-                                   public Common::IUnit
+                                   public Common::IUnit,
+                                   public Fg::IRunUnitChange
 {
 public:
-    // What the program lends the tab: the gauge's unit bytes as text and the
-    // three shared questions and notices.
+    // What the program lends the tab: the gauge's unit bytes as text, the
+    // three shared questions and notices and the gauge's own messages.
     struct Deps
     {
         Common::Communication::Encoding::IDecoder& unitDecoder;
         Common::INothingtoSaveMessageBox& nothingToSave;
         Common::IClearDataMessageBox& clearData;
         Common::IMessageBoxesUnsavedResults& unsavedResults;
+        Fg::IMessageBoxes& gaugeMessages;
     };
 
     TabForceGaugeImplemetation(const Deps& deps, Fg::Pdf::IExporter& pdfExporter,
@@ -64,6 +71,10 @@ public:
     TabForceGaugeImplemetation& operator=(const TabForceGaugeImplemetation&) = delete;
 
     void readSdCard() override;
+    // Says so when no gauge is connected; rows from a file go only when the
+    // user agrees, else nothing starts.
+    void startRun() override;
+    bool startNewRun(const QString& runUnit, const QString& gaugeUnit) override;
     void update() override;
     void retranslate() override;
     // Relabels only when the text changes: live samples set it every time.
@@ -78,8 +89,15 @@ public:
 
 private:
     bool generatePdf();
+    void onRunChanged();
+    // Before a file replaces the run: the live recording ends.
+    bool mayReplaceRun();
 
     Fg::RunDataAggregated m_run;
+    IOForceGaugeControllerInterface& m_gauge;
+    Fg::IMessageBoxes& m_gaugeMessages;
+    // The rows came from a file (CSV or SD card), not from the gauge live.
+    bool m_fromFile = false;
     Common::PlotBroker m_plotBroker;
     Common::SavedFlag m_savedFlag;
     UnsavedChangesChecker m_unsavedChecker;

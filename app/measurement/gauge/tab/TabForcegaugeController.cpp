@@ -46,7 +46,7 @@ void TabForcegaugeController::contextSetup()
 
 void TabForcegaugeController::start()
 {
-    m_deps.gauge.start();
+    m_deps.runStart.startRun();
 }
 
 void TabForcegaugeController::stop()

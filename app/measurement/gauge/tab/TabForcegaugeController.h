@@ -29,6 +29,7 @@ public:
         Common::IRetranslatable& retranslation;
         Common::IPdfGenerator& pdfGenerator;
         ISdMenu& sdMenu;
+        IRunStart& runStart;
         IOForceGaugeControllerInterface& gauge;
         QAbstractItemModel& tableModel;
         Common::AbstractPlotModel& plotModel;

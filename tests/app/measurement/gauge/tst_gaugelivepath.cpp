@@ -1,10 +1,14 @@
 #include "app/communication/gaugeview/IOForceGaugeControllerInterface.h"
 #include "app/measurement/gauge/RunDataAggregated.h"
+#include "app/measurement/gauge/IRunUnitChange.h"
 #include "app/measurement/gauge/RunDataManager.h"
 #include "app/measurement/gauge/TfInterfaceSignalDispatcher.h"
 #include "common/communication/coders/QtBasedCoder.h"
 
 #include <QtTest>
+
+#include <functional>
+#include <utility>
 
 using namespace Ryn;
 
@@ -16,6 +20,7 @@ class ScriptedGauge : public IOForceGaugeControllerInterface
 public:
     void start() override { calls << "start"; }
     void stop() override { calls << "stop"; }
+    bool isConnected() const override { return true; }
     QStringList calls;
 };
 
@@ -45,6 +50,29 @@ private:
     UnitLog& m_units;
 };
 
+// The user's answer to a new run in another unit; a yes clears the run, as
+// the tab does. Samples may arrive while the question is open.
+class ScriptedUnitChange : public Fg::IRunUnitChange
+{
+public:
+    explicit ScriptedUnitChange(Fg::RunData& data) : m_data(data) {}
+    bool startNewRun(const QString& runUnit, const QString& gaugeUnit) override
+    {
+        asked << runUnit + QStringLiteral(" to ") + gaugeUnit;
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
+        if (answer)
+            m_data.clear();
+        return answer;
+    }
+    QStringList asked;
+    bool answer = true;
+    std::function<void()> whileAsking;
+
+private:
+    Fg::RunData& m_data;
+};
+
 struct Fixture
 {
     Fixture() : run(aggregated.runData(), units) {}
@@ -54,8 +82,17 @@ struct Fixture
     UnitLog units;
     OrderCheckingRun run;
     Common::Communication::Encoding::QtBasedCoder decoder{"UTF-8"};
-    Fg::RunDataManager manager{aggregated.interval(), units, run};
+    ScriptedUnitChange unitChange{aggregated.runData()};
+    Fg::RunDataManager manager{aggregated.interval(), units, run, aggregated.runData(), unitChange};
     TfInterfaceSignalDispatcher dispatcher{gauge, aggregated.interval(), manager, decoder};
+
+    QList<double> forces() const
+    {
+        QList<double> result;
+        for (int row = 0; row < aggregated.runData().rowCount(); ++row)
+            result << aggregated.runData().force(row);
+        return result;
+    }
 
     QList<quint32> times() const
     {
@@ -77,6 +114,8 @@ private slots:
     void storedIntervalIsTheTimeBase();
     void secondRunContinues();
     void unitFollowsEverySample();
+    void anotherUnitAsksForANewRun_data();
+    void anotherUnitAsksForANewRun();
 };
 
 void TestGaugeLivePath::samplesOnlyWhileRunning()
@@ -131,12 +170,48 @@ void TestGaugeLivePath::unitFollowsEverySample()
 {
     Fixture f;
     emit f.gauge.runStarted();
-    emit f.gauge.measurement(1, 1.0, "N");
+    emit f.gauge.measurement(1, 1.0, "lbf");
     emit f.gauge.measurement(1, 2.0, "lbf");
-    emit f.gauge.measurement(1, 3.0, QByteArray("kgf"));
-    QCOMPARE(f.units.log, (QStringList{"N", "lbf", "kgf"}));
+    QCOMPARE(f.units.log, (QStringList{"lbf", "lbf"}));
     // Each row's unit was set before the row went in.
-    QCOMPARE(f.run.unitsBeforeRows, (QList<int>{1, 2, 3}));
+    QCOMPARE(f.run.unitsBeforeRows, (QList<int>{1, 2}));
+}
+
+void TestGaugeLivePath::anotherUnitAsksForANewRun_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QList<double>>("forces");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("questions");
+
+    // Every sample in the gauge's new unit, the one that came during the question too.
+    QTest::newRow("new run") << true << QList<double>{3, 4, 5, 6} << "lbf" << 1;
+    // The run stays; nothing more is taken until the next start, which asks again.
+    QTest::newRow("run kept") << false << QList<double>{1, 2} << "N" << 2;
+}
+
+void TestGaugeLivePath::anotherUnitAsksForANewRun()
+{
+    QFETCH(bool, answer);
+    Fixture f;
+    f.unitChange.answer = answer;
+    f.unitChange.whileAsking = [&f] { emit f.gauge.measurement(1, 4.0, "lbf"); };
+    emit f.gauge.intervalRead(10);
+    emit f.gauge.runStarted();
+    emit f.gauge.measurement(10, 1.0, "N");
+    emit f.gauge.measurement(10, 2.0, "N");
+    emit f.gauge.measurement(10, 3.0, "lbf");
+    QCOMPARE(f.unitChange.asked, QStringList{"N to lbf"});
+    emit f.gauge.measurement(10, 5.0, "lbf");
+    emit f.gauge.runStopped();
+    emit f.gauge.runStarted();
+    emit f.gauge.measurement(10, 6.0, "lbf");
+
+    QTEST(f.forces(), "forces");
+    QTEST(f.units.unit(), "unit");
+    QTEST(int(f.unitChange.asked.size()), "questions");
+    for (int row = 0; row < f.forces().size(); ++row)
+        QCOMPARE(f.aggregated.runData().time(row), quint32(row * 10));
 }
 
 QTEST_GUILESS_MAIN(TestGaugeLivePath)

@@ -1,11 +1,13 @@
 #include "tests/app/shell/context/ProgramRoots.h"
 
+#include "app/measurement/gauge/tab/CTabForcemeter.h"
 #include "app/shell/handlers/GuiTabsEnabler.h"
 #include "app/stand/config/CTabStandConfig.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/shell/close/IClose.h"
 #include "common/shell/notices/ConnectionState.h"
+#include "common/shell/tabs/GuiIconAction.h"
 #include "common/shell/terminal/TabTerminal.h"
 #include "common/shell/translation/IAppRetranlator.h"
 #include "tests/support/PtyPair.h"
@@ -62,6 +64,7 @@ private slots:
     void connectionEventsReachPagesAndButtons_data();
     void connectionEventsReachPagesAndButtons();
     void closeWaitsForTheDisconnection();
+    void gaugePageSpeaksFromTheConnectionOn();
     void csvWarningFollowsTheLanguage();
 };
 
@@ -210,6 +213,32 @@ void TestProgramContext::closeWaitsForTheDisconnection()
     QTest::qWait(50);
     QCOMPARE(roots.notices.size(), 1);
     QVERIFY(roots.notices.first().startsWith(QStringLiteral("Connected to:")));
+}
+
+void TestProgramContext::gaugePageSpeaksFromTheConnectionOn()
+{
+    TestSupport::PtyPair pty;
+    TestSupport::SimulatedForceGauge gauge(pty);
+    ProgramRoots roots;
+    Common::ProgramContextCommon& common = *roots.common;
+    QStatusBar bar;
+    common.statusBarPreparator().prepare(&bar);
+    QLabel* stateText = common.statusBar().label(Common::StatusBarHandler::FreeTextLabel);
+    QAbstractButton* start = roots.program->forceGaugeTab()->iconActions().at(0)->button();
+
+    // Start with no gauge says why nothing happens.
+    start->click();
+    QCOMPARE(roots.boxes, QStringList({"No force gauge is connected!"}));
+
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
+    record.deviceTypeId = kGaugeId;
+    common.searchContext().resultStorage().addItem(record);
+    QVERIFY(common.searchContext().connectTo(record.connection, kGaugeId));
+    QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 0, kWaitMs);
+    // The gauge's state shows from the connection on, before any Start.
+    QTRY_COMPARE(stateText->text(), QStringLiteral("Ready"));
+    QCOMPARE(roots.boxes.size(), 1);
 }
 
 void TestProgramContext::csvWarningFollowsTheLanguage()

@@ -28,6 +28,7 @@ private slots:
     void messages();
     void questions_data();
     void questions();
+    void newRunQuestionShowsTheUnitsAsText();
 };
 
 void TestMessageBoxManager::messages_data()
@@ -74,6 +75,8 @@ void TestMessageBoxManager::messages_data()
            "[1-4] were uploaded to device.\n\nError details:\nCommand failed!";
     QTest::newRow("gauge missing") << Call([](auto& m) { m.showGaugeNotConnected(); })
                                    << "Force gauge not connected to a stand!";
+    QTest::newRow("no gauge connected") << Call([](auto& m) { m.showNoGaugeConnected(); })
+                                        << "No force gauge is connected!";
 }
 
 void TestMessageBoxManager::messages()
@@ -119,6 +122,20 @@ void TestMessageBoxManager::questions()
         QCOMPARE(request.icon, qint32(QMessageBox::Question));
         QCOMPARE(shown(request), QStringLiteral("Profile in the file is of different app than currently chosen.\n"
                                                 "Do you want to load it anyway?"));
+    }
+}
+
+void TestMessageBoxManager::newRunQuestionShowsTheUnitsAsText()
+{
+    for (const bool answer : {true, false}) {
+        RecordingHandler handler;
+        handler.answer = answer;
+        Ryn::MessageBoxManager manager(handler);
+        QCOMPARE(manager.askNewRunInUnit(QStringLiteral("N"), QStringLiteral("<b>lbf</b>")), answer);
+        QCOMPARE(handler.questions, QList<bool>{true});
+        QCOMPARE(shown(handler.requests.first()),
+                 QStringLiteral("The force gauge now measures in <b>lbf</b>, the data shown is in N.\n"
+                                "Clear the data and record in <b>lbf</b>?"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/data/dialogs/DateDialog.h"
 #include "common/data/dialogs/ExtendedLineDialog.h"
 #include "common/data/dialogs/TimeComboBoxDialog.h"
+#include "tests/support/InstalledLanguage.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QCalendarWidget>
@@ -42,6 +43,7 @@ private slots:
     void twentyFourHour();
     void nowFillsTheBoxes();
     void dateRefusesWhatIsNoDate();
+    void calendarSpeaksTheProgramsLanguage();
     void textDialogGivesPlainText();
     void closingAfterAnEarlierConfirmIsNoConfirm_data();
     void closingAfterAnEarlierConfirmIsNoConfirm();
@@ -165,6 +167,19 @@ void TestValueDialogs::dateRefusesWhatIsNoDate()
 
     press(&dialog, "buttonToday");
     QCOMPARE(child<QCalendarWidget>(&dialog, "calendarWidget")->selectedDate(), QDate::currentDate());
+}
+
+void TestValueDialogs::calendarSpeaksTheProgramsLanguage()
+{
+    DateDialog open;
+    QCalendarWidget* calendar = child<QCalendarWidget>(&open, "calendarWidget");
+    QCOMPARE(calendar->locale().language(), QLocale::English);
+    InstalledLanguage polish(QStringLiteral("pl"));
+    QVERIFY(polish.loaded());
+    // An open dialog follows the switch; a new one starts in it.
+    QTRY_COMPARE(calendar->locale().language(), QLocale::Polish);
+    DateDialog opened;
+    QCOMPARE(child<QCalendarWidget>(&opened, "calendarWidget")->locale().language(), QLocale::Polish);
 }
 
 void TestValueDialogs::textDialogGivesPlainText()

@@ -5,6 +5,7 @@
 #include "common/data/rows/ItemGrid.h"
 #include "common/data/rows/SettingWidget.h"
 #include "common/data/rows/WidgetWrapper.h"
+#include "tests/support/InstalledLanguage.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Common::Widgets;
 
@@ -54,6 +57,7 @@ private slots:
     void editInDialog();
     void replacedDialogIsDeleted();
     void itemBounds();
+    void dateEditorSpeaksTheProgramsLanguage();
 };
 
 void TestSettingRows::rowsByKind_data()
@@ -195,4 +199,16 @@ void TestSettingRows::itemBounds()
 }
 
 QTEST_MAIN(TestSettingRows)
+void TestSettingRows::dateEditorSpeaksTheProgramsLanguage()
+{
+    InstalledLanguage polish(QStringLiteral("pl"));
+    QVERIFY(polish.loaded());
+    std::unique_ptr<Common::Widgets::WidgetWrapper> wrapper(
+        Common::Widgets::createEditorWrapper(Common::Widgets::DateEditor));
+    auto* editor = qobject_cast<QDateEdit*>(wrapper->widget());
+    QVERIFY(editor);
+    wrapper->setValue(QDate(2026, 12, 13));
+    QCOMPARE(editor->text(), QStringLiteral("13.12.2026"));
+}
+
 #include "tst_settingrows.moc"

@@ -6,6 +6,7 @@
 #include "common/data/settings/KivoTitleItem.h"
 #include "common/data/settings/NKivoModelView.h"
 #include "common/data/settings/NKivoPropertiesDelegate.h"
+#include "tests/support/InstalledLanguage.h"
 #include "tests/support/TimeFactor.h"
 
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QTime>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Common::KivoModel;
 
@@ -56,6 +59,8 @@ private slots:
     void retranslateReportsChangedTitles();
     void sizeHints();
     void delegateShowsTimesAsDurations();
+    void delegateShowsDatesInTheProgramsLanguage_data();
+    void delegateShowsDatesInTheProgramsLanguage();
     void modelAndDelegateHaveAnOwner();
 };
 
@@ -262,6 +267,29 @@ void TestKivoModelWrapper::delegateShowsTimesAsDurations()
     QCOMPARE(delegate.displayText(QTime(1, 5, 3), QLocale::c()), QStringLiteral("1h 5min 3sec"));
     QCOMPARE(delegate.displayText(QTime(0, 0, 0), QLocale::c()), QStringLiteral("0h 0min 0sec"));
     QCOMPARE(delegate.displayText(QStringLiteral("text"), QLocale::c()), QStringLiteral("text"));
+}
+
+void TestKivoModelWrapper::delegateShowsDatesInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: no catalogue installed
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no catalogue") << "" << "13/12/2026";
+    QTest::newRow("English") << "en" << "13/12/2026";
+    QTest::newRow("Polish") << "pl" << "13.12.2026";
+}
+
+void TestKivoModelWrapper::delegateShowsDatesInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    std::unique_ptr<InstalledLanguage> installed;
+    if (!language.isEmpty()) {
+        installed = std::make_unique<InstalledLanguage>(language);
+        QVERIFY(installed->loaded());
+    }
+    NKivoPropertiesDelegate delegate;
+    // The view hands in the system's locale ("13 Dec 2026" in C).
+    QCOMPARE(delegate.displayText(QDate(2026, 12, 13), QLocale::c()), expected);
 }
 
 void TestKivoModelWrapper::modelAndDelegateHaveAnOwner()

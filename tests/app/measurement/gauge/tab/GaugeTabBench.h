@@ -9,6 +9,7 @@
 #include "app/measurement/gauge/sd/SdFileData.h"
 #include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
 #include "app/reports/FgPdfExporter.h"
+#include "app/shell/messages/MessageBoxManager.h"
 #include "app/measurement/texts/TabForcemeterTrProvider.h"
 #include "common/communication/coders/QtBasedCoder.h"
 #include "common/data/csv/CsvControllerDeps.h"
@@ -39,7 +40,8 @@ struct ScriptedSdReader : Ryn::Fg::Sd::IReader
 struct GaugeTabBench
 {
     explicit GaugeTabBench(Ryn::IOForceGaugeControllerInterface& gauge)
-        : implementation({decoder, messages, messages, messages}, pdfExporter, csvExporter,
+        : implementation({decoder, messages, messages, messages, gaugeMessages}, pdfExporter,
+                         csvExporter,
                          csvLoader, gauge, sdReader)
     {
         csv.csvSettings().setColumnSeparator({false, QStringLiteral(";")});
@@ -70,6 +72,7 @@ struct GaugeTabBench
 
     RecordingMessageBoxHandler boxes;
     Common::MessageBoxesAggregated messages{boxes};
+    Ryn::MessageBoxManager gaugeMessages{boxes};
     Common::CsvControllerDeps csv{boxes};
     Common::Communication::Encoding::QtBasedCoder decoder{"UTF-8"};
     TabForcemeterTrProvider texts{nullptr};

@@ -111,6 +111,8 @@ private slots:
     void runsOverThePtyLink();
     void disconnectionKeepsEverySample();
     void bundleOpensTheSdCardFromTheMenu();
+    void startOnALoadedRun_data();
+    void startOnALoadedRun();
 
 private:
     QTemporaryDir m_dir;
@@ -146,12 +148,24 @@ void TestGaugeTabEndToEnd::runsOverThePtyLink()
     QTest::qWait(5 * kSamplePeriodMs);
     QCOMPARE(f.tab.data().rowCount(), firstRun);
 
-    // The gauge now announces lbf; a second Start continues the table.
-    f.gauge.setUnit("lbf");
+    // A second Start in the same unit continues the table.
     QVERIFY(f.recordRun(firstRun + 3));
-    QCOMPARE(f.tab.header(1), QStringLiteral("Force [lbf]"));
     QCOMPARE(f.tab.data().time(firstRun), quint32(firstRun * 25));
     QCOMPARE(f.tab.data().rowCount(), f.samplesWhileRunning);
+    QVERIFY(f.tab.boxes.requests.isEmpty());
+
+    // The gauge now announces lbf: the N rows are not continued in lbf; the
+    // user lets them go for a run in lbf.
+    f.gauge.setUnit("lbf");
+    f.samplesWhileRunning = 0;
+    f.tab.boxes.answer = true;
+    QVERIFY(f.recordRun(3));
+    QCOMPARE(f.tab.boxes.requests.size(), 1);
+    QCOMPARE(f.tab.header(1), QStringLiteral("Force [lbf]"));
+    QCOMPARE(f.tab.data().rowCount(), f.samplesWhileRunning);
+    for (int row = 0; row < f.tab.data().rowCount(); ++row)
+        QCOMPARE(f.tab.data().time(row), quint32(row * 25));
+    f.tab.boxes.requests.clear();
 
     // The recorded run loads back equal in every separator and decimal mode.
     int modes = 0;
@@ -218,7 +232,8 @@ void TestGaugeTabEndToEnd::bundleOpensTheSdCardFromTheMenu()
     Fg::FgControllerSdInterface sd(f.controller);
     Common::FileUtilFactory files(f.tab.messages);
     Fg::TabForceGaugeBundle bundle({f.tab.csv,
-                                    {f.tab.decoder, f.tab.messages, f.tab.messages, f.tab.messages},
+                                    {f.tab.decoder, f.tab.messages, f.tab.messages, f.tab.messages,
+                                     f.tab.gaugeMessages},
                                     f.gaugeInterface,
                                     files,
                                     sd});
@@ -244,6 +259,57 @@ void TestGaugeTabEndToEnd::bundleOpensTheSdCardFromTheMenu()
     QVERIFY(shown);
     QVERIFY(f.wire().contains("SV?"));
     QVERIFY(bundle.implementation().run().runData().isEmpty());
+}
+
+void TestGaugeTabEndToEnd::startOnALoadedRun_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("the user clears the file's rows") << true;
+    QTest::newRow("the user keeps them") << false;
+}
+
+// A run holds one source and one unit: Start on rows loaded from a file
+// records only after the user lets them go, and then only the gauge's rows.
+void TestGaugeTabEndToEnd::startOnALoadedRun()
+{
+    QFETCH(bool, answer);
+    Fixture f;
+    f.tab.page();
+    QVERIFY(f.connectLink());
+    f.gauge.clearReceived();
+    const QString file = m_dir.filePath("loaded.csv");
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("#Time [ms];Force [lbf];\n0;7.5;\n100;8.5;\n200;9.5;\n");
+    csv.close();
+    {
+        FileDialogAnswerer answerer(file);
+        f.action(5)->button()->click();
+    }
+    QCOMPARE(f.tab.data().rowCount(), 3);
+    QVERIFY(f.tab.boxes.requests.isEmpty());
+    f.tab.boxes.answer = answer;
+
+    if (answer) {
+        QVERIFY(f.recordRun(3));
+        QCOMPARE(f.tab.data().rowCount(), f.samplesWhileRunning);
+        const QList<double> gaugeForces{1.5, -2.25, 3, 12.125};
+        for (int row = 0; row < f.tab.data().rowCount(); ++row) {
+            QVERIFY(gaugeForces.contains(f.tab.data().force(row)));
+            QCOMPARE(f.tab.data().time(row), quint32(row * 25));
+        }
+        QCOMPARE(f.tab.header(1), QStringLiteral("Force [N]"));
+    } else {
+        f.action(0)->button()->click();
+        QTest::qWait(100);
+        QVERIFY(!f.wire().contains("Se1"));
+        QCOMPARE(f.tab.data().rowCount(), 3);
+        QCOMPARE(f.tab.data().force(2), 9.5);
+        QCOMPARE(f.tab.header(1), QStringLiteral("Force [lbf]"));
+    }
+    QCOMPARE(f.tab.boxes.requests.size(), 1);
+    QCOMPARE(RecordingMessageBoxHandler::shownText(f.tab.boxes.requests.first()),
+             QStringLiteral("Are you sure you want to clear all the data?"));
 }
 
 QTEST_MAIN(TestGaugeTabEndToEnd)

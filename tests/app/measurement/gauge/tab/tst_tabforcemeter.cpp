@@ -22,7 +22,9 @@ class ScriptedGauge : public Ryn::IOForceGaugeControllerInterface
 public:
     void start() override { calls << "start"; }
     void stop() override { calls << "stop"; }
+    bool isConnected() const override { return connected; }
     QStringList calls;
+    bool connected = true;
 };
 
 void record(ScriptedGauge& gauge, const QList<double>& forces, const QByteArray& unit = "N")
@@ -61,6 +63,8 @@ private slots:
     void saveAndTheUnsavedQuestion();
     void loadMarksSavedAndTakesTheUnit();
     void sdCardFromTheMenuOnly();
+    void startKeepsOneSourcePerRun_data();
+    void startKeepsOneSourcePerRun();
     void polish();
 
 private:
@@ -374,6 +378,59 @@ void TestTabForcemeter::sdCardFromTheMenuOnly()
     read->trigger();
     QCOMPARE(tab.data().rowCount(), 3);
     QCOMPARE(tab.boxes.requests.size(), 1);
+}
+
+void TestTabForcemeter::startKeepsOneSourcePerRun_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("rowsFrom");  // "", "gauge", "csv", "sd"
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("rowsAfter");
+
+    const QString clear = QStringLiteral("Are you sure you want to clear all the data?");
+    QTest::newRow("no gauge") << false << "" << true << "No force gauge is connected!" << false << 0;
+    QTest::newRow("no gauge, rows kept") << false << "csv" << true << "No force gauge is connected!"
+                                         << false << 2;
+    QTest::newRow("empty run") << true << "" << true << "" << true << 0;
+    QTest::newRow("the gauge's run continues") << true << "gauge" << true << "" << true << 2;
+    QTest::newRow("loaded file, cleared") << true << "csv" << true << clear << true << 0;
+    QTest::newRow("loaded file, kept") << true << "csv" << false << clear << false << 2;
+    QTest::newRow("SD card file, cleared") << true << "sd" << true << clear << true << 0;
+    QTest::newRow("SD card file, kept") << true << "sd" << false << clear << false << 2;
+}
+
+void TestTabForcemeter::startKeepsOneSourcePerRun()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, rowsFrom);
+    QFETCH(bool, answer);
+    QFETCH(QString, box);
+    QFETCH(bool, started);
+
+    ScriptedGauge gauge;
+    gauge.connected = connected;
+    GaugeTabBench tab(gauge);
+    tab.page();
+    if (rowsFrom == "gauge") {
+        record(gauge, {1, 2});
+    } else if (rowsFrom == "csv") {
+        const QString file = m_dir.filePath("two.csv");
+        QVERIFY(writeBytes(file, "#Time [ms];Force [lbf];\n0;1;\n250;2;\n"));
+        FileDialogAnswerer answerer(file);
+        tab.page().iconActions().at(5)->button()->click();
+    } else if (rowsFrom == "sd") {
+        tab.sdReader.file.samples = {{0, 1.0}, {100, 2.0}};
+        tab.page().readSdCardAction()->trigger();
+    }
+    tab.boxes.requests.clear();
+    tab.boxes.answer = answer;
+
+    tab.page().iconActions().at(0)->button()->click();
+    QCOMPARE(boxTexts(tab.boxes), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(gauge.calls, started ? QStringList{"start"} : QStringList());
+    QTEST(tab.data().rowCount(), "rowsAfter");
 }
 
 void TestTabForcemeter::polish()

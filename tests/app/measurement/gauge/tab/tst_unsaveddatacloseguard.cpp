@@ -13,6 +13,7 @@ class ScriptedGauge : public Ryn::IOForceGaugeControllerInterface
 public:
     void start() override {}
     void stop() override {}
+    bool isConnected() const override { return true; }
 };
 
 // A tab with data in some state, its question recorded under its name.
