@@ -11,6 +11,7 @@
 #include "common/data/importexport/ILogDataGetter.h"
 #include "common/data/importexport/LogLineIterator.h"
 #include "common/shell/terminal/LogTableRecord.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -73,6 +74,8 @@ void LogModelHandler::setTableView(QTableView* view)
     m_view->setModel(m_formatMode ? &m_formattedModel : &m_rawModel);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->horizontalHeader()->setStretchLastSection(true);
+    // Dates read in the program's language, not the system's.
+    m_view->setLocale(uiLocale());
     QHeaderView* rows = m_view->verticalHeader();
     rows->setMinimumSectionSize(10);
     rows->setMaximumSectionSize(100);
@@ -117,6 +120,8 @@ void LogModelHandler::clearLogs()
 
 void LogModelHandler::retranslate()
 {
+    if (m_view)
+        m_view->setLocale(uiLocale());
     for (int column = 0; column < CustomTableLogModel::kColumnCount; ++column) {
         const QString text = m_trProvider.translate(column);
         m_rawModel.setHeaderData(column, Qt::Horizontal, text, Qt::DisplayRole);

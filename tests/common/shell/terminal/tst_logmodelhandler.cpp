@@ -11,10 +11,12 @@
 #include "common/shell/terminal/LogModelHandler.h"
 #include "common/shell/terminal/LogTableRecord.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/support/InstalledLanguage.h"
 
 #include <QBrush>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyledItemDelegate>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -79,6 +81,7 @@ private slots:
     void formattedRows_data();
     void formattedRows();
     void cellsAsShown();
+    void datesReadInTheProgramsLanguage();
     void eachModelKeepsTheNewest();
     void viewFollowsOnlyAtTheBottom();
     void formatModeSwitchesModels();
@@ -196,6 +199,27 @@ void TestLogModelHandler::cellsAsShown()
     QCOMPARE(model.data(model.index(1, 2), Qt::BackgroundRole).value<QBrush>().color(), QColor(208, 208, 208));
     QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Message"));
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("IN/OUT"));
+}
+
+void TestLogModelHandler::datesReadInTheProgramsLanguage()
+{
+    fetch({{true, "COM1", "1\r\n"}});
+    const QModelIndex date = m_view->model()->index(0, 2);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(m_view->itemDelegate());
+    QVERIFY(delegate);
+    const auto shown = [&] { return delegate->displayText(date.data(), m_view->locale()); };
+    // The C locale of the system would read "12 Dec 2026".
+    QCOMPARE(shown(), QStringLiteral("12/12/2026"));
+    {
+        InstalledLanguage polish(QStringLiteral("pl"));
+        QVERIFY(polish.loaded());
+        m_handler->retranslate();
+        QCOMPARE(shown(), QStringLiteral("12.12.2026"));
+    }
+    m_handler->retranslate();
+    QCOMPARE(shown(), QStringLiteral("12/12/2026"));
+    // The model and the files exported from it keep the date itself.
+    QCOMPARE(date.data().toDate(), QDate(2026, 12, 12));
 }
 
 void TestLogModelHandler::eachModelKeepsTheNewest()
