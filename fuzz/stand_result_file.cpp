@@ -3,7 +3,8 @@
 // picks the decimal mode (bit 0); the rest is the file, lines split at "\n"
 // and cells at ";". What is appended never goes back in time or distance,
 // never has a negative time and only finite numbers; a time cell read back
-// writes and reads again to the same time.
+// writes and reads again to the same time; a refusal's text carries no markup
+// from the file.
 #include "fuzz/FuzzSupport.h"
 
 #include "app/measurement/results/TimeFormat.h"
@@ -56,7 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& line : lines) {
         const QStringList cells = line.isEmpty() ? QStringList() : line.split(QLatin1Char(';'));
         if (!handler.handleLine(cells)) {
-            FUZZ_CHECK(!handler.errorText().isEmpty());
+            // Rich text: the only markup is the program's own line break;
+            // whatever the file put in it is escaped.
+            QString reason = handler.errorText();
+            FUZZ_CHECK(!reason.isEmpty());
+            FUZZ_CHECK(!reason.remove(QStringLiteral("<br>")).contains(QLatin1Char('<')));
             break;
         }
     }

@@ -194,6 +194,7 @@ void HLStandController::forceStop()
     setState(ForceStopping);
     Builders::prepareStop(m_requests[Stop]);
     queue(Stop);
+    emit forceStopRequested();
 }
 
 void HLStandController::reset(App app, int profile)

@@ -143,6 +143,9 @@ signals:
     void unitSystemChanged(UnitSystem us);
     void connected();
     void disconnected();
+    // A force stop was asked for (the tab's or the menu's): what the user was
+    // about to send is void.
+    void forceStopRequested();
 
 public slots:
     void onConfiguratorFinished(Ryn::Communication::Configurator::Operation op, bool success,

@@ -25,9 +25,10 @@ bool LineHandler::handleLine(const QStringList& cells)
     using Errors = MorvaneDataErrorDescriptor;
     if (cells.isEmpty())
         return true;
-    const int count = Ryn::CSV::ResultRowChecks::cellCount(cells);
-    if (count < kFields)
-        return refuse(Errors::invalidFieldsCount(kFields, count));
+    // Cells count as the line holds them, the empty one after its last
+    // separator included: a row that lost its last value has that value empty.
+    if (cells.size() < kFields)
+        return refuse(Errors::invalidFieldsCount(kFields, cells.size()));
     QString timeError;
     const auto time = Ryn::CSV::ResultRowChecks::time(cells.at(0), m_timeFormat, m_previousTime, timeError);
     if (!time)

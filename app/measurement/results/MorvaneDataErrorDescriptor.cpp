@@ -7,28 +7,28 @@ QString MorvaneDataErrorDescriptor::invalidFieldsCount(int expected, int actual)
 
 QString MorvaneDataErrorDescriptor::timeParseError(const QString& cell)
 {
-    return tr("Could not parse time: %1").arg(cell);
+    return tr("Could not parse time: %1").arg(cell.toHtmlEscaped());
 }
 
 QString MorvaneDataErrorDescriptor::forceParseError(const QString& cell)
 {
-    return tr("Could not parse force: %1").arg(cell);
+    return tr("Could not parse force: %1").arg(cell.toHtmlEscaped());
 }
 
 QString MorvaneDataErrorDescriptor::positionParseError(const QString& cell)
 {
-    return tr("Could not parse position: %1").arg(cell);
+    return tr("Could not parse position: %1").arg(cell.toHtmlEscaped());
 }
 
 QString MorvaneDataErrorDescriptor::distanceParseError(const QString& cell)
 {
-    return tr("Could not parse distance: %1").arg(cell);
+    return tr("Could not parse distance: %1").arg(cell.toHtmlEscaped());
 }
 
 QString MorvaneDataErrorDescriptor::timeOrderError(const QString& previous, const QString& current)
 {
     return tr("Time has value which is smaller than previous record:<br>previous = %1,<br>current = %2")
-        .arg(previous, current);
+        .arg(previous.toHtmlEscaped(), current.toHtmlEscaped());
 }
 
 QString MorvaneDataErrorDescriptor::distanceOrderError(double previous, double current)
@@ -40,7 +40,7 @@ QString MorvaneDataErrorDescriptor::distanceOrderError(double previous, double c
 
 QString MorvaneDataErrorDescriptor::unsupportedUnits(const QString& units)
 {
-    return tr("Unsupported units in the file header: %1").arg(units);
+    return tr("Unsupported units in the file header: %1").arg(units.toHtmlEscaped());
 }
 
 #include "moc_MorvaneDataErrorDescriptor.cpp"

@@ -3,7 +3,9 @@
 #include <QObject>
 
 // The translation context of the messages that refuse a data line of a
-// result file; each builder returns the translated, filled-in text.
+// result file; each builder returns the translated, filled-in text. The texts
+// are rich text: their "<br>" is markup, and what came from the file (cells,
+// units) is escaped here, so the message box shows it as written.
 class MorvaneDataErrorDescriptor : public QObject
 {
     Q_OBJECT

@@ -5,11 +5,6 @@
 
 namespace Ryn::CSV {
 
-int ResultRowChecks::cellCount(const QStringList& cells)
-{
-    return cells.size() > 1 && cells.last().isEmpty() ? cells.size() - 1 : cells.size();
-}
-
 std::optional<qint32> ResultRowChecks::time(const QString& cell, const QString& format,
                                             qint32 previous, QString& error)
 {

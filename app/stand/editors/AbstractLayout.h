@@ -55,6 +55,8 @@ public:
     // The label the form shows for the row.
     QString rowLabelText(int row) const;
     const AppLayoutsTrProvider& textProvider() const { return m_textProvider; }
+    // Whether a signal's sender is this field's widget.
+    static bool isWidget(const QObject* sender, const QWidget* widget) { return sender == widget; }
 
 signals:
     void info(int type, QVariant signal);

@@ -53,6 +53,13 @@ int moveRowCount(StopCondition condition)
     return condition == StopCondition::SampleBreak ? 3 : 4;
 }
 
+quint32 kindOfAction(Action action)
+{
+    return action == Action::Hold         ? AdvancedStepLayout::Hold
+           : action == Action::ConstForce ? AdvancedStepLayout::ConstForce
+                                          : AdvancedStepLayout::Move;
+}
+
 } // namespace
 
 const QList<quint32>& AdvancedStepLayout::kindList()
@@ -231,11 +238,50 @@ bool AdvancedStepLayout::readRows(AdvancedStep& step) const
     }
 }
 
+bool AdvancedStepLayout::fieldToStep(const QObject* changed)
+{
+    if (!changed || kindOfAction(m_step.action()) != m_kind)
+        return false;
+    auto isRow = [this, changed](int row) { return row < rowCount() && changed == fieldWidget(row); };
+    auto number = [this, &isRow](int row, double kept) {
+        return isRow(row) ? field(row)->getValue().toDouble() : kept;
+    };
+    const UnitSystem unitSystem = m_step.unitSystem();
+    switch (m_kind) {
+    case Hold:
+        if (!isRow(kTimeRow))
+            return false;
+        m_step = AdvancedStep::makeHold(unitSystem, number(kTimeRow, m_step.holdTime()));
+        return true;
+    case ConstForce:
+        if (!isRow(kTimeRow) && !isRow(kForceRow) && !isRow(kToleranceRow))
+            return false;
+        m_step = AdvancedStep::makeConstForce(unitSystem, number(kTimeRow, m_step.constForceTime()),
+                                              number(kForceRow, m_step.force()),
+                                              number(kToleranceRow, m_step.tolerance()));
+        return true;
+    case Move: {
+        const bool valueRow = m_condition != StopCondition::SampleBreak && isRow(kValueRow);
+        if (!isRow(kSpeedRow) && !isRow(kDirectionRow) && !valueRow)
+            return false;
+        const Direction direction =
+            isRow(kDirectionRow) ? parseDirectionCode(field(kDirectionRow)->getValue().toString())
+                                 : actionDirection(m_step.action());
+        m_step = AdvancedStep::makeMove(unitSystem, direction, number(kSpeedRow, m_step.speed()),
+                                        m_step.stopCondition(),
+                                        valueRow ? number(kValueRow, 0.0) : m_step.conditionValue());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void AdvancedStepLayout::inputChanged()
 {
     if (m_loading)
         return;
-    if (readRows(m_step))
+    if (fieldToStep(sender()) || readRows(m_step))
         emit dataChanged();
 }
 
@@ -243,10 +289,35 @@ void AdvancedStepLayout::setStep(const AdvancedStep& step)
 {
     const AdvancedStep before = m_step;
     m_step = step;
+    m_origins.reset(m_step.convertibleFields(), m_step.unitSystem());
+    showStep();
+    if (m_step != before)
+        emit dataChanged();
+}
+
+void AdvancedStepLayout::convertUnitSystem(UnitSystem unitSystem)
+{
+    if (unitSystem == m_step.unitSystem())
+        return;
+    const AdvancedStep before = m_step;
+    m_origins.convert(m_step.convertibleFields(), m_step.unitSystem(), unitSystem, m_limits);
+    m_step.setUnitSystem(unitSystem);
+    showStep();
+    if (m_step != before)
+        emit dataChanged();
+}
+
+void AdvancedStepLayout::adoptShownValues()
+{
+    readRows(m_step);
+    m_origins.reset(m_step.convertibleFields(), m_step.unitSystem());
+}
+
+void AdvancedStepLayout::showStep()
+{
+    const AdvancedStep& step = m_step;
     m_loading = true;
-    const quint32 kind = step.action() == Action::Hold         ? Hold
-                         : step.action() == Action::ConstForce ? ConstForce
-                                                               : Move;
+    const quint32 kind = kindOfAction(step.action());
     setKind(kind);
     setFieldsUnitSystem(step.unitSystem());
     m_kindField->setCurrentIndex(kindList().indexOf(kind));
@@ -269,9 +340,6 @@ void AdvancedStepLayout::setStep(const AdvancedStep& step)
         break;
     }
     m_loading = false;
-    readRows(m_step);
-    if (m_step != before)
-        emit dataChanged();
 }
 
 } // namespace Ryn::Stand

@@ -29,7 +29,8 @@ AppLayoutCommon::AppLayoutCommon(const StandInfo& limits, QWidget* parent)
 void AppLayoutCommon::inputChanged()
 {
     if (sender() != static_cast<QObject*>(static_cast<QComboBox*>(m_units))) {
-        formToModel();
+        if (!m_loading)
+            fieldsToModel(sender());
         // A unit switch rewrites the fields; it is announced as a switch alone.
         if (!m_switchingUnits)
             emit dataChanged();
@@ -49,19 +50,33 @@ void AppLayoutCommon::inputChanged()
     modelToForm();
     m_loading = wasLoading;
     m_switchingUnits = wasSwitching;
-    if (!m_loading)
-        formToModel();
     emit unitSystemChanged(unitSystem);
+}
+
+void AppLayoutCommon::convertModelUnits(UnitSystem unitSystem)
+{
+    AppModelCommon& model = ownModel();
+    if (unitSystem == model.unitSystem())
+        return;
+    m_origins.convert(model.unitFields(), model.unitSystem(), unitSystem, m_limits);
+    model.setUnitSystem(unitSystem);
 }
 
 void AppLayoutCommon::loadModel()
 {
+    AppModelCommon& model = ownModel();
+    m_origins.reset(model.unitFields(), model.unitSystem());
     const bool wasLoading = m_loading;
     m_loading = true;
     modelToForm();
     m_loading = wasLoading;
-    if (!m_loading)
-        formToModel();
+}
+
+void AppLayoutCommon::adoptShownValues()
+{
+    fieldsToModel(nullptr);
+    AppModelCommon& model = ownModel();
+    m_origins.reset(model.unitFields(), model.unitSystem());
 }
 
 void AppLayoutCommon::commonToForm(const AppModelCommon& model)
@@ -71,10 +86,28 @@ void AppLayoutCommon::commonToForm(const AppModelCommon& model)
     m_refPos->setValue(model.referencePosition());
 }
 
-void AppLayoutCommon::formToCommon(AppModelCommon& model) const
+void AppLayoutCommon::commonFieldsToModel(const QObject* only, AppModelCommon& model) const
 {
-    model.setId(m_id->getValue().toString());
-    model.setReferencePosition(m_refPos->getValue().toDouble());
+    if (takes(only, m_id))
+        model.setId(m_id->getValue().toString());
+    if (takes(only, m_refPos))
+        model.setReferencePosition(number(m_refPos));
+}
+
+double AppLayoutCommon::number(const GetSetInterface* field)
+{
+    return field->getValue().toDouble();
+}
+
+bool AppLayoutCommon::yesNo(const GetSetInterface* field)
+{
+    bool ok = false;
+    return Communication::Stand::parseYesNoCode(field->getValue().toString(), &ok);
+}
+
+Direction AppLayoutCommon::direction(const GetSetInterface* field)
+{
+    return Communication::Stand::parseDirectionCode(field->getValue().toString());
 }
 
 } // namespace Ryn::Stand

@@ -43,6 +43,7 @@ CycleLayout::CycleLayout(const StandInfo& limits, QWidget* parent)
     addSpinBoxRow({texts, Key::Time}, m_time, timeUnits);
     addSpinBoxRow({texts, Key::Cycles}, m_cycles, {});
     loadModel();
+    adoptShownValues();
 }
 
 void CycleLayout::setModel(const CycleApp& model)
@@ -51,34 +52,34 @@ void CycleLayout::setModel(const CycleApp& model)
     loadModel();
 }
 
-void CycleLayout::formToModel()
+void CycleLayout::fieldsToModel(const QObject* only)
 {
-    if (isLoading())
-        return;
-    const Direction direction = parseDirectionCode(m_direction->getValue().toString());
-    bool ok = false;
-    const bool autoReturn = parseYesNoCode(m_autoReturn->getValue().toString(), &ok);
-    const bool breakStop = parseYesNoCode(m_breakStop->getValue().toString(), &ok);
-    const CycleAppMode mode = cycleModeFromText(m_mode->getValue().toString());
-    m_model.setSpeedUp(m_speedUp->getValue().toDouble());
-    m_model.setSpeedDown(m_speedDown->getValue().toDouble());
-    m_model.setDistance(m_distance->getValue().toDouble());
-    m_model.setLoadStop(m_loadStop->getValue().toDouble());
-    m_model.setDirection(direction);
-    m_model.setAutoReturn(autoReturn);
-    m_model.setBreakStop(breakStop);
-    m_model.setMode(mode);
+    if (takes(only, m_speedUp))
+        m_model.setSpeedUp(number(m_speedUp));
+    if (takes(only, m_speedDown))
+        m_model.setSpeedDown(number(m_speedDown));
+    if (takes(only, m_distance))
+        m_model.setDistance(number(m_distance));
+    if (takes(only, m_loadStop))
+        m_model.setLoadStop(number(m_loadStop));
+    if (takes(only, m_direction))
+        m_model.setDirection(direction(m_direction));
+    if (takes(only, m_autoReturn))
+        m_model.setAutoReturn(yesNo(m_autoReturn));
+    if (takes(only, m_breakStop))
+        m_model.setBreakStop(yesNo(m_breakStop));
+    if (takes(only, m_mode))
+        m_model.setMode(cycleModeFromText(m_mode->getValue().toString()));
     // Each hold-time row edits the value its label names.
-    m_model.setHoldTimeReference(m_holdTimeReference->getValue().toUInt());
-    m_model.setHoldTimeEnd(m_holdTimeEnd->getValue().toUInt());
-    m_model.setTime(m_time->getValue().toUInt());
-    m_model.setCycleCount(m_cycles->getValue().toUInt());
-    formToCommon(m_model);
-}
-
-void CycleLayout::convertModelUnits(UnitSystem unitSystem)
-{
-    m_model.convertUnitSystem(unitSystem, limits());
+    if (takes(only, m_holdTimeReference))
+        m_model.setHoldTimeReference(m_holdTimeReference->getValue().toUInt());
+    if (takes(only, m_holdTimeEnd))
+        m_model.setHoldTimeEnd(m_holdTimeEnd->getValue().toUInt());
+    if (takes(only, m_time))
+        m_model.setTime(m_time->getValue().toUInt());
+    if (takes(only, m_cycles))
+        m_model.setCycleCount(m_cycles->getValue().toUInt());
+    commonFieldsToModel(only, m_model);
 }
 
 void CycleLayout::modelToForm()

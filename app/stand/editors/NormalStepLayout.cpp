@@ -13,6 +13,7 @@ using namespace Communication::Stand;
 
 NormalStepLayout::NormalStepLayout(const StandInfo& limits, QWidget* parent)
     : AbstractLayout(parent)
+    , m_limits(limits)
 {
     const FieldFactory factory(limits, textProvider(), this);
     m_speed = factory.speedField();
@@ -46,8 +47,24 @@ void NormalStepLayout::inputChanged()
 {
     if (m_loading)
         return;
+    const Direction direction = parseDirectionCode(m_direction->getValue().toString());
+    if (direction == Direction::Unknown)
+        return;
     const NormalStep before = m_step;
-    if (readFields(m_step) && m_step != before)
+    const QObject* field = sender();
+    if (isWidget(field, m_speed))
+        m_step.setSpeed(m_speed->getValue().toDouble());
+    else if (isWidget(field, m_distance))
+        m_step.setDistance(m_distance->getValue().toDouble());
+    else if (isWidget(field, m_loadStop))
+        m_step.setLoadStop(m_loadStop->getValue().toDouble());
+    else if (isWidget(field, m_holdTime))
+        m_step.setHoldTime(m_holdTime->getValue().toInt());
+    else if (isWidget(field, m_direction))
+        m_step.setDirection(direction);
+    else
+        readFields(m_step);
+    if (m_step != before)
         emit dataChanged();
 }
 
@@ -55,17 +72,40 @@ void NormalStepLayout::setStep(const NormalStep& step)
 {
     const NormalStep before = m_step;
     m_step = step;
-    m_loading = true;
-    setFieldsUnitSystem(step.unitSystem());
-    m_speed->setValue(step.speed());
-    m_distance->setValue(step.distance());
-    m_loadStop->setValue(step.loadStop());
-    m_holdTime->setValue(step.holdTime());
-    m_direction->setCurrentIndex(step.direction() != Direction::UpLeft ? 1 : 0);
-    m_loading = false;
-    readFields(m_step);
+    m_origins.reset(m_step.convertibleFields(), m_step.unitSystem());
+    showStep();
     if (m_step != before)
         emit dataChanged();
+}
+
+void NormalStepLayout::convertUnitSystem(UnitSystem unitSystem)
+{
+    if (unitSystem == m_step.unitSystem())
+        return;
+    const NormalStep before = m_step;
+    m_origins.convert(m_step.convertibleFields(), m_step.unitSystem(), unitSystem, m_limits);
+    m_step.setUnitSystem(unitSystem);
+    showStep();
+    if (m_step != before)
+        emit dataChanged();
+}
+
+void NormalStepLayout::adoptShownValues()
+{
+    readFields(m_step);
+    m_origins.reset(m_step.convertibleFields(), m_step.unitSystem());
+}
+
+void NormalStepLayout::showStep()
+{
+    m_loading = true;
+    setFieldsUnitSystem(m_step.unitSystem());
+    m_speed->setValue(m_step.speed());
+    m_distance->setValue(m_step.distance());
+    m_loadStop->setValue(m_step.loadStop());
+    m_holdTime->setValue(m_step.holdTime());
+    m_direction->setCurrentIndex(m_step.direction() != Direction::UpLeft ? 1 : 0);
+    m_loading = false;
 }
 
 } // namespace Ryn::Stand

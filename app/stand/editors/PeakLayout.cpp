@@ -24,6 +24,7 @@ PeakLayout::PeakLayout(const StandInfo& limits, QWidget* parent)
     addComboBoxRow({texts, Key::Direction}, m_direction, factory().directionTexts(), {});
     addComboBoxRow({texts, Key::AutoReturn}, m_autoReturn, factory().yesNoTexts(), {});
     loadModel();
+    adoptShownValues();
 }
 
 void PeakLayout::setModel(const PeakApp& model)
@@ -32,24 +33,19 @@ void PeakLayout::setModel(const PeakApp& model)
     loadModel();
 }
 
-void PeakLayout::formToModel()
+void PeakLayout::fieldsToModel(const QObject* only)
 {
-    if (isLoading())
-        return;
-    const Direction direction = parseDirectionCode(m_direction->getValue().toString());
-    bool ok = false;
-    const bool autoReturn = parseYesNoCode(m_autoReturn->getValue().toString(), &ok);
-    m_model.setSpeed(m_speed->getValue().toDouble());
-    m_model.setDistance(m_distance->getValue().toDouble());
-    m_model.setLoadStop(m_loadStop->getValue().toDouble());
-    m_model.setDirection(direction);
-    m_model.setAutoReturn(autoReturn);
-    formToCommon(m_model);
-}
-
-void PeakLayout::convertModelUnits(UnitSystem unitSystem)
-{
-    m_model.convertUnitSystem(unitSystem, limits());
+    if (takes(only, m_speed))
+        m_model.setSpeed(number(m_speed));
+    if (takes(only, m_distance))
+        m_model.setDistance(number(m_distance));
+    if (takes(only, m_loadStop))
+        m_model.setLoadStop(number(m_loadStop));
+    if (takes(only, m_direction))
+        m_model.setDirection(direction(m_direction));
+    if (takes(only, m_autoReturn))
+        m_model.setAutoReturn(yesNo(m_autoReturn));
+    commonFieldsToModel(only, m_model);
 }
 
 void PeakLayout::modelToForm()

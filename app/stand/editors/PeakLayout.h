@@ -18,8 +18,8 @@ public:
     PeakApp model() const { return m_model; }
 
 protected:
-    void formToModel() override;
-    void convertModelUnits(UnitSystem unitSystem) override;
+    AppModelCommon& ownModel() override { return m_model; }
+    void fieldsToModel(const QObject* only) override;
     void modelToForm() override;
 
 private:

@@ -73,6 +73,13 @@ ProfileWidget::ProfileWidget(const StandInfo& limits, App app, bool editable, QW
         m_layout->addStretch(1);
     }
     setAppModel(defaultModel(app));
+    // The editor's own starting program is what its fields show of it.
+    if (m_peak)
+        m_peak->adoptShownValues();
+    else if (m_cycle)
+        m_cycle->adoptShownValues();
+    else
+        m_stepCommon->adoptShownValues();
 }
 
 void ProfileWidget::setAppModel(const IAppModelUnion& model)
@@ -148,31 +155,15 @@ void ProfileWidget::onStepsCountChange(int count)
 
 void ProfileWidget::updateLayoutStepCount(int count)
 {
-    if (!m_stepCommon)
-        return;
-    StepAppCommon model = m_stepCommon->model();
-    model.setStepCount(static_cast<quint32>(count));
-    m_stepCommon->setModel(model);
+    if (m_stepCommon)
+        m_stepCommon->setStepCount(static_cast<quint32>(count));
 }
 
 void ProfileWidget::onUnitSystemChanged(UnitSystem newSystem)
 {
     if (m_steps) {
         m_creator.setUnitSystem(static_cast<unsigned>(newSystem));
-        const QList<StepRecord> steps = m_steps->allSteps();
-        for (int i = 0; i < steps.size(); ++i) {
-            StepRecord step = steps.at(i);
-            if (step.isAdvanced()) {
-                AdvancedStep advanced = step.advancedStep();
-                advanced.convertUnitSystem(newSystem, m_limits);
-                step = StepRecord(advanced);
-            } else {
-                NormalStep normal = step.normalStep();
-                normal.convertUnitSystem(newSystem, m_limits);
-                step = StepRecord(normal);
-            }
-            m_steps->setStep(i, step);
-        }
+        m_steps->convertSteps(newSystem);
     }
     emit changed();
 }

@@ -25,6 +25,7 @@ StepLayoutCommon::StepLayoutCommon(const StandInfo& limits, QWidget* parent)
     addComboBoxRow({texts, Key::AutoReturn}, m_autoReturn, factory().yesNoTexts(), {});
     addComboBoxRow({texts, Key::BreakStop}, m_breakStop, factory().yesNoTexts(), {});
     loadModel();
+    adoptShownValues();
 }
 
 void StepLayoutCommon::setModel(const StepAppCommon& model)
@@ -33,23 +34,27 @@ void StepLayoutCommon::setModel(const StepAppCommon& model)
     loadModel();
 }
 
-void StepLayoutCommon::formToModel()
+void StepLayoutCommon::setStepCount(quint32 count)
 {
-    if (isLoading())
-        return;
-    bool ok = false;
-    const bool autoReturn = parseYesNoCode(m_autoReturn->getValue().toString(), &ok);
-    const bool breakStop = parseYesNoCode(m_breakStop->getValue().toString(), &ok);
-    m_model.setCycleCount(m_cycles->getValue().toUInt());
-    m_model.setStepCount(m_steps->getValue().toUInt());
-    m_model.setAutoReturn(autoReturn);
-    m_model.setBreakStop(breakStop);
-    formToCommon(m_model);
+    m_model.setStepCount(count);
+    // Shown as a loaded value: the field's change is announced, not read back.
+    const bool wasLoading = isLoading();
+    setLoading(true);
+    m_steps->setValue(count);
+    setLoading(wasLoading);
 }
 
-void StepLayoutCommon::convertModelUnits(UnitSystem unitSystem)
+void StepLayoutCommon::fieldsToModel(const QObject* only)
 {
-    m_model.convertUnitSystem(unitSystem, limits());
+    if (takes(only, m_cycles))
+        m_model.setCycleCount(m_cycles->getValue().toUInt());
+    if (takes(only, m_steps))
+        m_model.setStepCount(m_steps->getValue().toUInt());
+    if (takes(only, m_autoReturn))
+        m_model.setAutoReturn(yesNo(m_autoReturn));
+    if (takes(only, m_breakStop))
+        m_model.setBreakStop(yesNo(m_breakStop));
+    commonFieldsToModel(only, m_model);
 }
 
 void StepLayoutCommon::modelToForm()

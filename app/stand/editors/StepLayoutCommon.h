@@ -17,6 +17,8 @@ public:
     StepLayoutCommon(const StandInfo& limits, QWidget* parent = nullptr);
 
     void setModel(const StepAppCommon& model);
+    // The count the steps list now holds; the other values stay as they are.
+    void setStepCount(quint32 count);
     StepAppCommon model() const { return m_model; }
 
 signals:
@@ -24,8 +26,8 @@ signals:
     void stepCountChanged(int stepsCount);
 
 protected:
-    void formToModel() override;
-    void convertModelUnits(UnitSystem unitSystem) override;
+    AppModelCommon& ownModel() override { return m_model; }
+    void fieldsToModel(const QObject* only) override;
     void modelToForm() override;
 
 private:

@@ -40,6 +40,22 @@ void StepWidget::setStep(const StepRecord& step)
         m_normal->setStep(step.normalStep());
 }
 
+void StepWidget::convertUnitSystem(UnitSystem unitSystem)
+{
+    if (m_advanced)
+        m_advancedForm->convertUnitSystem(unitSystem);
+    else
+        m_normal->convertUnitSystem(unitSystem);
+}
+
+void StepWidget::adoptShownValues()
+{
+    if (m_advanced)
+        m_advancedForm->adoptShownValues();
+    else
+        m_normal->adoptShownValues();
+}
+
 void StepWidget::onDataChanged()
 {
     emit changed();

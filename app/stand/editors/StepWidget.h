@@ -20,6 +20,10 @@ public:
     StepRecord step() const;
     // A step of the other family is ignored.
     void setStep(const StepRecord& step);
+    // Converts the step from where its values came (see UnitOrigins).
+    void convertUnitSystem(UnitSystem unitSystem);
+    // The step becomes what the form shows (a step the program made up).
+    void adoptShownValues();
     bool isEditable() const { return m_editable; }
     bool isAdvanced() const { return m_advanced; }
 

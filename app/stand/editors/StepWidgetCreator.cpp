@@ -24,6 +24,8 @@ StepWidget* StepWidgetCreator::create()
         step.convertUnitSystem(unitSystem, m_limits);
         widget->setStep(StepRecord(step));
     }
+    // A new step is what its editor shows of the defaults.
+    widget->adoptShownValues();
     return widget;
 }
 

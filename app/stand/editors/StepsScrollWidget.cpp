@@ -129,6 +129,19 @@ void StepsScrollWidget::setStep(int index, const StepRecord& step)
         emit changed();
 }
 
+void StepsScrollWidget::convertSteps(UnitSystem unitSystem)
+{
+    for (StepWidget* editor : qAsConst(m_stepWidgets)) {
+        const StepRecord before = editor->step();
+        {
+            const QSignalBlocker blocker(editor);
+            editor->convertUnitSystem(unitSystem);
+        }
+        if (editor->step() != before)
+            emit changed();
+    }
+}
+
 void StepsScrollWidget::writeSilently(int index, const StepRecord& step)
 {
     const QSignalBlocker blocker(m_stepWidgets.at(index));

@@ -33,6 +33,9 @@ public:
     // Every row's step, hidden rows included.
     QList<StepRecord> allSteps() const;
     void setStep(int index, const StepRecord& step);
+    // Every row's step, hidden rows included, converted from where its values
+    // came; `changed` for each step that changed.
+    void convertSteps(UnitSystem unitSystem);
     int rowCount() const { return m_rows.size(); }
     ScrollAreaStepWidget* row(int index) const { return m_rows.value(index, nullptr); }
 

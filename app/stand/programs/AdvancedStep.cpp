@@ -54,12 +54,8 @@ AdvancedStep AdvancedStep::makeConstForce(UnitSystem unitSystem, double time, do
     return step;
 }
 
-void AdvancedStep::convertUnitSystem(UnitSystem newSystem, const StandInfo& limits)
+ConvertibleFields AdvancedStep::convertibleFields()
 {
-    if (newSystem == m_unitSystem)
-        return;
-    m_unitSystem = newSystem;
-
     ConvertibleFields fields;
     if (isMove(m_action)) {
         const Quantity quantity = stopConditionQuantity(m_stopCondition);
@@ -70,7 +66,15 @@ void AdvancedStep::convertUnitSystem(UnitSystem newSystem, const StandInfo& limi
         fields.push_back({m_force, Quantity::Force});
     }
     fields.push_back({m_speed, Quantity::Speed});
-    convertFields(fields, newSystem, limits);
+    return fields;
+}
+
+void AdvancedStep::convertUnitSystem(UnitSystem newSystem, const StandInfo& limits)
+{
+    if (newSystem == m_unitSystem)
+        return;
+    m_unitSystem = newSystem;
+    convertFields(convertibleFields(), newSystem, limits);
 }
 
 bool AdvancedStep::operator==(const AdvancedStep& other) const

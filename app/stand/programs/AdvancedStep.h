@@ -4,6 +4,7 @@
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
 #include "app/stand/programs/Action.h"
+#include "app/stand/programs/ConvertibleField.h"
 #include "app/stand/programs/StopCondition.h"
 
 #include <QMetaType>
@@ -32,9 +33,12 @@ public:
     double tolerance() const { return m_tolerance; }
     Action action() const { return m_action; }
     UnitSystem unitSystem() const { return m_unitSystem; }
+    // Relabels the values; convertUnitSystem converts them.
+    void setUnitSystem(UnitSystem unitSystem) { m_unitSystem = unitSystem; }
 
-    // Converts the speed, a move's length or force condition value and a
+    // The speed, a move's length or force condition value and a
     // constant-force target; tolerance and durations keep their values.
+    ConvertibleFields convertibleFields();
     void convertUnitSystem(UnitSystem newSystem, const StandInfo& limits);
 
     // Compares only what the step's action uses.

@@ -9,13 +9,18 @@ ConvertibleFields AppModelCommon::convertibleFields()
     return {};
 }
 
+ConvertibleFields AppModelCommon::unitFields()
+{
+    ConvertibleFields fields = convertibleFields();
+    fields.push_back({m_referencePosition, Communication::Stand::Quantity::Length});
+    return fields;
+}
+
 void AppModelCommon::convertUnitSystem(UnitSystem newSystem, const StandInfo& limits)
 {
     if (newSystem == m_unitSystem)
         return;
-    ConvertibleFields fields = convertibleFields();
-    fields.push_back({m_referencePosition, Communication::Stand::Quantity::Length});
-    convertFields(fields, newSystem, limits);
+    convertFields(unitFields(), newSystem, limits);
     m_unitSystem = newSystem;
 }
 

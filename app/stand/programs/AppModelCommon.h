@@ -20,6 +20,8 @@ public:
 
     // The model's own unit-dependent fields, in conversion order.
     virtual ConvertibleFields convertibleFields();
+    // The own fields and the reference position: all a unit change converts.
+    ConvertibleFields unitFields();
 
     // Converts every unit-dependent field and the reference position to
     // `newSystem`, each limited by the stand's upper bound there.

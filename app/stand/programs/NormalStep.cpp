@@ -17,13 +17,17 @@ NormalStep::NormalStep(double speed, double distance, double loadStop, Direction
 {
 }
 
+ConvertibleFields NormalStep::convertibleFields()
+{
+    return {{m_speed, Quantity::Speed}, {m_distance, Quantity::Length}, {m_loadStop, Quantity::Force}};
+}
+
 void NormalStep::convertUnitSystem(UnitSystem newSystem, const StandInfo& limits)
 {
     if (newSystem == m_unitSystem)
         return;
     m_unitSystem = newSystem;
-    convertFields({{m_speed, Quantity::Speed}, {m_distance, Quantity::Length}, {m_loadStop, Quantity::Force}},
-                  newSystem, limits);
+    convertFields(convertibleFields(), newSystem, limits);
 }
 
 bool NormalStep::operator==(const NormalStep& other) const

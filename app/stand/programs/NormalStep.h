@@ -3,6 +3,7 @@
 #include "app/communication/codec/Direction.h"
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
+#include "app/stand/programs/ConvertibleField.h"
 
 namespace Ryn::Stand {
 
@@ -25,7 +26,11 @@ public:
     double holdTime() const { return m_holdTime; }
     void setHoldTime(double holdTime) { m_holdTime = holdTime; }
     UnitSystem unitSystem() const { return m_unitSystem; }
+    // Relabels the values; convertUnitSystem converts them.
+    void setUnitSystem(UnitSystem unitSystem) { m_unitSystem = unitSystem; }
 
+    // Speed, distance and load stop; the hold time keeps its value.
+    ConvertibleFields convertibleFields();
     void convertUnitSystem(UnitSystem newSystem, const StandInfo& limits);
 
     bool operator==(const NormalStep& other) const;

@@ -17,4 +17,9 @@ AbstractLineHandler::parseNumber(const QString& text) const
     return Common::Communication::parseDoubleWithAccuracy(copy);
 }
 
+void AbstractLineHandler::useFileSeparator(const QString& separator)
+{
+    m_dotDecimal = separator.contains(QLatin1Char(','));
+}
+
 } // namespace Common::CSV

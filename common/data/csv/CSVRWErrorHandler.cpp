@@ -57,12 +57,12 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
         showWarningBox(m_handler, tr(kCannotOpen));
         return;
     case LoadError::LineRefused: {
-        // The line and the handler's text come from the file: they are shown
-        // as plain text inside the message's own markup.
+        // The line comes from the file and is shown as plain text; the
+        // handler's text is rich text with its own breaks and the file's
+        // parts already escaped. One pass, so a "%1" in either stays as it is.
         const QString text =
-            richTextMessage(tr("There was na error while parsing data file (line %1):<br>"
-                               "<tt>%2</tt><br>%3"),
-                            {QString::number(error.lineNumber), error.line, error.errorText});
+            tr("There was na error while parsing data file (line %1):<br><tt>%2</tt><br>%3")
+                .arg(QString::number(error.lineNumber), htmlEscaped(error.line), error.errorText);
         showWarningBox(m_handler, text, Qt::RichText);
         return;
     }

@@ -102,6 +102,26 @@ bool cellsSplitBack(const QStringList& cells, const QString& separator)
     return true;
 }
 
+QString separatorOfHeader(const QString& header, const QString& configured)
+{
+    const QString candidates[] = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("\t"),
+                                  QStringLiteral("|"), kDefaultSeparator, configured};
+    QString found;
+    for (const QString& candidate : candidates) {
+        if (candidate.size() > found.size() && header.endsWith(candidate))
+            found = candidate;
+    }
+    if (found.isEmpty())
+        return {};
+    QStringList cells = header.split(found, Qt::KeepEmptyParts);
+    cells.removeLast();
+    for (const QString& cell : cells) {
+        if (cell.trimmed().isEmpty())
+            return {};
+    }
+    return found;
+}
+
 QString nameOfHeader(const QString& cell)
 {
     const int open = cell.indexOf(QLatin1Char('['));

@@ -33,6 +33,13 @@ QString joinCells(const QStringList& cells, const QString& separator);
 // the same cells. Checked cell by cell, without building the line.
 bool cellsSplitBack(const QStringList& cells, const QString& separator);
 
+// The column separator a header line (the text after "#") was written with,
+// when it tells one unambiguously: the line ends with it, as every line this
+// program writes does, and it leaves no header cell empty. Candidates are the
+// separators the settings offer, the default one and `configured`; of those
+// the line ends with, the longest wins (";"+TAB over TAB). Empty otherwise.
+QString separatorOfHeader(const QString& header, const QString& configured);
+
 // The name of a header cell such as "Time [ms]": the text before the first
 // "[", trimmed; the unit: the text between the first "[" and the first "]".
 QString nameOfHeader(const QString& cell);

@@ -10,7 +10,8 @@ class ILineHandler;
 struct LoadingContext;
 
 // Lets the user choose a CSV file for the purpose key and loads it with the
-// separator of the settings. Failures go to the context's error handler; the
+// separator its header line shows, else with the settings' separator and
+// decimal mark. Failures go to the context's error handler; the
 // metadata handler hears only of a file that loaded in full.
 bool loadCsv(const LoadingContext& context, ILineHandler& lineHandler,
              ICsvMetaDataHandler& metaDataHandler, IHeaderHandler& headerHandler,

@@ -60,7 +60,18 @@ StreamReader::BlockEnd StreamReader::readMetaDataLine(const QString& line)
 bool StreamReader::handleLine(const QString& line)
 {
     if (line.startsWith(kHeaderMark)) {
-        m_headerHandler.handleHeader(line.mid(1).split(m_separator, Qt::KeepEmptyParts));
+        const QString header = line.mid(1);
+        // The program's own files load whatever the settings are now: the
+        // first header line tells the separator they were written with.
+        if (!m_headerSeen) {
+            m_headerSeen = true;
+            const QString written = separatorOfHeader(header, m_separator);
+            if (!written.isEmpty()) {
+                m_separator = written;
+                m_lineHandler.useFileSeparator(written);
+            }
+        }
+        m_headerHandler.handleHeader(header.split(m_separator, Qt::KeepEmptyParts));
         return true;
     }
     const QStringList cells =

@@ -11,7 +11,8 @@ namespace Common::CSV {
 class IHeaderHandler;
 class ILineHandler;
 
-// Reads one CSV file line by line and hands the lines to the handlers.
+// Reads one CSV file line by line and hands the lines to the handlers. The
+// separator given is used until the first header line shows another.
 class StreamReader
 {
 public:
@@ -42,6 +43,7 @@ private:
     QTextStream m_stream;
     int m_linesRead = 0;
     QString m_refusedLine;
+    bool m_headerSeen = false;
 };
 
 } // namespace Common::CSV

@@ -3,6 +3,7 @@
 #include "common/communication/log/ILogFetcher.h"
 #include "common/data/csv/ICsvControllerDeps.h"
 #include "common/data/csv/ISettings.h"
+#include "common/data/csv/QuotingLineIterator.h"
 #include "common/data/csv/SaveCsv.h"
 #include "common/data/files/FileTypes.h"
 #include "common/data/files/WholeFile.h"
@@ -204,7 +205,10 @@ void LogModelHandler::saveFormatted()
             shown.insert(column);
     const DataGetter getter(m_formattedModel, shown);
     const CSV::SavingContext context = m_csvDeps.savingContext();
-    Logging::CSV::LineIterator lines(context.settings.isDotDecimal(), getter);
+    Logging::CSV::LineIterator rows(context.settings.isDotDecimal(), getter);
+    // Interface texts and commands hold commas and other separators: quoted,
+    // every row reads back into the cells shown.
+    CSV::QuotingLineIterator lines(rows, context.settings.columnSeparator());
     CSV::exportLines(context, lines, QString::fromLatin1(kFormattedKey), false, {});
 }
 

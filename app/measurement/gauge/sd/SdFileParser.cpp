@@ -161,13 +161,16 @@ std::optional<SdFileData> parseSdFile(const QByteArrayList& lines)
     const bool timed = info.mode.value_or(0) != 0;
     const qint64 step = timed ? info.interval.value_or(0) : 0;
     qint64 time = 0;
+    // The run adds every value to its statistics: that sum stays finite.
+    double sum = 0.0;
     for (++line; line < lines.size(); ++line) {
         const QByteArrayList fields = lines.at(line).split('\t');
         if (fields.size() != 2 && fields.size() != 3)
             return std::nullopt;
         const std::optional<double> value = readNumber(fields.at(1));
-        if (!value)
+        if (!value || !std::isfinite(sum + *value))
             return std::nullopt;
+        sum += *value;
         time += step;
         if (time > kMaxMs)
             return std::nullopt;

@@ -7,6 +7,7 @@
 #include "ui_DraftWidget.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -59,7 +60,11 @@ void DraftWidget::updateFromStandInfo()
 void DraftWidget::setMaxTravel(double max)
 {
     m_maxTravel = max;
-    m_ui->demandedPosSpinBox->setMaximum(max);
+    // A target cut to a shorter travel is no value of the user's.
+    {
+        const QScopedValueRollback<bool> quiet(m_settingValues, true);
+        m_ui->demandedPosSpinBox->setMaximum(max);
+    }
     const QString unit = Ryn::Communication::Stand::lengthUnitText(m_unitSystem);
     const QString maxText = Ryn::Communication::Stand::valueWithUnit(max, unit);
     const QString zeroText = Ryn::Communication::Stand::valueWithUnit(0, unit);
@@ -82,11 +87,39 @@ void DraftWidget::inputResult(const Ryn::Communication::Stand::StandResult& resu
     m_ui->currentForc->setText(result.force ? number(result.force->value) : QStringLiteral("?"));
     m_ui->currentDist->setText(number(result.distance.value));
     m_ui->currentPos->setText(number(position));
-    // The target starts where the crosshead is.
-    if (!m_firstResultSeen) {
+    m_standPosition = position;
+    // The target starts where the crosshead is, and after a stop follows it
+    // until the user gives a new one.
+    if (!m_firstResultSeen || m_followStand) {
         m_firstResultSeen = true;
-        m_ui->demandedPosSpinBox->setValue(position);
+        if (!m_edited)
+            showStandPositionAsTarget();
     }
+}
+
+void DraftWidget::voidTarget()
+{
+    m_edited = false;
+    // Results still come while the stop is on its way: each shows where the
+    // crosshead is.
+    m_followStand = true;
+    showStandPositionAsTarget();
+}
+
+void DraftWidget::showStandPositionAsTarget()
+{
+    if (!m_standPosition)
+        return;
+    const QScopedValueRollback<bool> quiet(m_settingValues, true);
+    m_ui->demandedPosSpinBox->setValue(*m_standPosition);
+}
+
+void DraftWidget::markEdited()
+{
+    if (m_settingValues)
+        return;
+    m_edited = true;
+    m_followStand = false;
 }
 
 void DraftWidget::showEvent(QShowEvent* event)
@@ -150,6 +183,7 @@ double DraftWidget::travelFor(UnitSystem unitSystem) const
 
 void DraftWidget::updateSpeedRange()
 {
+    const QScopedValueRollback<bool> quiet(m_settingValues, true);
     m_ui->demandedSpeedSpinBox->setRange(minSpeed(), maxSpeed());
 }
 
@@ -172,20 +206,27 @@ void DraftWidget::connectWidgets()
     // Moving a slider or changing a box moves its partner; nothing is sent
     // before a slider is released or a box's editing finishes.
     connect(m_ui->demandedPosSlider, &QSlider::valueChanged, this, [this](int value) {
+        markEdited();
         const QSignalBlocker blocker(m_ui->demandedPosSpinBox);
         m_ui->demandedPosSpinBox->setValue(positionFromSlider(value));
     });
     connect(m_ui->demandedPosSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             [this](double value) {
+                // Enter re-announces an unchanged value: only a new place counts.
+                if (sliderFromPosition(value) != m_ui->demandedPosSlider->value())
+                    markEdited();
                 const QSignalBlocker blocker(m_ui->demandedPosSlider);
                 m_ui->demandedPosSlider->setValue(sliderFromPosition(value));
             });
     connect(m_ui->speedSlider, &QSlider::valueChanged, this, [this](int value) {
+        markEdited();
         const QSignalBlocker blocker(m_ui->demandedSpeedSpinBox);
         m_ui->demandedSpeedSpinBox->setValue(speedFromSlider(value));
     });
     connect(m_ui->demandedSpeedSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             [this](double value) {
+                if (sliderFromSpeed(value) != m_ui->speedSlider->value())
+                    markEdited();
                 const QSignalBlocker blocker(m_ui->speedSlider);
                 m_ui->speedSlider->setValue(sliderFromSpeed(value));
             });
@@ -203,6 +244,7 @@ void DraftWidget::loadSavedSpeed()
     double speed = saved.speed;
     if (saved.unitSystem != m_unitSystem)
         Ryn::Communication::Stand::convertLengths({&speed}, m_unitSystem);
+    const QScopedValueRollback<bool> quiet(m_settingValues, true);
     m_ui->demandedSpeedSpinBox->setValue(speed);
 }
 
@@ -218,11 +260,18 @@ void DraftWidget::applyUnitSystem(UnitSystem unitSystem)
     m_ui->demandedPosSpinBox->setValue(positionFromSlider(m_ui->demandedPosSlider->value()));
     m_ui->demandedSpeedSpinBox->setValue(speedFromSlider(m_ui->speedSlider->value()));
     updateUnitTexts();
+    // Nothing the user typed in the other units is pending in the new ones.
+    m_edited = false;
     m_updating = false;
 }
 
 void DraftWidget::emitParameters()
 {
+    // Editing finishes again whenever focus leaves a box, also after a stop:
+    // only a change the user made since the last command moves the stand.
+    if (!m_edited)
+        return;
+    m_edited = false;
     const double position = positionFromSlider(m_ui->demandedPosSlider->value());
     const double speed = speedFromSlider(m_ui->speedSlider->value());
     {

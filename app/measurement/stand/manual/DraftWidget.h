@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class DraftWidget;
@@ -46,6 +47,9 @@ signals:
 
 public slots:
     void inputResult(const Ryn::Communication::Stand::StandResult& result);
+    // The stand was stopped: a target still being edited is void, nothing
+    // goes out for it, and the target shows where the stand is.
+    void voidTarget();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,11 +70,20 @@ private:
     void loadSavedSpeed();
     void applyUnitSystem(UnitSystem unitSystem);
     void emitParameters();
+    void markEdited();
+    void showStandPositionAsTarget();
 
     std::unique_ptr<Ui::DraftWidget> m_ui;
     UnitSystem m_unitSystem = UnitSystem::Metric;
     double m_maxTravel = kDefaultMaxTravel;
     bool m_updating = false;
     bool m_firstResultSeen = false;
+    // A value the user changed and has not had sent yet.
+    bool m_edited = false;
+    // After a stop the target shows each result's position.
+    bool m_followStand = false;
+    // Set while the panel itself puts values into the boxes.
+    bool m_settingValues = false;
+    std::optional<double> m_standPosition;
     const Ryn::IStandInfoGetter* m_standInfoGetter = nullptr;
 };

@@ -22,6 +22,9 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
             &ManualAppExecutionController::intervalChanged);
     connect(&m_deps.panel, &DraftWidget::onShow, this, &ManualAppExecutionController::onWidgetShow);
     connect(&m_deps.panel, &DraftWidget::onHide, this, &ManualAppExecutionController::onWidgetHide);
+    // Every stop, also the menu's, voids the target the panel had not sent.
+    connect(&m_deps.stand, &HLStandController::forceStopRequested, &m_deps.panel,
+            &DraftWidget::voidTarget);
 }
 
 void ManualAppExecutionController::onWidgetShow()

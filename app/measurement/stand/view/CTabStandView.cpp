@@ -6,6 +6,7 @@
 #include "app/shell/ScrollArea.h"
 #include "common/data/plots/BindedPlot.h"
 #include "common/data/plots/ScatterPlot.h"
+#include "common/data/tables/TableColumnsFitter.h"
 #include "common/data/tables/TableViewBottomScrollHandler.h"
 #include "common/data/widgets/RecolouredIcon.h"
 #include "common/shell/style/StyleSheet.h"
@@ -59,7 +60,8 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
 
     QHeaderView* header = m_ui->tableView->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignHCenter);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every column whole, the last (Distance) too: the view claims their width.
+    new Common::TableColumnsFitter(m_ui->tableView);
 
     connect(m_ui->appBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CTabStandView::appIndexChanged);
@@ -134,6 +136,9 @@ void CTabStandView::applyStyles()
     m_ui->startButton->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::ButtonGreen)));
     m_ui->stopButton->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::ButtonYellow)));
     m_ui->redButton->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::ButtonRed)));
+    // A click on the red button must not take the focus: leaving the manual
+    // panel's target box would send its target just before the stop.
+    m_ui->redButton->setFocusPolicy(Qt::TabFocus);
 }
 
 void CTabStandView::retranslate()

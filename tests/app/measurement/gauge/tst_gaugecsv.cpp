@@ -77,6 +77,8 @@ private slots:
     void metadataReplacesOrStays();
     void savedRunLoadsBackEqual_data();
     void savedRunLoadsBackEqual();
+    void loadsUnderAnySeparatorSettings_data();
+    void loadsUnderAnySeparatorSettings();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -188,27 +190,29 @@ void TestGaugeCsv::refusesBadLines_data()
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("rowsKept");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason");
 
+    // Refused lines hold "<", "&" and "%1": the box shows them as written,
+    // and the reason's own "<br>" as line breaks.
     const QByteArray ms = "Time [ms];Force [N];";
-    QTest::newRow("one cell") << ms << QByteArray("12\n") << 0
-                              << "Invalid fields count: expected 2, got 1";
-    QTest::newRow("one cell and its separator") << ms << QByteArray("0;1;\n12;\n") << 1
-                                                << "Invalid fields count: expected 2, got 1";
-    QTest::newRow("time") << ms << QByteArray("0;1;\nx;1;\n") << 1 << "Could not parse time: x";
-    QTest::newRow("negative time") << ms << QByteArray("-5;1;\n") << 0
-                                   << "Could not parse time: -5";
+    QTest::newRow("one cell") << ms << QByteArray("<&%1\n") << 0
+        << "Invalid fields count: expected 2, got 1";
+    QTest::newRow("last value empty") << ms << QByteArray("0;1;\n250;\n") << 1
+        << "Could not parse force: ";
+    QTest::newRow("time") << ms << QByteArray("0;1;\nx<&%1;1;\n") << 1
+        << "Could not parse time: x&lt;&amp;%1";
+    QTest::newRow("negative time") << ms << QByteArray("-5;1;\n") << 0 << "Could not parse time: -5";
     QTest::newRow("clock in a ms file") << ms << QByteArray("00:01:000;1;\n") << 0
-                                        << "Could not parse time: 00:01:000";
+        << "Could not parse time: 00:01:000";
     QTest::newRow("time goes back")
-        << QByteArray("Time [mm:ss:zzz];Force [N]") << QByteArray("00:03:000;1\n00:02:000;1\n") << 1
+        << QByteArray("Time [mm:ss:zzz];Force [N]") << QByteArray("00:03:000;1\n00:02:000;1;<&%1\n") << 1
         << "Time has value which is smaller than previous record:<br>previous = 00:03:000,<br>"
            "current = 00:02:000";
     QTest::newRow("force") << ms << QByteArray("0;f;\n") << 0 << "Could not parse force: f";
     QTest::newRow("force not finite") << ms << QByteArray("0;1;\n10;nan;\n") << 1
-                                      << "Could not parse force: nan";
-    QTest::newRow("markup stays text") << ms << QByteArray("0;<b>x</b>;\n") << 0
-                                       << "Could not parse force: <b>x</b>";
+        << "Could not parse force: nan";
+    QTest::newRow("markup stays text") << ms << QByteArray("0;<b>x</b>&%1;\n") << 0
+        << "Could not parse force: &lt;b&gt;x&lt;/b&gt;&amp;%1";
 }
 
 void TestGaugeCsv::refusesBadLines()
@@ -216,19 +220,14 @@ void TestGaugeCsv::refusesBadLines()
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, lines);
     QFETCH(int, rowsKept);
-    QFETCH(QString, message);
+    QFETCH(QString, reason);
 
     const QString file = path(QStringLiteral("bad%1.csv").arg(QTest::currentDataTag()));
     QVERIFY(writeBytes(file, gaugeFile(header, lines)));
     GaugeCsvBench gauge(m_deps);
     QCOMPARE(gauge.load(file), false);
     QCOMPARE(gauge.data().rowCount(), rowsKept);
-    QCOMPARE(m_boxes.requests.size(), 1);
-    // The box shows the refusal as plain text inside its own markup.
-    QVERIFY2(m_boxes.requests.first().text.contains(message.toHtmlEscaped())
-                 || m_boxes.requests.first().text.contains(message),
-             qPrintable(m_boxes.requests.first().text));
-    QVERIFY(!m_boxes.requests.first().text.contains(QStringLiteral("<b>x</b>")));
+    verifyRefusalBox(m_boxes.requests, lines, reason);
 }
 
 void TestGaugeCsv::forceHeaderSetsTheUnit_data()
@@ -326,6 +325,27 @@ void TestGaugeCsv::savedRunLoadsBackEqual()
     QCOMPARE(back.title, context.title);
     QCOMPARE(back.summary, context.summary);
     QVERIFY(m_boxes.requests.isEmpty());
+}
+
+void TestGaugeCsv::loadsUnderAnySeparatorSettings_data()
+{
+    addSavingSeparatorSettings();
+}
+
+// A file the program wrote loads after the user changed the separators: the
+// header line tells them. Writing follows the settings of the moment.
+void TestGaugeCsv::loadsUnderAnySeparatorSettings()
+{
+    QFETCH(QString, column);
+    QFETCH(int, decimal);
+
+    GaugeCsvBench saved(m_deps);
+    saved.data().appendForce(0, 0.5);
+    saved.data().appendForce(250, -1.25);
+    saved.data().appendForce(250, 12.0);
+    saved.run.unit().setUnit(QStringLiteral("N"));
+    const QString file = path(QStringLiteral("settings%1.csv").arg(QTest::currentDataTag()));
+    verifyLoadsUnderAnySeparatorSettings(m_deps, saved, file, column, decimal, m_boxes.requests);
 }
 
 QTEST_MAIN(TestGaugeCsv)

@@ -1,6 +1,7 @@
 #include "app/measurement/gauge/ForcegaugeRecord.h"
 #include "app/measurement/gauge/RunData.h"
 #include "app/measurement/gauge/RunDataAggregated.h"
+#include "app/measurement/gauge/StatisticText.h"
 #include "app/measurement/gauge/StatsModel.h"
 
 #include <QSignalSpy>
@@ -35,6 +36,8 @@ class TestGaugeRunData : public QObject
 private slots:
     void statistics_data();
     void statistics();
+    void statisticTexts_data();
+    void statisticTexts();
     void rowTimes();
     void cellsAndRowsOutside();
     void clearResetsOnceAndOnlyWhenFull();
@@ -80,6 +83,27 @@ void TestGaugeRunData::statistics()
     for (double force : forces)
         data.appendForce(10, force);
     QCOMPARE(shown(stats), expected);
+}
+
+void TestGaugeRunData::statisticTexts_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("count") << QVariant(1234567) << "1234567";
+    QTest::newRow("average of thirds") << QVariant(5.0 / 3.0) << "1.66667";
+    QTest::newRow("force as measured") << QVariant(-12.125) << "-12.125";
+    QTest::newRow("small force") << QVariant(-0.000123456789) << "-0.000123457";
+    QTest::newRow("large sum: its integer") << QVariant(12345678.9) << "12345679";
+    QTest::newRow("rounds up to a million") << QVariant(999999.7) << "1000000";
+    QTest::newRow("no minus zero") << QVariant(-0.0) << "0";
+    QTest::newRow("beyond 15 digits: exponent") << QVariant(1e300) << "1e+300";
+}
+
+void TestGaugeRunData::statisticTexts()
+{
+    QFETCH(QVariant, value);
+    QTEST(Ryn::Fg::statisticText(value), "text");
 }
 
 void TestGaugeRunData::rowTimes()

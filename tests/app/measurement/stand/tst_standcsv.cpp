@@ -39,6 +39,8 @@ private slots:
     void headerUnitsDecideTheUnitSystem();
     void savedRunLoadsBackEqual_data();
     void savedRunLoadsBackEqual();
+    void loadsUnderAnySeparatorSettings_data();
+    void loadsUnderAnySeparatorSettings();
     void loadStopsLiveResultsUntilTheStandRunsAgain_data();
     void loadStopsLiveResultsUntilTheStandRunsAgain();
 
@@ -132,30 +134,45 @@ void TestStandCsv::refusesBadLines_data()
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("rowsKept");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason");
 
+    // Every refused line holds "<", "&" and "%1": the box shows them as
+    // written, and the reason's own "<br>" as line breaks.
     const QByteArray metric = "Time [ms];Force [N];Position [mm];Distance [mm];";
-    QTest::newRow("three cells") << metric << QByteArray("0;1;2;\n") << 0
-                                 << "Invalid fields count: expected 4, got 3";
-    QTest::newRow("time") << metric << QByteArray("0;1;2;3;\nx;1;2;3;\n") << 1 << "Could not parse time: x";
-    QTest::newRow("time goes back") << metric << QByteArray("200;1;2;3;\n100;1;2;3;\n") << 1
-                                    << "previous = 00:00:200,<br>current = 00:00:100";
-    QTest::newRow("force") << metric << QByteArray("0;f;2;3;\n") << 0 << "Could not parse force: f";
-    QTest::newRow("position") << metric << QByteArray("0;1;p;3;\n") << 0 << "Could not parse position: p";
-    QTest::newRow("distance") << metric << QByteArray("0;1;2;d;\n") << 0 << "Could not parse distance: d";
-    QTest::newRow("distance goes back") << metric << QByteArray("0;1;2;0.5;\n1;1;2;0.4;\n") << 1
-                                        << "previous = 0.5,<br>current = 0.4";
-    QTest::newRow("distance below -1") << metric << QByteArray("0;1;2;-2;\n") << 0
-                                       << "previous = -1,<br>current = -2";
+    QTest::newRow("three cells") << metric << QByteArray("0;1;2;3;\n<&%1;2.5;\n") << 1
+        << "Invalid fields count: expected 4, got 3";
+    QTest::newRow("last value empty") << metric << QByteArray("300;2.5;11.5;\n") << 0
+        << "Could not parse distance: ";
+    QTest::newRow("time") << metric << QByteArray("0;1;2;3;\nx<&%1;1;2;3;\n") << 1
+        << "Could not parse time: x&lt;&amp;%1";
+    QTest::newRow("time goes back") << metric << QByteArray("200;1;2;3;\n100;1;2;3;<&%1\n") << 1
+        << "Time has value which is smaller than previous record:<br>"
+           "previous = 00:00:200,<br>current = 00:00:100";
+    QTest::newRow("force") << metric << QByteArray("0;f<&%1;2;3;\n") << 0
+        << "Could not parse force: f&lt;&amp;%1";
+    QTest::newRow("position") << metric << QByteArray("0;1;p<&%1;3;\n") << 0
+        << "Could not parse position: p&lt;&amp;%1";
+    QTest::newRow("distance") << metric << QByteArray("0;1;2;d<&%1;\n") << 0
+        << "Could not parse distance: d&lt;&amp;%1";
+    QTest::newRow("distance goes back") << metric << QByteArray("0;1;2;0.5;\n1;1;2;0.4;<&%1\n") << 1
+        << "Distance has value which is smaller than previous one:"
+           "<br>previous = 0.5,<br>current = 0.4";
+    QTest::newRow("distance below -1") << metric << QByteArray("0;1;2;-2;<&%1\n") << 0
+        << "Distance has value which is smaller than previous one:"
+           "<br>previous = -1,<br>current = -2";
     QTest::newRow("kilonewtons") << QByteArray("Time [ms];Force [kN];Position [mm];Distance [mm];")
-                                 << QByteArray("0;1;2;3;\n") << 0
-                                 << "Unsupported units in the file header: kN, mm, mm";
+                                 << QByteArray("0;1;2;3;<&%1\n") << 0
+        << "Unsupported units in the file header: kN, mm, mm";
     QTest::newRow("mixed units") << QByteArray("Time [ms];Force [N];Position [in];Distance [mm];")
                                  << QByteArray("0;1;2;3;\n") << 0
-                                 << "Unsupported units in the file header: N, in, mm";
+        << "Unsupported units in the file header: N, in, mm";
     QTest::newRow("one column without unit")
         << QByteArray("Time [ms];Force [N];Position;Distance [mm];") << QByteArray("0;1;2;3;\n") << 0
         << "Unsupported units in the file header: N, , mm";
+    QTest::newRow("units with markup")
+        << QByteArray("Time [ms];Force [<&%1>];Position [mm];Distance [mm];")
+        << QByteArray("0;1;2;3;<&%1\n") << 0
+        << "Unsupported units in the file header: &lt;&amp;%1&gt;, mm, mm";
 }
 
 void TestStandCsv::refusesBadLines()
@@ -163,17 +180,14 @@ void TestStandCsv::refusesBadLines()
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, lines);
     QFETCH(int, rowsKept);
-    QFETCH(QString, message);
+    QFETCH(QString, reason);
 
     const QString file = path(QStringLiteral("bad%1.csv").arg(QTest::currentDataTag()));
     QVERIFY(writeBytes(file, standFile(header, lines)));
     StandRunBench stand(m_deps);
     QCOMPARE(stand.load(file), false);
     QCOMPARE(stand.data().count(), rowsKept);
-    QCOMPARE(m_boxes.requests.size(), 1);
-    // The box shows the refusal as plain text inside its own markup.
-    QVERIFY2(m_boxes.requests.first().text.contains(message.toHtmlEscaped()),
-             qPrintable(m_boxes.requests.first().text));
+    verifyRefusalBox(m_boxes.requests, lines, reason);
 }
 
 void TestStandCsv::marksThePeakRowAgain_data()
@@ -302,6 +316,25 @@ void TestStandCsv::savedRunLoadsBackEqual()
     QCOMPARE(back.summary, context.summary);
     QCOMPARE(back.peakIndex, 1);
     QVERIFY(m_boxes.requests.isEmpty());
+}
+
+void TestStandCsv::loadsUnderAnySeparatorSettings_data()
+{
+    addSavingSeparatorSettings();
+}
+
+// A file the program wrote loads after the user changed the separators: the
+// header line tells them. Writing follows the settings of the moment.
+void TestStandCsv::loadsUnderAnySeparatorSettings()
+{
+    QFETCH(QString, column);
+    QFETCH(int, decimal);
+
+    StandRunBench saved(m_deps);
+    saved.data().append(0, {0.5, 1}, {10.25, 2}, {0.0, 1});
+    saved.data().append(250, {-1.25, 2}, {10.75, 2}, {0.125, 3});
+    const QString file = path(QStringLiteral("settings%1.csv").arg(QTest::currentDataTag()));
+    verifyLoadsUnderAnySeparatorSettings(m_deps, saved, file, column, decimal, m_boxes.requests);
 }
 
 void TestStandCsv::loadStopsLiveResultsUntilTheStandRunsAgain_data()

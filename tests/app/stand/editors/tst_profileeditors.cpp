@@ -1,5 +1,6 @@
 #include "app/stand/editors/AggregatedProfileWidget.h"
 #include "app/stand/editors/CycleLayout.h"
+#include "app/stand/editors/PeakLayout.h"
 #include "app/stand/editors/ProfileWidget.h"
 #include "app/stand/editors/ProfileWidgetsAccumulated.h"
 #include "app/stand/editors/ScrollAreaStepWidget.h"
@@ -56,6 +57,49 @@ ButtonState buttons(const StepsScrollWidget& list, int row)
             r->button(3)->isEnabled()};
 }
 
+// The program the union selects, compared field by field.
+bool sameProgram(const AppModelUnion& a, const AppModelUnion& b)
+{
+    if (a.currentApp() != b.currentApp())
+        return false;
+    switch (a.currentApp()) {
+    case App::Peak: return a.peak() == b.peak();
+    case App::Cycle: return a.cycle() == b.cycle();
+    case App::Step: return a.step() == b.step();
+    default: return a.advanced() == b.advanced();
+    }
+}
+
+AppModelUnion withId(AppModelUnion model, const QString& id)
+{
+    switch (model.currentApp()) {
+    case App::Peak: { PeakApp p = model.peak(); p.setId(id); model.setPeak(p); break; }
+    case App::Cycle: { CycleApp p = model.cycle(); p.setId(id); model.setCycle(p); break; }
+    case App::Step: { StepApp p = model.step(); p.setId(id); model.setStep(p); break; }
+    default: { AdvancedApp p = model.advanced(); p.setId(id); model.setAdvanced(p); break; }
+    }
+    return model;
+}
+
+UnitSystem unitsOf(const AppModelUnion& model)
+{
+    switch (model.currentApp()) {
+    case App::Peak: return model.peak().unitSystem();
+    case App::Cycle: return model.cycle().unitSystem();
+    case App::Step: return model.step().unitSystem();
+    default: return model.advanced().unitSystem();
+    }
+}
+
+Ryn::AbstractLayout* programForm(const ProfileWidget& editor)
+{
+    if (editor.peakLayout())
+        return editor.peakLayout();
+    if (editor.cycleLayout())
+        return editor.cycleLayout();
+    return editor.stepLayout();
+}
+
 bool flashing(ScrollAreaStepWidget* row)
 {
     auto* animation = row->findChild<QPropertyAnimation*>();
@@ -80,6 +124,8 @@ private slots:
     void readOnlyEditorShowsNoButtons();
     void stepOfTheOtherKindIsIgnored();
     void programRoundTrip();
+    void untouchedValuesStayAsTheyCame_data();
+    void untouchedValuesStayAsTheyCame();
     void editorSetReleasesThroughDeleteLater();
     void aggregatedWidgetIgnoresManual();
 };
@@ -244,6 +290,69 @@ void TestProfileEditors::programRoundTrip()
     // A union of another program changes nothing.
     editor.setAppModel(AppModelUnion(PeakApp()));
     QVERIFY(editor.appModel().advanced() == program);
+}
+
+void TestProfileEditors::untouchedValuesStayAsTheyCame_data()
+{
+    QTest::addColumn<AppModelUnion>("program");
+    constexpr auto metric = UnitSystem::Metric;
+    constexpr auto imperial = UnitSystem::Imperial;
+
+    // Values finer than the fields show, beyond their ranges, or that do not
+    // survive a conversion there and back unless taken from where they came.
+    PeakApp peak;
+    peak.setParams({{"P", imperial, 0.5}, 11.81, 3.1415, 22.4809, Direction::UpLeft, true});
+    QTest::newRow("peak, imperial, speed above the field") << AppModelUnion(peak);
+
+    CycleApp cycle;
+    cycle.setParams({{"C", metric, 0.005}, 200.0, 10.5, 10.0, 300.0, Direction::DownRight, false,
+                     true, 3, 4, Ryn::CycleAppMode::Time, 400000, 0});
+    QTest::newRow("cycle, metric, counts beyond the fields") << AppModelUnion(cycle);
+
+    StepApp step;
+    step.setParams({{"S", metric, 12.345}, 2, 3, false, false});
+    step.setStep(0, NormalStep(200.5, 10.005, 300.0, Direction::DownRight, 2.5, metric));
+    step.setStep(1, NormalStep(10.0, 0.004, 0.001, Direction::UpLeft, 0.25, metric));
+    QTest::newRow("step, metric, half-second hold") << AppModelUnion(step);
+
+    for (const UnitSystem units : {metric, imperial}) {
+        AdvancedApp advanced;
+        advanced.setParams({{"A", units, 0.0}, 6, 1, true, false});
+        advanced.setStep(0, AdvancedStep::makeMove(units, Direction::DownRight, 123.45,
+                                                   Ryn::StopCondition::Travel, 10.005));
+        advanced.setStep(1, AdvancedStep::makeHold(units, 2.5));
+        advanced.setStep(2, AdvancedStep::makeConstForce(units, 1.5, 300.0, 5.0));
+        advanced.setStep(3, AdvancedStep::makeMove(units, Direction::UpLeft, 250.0,
+                                                   Ryn::StopCondition::ForceGreater, 123.456));
+        advanced.setStep(4, AdvancedStep::makeMove(units, Direction::UpLeft, 55.5,
+                                                   Ryn::StopCondition::SampleBreak, 0.0));
+        // A condition the form offers no item for, as a stand may hold it.
+        advanced.setStep(5, AdvancedStep::makeMove(units, Direction::DownRight, 12.25,
+                                                   Ryn::StopCondition::ConstForce, 40.5));
+        QTest::newRow(units == metric ? "advanced, metric, 5 % tolerance"
+                                      : "advanced, imperial, 5 % tolerance")
+            << AppModelUnion(advanced);
+    }
+}
+
+void TestProfileEditors::untouchedValuesStayAsTheyCame()
+{
+    QFETCH(AppModelUnion, program);
+    ProfileWidget editor(Ryn::StandInfo{}, program.currentApp(), true);
+    editor.setAppModel(program);
+    QVERIFY(sameProgram(editor.appModel(), program));
+
+    // To the other unit system and back.
+    Ryn::AbstractLayout* form = programForm(editor);
+    const bool metric = unitsOf(program) == UnitSystem::Metric;
+    form->field(1)->setValue(metric ? "I" : "M");
+    QVERIFY(!sameProgram(editor.appModel(), program));
+    form->field(1)->setValue(metric ? "M" : "I");
+    QVERIFY(sameProgram(editor.appModel(), program));
+
+    // An edit writes the field edited and nothing else.
+    form->field(0)->setValue(QStringLiteral("Edited"));
+    QVERIFY(sameProgram(editor.appModel(), withId(program, QStringLiteral("Edited"))));
 }
 
 void TestProfileEditors::editorSetReleasesThroughDeleteLater()

@@ -50,8 +50,8 @@ private slots:
     void rowsInOrder();
     void unitSwitchConvertsWithoutDataChanged();
     void editsReachTheModelAtOnce();
-    void shownValuesAreTheModel_data();
-    void shownValuesAreTheModel();
+    void shownValuesAndTheModel_data();
+    void shownValuesAndTheModel();
     void cycleHoldTimesFollowTheirLabels();
     void stepCountIsAnnouncedBeforeTheModelTakesIt();
     void idHoldsFifteenCharacters();
@@ -146,40 +146,45 @@ void TestProgramLayouts::editsReachTheModelAtOnce()
     QCOMPARE(model.time(), 90u);
 }
 
-void TestProgramLayouts::shownValuesAreTheModel_data()
+void TestProgramLayouts::shownValuesAndTheModel_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<double>("model");
 
-    // A fresh Cycle program has speeds of 0, which the fields show as 10 mm/min.
-    QTest::newRow("fresh cycle speed") << "fresh cycle" << 10.0;
-    // 10 mm/min in inches is below the field's 0.4 in/min.
-    QTest::newRow("peak turned imperial") << "peak imperial" << 0.4;
-    // A file's 400 mm on a 300 mm stand.
-    QTest::newRow("distance beyond the stand") << "long distance" << 300.0;
+    // The form's own starting Cycle program has speeds of 0, which the fields
+    // show as 10 mm/min: what it starts with is what it shows.
+    QTest::newRow("fresh cycle speed") << "fresh cycle" << 10.0 << 10.0;
+    // 10 mm/min in inches is below the field's 0.4 in/min: the field shows
+    // what it can, the model keeps the converted value.
+    QTest::newRow("peak turned imperial") << "peak imperial" << 0.4 << 10.0 / 25.4;
+    // A file's 400 mm on a 300 mm stand goes back as it came unless edited.
+    QTest::newRow("distance beyond the stand") << "long distance" << 300.0 << 400.0;
 }
 
-void TestProgramLayouts::shownValuesAreTheModel()
+void TestProgramLayouts::shownValuesAndTheModel()
 {
     QFETCH(QString, situation);
-    QFETCH(double, expected);
+    QFETCH(double, shown);
+    QFETCH(double, model);
 
     if (situation == "fresh cycle") {
         CycleLayout form(stand());
-        form.setModel(CycleApp());
-        QCOMPARE(form.model().speedUp(), expected);
-        QCOMPARE(form.model().speedDown(), expected);
+        QCOMPARE(form.field(3)->getValue().toDouble(), shown);
+        QCOMPARE(form.model().speedUp(), model);
+        QCOMPARE(form.model().speedDown(), model);
     } else if (situation == "peak imperial") {
         PeakLayout form(stand());
         setField(form, kUnitsRow, "I");
-        QCOMPARE(form.field(3)->getValue().toDouble(), expected);
-        QCOMPARE(form.model().speed(), expected);
+        QCOMPARE(form.field(3)->getValue().toDouble(), shown);
+        QCOMPARE(form.model().speed(), model);
     } else {
         PeakLayout form(stand());
-        PeakApp model;
-        model.setDistance(400.0);
-        form.setModel(model);
-        QCOMPARE(form.model().distance(), expected);
+        PeakApp program;
+        program.setDistance(400.0);
+        form.setModel(program);
+        QCOMPARE(form.field(4)->getValue().toDouble(), shown);
+        QCOMPARE(form.model().distance(), model);
     }
 }
 

@@ -30,6 +30,10 @@ private slots:
     void foreignEscapesStay();
     void headerCells_data();
     void headerCells();
+    void separatorOfHeader_data();
+    void separatorOfHeader();
+    void numbersFollowTheFileSeparator_data();
+    void numbersFollowTheFileSeparator();
     void numbers_data();
     void numbers();
     void formattedNumbers_data();
@@ -92,6 +96,57 @@ void TestCsvFormat::headerCells()
     QFETCH(QString, unit);
     QCOMPARE(Common::CSV::nameOfHeader(cell), name);
     QCOMPARE(Common::CSV::unitOfHeader(cell), unit);
+}
+
+void TestCsvFormat::separatorOfHeader_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << "Time [ms],Force [N]," << ";" << ",";
+    QTest::newRow("semicolon") << "Time [ms];Force [N];" << "," << ";";
+    QTest::newRow("tab") << "Time [ms]\tForce [N]\t" << "," << "\t";
+    QTest::newRow("bar") << "Time [ms]|Force [N]|" << "," << "|";
+    QTest::newRow("default over its tab") << "Time [ms];\tForce [N];\t" << "," << ";\t";
+    QTest::newRow("the system's own") << "Time [ms]^Force [N]^" << "^" << "^";
+    QTest::newRow("no separator last") << "Time [ms];Force [N]" << "," << "";
+    QTest::newRow("unknown separator") << "Time [ms]/Force [N]/" << "," << "";
+    QTest::newRow("empty cell") << "Time [ms];;Force [N];" << "," << "";
+    QTest::newRow("separator alone") << ";" << "," << "";
+    QTest::newRow("empty") << "" << "," << "";
+}
+
+void TestCsvFormat::separatorOfHeader()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, configured);
+    QFETCH(QString, separator);
+    QCOMPARE(Common::CSV::separatorOfHeader(header, configured), separator);
+}
+
+void TestCsvFormat::numbersFollowTheFileSeparator_data()
+{
+    QTest::addColumn<bool>("dotDecimal");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::newRow("comma file in comma mode") << false << "," << "1,5" << false;
+    QTest::newRow("comma file, point") << false << "," << "1.5" << true;
+    QTest::newRow("semicolon file in dot mode") << true << ";" << "1,5" << true;
+    QTest::newRow("semicolon file, point") << true << ";" << "1.5" << true;
+    QTest::newRow("tab file in dot mode") << true << "\t" << "-0,25" << true;
+}
+
+void TestCsvFormat::numbersFollowTheFileSeparator()
+{
+    QFETCH(bool, dotDecimal);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+
+    NumberReader reader(dotDecimal);
+    reader.useFileSeparator(separator);
+    QCOMPARE(reader.parseNumber(text).has_value(), isNumber);
 }
 
 void TestCsvFormat::numbers_data()

@@ -84,7 +84,8 @@ void TestCsvReader::readsFixtures_data()
         << "crlf.csv" << "," << true << MetaMap{{"Operator", "Anna"}}
         << QList<QStringList>{{"Time [ms]", "Force [N]", ""}}
         << QList<QStringList>{{}, {"10", "1.25", ""}, {"20", "1.50", ""}};
-    QTest::newRow("read with another separator")
+    // The header line tells the separator the file was written with.
+    QTest::newRow("header's separator over the settings'")
         << "header_no_metadata.csv" << "," << false << MetaMap{}
         << QList<QStringList>{{"Time [ms];Force [N];"}}
         << QList<QStringList>{{"10;1.25;"}, {}, {"20;1.50;"}};
@@ -171,11 +172,12 @@ void TestCsvReader::loadEntryFailures_data()
     QTest::newRow("cancelled") << QString() << -1 << QString() << QString();
     QTest::newRow("cannot open") << "/no/such/folder/run.csv" << -1 << QString()
                                  << "Could not open file!";
-    // The line and the handler's text are shown as text: markup and "%2" stay as they are.
+    // The line is shown as text; the handler's text is rich text with the
+    // file's parts escaped by the handler. "%1" and "%2" stay as they are.
     QTest::newRow("refused line")
-        << fixture("refused_markup.csv") << 1 << "Cell <b>%2</b> is no number"
+        << fixture("refused_markup.csv") << 1 << "Cell &lt;i&gt;%2<br>is no number"
         << "There was na error while parsing data file (line 3):<br><tt>2;&lt;i&gt;x%1&lt;/i&gt; "
-           "&amp;;</tt><br>Cell &lt;b&gt;%2&lt;/b&gt; is no number";
+           "&amp;;</tt><br>Cell &lt;i&gt;%2<br>is no number";
 }
 
 void TestCsvReader::loadEntryFailures()

@@ -66,10 +66,12 @@ void TestCsvRwErrorHandler::loadMessages_data()
         << 3 << "5;12.5%2;" << "Bad value 100%1"
         << "There was na error while parsing data file (line 5):<br><tt>5;12.5%2;</tt><br>"
            "Bad value 100%1";
+    // The line is the file's; the handler's text is its own rich text, in
+    // which the handler escaped what it quotes from the file.
     QTest::newRow("refused line with markup")
-        << 3 << "<img src=x>;\"a\"&b" << "<b>no</b>"
+        << 3 << "<img src=x>;\"a\"&b" << "previous = &lt;b&gt;,<br>current = %2"
         << "There was na error while parsing data file (line 5):<br>"
-           "<tt>&lt;img src=x&gt;;&quot;a&quot;&amp;b</tt><br>&lt;b&gt;no&lt;/b&gt;";
+           "<tt>&lt;img src=x&gt;;&quot;a&quot;&amp;b</tt><br>previous = &lt;b&gt;,<br>current = %2";
     QTest::newRow("unknown") << 4 << QString() << QString() << QString();
 }
 

@@ -12,8 +12,12 @@
 #include "common/shell/terminal/LogTableRecord.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/support/InstalledLanguage.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QBrush>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyledItemDelegate>
@@ -87,6 +91,7 @@ private slots:
     void formatModeSwitchesModels();
     void hiddenColumnsAndFilters();
     void formattedExportWritesTheShownRows();
+    void formattedExportReadsBackAsShown();
     void rawSaveKeepsReceivedBytesOnly();
 
 private:
@@ -311,6 +316,67 @@ void TestLogModelHandler::formattedExportWritesTheShownRows()
     QCOMPARE(lines.at(0).trimmed(), line({"0", "IN", "COM1", "2026-12-12", "10:20:30.041", "12.5<CR><LF>"}).trimmed());
     QCOMPARE(lines.at(1).trimmed(), line({"1", "IN", "COM1", "2026-12-12", "10:20:30.043", "13<CR><LF>"}).trimmed());
     QCOMPARE(QSettings().value("SavedFilePaths/TerminalLogsFormatted").toString(), m_dir.path());
+}
+
+// Interface texts and commands hold separators and quotes; a spreadsheet's
+// reader (Python's csv module) must get back the table the user sees, with
+// each separator the settings offer. One reader reads every file: Python
+// starts slowly on a busy machine.
+void TestLogModelHandler::formattedExportReadsBackAsShown()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QVERIFY2(!python.isEmpty(), "python3 reads the files back");
+
+    fetch({{false, "ttyS0 (,115200)", "SetStep(A,1,1,120,D,P,40)\r\n"},
+           {true, "ttyS0 (,115200)", "12,5;7|\"x\"\r\n"},
+           {true, "tcp \"a\";b|c", "\t\"\"\r\n"},
+           {false, "COM1", "plain\r\n"}});
+    const auto& model = m_handler->formattedModel();
+    QList<QStringList> shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells{QString::number(row)};
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.data(model.index(row, column)).toString();
+        shown << cells;
+    }
+    QCOMPARE(shown.size(), 4);
+
+    const QStringList separators{",", ";", "\t", "|"};
+    QStringList arguments{QStringLiteral("-c"),
+                          QStringLiteral("import csv, json, sys\n"
+                                         "tables = []\n"
+                                         "for path, separator in zip(sys.argv[1::2], sys.argv[2::2]):\n"
+                                         "    with open(path, newline='', encoding='utf-8') as f:\n"
+                                         "        tables.append(list(csv.reader(f, delimiter=separator,"
+                                         " strict=True)))\n"
+                                         "print(json.dumps(tables))")};
+    for (const QString& separator : separators) {
+        m_csv->csvSettings().setColumnSeparator({false, separator});
+        const QString path = m_dir.filePath(QStringLiteral("log-%1.csv").arg(separator.at(0).unicode()));
+        FileDialogAnswerer answerer(path);
+        m_handler->saveFormatted();
+        QCOMPARE(answerer.count(), 1);
+        arguments << path << separator;
+    }
+    QProcess reader;
+    reader.start(python, arguments);
+    QVERIFY(reader.waitForFinished(TestSupport::scaledMs(30000)));
+    QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+    const QJsonArray tables = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    QCOMPARE(tables.size(), separators.size());
+    for (int file = 0; file < tables.size(); ++file) {
+        QList<QStringList> readBack;
+        for (const QJsonValue& row : tables.at(file).toArray()) {
+            QStringList cells;
+            for (const QJsonValue& cell : row.toArray())
+                cells << cell.toString();
+            // Every line ends with the separator: the reader sees one empty cell more.
+            QCOMPARE(cells.value(cells.size() - 1, QStringLiteral("missing")), QString());
+            cells.removeLast();
+            readBack << cells;
+        }
+        QVERIFY2(readBack == shown, qPrintable("separator " + separators.at(file)));
+    }
 }
 
 void TestLogModelHandler::rawSaveKeepsReceivedBytesOnly()

@@ -102,6 +102,8 @@ void TestSdFileParser::files_data()
                                        << QByteArray() << none;
     QTest::newRow("value not finite") << QByteArrayList{"SMP.", "1\tnan"} << false
                                       << QByteArray() << none;
+    QTest::newRow("values whose sum is not finite")
+        << QByteArrayList{"SMP.", "1\t1e308", "2\t1e308"} << false << QByteArray() << none;
 }
 
 void TestSdFileParser::files()

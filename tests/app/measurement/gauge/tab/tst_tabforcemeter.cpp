@@ -141,6 +141,8 @@ void TestTabForcemeter::statisticsFromTheFirstShow_data()
     QTest::newRow("run recorded before the page") << QList<double>{5, 7} << false
                                                   << QStringList{"2", "5", "7", "12", "6"};
     QTest::newRow("cleared run: five zeros") << QList<double>{5, 7} << true << zeros;
+    QTest::newRow("average to six digits") << QList<double>{1, 2, 2} << false
+                                           << QStringList{"3", "1", "2", "5", "1.66667"};
 }
 
 // The page as the program builds it: nothing refreshes the statistics

@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QSettings>
@@ -41,6 +44,8 @@ private slots:
     void init();
     void programRunPausedClearedAndEnded();
     void manualRecordingWithIntervalAndEmergencyStop();
+    void manualStopThenFocusElsewhereSendsNothing_data();
+    void manualStopThenFocusElsewhereSendsNothing();
     void disconnectionMidRunKeepsEveryRow();
     void noticeAfterTheFirstReadyStillRestoresTheProgram();
     void enabledAndShownStates_data();
@@ -144,6 +149,60 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
     view.button("redButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), kWaitMs);
     QVERIFY(!sent(view, "Reset()"));
+}
+
+void TestStandViewEndToEnd::manualStopThenFocusElsewhereSendsNothing_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("red button") << "red";
+    QTest::newRow("tool row stop") << "tool";
+    QTest::newRow("menu force stop") << "menu";
+}
+
+void TestStandViewEndToEnd::manualStopThenFocusElsewhereSendsNothing()
+{
+    QFETCH(QString, stop);
+    QSettings().setValue(QStringLiteral("Stand profiles/XY-300 SN10042"),
+                         QStringLiteral("Manual;0;20"));
+    StandViewBench view;
+    view.tab.show();
+    view.tab.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view.tab));
+    QVERIFY(view.connect());
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), kWaitMs);
+    auto* target = view.tab.findChild<QDoubleSpinBox*>("demandedPosSpinBox");
+    auto* current = view.tab.findChild<QLineEdit*>("currentPos");
+    QTRY_VERIFY_WITH_TIMEOUT(!current->text().isEmpty(), kWaitMs);
+
+    // A target typed and confirmed goes out once.
+    view.device().clearReceived();
+    QTest::mouseClick(target, Qt::LeftButton);
+    target->selectAll();
+    QTest::keyClicks(target, "150");
+    QTest::keyClick(target, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!view.device().positionArguments().isEmpty(), kWaitMs);
+
+    if (stop == QLatin1String("red"))
+        QTest::mouseClick(view.button("redButton"), Qt::LeftButton);
+    else if (stop == QLatin1String("tool"))
+        QTest::mouseClick(view.tab.iconActions().at(EmergencyAction)->button(), Qt::LeftButton);
+    else
+        view.stand.controller.forceStop();
+    QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), kWaitMs);
+
+    // Focus moves on to the table: nothing more reaches the stand.
+    QTest::mouseClick(view.tab.findChild<QTableView*>()->viewport(), Qt::LeftButton);
+    QVERIFY(!target->hasFocus());
+    QTest::qWait(300);
+    QByteArrayList lines;
+    for (const auto& received : view.device().receivedLines())
+        if (!received.data.startsWith("GetEcho"))  // the keep-alive
+            lines << received.data;
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith("SetPosition("), lines.at(0).constData());
+    QCOMPARE(lines.at(1), QByteArray("Stop()"));
+    // The target shows where the stand is.
+    QCOMPARE(target->value(), current->text().toDouble());
 }
 
 void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()

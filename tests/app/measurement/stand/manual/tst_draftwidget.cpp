@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -66,6 +67,8 @@ private slots:
     void savedSpeed_data();
     void savedSpeed();
     void resultsShowAndFirstSetsTheTarget();
+    void onlyConfirmedChangesMove_data();
+    void onlyConfirmedChangesMove();
     void polish();
 
 private:
@@ -280,6 +283,85 @@ void TestDraftWidget::resultsShowAndFirstSetsTheTarget()
     QCOMPARE(child<QSlider>(panel, "currentPosSlider")->value(), 33366);
     QCOMPARE(child<QDoubleSpinBox>(panel, "demandedPosSpinBox")->value(), 75.0);
     QVERIFY(sent.isEmpty());
+}
+
+void TestDraftWidget::onlyConfirmedChangesMove_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<double>>("sentTargets");
+    QTest::addColumn<double>("shownTarget");
+
+    // at<p>: a stand result at p; type<v>: the target box selected and v typed;
+    // focus: into the target box; enter; leave: focus to another widget; stop: the stand was stopped;
+    // drag<s>: the target slider dragged to s and released.
+    QTest::newRow("enter sends once, focus leaving sends nothing more")
+        << "at75 type150 enter leave" << QList<double>{150} << 150.0;
+    QTest::newRow("enter, stop, focus leaves: nothing after the stop")
+        << "at75 type150 enter at90 stop leave" << QList<double>{150} << 90.0;
+    QTest::newRow("typed without enter, stop, focus leaves")
+        << "at75 type150 stop leave" << QList<double>{} << 75.0;
+    QTest::newRow("enter twice") << "type150 enter enter" << QList<double>{150} << 150.0;
+    QTest::newRow("focus leaving confirms a change") << "type150 leave" << QList<double>{150} << 150.0;
+    QTest::newRow("the first result is no value of the user's")
+        << "at75 focus leave" << QList<double>{} << 75.0;
+    QTest::newRow("after a stop the same target is sent again")
+        << "at75 type150 enter stop type150 enter" << QList<double>{150, 150} << 150.0;
+    QTest::newRow("results after a stop show where the stand is")
+        << "at75 type150 enter stop at120 at130 leave" << QList<double>{150} << 130.0;
+    QTest::newRow("a new target after a stop stays")
+        << "at75 type150 enter stop type180 at170 enter" << QList<double>{150, 180} << 180.0;
+    QTest::newRow("a slider released sends once")
+        << "at75 drag20000 leave" << QList<double>{60} << 60.0;
+}
+
+void TestDraftWidget::onlyConfirmedChangesMove()
+{
+    QFETCH(QString, script);
+    QFETCH(QList<double>, sentTargets);
+    QFETCH(double, shownTarget);
+
+    QWidget window;
+    auto* panel = new DraftWidget(&window);
+    auto* elsewhere = new QLineEdit(&window);
+    elsewhere->move(0, 700);
+    window.resize(400, 760);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* box = child<QDoubleSpinBox>(*panel, "demandedPosSpinBox");
+    QSignalSpy sent(panel, &DraftWidget::parametersChanged);
+
+    static const QRegularExpression step(QStringLiteral("^([a-z]+)(\\d*)$"));
+    for (const QString& token : script.split(QLatin1Char(' '))) {
+        const QRegularExpressionMatch match = step.match(token);
+        QVERIFY2(match.hasMatch(), qPrintable(token));
+        const QString action = match.captured(1);
+        const int value = match.captured(2).toInt();
+        if (action == QLatin1String("at")) {
+            panel->inputResult(result(value, 1.0));
+        } else if (action == QLatin1String("type")) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(value));
+        } else if (action == QLatin1String("focus")) {
+            box->setFocus();
+        } else if (action == QLatin1String("enter")) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (action == QLatin1String("leave")) {
+            elsewhere->setFocus();
+        } else if (action == QLatin1String("stop")) {
+            panel->voidTarget();
+        } else if (action == QLatin1String("drag")) {
+            release(child<QSlider>(*panel, "demandedPosSlider"), value);
+        } else {
+            QFAIL(qPrintable(token));
+        }
+    }
+    QList<double> targets;
+    for (const QList<QVariant>& signal : sent)
+        targets << signal.at(0).toDouble();
+    QCOMPARE(targets, sentTargets);
+    QCOMPARE(box->value(), shownTarget);
 }
 
 void TestDraftWidget::polish()
