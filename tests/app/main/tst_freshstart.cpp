@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -36,6 +37,31 @@ struct Seen
     QList<PageTexts> pages;
     // Texts of every label and button of every page that read like a key.
     QStringList keys;
+};
+
+// Installed before the language's own catalogues, so Qt asks it only for
+// the texts those catalogues lack; it records them and translates nothing.
+// Qt's own classes' texts (contexts "QLineEdit", "QPlatformTheme", ...) are
+// left to Qt.
+class MissingTextRecorder : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int = -1) const override
+    {
+        const QString where = QString::fromUtf8(context);
+        const bool qtOwn = where.size() > 1 && where.at(0) == QLatin1Char('Q') && where.at(1).isUpper()
+                           && where != QLatin1String("QObject");
+        QString text = where + QLatin1String(" / ") + QString::fromUtf8(source);
+        if (disambiguation && *disambiguation)
+            text += QLatin1String(" (") + QString::fromUtf8(disambiguation) + QLatin1Char(')');
+        if (!qtOwn && source && *source && !missing.contains(text))
+            missing << text;
+        return QString();
+    }
+
+    mutable QStringList missing;
 };
 
 bool readsLikeKey(const QString& text)
@@ -77,6 +103,7 @@ class TestFreshStart : public QObject
 
 private slots:
     void systemLanguageWithoutCatalogueStartsInEnglish();
+    void everyPageHasItsPolishTexts();
 };
 
 void TestFreshStart::systemLanguageWithoutCatalogueStartsInEnglish()
@@ -123,6 +150,45 @@ void TestFreshStart::systemLanguageWithoutCatalogueStartsInEnglish()
     // The language stays the user's to choose.
     QVERIFY(!QSettings(QStringLiteral("Varnek"), QStringLiteral("Varnek Morvane"))
                  .contains(QStringLiteral("Translation")));
+}
+
+void TestFreshStart::everyPageHasItsPolishTexts()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+
+    TestSupport::ListedPorts ports;
+    MissingTextRecorder recorder;
+    bool switched = false;
+    Ryn::ProgramSeams seams;
+    seams.ports = &ports;
+    seams.started = [&](Common::ProgramContextCommon& common, Ryn::ProgramContext&,
+                        Ryn::MainWindow& window) {
+        QTimer::singleShot(0, &window, [&] {
+            QCoreApplication::installTranslator(&recorder);
+            // Every widget and registered object reads its texts again.
+            switched = common.appRetranslator().setLanguage(QLocale::Polish);
+            for (int i = 0; i < window.form().subPages->count(); ++i) {
+                window.changePage(i, true);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            // The recorder is live: a text no catalogue has is noted.
+            QCoreApplication::translate("Probe", "in no catalogue");
+            QCoreApplication::removeTranslator(&recorder);
+            window.close();
+        });
+    };
+    char name[] = "Morvane";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    QCOMPARE(Ryn::mainfunc(argc, argv, seams), 0);
+
+    QVERIFY(switched);
+    QVERIFY(recorder.missing.removeOne(QStringLiteral("Probe / in no catalogue")));
+    QCOMPARE(recorder.missing, QStringList());
 }
 
 QTEST_APPLESS_MAIN(TestFreshStart)
