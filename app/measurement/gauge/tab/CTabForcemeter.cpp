@@ -1,6 +1,7 @@
 #include "app/measurement/gauge/tab/CTabForcemeter.h"
 
 #include "app/measurement/gauge/AbstractSimpleDataModel.h"
+#include "app/measurement/gauge/StatisticText.h"
 #include "app/measurement/gauge/StatsModel.h"
 #include "app/measurement/gauge/tab/ITabForcegaugeController.h"
 #include "app/measurement/texts/TabForcemeterTrProvider.h"
@@ -251,7 +252,7 @@ void CTabForcemeter::showStatistics()
 void CTabForcemeter::onStatsValueChanged(int valId)
 {
     if (QLabel* label = statsLabel(valId))
-        label->setText(m_controller.statsModel()->value(valId).toString());
+        label->setText(Ryn::Fg::statisticText(m_controller.statsModel()->value(valId)));
 }
 
 #include "moc_CTabForcemeter.cpp"

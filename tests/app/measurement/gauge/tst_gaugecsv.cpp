@@ -213,6 +213,8 @@ void TestGaugeCsv::refusesBadLines_data()
         << "Could not parse force: nan";
     QTest::newRow("markup stays text") << ms << QByteArray("0;<b>x</b>&%1;\n") << 0
         << "Could not parse force: &lt;b&gt;x&lt;/b&gt;&amp;%1";
+    QTest::newRow("forces beyond a finite sum") << ms << QByteArray("0;1e308;\n10;1e308;\n") << 1
+        << "Force out of range: 1e308";
 }
 
 void TestGaugeCsv::refusesBadLines()
