@@ -87,6 +87,9 @@ CConfigWidget::CConfigWidget(Ryn::IConfigWidgetController& controller, QWidget* 
     m_deviceProfileLayout->addLayout(profileRow);
     frameLayout->addLayout(m_deviceProfileLayout);
 
+    // The titles wrap rather than widen the page past the window's default size.
+    for (QLabel* title : {m_workspaceTitle, m_deviceTitle, m_profilesLabel})
+        title->setWordWrap(true);
     grid->addLayout(m_workspaceProfileLayout, 0, 0);
     grid->addWidget(deviceFrame, 0, 1);
     grid->setColumnStretch(0, 1);

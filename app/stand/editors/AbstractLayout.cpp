@@ -17,6 +17,9 @@ AbstractLayout::AbstractLayout(QWidget* parent)
     : QWidget(parent)
     , m_form(new QFormLayout(this))
 {
+    // A long label (Polish ones are) puts its field on the next line rather
+    // than squeezing the field and its unit out of a narrow panel.
+    m_form->setRowWrapPolicy(QFormLayout::WrapLongRows);
 }
 
 void AbstractLayout::addLineEditRow(const Common::TranslatedText& label, KivoLineEdit* field,
@@ -50,6 +53,8 @@ void AbstractLayout::addComboBoxRow(const Common::TranslatedText& label, KivoCom
                                     const QStringList& unitTexts)
 {
     m_optionLists.insert(field, optionTexts);
+    // The chosen option is read whole, also in a narrow read-only panel.
+    field->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(static_cast<QComboBox*>(field),
             QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AbstractLayout::inputChanged);

@@ -7,6 +7,7 @@
 #include "common/data/csv/SaveCsv.h"
 #include "common/data/files/FileTypes.h"
 #include "common/data/files/WholeFile.h"
+#include "common/data/tables/TableColumnsFitter.h"
 #include "common/data/filters/ColumnFilterSpec.h"
 #include "common/data/filters/FilterWidget.h"
 #include "common/data/importexport/ILogDataGetter.h"
@@ -23,6 +24,7 @@ namespace Common {
 namespace {
 
 const QByteArray kLineEnd("\r\n");
+constexpr int kLogMessageColumn = 4;
 
 // The formatted rows the user sees, as the export reads them: only the rows
 // that pass the filters, only the shown columns.
@@ -77,6 +79,9 @@ void LogModelHandler::setTableView(QTableView* view)
     m_view->horizontalHeader()->setStretchLastSection(true);
     // Dates read in the program's language, not the system's.
     m_view->setLocale(uiLocale());
+    // Direction, interface, date and time whole; the message takes the rest,
+    // elided, its whole text in the cell's tool tip.
+    new TableColumnsFitter(m_view, kLogMessageColumn);
     QHeaderView* rows = m_view->verticalHeader();
     rows->setMinimumSectionSize(10);
     rows->setMaximumSectionSize(100);

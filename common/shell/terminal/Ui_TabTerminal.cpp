@@ -1,6 +1,8 @@
 #include "common/shell/terminal/Ui_TabTerminal.h"
 
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTableView>
@@ -15,6 +17,7 @@ void Ui_TabTerminal::setupUi(QWidget* tab)
     tab->setWindowTitle(QStringLiteral("Form"));
     gridLayout = new QGridLayout(tab);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setContentsMargins(0, 0, 0, 0);
     splitter = new QSplitter(Qt::Horizontal, tab);
     splitter->setObjectName(QStringLiteral("splitter"));
     horizontalLayoutWidget_2 = new QWidget(splitter);
@@ -26,16 +29,28 @@ void Ui_TabTerminal::setupUi(QWidget* tab)
     logTableView->setObjectName(QStringLiteral("logTableView"));
     sendLayout->addWidget(logTableView, 1);
     splitter->addWidget(horizontalLayoutWidget_2);
-    layoutWidget = new QWidget(splitter);
+    // The command rows scroll, so their count never makes the page taller
+    // than the window.
+    auto* rowsArea = new QScrollArea(splitter);
+    rowsArea->setObjectName(QStringLiteral("commandRowsArea"));
+    rowsArea->setFrameShape(QFrame::NoFrame);
+    rowsArea->setWidgetResizable(true);
+    rowsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layoutWidget = new QWidget(rowsArea);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
     verticalLayout = new QVBoxLayout(layoutWidget);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout->setSpacing(2);
-    splitter->addWidget(layoutWidget);
+    rowsArea->setWidget(layoutWidget);
+    splitter->addWidget(rowsArea);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
-    layoutWidget->setMinimumWidth(280);
+    // Narrow enough to leave the log its columns at the window's default
+    // size; a long command scrolls inside its line.
+    layoutWidget->setMinimumWidth(200);
+    rowsArea->setMinimumWidth(layoutWidget->minimumWidth()
+                              + rowsArea->verticalScrollBar()->sizeHint().width());
     serviceWidget = new QWidget(tab);
     serviceWidget->setObjectName(QStringLiteral("serviceWidget"));
     verticalLayout_2 = new QVBoxLayout(serviceWidget);

@@ -9,6 +9,7 @@
 #include "common/data/plots/BindedPlot.h"
 #include "common/data/plots/ScatterPlot.h"
 #include "common/data/tables/BatchedRowsProxyModel.h"
+#include "common/data/tables/TableColumnsFitter.h"
 #include "common/data/tables/TableViewBottomScrollHandler.h"
 #include "common/shell/tabs/GuiIconAction.h"
 
@@ -81,7 +82,8 @@ CTabForcemeter::CTabForcemeter(const ITranslationProvider& texts,
     m_readSdCard->setObjectName(QStringLiteral("actionReadSdCard"));
     connect(m_readSdCard, &QAction::triggered, this, [this] { m_controller.readSdCard(); });
 
-    m_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The time column widens as the run grows (and the row numbers with it).
+    new Common::TableColumnsFitter(m_tableView);
     m_scrollHandler = new Common::TableViewBottomScrollHandler(m_tableView, this);
     m_plot = new Common::BindedPlot(true, this);
     Ryn::addInScrollArea(m_plot->plotWidget(), static_cast<QBoxLayout*>(m_plotHolder->layout()));
@@ -251,8 +253,14 @@ void CTabForcemeter::showStatistics()
 
 void CTabForcemeter::onStatsValueChanged(int valId)
 {
-    if (QLabel* label = statsLabel(valId))
+    if (QLabel* label = statsLabel(valId)) {
         label->setText(Ryn::Fg::statisticText(m_controller.statsModel()->value(valId)));
+        // Never cut a number: the label widens with its longest text and does
+        // not narrow again, so the splitter moves only when a digit is added.
+        const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+        if (textWidth > label->minimumWidth())
+            label->setMinimumWidth(textWidth);
+    }
 }
 
 #include "moc_CTabForcemeter.cpp"

@@ -1,0 +1,255 @@
+#include "tests/app/shell/context/ProgramRoots.h"
+
+#include "app/measurement/gauge/tab/TabForceGaugeBundle.h"
+#include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
+#include "app/measurement/stand/composition/TabViewBundle.h"
+#include "app/measurement/stand/composition/TabViewContext.h"
+#include "app/measurement/stand/view/CTabStandView.h"
+#include "app/shell/MainWindowTrProvider.h"
+#include "app/shell/window/MainWindow.h"
+#include "common/communication/records/DeviceConnectionInfo.h"
+#include "common/search/SearchResultStorage.h"
+#include "common/search/context/SearchContext.h"
+#include "common/shell/translation/IAppRetranlator.h"
+#include "common/shell/window/Ui_MainWindowForm.h"
+#include "tests/support/TimeFactor.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace Common::Communication;
+
+namespace {
+
+const QSize kDefaultWindowSize(878, 646);
+constexpr int kManualProgram = 4;
+constexpr int kGaugeIntervalMs = 100;
+// Just short of the fourth digit of the row numbers; each gauge check adds
+// rows past it after the table has been laid out.
+constexpr int kGaugeRowsAtStart = 990;
+constexpr int kGaugeRowsAdded = 25;
+const QStringList kPageNames{"search", "standview", "standconfig", "gauge", "terminal", "settings"};
+
+QString screenshotFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+}
+
+QString describe(const QWidget* widget)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                           widget->objectName());
+}
+
+// Labels that neither wrap nor carry markup must show their whole text, or
+// say it in their tool tip.
+QStringList cutLabels(const QWidget& page)
+{
+    QStringList cut;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()
+            || Qt::mightBeRichText(label->text()) || label->toolTip() == label->text())
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (label->contentsRect().width() < needed)
+            cut << QStringLiteral("%1 \"%2\": %3 of %4 px")
+                       .arg(describe(label), label->text())
+                       .arg(label->contentsRect().width())
+                       .arg(needed);
+    }
+    return cut;
+}
+
+// Every column in view and as wide as its header and its cells, but for a
+// stretched one, which elides.
+QStringList cutColumns(const QWidget& page)
+{
+    QStringList cut;
+    for (const QTableView* table : page.findChildren<QTableView*>()) {
+        if (!table->isVisible() || !table->model())
+            continue;
+        if (table->horizontalScrollBar()->maximum() > 0)
+            cut << describe(table) + QStringLiteral(": columns beyond the view");
+        const QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column)
+                || header->sectionResizeMode(column) == QHeaderView::Stretch)
+                continue;
+            const int needed = qMax(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column),
+                                    header->sectionSizeHint(column));
+            if (header->sectionSize(column) < needed)
+                cut << QStringLiteral("%1 column %2 \"%3\": %4 of %5 px")
+                           .arg(describe(table))
+                           .arg(column)
+                           .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(header->sectionSize(column))
+                           .arg(needed);
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+// Every page in both languages as the user first meets it: the window at its
+// default size with a found stand, a long gauge run, a stand run and a filled
+// communication log. One screenshot per page and language is kept in the
+// build's "screenshots" folder for a reviewer.
+class TestPagesAtDefaultSize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pageShowsItsTextsWhole_data();
+    void pageShowsItsTextsWhole();
+
+private:
+    void fillPages();
+    void showPage(QLocale::Language language, int page);
+
+    ProgramRoots* m_roots = nullptr;
+    MainWindowTrProvider* m_windowTexts = nullptr;
+    Ryn::MainWindow* m_window = nullptr;
+};
+
+void TestPagesAtDefaultSize::initTestCase()
+{
+    // A desktop's usual text size; the offscreen platform's own default
+    // (12 pt at 100 dpi) is larger than any desktop's.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    m_roots = new ProgramRoots;
+    m_windowTexts = new MainWindowTrProvider;
+    Common::ProgramContextCommon& common = *m_roots->common;
+    Ryn::ProgramContext& program = *m_roots->program;
+    m_window = new Ryn::MainWindow({common.appRetranslator(), common.statusBarPreparator(),
+                                    program.tabs(), {}, {}},
+                                   *m_windowTexts, program.mainWindowController());
+    common.setMainWindow(m_window);
+    fillPages();
+    m_window->resize(kDefaultWindowSize);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QDir().mkpath(screenshotFolder()));
+}
+
+void TestPagesAtDefaultSize::cleanupTestCase()
+{
+    delete m_window;
+    delete m_windowTexts;
+    delete m_roots;
+}
+
+void TestPagesAtDefaultSize::fillPages()
+{
+    Ryn::ProgramContext& program = *m_roots->program;
+
+    DeviceConnectionInfo stand;
+    stand.connection = ConnectionInfo(SerialConnectionInfo(QStringLiteral("ttyUSB0")));
+    stand.device.model = QStringLiteral("FTS-500 Motorised Test Stand");
+    stand.device.serialNumber = QStringLiteral("2025/0417/00123");
+    stand.device.productionDate = QStringLiteral("2025-04-17");
+    stand.device.firmware = QStringLiteral("3.14.159");
+    stand.deviceTypeId = 0;
+    m_roots->common->searchContext().resultStorage().addItem(stand);
+
+    Ryn::TabForceGaugeImplemetation& gauge = program.forceGaugeBundle().implementation();
+    gauge.setUnit(QStringLiteral("lbf"));
+    for (int row = 0; row < kGaugeRowsAtStart; ++row)
+        gauge.run().runData().appendForce(kGaugeIntervalMs, -1234.567 + row * 0.731);
+
+    Ryn::Stand::StandRunData& run = program.standViewBundle().context().run().runData();
+    for (int row = 0; row < 400; ++row)
+        run.append(row * 250, {-4321.25 + row, 2}, {487.125 - row * 0.5, 3}, {1234.5 + row, 3});
+
+    const QDateTime when = QDateTime::currentDateTime();
+    Common::Communication::ILogger& log = m_roots->common->logger();
+    for (int i = 0; i < 30; ++i) {
+        log.sent(QStringLiteral("COM3 115200 8N1"), when, "SetSendingConfig(250, fptm)\r\n");
+        log.received(QStringLiteral("COM3 115200 8N1"), when,
+                     "F=-1234.56 P=487.125 D=1234.500 T=123456 and a long reply line\r\n");
+    }
+}
+
+void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page)
+{
+    Common::IAppRetranlator& languages = m_roots->common->appRetranslator();
+    if (languages.language() != language)
+        QVERIFY(languages.setLanguage(language));
+    // The stand view starts in manual mode.
+    m_roots->program->standViewTab()->setAppIndex(kManualProgram);
+    m_window->changePage(page, true);
+    Common::AbstractGuiTab* shown = m_window->currentPage();
+    QVERIFY(shown);
+    if (shown == m_roots->program->forceGaugeTab()) {
+        Ryn::TabForceGaugeImplemetation& gauge =
+            m_roots->program->forceGaugeBundle().implementation();
+        for (int row = 0; row < kGaugeRowsAdded; ++row)
+            gauge.run().runData().appendForce(kGaugeIntervalMs, 1234.5678 + row);
+        auto* table = shown->findChild<QTableView*>(QStringLiteral("tableView"));
+        QVERIFY(table);
+        // The table takes new rows once a scroll period.
+        QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), gauge.run().runData().rowCount(),
+                                  TestSupport::scaledMs(3000));
+    }
+    if (shown == m_roots->common->terminalTab()) {
+        auto* log = shown->findChild<QTableView*>(QStringLiteral("logTableView"));
+        QVERIFY(log);
+        QTRY_VERIFY_WITH_TIMEOUT(log->model()->rowCount() > 0, TestSupport::scaledMs(3000));
+    }
+    // Language change events and delayed layouts land.
+    QTest::qWait(100);
+}
+
+void TestPagesAtDefaultSize::pageShowsItsTextsWhole_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<int>("page");
+    for (QLocale::Language language : {QLocale::English, QLocale::Polish}) {
+        for (int page = 0; page < kPageNames.size(); ++page) {
+            const QString tag = kPageNames.at(page)
+                                + (language == QLocale::Polish ? QStringLiteral("_pl")
+                                                               : QStringLiteral("_en"));
+            QTest::newRow(qPrintable(tag)) << language << page;
+        }
+    }
+}
+
+void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(int, page);
+    showPage(language, page);
+    if (QTest::currentTestFailed())
+        return;
+    QWidget& shown = *m_window->currentPage();
+    m_window->grab().save(screenshotFolder() + QLatin1Char('/')
+                          + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+
+    QCOMPARE(cutColumns(shown), QStringList());
+    QCOMPARE(cutLabels(shown), QStringList());
+
+    // The page fits the room the window gives it at its default size.
+    const QSize frame = m_window->size() - m_window->form().subPages->size();
+    const QSize room = kDefaultWindowSize - frame;
+    const QSize needed = shown.minimumSizeHint();
+    if (page == 1)
+        QEXPECT_FAIL("", "the manual panel (350 px), the plot area (300 px) and the table's "
+                         "columns need more than the page's width at the default size", Continue);
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("needs %1 x %2, has %3 x %4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+}
+
+QTEST_MAIN(TestPagesAtDefaultSize)
+#include "tst_pagesatdefaultsize.moc"
