@@ -26,6 +26,8 @@ public:
     virtual void showStartProfileFailed(const QString& details) = 0;
     virtual void showResetProfileFailed(const QString& details) = 0;
     virtual void showGaugeNotConnected() = 0;
+    // A file is not loaded into a run that is still recording.
+    virtual void showStopBeforeLoading() = 0;
     virtual void showSetPositionSpeedFailed(const QString& details) = 0;
     virtual void showStopStandFailed(const QString& details) = 0;
     virtual void showStopProfileFailed(const QString& details) = 0;

@@ -159,6 +159,11 @@ void MessageBoxManager::showGaugeNotConnected()
     showWarning(tr("Force gauge not connected to a stand!"));
 }
 
+void MessageBoxManager::showStopBeforeLoading()
+{
+    showWarning(tr("Stop the test or the data acquisition before loading data from a file!"));
+}
+
 void MessageBoxManager::showSetPositionSpeedFailed(const QString& details)
 {
     showWithDetails(tr("Request to set position and speed failed!"), details);

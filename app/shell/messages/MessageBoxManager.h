@@ -40,6 +40,7 @@ public:
     void showStartProfileFailed(const QString& details) override;
     void showResetProfileFailed(const QString& details) override;
     void showGaugeNotConnected() override;
+    void showStopBeforeLoading() override;
     void showSetPositionSpeedFailed(const QString& details) override;
     void showStopStandFailed(const QString& details) override;
     void showStopProfileFailed(const QString& details) override;

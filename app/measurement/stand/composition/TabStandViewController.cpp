@@ -2,6 +2,8 @@
 
 #include "app/measurement/stand/composition/IAppIndexChangeHandler.h"
 #include "app/measurement/stand/composition/ITabPreparator.h"
+#include "app/measurement/stand/composition/TsvRunningStateChangeHandler.h"
+#include "app/shell/messages/IStandMessageBoxes.h"
 #include "app/stand/programs/App.h"
 #include "common/data/csv/ICsvLoadable.h"
 #include "common/data/csv/ICsvSavable.h"
@@ -63,6 +65,11 @@ void TabStandViewController::exportData()
 
 void TabStandViewController::importData()
 {
+    // Live results would go on arriving into the loaded run.
+    if (m_deps.runningState.isRunning()) {
+        m_deps.messages.showStopBeforeLoading();
+        return;
+    }
     m_deps.csvLoader.load();
 }
 

@@ -18,6 +18,9 @@ class ITabPreparator;
 
 namespace Ryn::Stand {
 
+class IMessageBoxes;
+class TsvRunningStateChangeHandler;
+
 // The stand view page's one link to its logic: each request forwarded.
 class TabStandViewController : public ITabStandViewController, public IAppControllers
 {
@@ -33,6 +36,8 @@ public:
         ITabPreparator& preparator;
         IAppIndexChangeHandler& appIndexHandler;
         Common::IRetranslatable& retranslator;
+        const TsvRunningStateChangeHandler& runningState;
+        IMessageBoxes& messages;
     };
 
     explicit TabStandViewController(const Deps& deps);

@@ -42,7 +42,7 @@ TabViewContext::TabViewContext(const Deps& deps)
     , m_front(m_guards.exportCheck(), m_guards.exportAction(), m_guards.loadCheck(),
               m_importExport.csvLoader(), m_importExport.csvSaver(), m_importExport.pdfGenerator())
     , m_tabController({m_run.runContext(), m_front, m_askCleaner, m_controllers, m_front, m_front,
-                       *this, *this, m_retranslator})
+                       *this, *this, m_retranslator, m_runningState, deps.standMessages})
     , m_currentApp(App::Peak)
     , m_panels(*m_manualPanel, *m_profilePanel)
     , m_program({m_currentApp, *m_profilePanel, deps.stand, m_savedChoice, m_askCleaner},

@@ -18,6 +18,7 @@ TsvRunningStateChangeHandler::TsvRunningStateChangeHandler(Common::IPlotFull& di
 
 void TsvRunningStateChangeHandler::changeRunningState(bool started)
 {
+    m_running = started;
     if (m_view)
         m_view->setRunning(started);
     if (started) {

@@ -22,6 +22,8 @@ public:
                                  IResultCalculatorGetter& recalculators);
 
     void setTabView(ITabStandView* view) { m_view = view; }
+    // A program run or a manual recording is on: live results are arriving.
+    bool isRunning() const { return m_running; }
 
 public slots:
     void changeRunningState(bool started);
@@ -31,6 +33,7 @@ private:
     Common::IPlotFull& m_timePlot;
     IResultCalculatorGetter& m_recalculators;
     ITabStandView* m_view = nullptr;
+    bool m_running = false;
 };
 
 } // namespace Ryn::Stand

@@ -1,5 +1,6 @@
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/support/TimeFactor.h"
 
@@ -46,6 +47,8 @@ private slots:
     void manualRecordingWithIntervalAndEmergencyStop();
     void manualStopThenFocusElsewhereSendsNothing_data();
     void manualStopThenFocusElsewhereSendsNothing();
+    void loadDuringARunIsRefused_data();
+    void loadDuringARunIsRefused();
     void disconnectionMidRunKeepsEveryRow();
     void noticeAfterTheFirstReadyStillRestoresTheProgram();
     void enabledAndShownStates_data();
@@ -203,6 +206,61 @@ void TestStandViewEndToEnd::manualStopThenFocusElsewhereSendsNothing()
     QCOMPARE(lines.at(1), QByteArray("Stop()"));
     // The target shows where the stand is.
     QCOMPARE(target->value(), current->text().toDouble());
+}
+
+void TestStandViewEndToEnd::loadDuringARunIsRefused_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("program run") << false;
+    QTest::newRow("manual recording") << true;
+}
+
+void TestStandViewEndToEnd::loadDuringARunIsRefused()
+{
+    QFETCH(bool, manual);
+    const QString file = m_dir.filePath("saved.csv");
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write("#Time [ms];Force [N];Position [mm];Distance [mm];\n0;1;2;3;\n");
+    saved.close();
+    StandViewBench view;
+    if (manual) {
+        QSettings().setValue(QStringLiteral("Stand profiles/XY-300 SN10042"),
+                             QStringLiteral("Manual;0;20"));
+        view.tab.show();
+        QVERIFY(view.connect());
+        QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), kWaitMs);
+        QTest::qWait(60);  // a result, so that the gauge counts as present
+    } else {
+        QVERIFY(view.connectWithProfiles(1, 100000));
+    }
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 3, kWaitMs);
+
+    // Refused with a message: no question, no file dialog, the run goes on.
+    view.boxes.answer = true;
+    {
+        FileDialogAnswerer answerer(file);
+        view.tab.iconActions().at(LoadAction)->button()->click();
+        QTest::qWait(50);
+        QVERIFY(!answerer.seen().opened);
+    }
+    QCOMPARE(view.boxTexts(),
+             QStringList{"Stop the test or the data acquisition before loading data from a file!"});
+    const int rows = view.data().count();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > rows, kWaitMs);
+
+    // Stopped, the same click loads the file, and nothing live joins it.
+    view.button("stopButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), kWaitMs);
+    {
+        FileDialogAnswerer answerer(file);
+        view.tab.iconActions().at(LoadAction)->button()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(view.data().count(), 1, kWaitMs);
+    }
+    QTest::qWait(100);
+    QCOMPARE(view.data().count(), 1);
+    QCOMPARE(view.data().force(0), 1.0);
 }
 
 void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
