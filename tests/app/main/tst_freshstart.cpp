@@ -17,6 +17,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // What a user sees of one page: the header title, the tab button's tool tip
@@ -106,31 +108,49 @@ private slots:
     void everyPageHasItsPolishTexts();
 };
 
-void TestFreshStart::systemLanguageWithoutCatalogueStartsInEnglish()
+namespace {
+
+// Runs the whole program with empty settings in a fresh folder; once its
+// window is shown, `look` runs from the event loop and the window closes.
+// Returns the program's exit code.
+int runFreshProgram(const std::function<void(Common::ProgramContextCommon&, Ryn::MainWindow&)>& look)
 {
-    // A fresh Debian desktop: the C locale, no settings, no install file.
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("LANG", "C.UTF-8");
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    if (!folder.isValid())
+        return -1;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
 
     TestSupport::ListedPorts ports;
-    Seen seen;
     Ryn::ProgramSeams seams;
     seams.ports = &ports;
-    seams.started = [&seen](Common::ProgramContextCommon& common, Ryn::ProgramContext&,
+    seams.started = [&look](Common::ProgramContextCommon& common, Ryn::ProgramContext&,
                             Ryn::MainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
-            look(common, window, seen);
+            look(common, window);
             window.close();
         });
     };
     char name[] = "Morvane";
     char* argv[] = {name, nullptr};
     int argc = 1;
-    QCOMPARE(Ryn::mainfunc(argc, argv, seams), 0);
+    return Ryn::mainfunc(argc, argv, seams);
+}
+
+} // namespace
+
+void TestFreshStart::systemLanguageWithoutCatalogueStartsInEnglish()
+{
+    // A fresh Debian desktop: the C locale, no settings, no install file.
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    Seen seen;
+    bool stored = true;
+    QCOMPARE(runFreshProgram([&](Common::ProgramContextCommon& common, Ryn::MainWindow& window) {
+                 look(common, window, seen);
+                 stored = QSettings().contains(QStringLiteral("Translation"));
+             }),
+             0);
 
     QCOMPARE(seen.systemLanguage, QLocale::C);
     QCOMPARE(seen.language, QLocale::English);
@@ -148,43 +168,27 @@ void TestFreshStart::systemLanguageWithoutCatalogueStartsInEnglish()
     }
     QCOMPARE(seen.keys, QStringList());
     // The language stays the user's to choose.
-    QVERIFY(!QSettings(QStringLiteral("Varnek"), QStringLiteral("Varnek Morvane"))
-                 .contains(QStringLiteral("Translation")));
+    QVERIFY(!stored);
 }
 
 void TestFreshStart::everyPageHasItsPolishTexts()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
-
-    TestSupport::ListedPorts ports;
     MissingTextRecorder recorder;
     bool switched = false;
-    Ryn::ProgramSeams seams;
-    seams.ports = &ports;
-    seams.started = [&](Common::ProgramContextCommon& common, Ryn::ProgramContext&,
-                        Ryn::MainWindow& window) {
-        QTimer::singleShot(0, &window, [&] {
-            QCoreApplication::installTranslator(&recorder);
-            // Every widget and registered object reads its texts again.
-            switched = common.appRetranslator().setLanguage(QLocale::Polish);
-            for (int i = 0; i < window.form().subPages->count(); ++i) {
-                window.changePage(i, true);
-                QCoreApplication::sendPostedEvents();
-                QCoreApplication::processEvents();
-            }
-            // The recorder is live: a text no catalogue has is noted.
-            QCoreApplication::translate("Probe", "in no catalogue");
-            QCoreApplication::removeTranslator(&recorder);
-            window.close();
-        });
-    };
-    char name[] = "Morvane";
-    char* argv[] = {name, nullptr};
-    int argc = 1;
-    QCOMPARE(Ryn::mainfunc(argc, argv, seams), 0);
+    QCOMPARE(runFreshProgram([&](Common::ProgramContextCommon& common, Ryn::MainWindow& window) {
+                 QCoreApplication::installTranslator(&recorder);
+                 // Every widget and registered object reads its texts again.
+                 switched = common.appRetranslator().setLanguage(QLocale::Polish);
+                 for (int i = 0; i < window.form().subPages->count(); ++i) {
+                     window.changePage(i, true);
+                     QCoreApplication::sendPostedEvents();
+                     QCoreApplication::processEvents();
+                 }
+                 // The recorder is live: a text no catalogue has is noted.
+                 QCoreApplication::translate("Probe", "in no catalogue");
+                 QCoreApplication::removeTranslator(&recorder);
+             }),
+             0);
 
     QVERIFY(switched);
     QVERIFY(recorder.missing.removeOne(QStringLiteral("Probe / in no catalogue")));
