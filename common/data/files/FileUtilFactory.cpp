@@ -19,6 +19,15 @@ std::unique_ptr<IFileUtil> FileUtilFactory::makeWriter(const QString& key,
                                       std::make_shared<LocationFilePathGetter>(true, key, fileType));
 }
 
+std::unique_ptr<IFileUtil> FileUtilFactory::makeNamedWriter(const QString& key,
+                                                            unsigned int fileType,
+                                                            const QString& proposedName) const
+{
+    return std::make_unique<FileUtil>(
+        m_messages, std::make_shared<WriteFileWrapper>(),
+        std::make_shared<LocationFilePathGetter>(true, key, fileType, proposedName));
+}
+
 std::unique_ptr<IFileUtil> FileUtilFactory::makeReader(const QString& key,
                                                        unsigned int fileType) const
 {

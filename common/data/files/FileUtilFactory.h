@@ -13,6 +13,8 @@ public:
 
     // A save dialog over a writer that replaces the chosen file only on success.
     std::unique_ptr<IFileUtil> makeWriter(const QString& key, unsigned int fileType) const override;
+    std::unique_ptr<IFileUtil> makeNamedWriter(const QString& key, unsigned int fileType,
+                                               const QString& proposedName) const override;
     // An open dialog over a read-only file.
     std::unique_ptr<IFileUtil> makeReader(const QString& key, unsigned int fileType) const override;
 

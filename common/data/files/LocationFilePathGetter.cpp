@@ -24,10 +24,11 @@ QString fallbackDirectory()
 } // namespace
 
 LocationFilePathGetter::LocationFilePathGetter(bool saveMode, const QString& key,
-                                               unsigned int fileType)
+                                               unsigned int fileType, const QString& proposedName)
     : m_saveMode(saveMode)
     , m_key(key)
     , m_fileType(fileType)
+    , m_proposedName(proposedName)
 {
 }
 
@@ -40,6 +41,8 @@ QString LocationFilePathGetter::getPath()
     dialog.setNameFilter(filter);
     dialog.setFileMode(m_saveMode ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(m_saveMode ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!m_proposedName.isEmpty())
+        dialog.selectFile(m_proposedName);
 
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -14,7 +14,9 @@ public:
     // The folder offered when none is remembered for a key.
     static constexpr const char* kFallbackDirectory = "C:/";
 
-    LocationFilePathGetter(bool saveMode, const QString& key, unsigned int fileType);
+    // proposedName: the file name the dialog offers, in the remembered folder.
+    LocationFilePathGetter(bool saveMode, const QString& key, unsigned int fileType,
+                           const QString& proposedName = QString());
 
     QString getPath() override;
 
@@ -25,6 +27,7 @@ private:
     bool m_saveMode;
     QString m_key;
     unsigned int m_fileType;
+    QString m_proposedName;
 };
 
 } // namespace Common

@@ -19,13 +19,16 @@ std::optional<QByteArray> readWholeFile(const IFileUtilFactory& factory, const Q
 }
 
 bool writeWholeFile(const IFileUtilFactory& factory, const QString& key, int fileType,
-                    const std::function<QByteArray()>& producer, bool text)
+                    const std::function<QByteArray()>& producer, bool text,
+                    const QString& proposedName)
 {
     // Without a producer there is nothing to write: no dialog, no file touched.
     if (!producer)
         return false;
-    const std::unique_ptr<IFileUtil> writer =
-        factory.makeWriter(key, static_cast<unsigned int>(fileType));
+    const auto type = static_cast<unsigned int>(fileType);
+    const std::unique_ptr<IFileUtil> writer = proposedName.isEmpty()
+        ? factory.makeWriter(key, type)
+        : factory.makeNamedWriter(key, type, proposedName);
     if (!writer->open(text))
         return false;
     const QByteArray bytes = producer();

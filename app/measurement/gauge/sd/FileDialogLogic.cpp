@@ -21,11 +21,27 @@ QByteArray FileDialogLogic::fileBytes(const QByteArrayList& lines)
     return bytes;
 }
 
+QString FileDialogLogic::proposedFileName(const QByteArray& cardName)
+{
+    // The name as the card list shows it: the conversion ends at a zero byte.
+    QString name = QString::fromUtf8(cardName);
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("<>:\"/\\|?*").contains(c))
+            c = QLatin1Char('_');
+    }
+    name = name.trimmed();
+    // Windows drops trailing dots and blanks; a name of dots is a folder.
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name;
+}
+
 void FileDialogLogic::onSaveClicked()
 {
     // Binary mode: the line ends are already CR LF and must stay single.
     Common::writeWholeFile(m_files, QString::fromLatin1(kSaveKey), Common::FileTypes::Txt,
-                           [this] { return fileBytes(m_lines); }, false);
+                           [this] { return fileBytes(m_lines); }, false,
+                           proposedFileName(m_name));
 }
 
 void FileDialogLogic::onUseClicked()

@@ -27,6 +27,9 @@ public:
 
     // Every line followed by CR LF, the last one too.
     static QByteArray fileBytes(const QByteArrayList& lines);
+    // The card's file name as a name the PC can take: no folders, none of
+    // the characters Windows refuses; empty when nothing usable is left.
+    static QString proposedFileName(const QByteArray& cardName);
 
 private:
     const Common::IFileUtilFactory& m_files;

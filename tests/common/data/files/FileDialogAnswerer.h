@@ -17,6 +17,8 @@ public:
         QStringList nameFilters;
         QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
         QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+        // What the dialog offered before the answer (a proposed file name).
+        QStringList selectedFiles;
     };
 
     // An empty path cancels the dialog.
@@ -46,6 +48,7 @@ private:
             m_seen.nameFilters = dialog->nameFilters();
             m_seen.fileMode = dialog->fileMode();
             m_seen.acceptMode = dialog->acceptMode();
+            m_seen.selectedFiles = dialog->selectedFiles();
             ++m_count;
             if (m_path.isEmpty()) {
                 dialog->reject();

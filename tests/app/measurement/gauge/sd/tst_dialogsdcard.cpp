@@ -92,6 +92,8 @@ private slots:
     void fileOutcomes_data();
     void fileOutcomes();
     void previewShowsTheGaugeBytesAsPlainText();
+    void saveProposesTheCardsName_data();
+    void saveProposesTheCardsName();
     void statusTextsInPolish();
     void screenshots_data();
     void screenshots();
@@ -247,6 +249,26 @@ void TestDialogSdCard::previewShowsTheGaugeBytesAsPlainText()
     QVERIFY(f.receiver.received.isEmpty());
     QTRY_VERIFY(!f.dialog.isBusy());
     QCOMPARE(f.status(), QStringLiteral("Reading file data finished."));
+}
+
+void TestDialogSdCard::saveProposesTheCardsName_data()
+{
+    QTest::addColumn<QByteArray>("cardName");
+    QTest::addColumn<QString>("proposed");
+
+    QTest::newRow("as the card has it") << QByteArray("M001.TXT") << "M001.TXT";
+    QTest::newRow("up to the zero byte") << QByteArray("M002.TXT\0\0", 10) << "M002.TXT";
+    QTest::newRow("no folders") << QByteArray("../../etc/M003.TXT") << ".._.._etc_M003.TXT";
+    QTest::newRow("characters Windows refuses") << QByteArray("<b>M:4</b>?.TXT\t")
+                                                << "_b_M_4__b__.TXT_";
+    QTest::newRow("trailing dots and blanks") << QByteArray(" M005. . ") << "M005";
+    QTest::newRow("nothing usable: no proposal") << QByteArray("..") << "";
+}
+
+void TestDialogSdCard::saveProposesTheCardsName()
+{
+    QFETCH(QByteArray, cardName);
+    QTEST(Ryn::Fg::Sd::FileDialogLogic::proposedFileName(cardName), "proposed");
 }
 
 void TestDialogSdCard::statusTextsInPolish()

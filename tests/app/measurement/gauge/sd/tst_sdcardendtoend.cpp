@@ -229,6 +229,9 @@ void TestSdCardEndToEnd::listPreviewSaveAndUse()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), expected);
     QCOMPARE(QSettings().value("SavedFilePaths/ForceGaugeSdCardFile").toString(), m_dir.path());
+    // The save dialog proposed the card's own file name.
+    QCOMPARE(answerer.seen().selectedFiles.size(), 1);
+    QCOMPARE(QFileInfo(answerer.seen().selectedFiles.first()).fileName(), QStringLiteral("M001.TXT"));
     QCOMPARE(f.fileMessages.openErrors, 0);
 
     QCOMPARE(f.receiver.received.size(), 1);
