@@ -23,6 +23,8 @@ namespace Common::Widgets {
 
 namespace {
 
+constexpr int kMaxMajorTicksX = 5;
+
 class NumberScaleDraw : public QwtScaleDraw
 {
 public:
@@ -88,6 +90,10 @@ ScatterPlot::ScatterPlot(QWidget* parent)
     grid->attach(this);
 
     setAxisScaleDraw(QwtPlot::yLeft, new NumberScaleDraw());
+    // Plain numbers (no group separators) and fewer of them, so the labels
+    // of a narrow plot stand apart; a time plot puts its own draw in place.
+    setAxisScaleDraw(QwtPlot::xBottom, new NumberScaleDraw());
+    setAxisMaxMajor(QwtPlot::xBottom, kMaxMajorTicksX);
     setAutoReplot(true);
 }
 

@@ -23,6 +23,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <qwt_plot.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
+
 using namespace Common::Communication;
 
 namespace {
@@ -93,6 +97,30 @@ QStringList cutColumns(const QWidget& page)
         }
     }
     return cut;
+}
+
+// The bottom labels of an unrotated axis stand apart, none over the next.
+QStringList overlappingTickLabels(const QWidget& page)
+{
+    QStringList overlapping;
+    for (const QwtPlot* plot : page.findChildren<QwtPlot*>()) {
+        const QwtScaleDraw* draw = plot->axisScaleDraw(QwtPlot::xBottom);
+        if (!plot->isVisible() || draw->labelRotation() != 0.0)
+            continue;
+        const QFont font = plot->axisWidget(QwtPlot::xBottom)->font();
+        const QFontMetrics metrics(font);
+        const QList<double> ticks = plot->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+        double previousRight = -1e9;
+        for (double tick : ticks) {
+            const QString text = draw->label(tick).text();
+            const double half = metrics.horizontalAdvance(text) / 2.0;
+            const double centre = draw->scaleMap().transform(tick);
+            if (centre - half < previousRight)
+                overlapping << QStringLiteral("%1 at %2").arg(text).arg(centre);
+            previousRight = centre + half;
+        }
+    }
+    return overlapping;
 }
 
 } // namespace
@@ -235,6 +263,7 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
 
     QCOMPARE(cutColumns(shown), QStringList());
     QCOMPARE(cutLabels(shown), QStringList());
+    QCOMPARE(overlappingTickLabels(shown), QStringList());
 
     // The page fits the room the window gives it at its default size.
     const QSize frame = m_window->size() - m_window->form().subPages->size();
