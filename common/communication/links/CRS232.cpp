@@ -114,7 +114,8 @@ void CRS232::discardInput()
 
 QString CRS232::description() const
 {
-    return QStringLiteral("%1 (%2,%3)").arg(portName(), m_label).arg(m_settings.baudRate());
+    // The same text as the connection record's, for the log.
+    return connectionInfo().toString();
 }
 
 CInterface::ISerialInterfaceSettings* CRS232::serialSettings()

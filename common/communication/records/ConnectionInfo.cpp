@@ -17,8 +17,11 @@ ConnectionInfo::ConnectionInfo(const LanConnectionInfo& lan)
 QString ConnectionInfo::toString() const
 {
     if (m_hasSerial) {
-        return QStringLiteral("%1 (%2,%3)")
-            .arg(m_serial.portName(), m_serial.label(), QString::number(m_serial.baudRate()));
+        // A port without a label reads "ttyS0 (115200)", not "ttyS0 (,115200)".
+        const QString baud = QString::number(m_serial.baudRate());
+        if (m_serial.label().isEmpty())
+            return QStringLiteral("%1 (%2)").arg(m_serial.portName(), baud);
+        return QStringLiteral("%1 (%2,%3)").arg(m_serial.portName(), m_serial.label(), baud);
     }
     if (m_hasLan) {
         if (m_lan.isClient()) {

@@ -155,7 +155,7 @@ void TestSerialLink::descriptionAndConnectionInfo_data()
     QTest::addColumn<QString>("description");
 
     QTest::newRow("with label") << "COM5" << "USB Serial" << 115200 << "COM5 (USB Serial,115200)";
-    QTest::newRow("empty label") << "COM5" << "" << 9600 << "COM5 (,9600)";
+    QTest::newRow("empty label") << "COM5" << "" << 9600 << "COM5 (9600)";
     QTest::newRow("unix path") << "/dev/ttyUSB0" << "FT232" << 19200 << "ttyUSB0 (FT232,19200)";
 }
 

@@ -78,7 +78,7 @@ void TestConnectionInfo::text_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("serial") << serial("COM3", 9600, "USB") << "COM3 (USB,9600)";
-    QTest::newRow("serial, no label") << serial("/dev/ttyUSB0", 115200) << "ttyUSB0 (,115200)";
+    QTest::newRow("serial, no label") << serial("/dev/ttyUSB0", 115200) << "ttyUSB0 (115200)";
     QTest::newRow("LAN client") << client("127.0.0.5", 1001, "127.0.0.1") << "LAN (127.0.0.5,1001)";
     QTest::newRow("LAN client, null device") << client(QString(), 1001) << "LAN (,1001)";
     QTest::newRow("LAN server") << server("127.0.0.2", 1002, 0x001A2B3C4D5E)

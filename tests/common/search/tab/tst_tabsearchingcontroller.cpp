@@ -212,7 +212,7 @@ private slots:
         b.select(0);
         QCOMPARE(b.tab.connectionButtonState(), 1);
         b.click(b.tab.form().connectButton);
-        QCOMPARE(b.manager.calls.last(), QStringLiteral("connect(ttyUSB0 (,9600),1)"));
+        QCOMPARE(b.manager.calls.last(), QStringLiteral("connect(ttyUSB0 (9600),1)"));
         QCOMPARE(b.tab.connectionButtonState(), 0);
         b.connected(0);
         QCOMPARE(b.tab.connectionButtonState(), 2);
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(b.logLines().last(), QStringLiteral("Search finished"));
         QVERIFY(b.tab.form().searchButton->isEnabled());
         QCOMPARE(b.manager.calls,
-                 connect ? QStringList({"connect(ttyUSB1 (,9600),1)"}) : QStringList());
+                 connect ? QStringList({"connect(ttyUSB1 (9600),1)"}) : QStringList());
         QVERIFY(!b.controller.hasPendingConnection());
     }
 
@@ -323,7 +323,7 @@ private slots:
         b.storage.addItem(found("ttyUSB1", 1));
         b.connected(0);
         b.doubleClick(1);
-        QCOMPARE(b.manager.calls, QStringList({"connect(ttyUSB1 (,9600),1)"}));
+        QCOMPARE(b.manager.calls, QStringList({"connect(ttyUSB1 (9600),1)"}));
     }
 
     void settingsGoThroughTheRunner()
