@@ -23,8 +23,9 @@ public:
     explicit CommandDevInfoStand(QObject* parent = nullptr);
 
     QByteArray request() const override;
-    // Takes every line until the sixth; never fails by itself, so a short
-    // reply ends in the engine's time-out.
+    // Takes every line until the sixth but result and end-of-test lines,
+    // which go on to the line handler; never fails by itself, so a reply of
+    // fewer than six information lines ends in the engine's time-out.
     bool handleLine(const QByteArray& line) override;
     void beforeResend() override;
 

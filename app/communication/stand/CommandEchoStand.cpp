@@ -2,7 +2,11 @@
 
 namespace Ryn::Communication {
 
-CommandEchoStand::CommandEchoStand(QObject* parent) : CommandEcho(0, parent) {}
+CommandEchoStand::CommandEchoStand(QObject* parent) : CommandEcho(0, parent)
+{
+    // A running stand sends its results between the echo and its reply.
+    setPassesForeignLines(true);
+}
 
 QByteArray CommandEchoStand::request() const
 {

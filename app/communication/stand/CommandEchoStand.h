@@ -4,7 +4,8 @@
 
 namespace Ryn::Communication {
 
-// "GetEcho()", answered "ECHO"; the first other line fails it.
+// "GetEcho()", answered "ECHO"; other lines go on to the line handler while it
+// waits, and any of them counts as a sign of life.
 class CommandEchoStand : public Common::Communication::CommandEcho
 {
     Q_OBJECT

@@ -23,7 +23,10 @@ NStand::NStand(Common::Communication::ILogger& logger, const Timings& timings, Q
                this),
       m_engineTarget(&m_engine, this),
       m_echoChecker(&m_engine,
-                    Common::Communication::DevCommandInfo<>(int(Stand::CommandId::Echo)), this,
+                    Common::Communication::DevCommandInfo<>(int(Stand::CommandId::Echo),
+                                                            QVariant(), timings.replyTimeoutMs,
+                                                            timings.resends),
+                    this,
                     timings.echoSilenceMs),
       m_commandRequester(&m_engine, timings.replyTimeoutMs, timings.resends)
 {

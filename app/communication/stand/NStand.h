@@ -42,7 +42,7 @@ public:
     {
         int echoSilenceMs = Common::Communication::EchoChecker::kSilenceMs;
         StandFirmwareUploader::Timings firmware;
-        // Empty: the command engine's reply time and resends.
+        // Empty: the command engine's reply time and resends (the echo's too).
         std::optional<int> replyTimeoutMs;
         std::optional<int> resends;
     };

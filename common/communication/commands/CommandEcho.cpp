@@ -13,6 +13,8 @@ bool CommandEcho::handleLine(const QByteArray& line)
         setFinished();
         return true;
     }
+    if (m_passesForeignLines)
+        return false;
     ++m_count;
     if (m_count < m_limit)
         return false;
@@ -22,6 +24,8 @@ bool CommandEcho::handleLine(const QByteArray& line)
 
 void CommandEcho::beforeResend()
 {
+    if (m_passesForeignLines)
+        return;
     // After a resend the first foreign line fails the echo.
     m_limit = 0;
     m_count = 0;

@@ -1,6 +1,7 @@
 #include "common/communication/device/CommandRunner.h"
 
 #include "common/communication/commands/Command.h"
+#include "common/communication/commands/CommandEcho.h"
 #include "common/communication/commands/ICommandCreator.h"
 #include "common/communication/commands/ICommandHandler.h"
 #include "common/communication/device/EngineHolder.h"
@@ -59,8 +60,13 @@ bool CommandRunner::finish(int status, bool isEcho)
     if (!command)
         return false;
     if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
-        if (!isEcho)
-            m_handler.commandFailed(command, m_current.commandId(), status);
+        if (isEcho) {
+            // Lines that came while the echo waited show the device alive,
+            // though its own reply never came.
+            const auto* echo = qobject_cast<const CommandEcho*>(command);
+            return status == CommandEngine::TimedOut && echo && echo->hasReply();
+        }
+        m_handler.commandFailed(command, m_current.commandId(), status);
         return false;
     }
     if (!isEcho)

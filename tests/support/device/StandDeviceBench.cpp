@@ -20,11 +20,12 @@ double forceOf(const StandResult& result)
 
 } // namespace
 
-StandDeviceBench::StandDeviceBench(int replyTimeoutMs) : stand(pty)
+StandDeviceBench::StandDeviceBench(int replyTimeoutMs, int echoSilenceMs) : stand(pty)
 {
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
     NStand::Timings timings;
     timings.replyTimeoutMs = replyTimeoutMs;
+    timings.echoSilenceMs = echoSilenceMs;
     timings.resends = kResends;
     device = comm.run([&] { return new NStand(log, timings); });
     QObject::connect(device, &NStand::commandFinished, &context,

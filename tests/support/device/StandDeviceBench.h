@@ -28,7 +28,9 @@ public:
 
     // A longer reply time keeps a busy machine's late reply from being taken
     // as the answer to the next command, where a test does not time out on purpose.
-    explicit StandDeviceBench(int replyTimeoutMs = kReplyTimeoutMs);
+    explicit StandDeviceBench(
+        int replyTimeoutMs = kReplyTimeoutMs,
+        int echoSilenceMs = Common::Communication::EchoChecker::kSilenceMs);
     ~StandDeviceBench();
     StandDeviceBench(const StandDeviceBench&) = delete;
     StandDeviceBench& operator=(const StandDeviceBench&) = delete;

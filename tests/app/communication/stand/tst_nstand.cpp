@@ -6,6 +6,7 @@
 #include "common/communication/device/DeviceEngineComposed.h"
 #include "common/communication/device/EchoChecker.h"
 #include "common/communication/log/Logger.h"
+#include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/StandDeviceBench.h"
 
@@ -22,6 +23,8 @@ private slots:
     void unitSystemChangesComeBeforeTheirResults_data();
     void unitSystemChangesComeBeforeTheirResults();
     void commandOutcomesAndIdentityArePassedOn();
+    void keepAliveMeetsTheStandsOwnLines_data();
+    void keepAliveMeetsTheStandsOwnLines();
     void everyPartMovesWithTheDevice();
     void echoCheckSwitchReturnsThePreviousSetting();
 };
@@ -75,6 +78,62 @@ void TestNStand::commandOutcomesAndIdentityArePassedOn()
 
     QVERIFY(bench.device->sendString("Stop()\r\n"));
     QTRY_COMPARE(bench.stand.count("Stop()"), 1);
+}
+
+void TestNStand::keepAliveMeetsTheStandsOwnLines_data()
+{
+    // What the stand sends in answer to each of the first echo's sends
+    // ("|" between lines, "" for nothing); later echoes are answered "ECHO".
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("dropped");
+
+    const QString result = QStringLiteral("1.5 N;0.25 mm;0.25 mm;100 ms");
+    QTest::newRow("result line first") << QStringList{result + "|ECHO"}
+                                       << QStringList{"result(1.5,100)"} << false;
+    QTest::newRow("peak line first") << QStringList{"TEST END;3 N;1 mm;1 mm;300 ms|ECHO"}
+                                     << QStringList{"peak(3)"} << false;
+    QTest::newRow("test end first") << QStringList{"TEST END|ECHO"} << QStringList{"end"}
+                                    << false;
+    QTest::newRow("garbage first") << QStringList{"#?garbage|ECHO"} << QStringList{} << false;
+    QTest::newRow("results, the echo never answered")
+        << QStringList{result, result} << QStringList{"result(1.5,100)", "result(1.5,100)"}
+        << false;
+    QTest::newRow("silence") << QStringList{"", ""} << QStringList{} << true;
+}
+
+void TestNStand::keepAliveMeetsTheStandsOwnLines()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, events);
+    QFETCH(bool, dropped);
+
+    StandDeviceBench bench(StandDeviceBench::kReplyTimeoutMs, 100);
+    QVERIFY(bench.connectLink());
+    QStringList drops;
+    QObject::connect(bench.device->engineTarget(),
+                     &Common::Communication::AbstractTarget::connectionStateChanged,
+                     &bench.context, [&drops](int state, int reason) {
+                         drops << QStringLiteral("(%1,%2)").arg(state).arg(reason);
+                     });
+    for (const QString& answer : answers) {
+        using Reply = TestSupport::LineDeviceSimulator::Reply;
+        bench.stand.replaceNext("GetEcho()", answer.isEmpty()
+                                                 ? Reply::none()
+                                                 : Reply::lines(answer.toLatin1().split('|')));
+    }
+    bench.device->setEchoCheckEnabled(true);
+
+    if (dropped) {
+        QTRY_COMPARE_WITH_TIMEOUT(drops, QStringList{"(2,2)"}, TestSupport::scaledMs(3000));
+    } else {
+        // Two more echoes answered: the link outlived the first one.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.stand.count("GetEcho()") >= answers.size() + 2,
+                                 TestSupport::scaledMs(3000));
+        QCOMPARE(drops, QStringList());
+    }
+    bench.device->setEchoCheckEnabled(false);
+    QCOMPARE(bench.events, events);
 }
 
 void TestNStand::everyPartMovesWithTheDevice()

@@ -164,6 +164,8 @@ private slots:
     void commandOutcomes_data();
     void commandOutcomes();
     void identityResentAfterAShortReply();
+    void identityReadFromAStreamingStand_data();
+    void identityReadFromAStreamingStand();
     void profileRoundTrip();
     void resultsOfARun();
 
@@ -207,12 +209,13 @@ void TestStandLink::commandOutcomes_data()
     QTest::newRow("silence") << 20 << own << QByteArray("Stop()")
                              << QVariant::fromValue(Reply::none())
                              << QStringList{"finished 20 3 none"};
-    QTest::newRow("echo answered by a result line")
-        << 1 << own << QByteArray("GetEcho()") << reply({"1 N;1 mm;1 mm;5 ms"})
-        << QStringList{"finished 1 2 none"};
+    // A running stand's result comes before the echo's reply and is kept.
+    QTest::newRow("echo after a result line")
+        << 1 << own << QByteArray("GetEcho()") << reply({"1 N;1 mm;1 mm;5 ms", "ECHO"})
+        << QStringList{"result 1 5 1", "finished 1 1 none"};
     QTest::newRow("any reply answers the second echo")
         << 2 << own << QByteArray("GetEcho()") << reply({"1 N;1 mm;1 mm;5 ms"})
-        << QStringList{"finished 2 1 none"};
+        << QStringList{"result 1 5 1", "finished 2 1 none"};
     QTest::newRow("echo") << 2 << own << QByteArray("GetEcho()") << own
                           << QStringList{"finished 2 1 none"};
     QTest::newRow("result line while a query waits")
@@ -253,6 +256,39 @@ void TestStandLink::identityResentAfterAShortReply()
     QCOMPARE(m_bench->eventsUntilFinished(CommandId::GetInfo),
              QStringList({"standInfo 0 500 19", "finished 0 1 info:XY-500L H|SN7|2025-01-31|4.1"}));
     QCOMPARE(stand.count("GetInfo()"), 2);
+}
+
+void TestStandLink::identityReadFromAStreamingStand_data()
+{
+    QTest::addColumn<ByteList>("reply");
+    QTest::addColumn<QStringList>("events");
+
+    const QByteArray first = "1.5 N;0.25 mm;0.25 mm;100 ms";
+    const QByteArray second = "3.0 N;0.50 mm;0.50 mm;200 ms";
+    const QStringList read{"standInfo 1 500 19", "finished 0 1 info:XY-500L|SN7|2025-01-31|4.1"};
+    QTest::newRow("results before and among the reply")
+        << ByteList{first, "XY-500L", second, "SN7", "2025-01-31", "4.1", "B", "C"}
+        << QStringList{"result 1.5 100 1", "result 3 200 1"} + read;
+    QTest::newRow("the test's end among the reply")
+        << ByteList{"XY-500L", "SN7", "TEST END;4.5 N;1.00 mm;1.00 mm;300 ms", "2025-01-31",
+                    "TEST END", "4.1", "B", "C"}
+        << QStringList{"peak 4.5", "end"} + read;
+    // Six lines, but not six of the stand's information: no identity.
+    QTest::newRow("results only")
+        << ByteList{first, second, first, second, first, second}
+        << QStringList{"result 1.5 100 1", "result 3 200 1", "result 1.5 100 1",
+                       "result 3 200 1", "result 1.5 100 1", "result 3 200 1",
+                       "finished 0 3 none"};
+}
+
+void TestStandLink::identityReadFromAStreamingStand()
+{
+    QFETCH(ByteList, reply);
+    QFETCH(QStringList, events);
+
+    m_bench->stand.replaceNext("GetInfo()", Reply::lines(reply));
+    QVERIFY(m_bench->request(CommandId::GetInfo, QVariant(), 300, 0));
+    QCOMPARE(m_bench->eventsUntilFinished(CommandId::GetInfo), events);
 }
 
 void TestStandLink::profileRoundTrip()
