@@ -82,6 +82,13 @@ void SimulatedStand::startStream(bool run)
     m_streamTimer->start(int(qMax<quint32>(m_interval, 1)));
 }
 
+void SimulatedStand::runUnasked(char letter, int profile, quint32 intervalMs)
+{
+    m_active = {letter, profile};
+    m_interval = intervalMs;
+    startStream(true);
+}
+
 void SimulatedStand::stopStream()
 {
     m_streamTimer->stop();

@@ -65,6 +65,9 @@ public:
     void setManualImperial(bool imperial) { m_manualImperial = imperial; }
     // Off: "StartAndSend()" is only confirmed, and the test sends the run's lines itself.
     void setStreamsRuns(bool streams) { m_streamsRuns = streams; }
+    // A stand left running by a program that is gone: the profile's run
+    // (setRunLength) goes on without being asked for, a line every intervalMs.
+    void runUnasked(char letter, int profile, quint32 intervalMs);
     // The result line number `n` (from 1) in the given units.
     static QByteArray resultLine(int n, bool imperial);
     bool isStreaming() const;

@@ -7,7 +7,6 @@
 #include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/ITaskManager.h"
 #include "app/communication/tasks/RequestBuilders.h"
-#include "common/communication/engine/UniversalRequester.h"
 #include "common/communication/firmware/FirmwareProgressBroker.h"
 #include "common/communication/records/ConnectionInfo.h"
 
@@ -49,6 +48,7 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
                 [this, h = handler](bool success) { (this->*h)(success); });
     connect(&m_tasks[SetActiveProfile], &IOTask::finished, this,
             &HLStandController::onSetActiveProfileFinished);
+    connect(&m_opening, &StandConnectionOpening::opened, this, &HLStandController::onDeviceReady);
 
     m_profilesCache.reset(kCachedProfilesPerApp);
 }
@@ -70,9 +70,13 @@ void HLStandController::setDevice(NStand* device)
     connect(device, &NStand::unitSystemChanged, this, &HLStandController::unitSystemChanged);
     connect(device, &NStand::standInfoReceived, this, &HLStandController::onStandInfoReceived);
 
-    m_deviceInfoGetter.setCommand(new Common::Communication::UniversalRequester<NStand::Request>(
-        device->commandTarget(),
-        NStand::Request(Communication::Stand::CommandId::GetInfo, QVariant(), kInfoTimeoutMs, 0)));
+    m_opening.setTarget(device->commandTarget(),
+                        NStand::Request(Communication::Stand::CommandId::GetInfo, QVariant(),
+                                        kInfoTimeoutMs, 0));
+    m_deviceInfoGetter.setCommand(m_opening.createIdentityRequester());
+    // First: the stand is ready before the identity read's outcome is told.
+    connect(device, &NStand::commandFinished, &m_opening,
+            &StandConnectionOpening::onCommandFinished);
     connect(device, &NStand::commandFinished, &m_deviceInfoGetter,
             &Common::Communication::SingleRequestConnectionDeviceInfoGetter::onCommandFinished);
 }
@@ -81,6 +85,7 @@ void HLStandController::setDevice(NStand* device)
 
 void HLStandController::onDisconnected()
 {
+    m_opening.cancel();
     m_taskManager.clear();
     m_configurator.cancel();
     // A starter left running would finish after the link is gone and bring
@@ -171,10 +176,12 @@ void HLStandController::start(App app, int profile, quint32 interval)
     const bool resetDistance = !resumes(app, profile);
     m_runningApp = app;
     m_runningProfile = profile;
-    m_profileStarter.start(app, profile, interval, resetDistance);
+    // The states come first: the starter may fail at once, inside start(),
+    // when the stand refuses its first command.
     setRunState(Starting);
     setState(ProfileMode);
     emit runningStateChanged(true);
+    m_profileStarter.start(app, profile, interval, resetDistance);
 }
 
 void HLStandController::stop()
@@ -482,8 +489,10 @@ void HLStandController::onSetPosSpeedFinished(bool success)
 
 void HLStandController::onConnectionStateChanged(int state)
 {
+    // The stand is offered only after the opening stop: it may still be
+    // running a test of a program that ended without stopping it.
     if (state == 1)
-        onDeviceReady();
+        m_opening.begin();
     else if (state == 2)
         onDisconnected();
 }

@@ -4,6 +4,7 @@
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
 #include "app/communication/controllers/ProfilesCache.h"
+#include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/stand/StandResult.h"
 #include "app/communication/tasks/Configurator.h"
 #include "app/communication/tasks/GenericRequest.h"
@@ -181,6 +182,8 @@ private:
     void finishLoad(App app);
 
     Communication::NStand* m_device = nullptr;
+    // Before the getter, which reads the identity through it.
+    StandConnectionOpening m_opening;
     Common::Communication::SingleRequestConnectionDeviceInfoGetter m_deviceInfoGetter;
     LastStandInfoGetter m_lastStandInfo;
     Common::Communication::OfflineFirmwareUploader m_offlineUploader;

@@ -24,6 +24,7 @@ StandBootloaderSimulator::StandBootloaderSimulator(DeviceEndpoint& endpoint,
 
 void StandBootloaderSimulator::startUpdate(int delayMs, int intervalMs)
 {
+    m_updateStarted = true;
     m_requestTimer->setInterval(intervalMs);
     QTimer::singleShot(delayMs, this, [this] {
         if (!m_frames.isEmpty() || !m_buffer.isEmpty())
@@ -46,8 +47,16 @@ void StandBootloaderSimulator::sendStartRequest()
 
 void StandBootloaderSimulator::onBytes(const QByteArray& data)
 {
-    m_requestTimer->stop();
     m_allBytes += data;
+    if (m_answersCommands && !m_updateStarted) {
+        m_commandLine += data;
+        for (int end = m_commandLine.indexOf("\r\n"); end >= 0; end = m_commandLine.indexOf("\r\n")) {
+            m_commandLine.remove(0, end + 2);
+            m_endpoint.write("OK\r\n");
+        }
+        return;
+    }
+    m_requestTimer->stop();
     m_buffer += data;
     for (;;) {
         if (m_buffer.isEmpty())

@@ -37,6 +37,9 @@ public:
     // The reply to the frame of this index (0 the header) for its first
     // `times` arrivals; 0 as the reply means silence.
     void replyToFrame(int index, char reply, int times = 1);
+    // Until startUpdate() the stand runs its program: each command line is
+    // answered "OK" and is no frame (off: every byte counts as a frame).
+    void setAnswersCommands(bool answers) { m_answersCommands = answers; }
 
     // Frames in arrival order, resends included.
     const QList<QByteArray>& frames() const { return m_frames; }
@@ -68,6 +71,9 @@ private:
     int m_frameIndex = 0;
     int m_requestsSent = 0;
     int m_baudAtFirstFrame = 0;
+    bool m_answersCommands = false;
+    bool m_updateStarted = false;
+    QByteArray m_commandLine;
 };
 
 } // namespace TestSupport

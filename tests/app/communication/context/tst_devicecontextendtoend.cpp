@@ -3,6 +3,7 @@
 // record, with a stand on a pty, a gauge behind a module in client mode and a
 // stand behind a module in server mode.
 #include "app/communication/context/DeviceContext.h"
+#include "app/communication/controllers/HLStandController.h"
 #include "app/communication/stand/StandProtocolMetaTypes.h"
 #include "app/search/CommunicationDepsContext.h"
 #include "common/communication/records/IConnectionStateChangeDispatcher.h"
@@ -235,6 +236,7 @@ private slots:
     void connectByRecord();
     void failedIdentityReadIsNoConnection_data();
     void failedIdentityReadIsNoConnection();
+    void standLeftRunningIsStoppedBeforeItIsRead();
     void searchWhileConnectedStartsAfterTheDisconnection();
     void moduleChangeReconnectsTheStandBehindIt();
     void teardownInTheProgramsOrder_data();
@@ -324,6 +326,33 @@ void TestDeviceContextEndToEnd::failedIdentityReadIsNoConnection()
     QVERIFY(!program.search().isConnected());
     QVERIFY(connectedRows.isEmpty());
     QVERIFY(program.storage().findItem(record.connection)->device.model.isEmpty());
+}
+
+// A stand still running the test of a program that is gone: stopped first,
+// then read as itself, not from its result lines.
+void TestDeviceContextEndToEnd::standLeftRunningIsStoppedBeforeItIsRead()
+{
+    Devices devices;
+    Program program;
+    const DeviceConnectionInfo record = devices.record("pty stand");
+    program.add(record);
+    TestSupport::SimulatedStand& stand = *devices.ptyStand;
+    stand.setInfoLines({"XY-500L", "SN7", "2025-01-31", "4.1", "B", "C"});
+    stand.setRunLength(100000);
+    stand.runUnasked('P', 1, 20);
+    QSignalSpy ready(&program.context->standController(), &Ryn::Stand::HLStandController::ready);
+
+    QVERIFY(program.search().connectTo(record.connection, record.deviceTypeId));
+    QVERIFY(program.waitForCalls(2));
+    const QString name = recordName(record);
+    QCOMPARE(program.recorder.calls, QStringList({"connecting " + name, "connected " + name}));
+    QCOMPARE(program.storage().findItem(record.connection)->device.model, QStringLiteral("XY-500L"));
+    QCOMPARE(program.context->standInfoGetter().standInfo().travelMm, 500.0);
+    QVERIFY(!stand.isStreaming());
+    QCOMPARE(stand.receivedLines().size(), 2);
+    QCOMPARE(stand.receivedLines().at(0).data, QByteArray("Stop()"));
+    QCOMPARE(stand.receivedLines().at(1).data, QByteArray("GetInfo()"));
+    QTRY_COMPARE(ready.count(), 1);
 }
 
 void TestDeviceContextEndToEnd::searchWhileConnectedStartsAfterTheDisconnection()

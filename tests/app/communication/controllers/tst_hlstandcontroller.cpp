@@ -4,6 +4,7 @@
 #include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/TaskManager.h"
 #include "app/stand/programs/AppModelUnion.h"
+#include "common/communication/engine/AbstractConnectionDeviceInfoGetter.h"
 #include "common/communication/firmware/FirmwareProgressToReceiver.h"
 #include "common/communication/firmware/IFirmwareProgressReceiver.h"
 #include "common/communication/links/CRS232.h"
@@ -44,6 +45,7 @@ enum Operation {
     ForceStopRefused,
     IntervalRefused,
     IntervalUnanswered,
+    StartRefusedAtOnce,
 };
 
 const QByteArray kE3 = "E3 (Unknown position)";
@@ -167,12 +169,16 @@ struct FirmwareFixture
 {
     FirmwareFixture() : loader(pty, pty.slavePath())
     {
+        // The stand answers the connection's stop before its update starts.
+        loader.setAnswersCommands(true);
         Communication::Stand::registerTaskMetaTypes();
         Communication::Stand::registerStandProtocolMetaTypes();
         Communication::NStand::Timings timings;
         timings.firmware.standSignMs = 1500;
         timings.firmware.startRequestWaitMs = 300;
         timings.firmware.ackWaitMs = 300;
+        // A boot loader does not answer the connection's stop.
+        timings.replyTimeoutMs = TestSupport::scaledMs(300);
         device = comm.run([&] { return new Communication::NStand(log, timings); });
         controller.setDevice(device);
         controller.setConnectionCheck(false);
@@ -221,6 +227,8 @@ class TestHLStandController : public QObject
 private slots:
     void operations_data();
     void operations();
+    void connectionOpensWithAStop_data();
+    void connectionOpensWithAStop();
     void uploadProfileReadsItBack_data();
     void uploadProfileReadsItBack();
     void profilesCacheFollowsTheConnection();
@@ -302,6 +310,12 @@ void TestHLStandController::operations_data()
     QTest::newRow("interval refused by the stand")
         << int(InManualMode) << int(IntervalRefused)
         << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{"error(11,2,4)"};
+    // Another command holds the stand: the starter's first one is refused
+    // inside start(); the failure is shown and the stand is Ready again.
+    QTest::newRow("start refused at once")
+        << int(AtReady) << int(StartRefusedAtOnce) << QList<QByteArray>{"GetForce()"}
+        << QStringList{"text:Ready", "text:Profile mode: Starting", "running(true)",
+                       "running(false)", "error(17,3,8)", "text:Ready"};
     QTest::newRow("interval unanswered is no device error")
         << int(InManualMode) << int(IntervalUnanswered)
         << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{};
@@ -374,6 +388,12 @@ void TestHLStandController::operations()
         f.bench.stand.replaceNext("SetSendingConfig(fptm,20)", Reply::lines({kE5}));
         f.controller.setSendingInterval(20, false);
         break;
+    case StartRefusedAtOnce:
+        QVERIFY(f.bench.device->commandTarget()->requestCommand(
+            Communication::NStand::Request(Communication::Stand::CommandId::GetForce),
+            std::nullopt, std::nullopt));
+        f.controller.start(App::Step, 1, 100);
+        break;
     case IntervalUnanswered:
         for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
             f.bench.stand.replaceNext("SetSendingConfig(fptm,20)", Reply::none());
@@ -390,6 +410,53 @@ void TestHLStandController::operations()
     QCOMPARE(f.wire().mid(0, wire.size()), wire);
     if (action != StartManual && setup != InManualMode)
         QCOMPARE(f.wire(), wire);
+}
+
+void TestHLStandController::connectionOpensWithAStop_data()
+{
+    QTest::addColumn<QByteArray>("answer");    // to the stop; empty: none
+    QTest::addColumn<bool>("identityAsked");   // as the link comes up
+
+    QTest::newRow("stand at rest") << QByteArray("OK") << false;
+    QTest::newRow("stop refused") << kE5 << false;
+    QTest::newRow("stop unknown") << QByteArray("E1 (Unknown command)") << false;
+    QTest::newRow("no answer") << QByteArray() << false;
+    QTest::newRow("identity read waits for the stop") << QByteArray("OK") << true;
+}
+
+// A stand left running by a program that is gone must not be offered as
+// ready while it moves; what it answers to the stop is not the user's concern.
+void TestHLStandController::connectionOpensWithAStop()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, identityAsked);
+
+    Fixture f;
+    f.bench.stand.setInfoLines({"XY-500L", "SN7", "2025-01-31", "4.1", "B", "C"});
+    f.bench.stand.replaceNext("Stop()", answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
+    QSignalSpy identity(&f.controller.deviceInfoGetter(),
+                        &Common::Communication::AbstractConnectionDeviceInfoGetter::finished);
+    QObject shell;
+    if (identityAsked) {
+        // As the connection manager does, when it hears of the link.
+        QObject::connect(f.bench.device->engineTarget(),
+                         &Common::Communication::AbstractTarget::connectionStateChanged, &shell,
+                         [&f](int state) {
+                             if (state == 1)
+                                 QVERIFY(f.controller.deviceInfoGetter().start());
+                         });
+    }
+    QVERIFY(f.bench.connectLink());
+    QVERIFY(f.waitFor("ready"));
+    const QList<QByteArray> wire{"Stop()", "GetInfo()"};
+    QCOMPARE(f.bench.receivedLines(), wire.mid(0, identityAsked ? 2 : 1));
+    QCOMPARE(f.log.filter("error"), QStringList());
+    QCOMPARE(f.controller.state(), HLStandController::Ready);
+    if (identityAsked) {
+        QTRY_COMPARE(identity.count(), 1);
+        QCOMPARE(identity.first().first().toBool(), true);
+        QCOMPARE(f.controller.deviceInfoGetter().deviceInfo().model, QStringLiteral("XY-500L"));
+    }
 }
 
 void TestHLStandController::uploadProfileReadsItBack_data()

@@ -50,6 +50,7 @@ private slots:
     void loadDuringARunIsRefused_data();
     void loadDuringARunIsRefused();
     void disconnectionMidRunKeepsEveryRow();
+    void connectionToARunningStandStopsItFirst();
     void noticeAfterTheFirstReadyStillRestoresTheProgram();
     void enabledAndShownStates_data();
     void enabledAndShownStates();
@@ -285,6 +286,36 @@ void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
 // In the program the connection notice follows the stand's identity read, so
 // the stand is ready, and the shown manual panel starting its transmission,
 // before the saved program is chosen: that transmission must still stop.
+// The program was killed while its test ran: the stand still moves when the
+// program connects again, and is stopped before it is shown as ready.
+void TestStandViewEndToEnd::connectionToARunningStandStopsItFirst()
+{
+    StandViewBench view;
+    view.device().storeProfile('P', 1, "p1,M,1,2,3,4,D,N");
+    view.device().setRunLength(100000);
+    view.device().runUnasked('P', 1, 20);
+    QVERIFY(view.device().isStreaming());
+    bool movingAtReady = true;
+    QByteArrayList wireAtReady;
+    QObject::connect(&view.stand.controller, &HLStandController::ready, &view.tab, [&] {
+        movingAtReady = view.device().isStreaming();
+        for (const auto& received : view.device().receivedLines())
+            wireAtReady << received.data;
+    });
+    view.tab.show();
+    QVERIFY(view.connect());
+    QVERIFY(!movingAtReady);
+    QVERIFY(!wireAtReady.isEmpty());
+    QCOMPARE(wireAtReady.first(), QByteArray("Stop()"));
+
+    // It stays at rest, and the user hears nothing of the stop.
+    const int sentLines = view.device().sentResults();
+    QTest::qWait(100);
+    QCOMPARE(view.device().sentResults(), sentLines);
+    QVERIFY(!view.device().isStreaming());
+    QVERIFY(view.boxes.requests.isEmpty());
+}
+
 void TestStandViewEndToEnd::noticeAfterTheFirstReadyStillRestoresTheProgram()
 {
     StandViewBench view;

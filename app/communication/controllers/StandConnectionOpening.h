@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/communication/stand/CommandId.h"
+#include "common/communication/commands/DevCommandInfo.h"
+#include "common/communication/commands/ICommandRequester.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariant>
+
+namespace Common::Communication {
+class IUniversalRequester;
+}
+
+namespace Ryn::Stand {
+
+// Opens a new stand connection with Stop(). The stand cannot be asked whether
+// it moves, and a program that ended without stopping it (a crash, a power
+// cut) leaves it running; a stand at rest is unaffected by the stop. Whatever
+// the stand answers (OK, an error reply, nothing) is no concern of the user:
+// only the end of the stop is waited for.
+//
+// The stand takes one command at a time, so the identity read of the
+// connection goes through here too: asked while the stop is under way, it
+// follows the stop. opened() comes when the stop and the identity read asked
+// meanwhile have both ended.
+class StandConnectionOpening : public QObject
+{
+    Q_OBJECT
+public:
+    using Request = Common::Communication::DevCommandInfo<Communication::Stand::CommandId>;
+    using Target = Common::Communication::ICommandRequester<Request, bool>;
+    // A refused request is tried again after this, or at the next command's end.
+    static constexpr int kBusyRetryMs = 50;
+
+    explicit StandConnectionOpening(QObject* parent = nullptr);
+
+    void setTarget(Target* target, const Request& identity);
+    // The identity read's requester, owned by the caller.
+    Common::Communication::IUniversalRequester* createIdentityRequester();
+
+    // A new connection: the stop goes out as soon as the stand takes it.
+    void begin();
+    // The connection is gone: nothing more is sent.
+    void cancel();
+
+    // The identity read, at once unless the stop comes first. True when sent
+    // or waiting its turn.
+    bool requestIdentity();
+
+public slots:
+    void onCommandFinished(int result, int command, QVariant response);
+
+signals:
+    void opened();
+
+private:
+    enum StopStep { StopDone, StopWanted, StopSent };
+    enum IdentityStep { IdentityIdle, IdentityWanted, IdentitySent };
+
+    void sendWanted();
+    void finishIfDone();
+
+    Target* m_target = nullptr;
+    Request m_identityRequest;
+    bool m_opening = false;
+    StopStep m_stop = StopDone;
+    IdentityStep m_identity = IdentityIdle;
+    QTimer m_retryTimer;
+};
+
+} // namespace Ryn::Stand
