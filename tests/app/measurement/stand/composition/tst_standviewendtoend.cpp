@@ -283,9 +283,6 @@ void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
     QVERIFY(view.profileBox()->isEnabled());
 }
 
-// In the program the connection notice follows the stand's identity read, so
-// the stand is ready, and the shown manual panel starting its transmission,
-// before the saved program is chosen: that transmission must still stop.
 // The program was killed while its test ran: the stand still moves when the
 // program connects again, and is stopped before it is shown as ready.
 void TestStandViewEndToEnd::connectionToARunningStandStopsItFirst()
@@ -316,6 +313,9 @@ void TestStandViewEndToEnd::connectionToARunningStandStopsItFirst()
     QVERIFY(view.boxes.requests.isEmpty());
 }
 
+// In the program the connection notice follows the stand's identity read, so
+// the stand is ready, and the shown manual panel starting its transmission,
+// before the saved program is chosen: that transmission must still stop.
 void TestStandViewEndToEnd::noticeAfterTheFirstReadyStillRestoresTheProgram()
 {
     StandViewBench view;
