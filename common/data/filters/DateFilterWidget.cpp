@@ -3,8 +3,10 @@
 #include "common/data/filters/DateFilter.h"
 #include "common/data/filters/FilterOperators.h"
 #include "common/data/filters/NFiltersTrProvider.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <QDateTimeEdit>
+#include <QEvent>
 
 namespace Common {
 namespace Filters {
@@ -20,6 +22,8 @@ QDateTimeEdit *makeDateEdit(const char *name, const QDate &start)
     auto *edit = new QDateTimeEdit(start);
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
+    // The popup's month and day names in the program's language.
+    edit->setLocale(uiLocale());
     edit->setDisplayFormat(kDefaultFormat);
     edit->setMinimumWidth(kMinimumWidth);
     return edit;
@@ -54,6 +58,15 @@ void DateFilterWidget::setFormat(const QString &format)
 {
     m_lower->setDisplayFormat(format);
     m_upper->setDisplayFormat(format);
+}
+
+void DateFilterWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_lower->setLocale(uiLocale());
+        m_upper->setLocale(uiLocale());
+    }
+    AbstractNumericFilterWidget::changeEvent(event);
 }
 
 void DateFilterWidget::limitLowerToUpper()

@@ -24,6 +24,7 @@ public:
 protected:
     void limitLowerToUpper() override;
     void raiseUpperToLower() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Both ends from one reading of the clock, so midnight cannot fall between them.

@@ -7,6 +7,7 @@
 #include "common/data/filters/NNumericIntFilter.h"
 #include "common/data/filters/TranslationEnumFilterWidget.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -115,6 +116,7 @@ private slots:
     void xButtonHidesAndAnnounces();
     void showAndHideAnnounceTheColumn();
     void languageSwitchKeepsOperator();
+    void dateCalendarsFollowTheLanguage();
     void integerBoundsClampedToInt();
 };
 
@@ -376,4 +378,27 @@ void TestFilterEditors::integerBoundsClampedToInt()
 }
 
 QTEST_MAIN(TestFilterEditors)
+void TestFilterEditors::dateCalendarsFollowTheLanguage()
+{
+    const EditorPtr editor = editorOf("date");
+    const auto calendarLanguages = [&editor] {
+        QList<QLocale::Language> languages;
+        for (QWidget *end : {lowerEdit(editor.get()), upperEdit(editor.get())})
+            languages << qobject_cast<QDateTimeEdit *>(end)->calendarWidget()->locale().language();
+        return languages;
+    };
+    // Not the system's C locale: the program's language.
+    QCOMPARE(calendarLanguages(), QList<QLocale::Language>({QLocale::English, QLocale::English}));
+
+    QTranslator polish;
+    QVERIFY(polish.load(":/i18n/commonlib_polish.qm"));
+    QVERIFY(QCoreApplication::installTranslator(&polish));
+    QTRY_COMPARE(calendarLanguages(), QList<QLocale::Language>({QLocale::Polish, QLocale::Polish}));
+    // The value keeps its numeric form.
+    QCOMPARE(qobject_cast<QDateTimeEdit *>(upperEdit(editor.get()))->displayFormat(),
+             QStringLiteral("yyyy-MM-dd"));
+    QVERIFY(QCoreApplication::removeTranslator(&polish));
+    QTRY_COMPARE(calendarLanguages(), QList<QLocale::Language>({QLocale::English, QLocale::English}));
+}
+
 #include "tst_filtereditors.moc"
