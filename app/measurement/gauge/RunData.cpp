@@ -25,6 +25,8 @@ void RunData::clear()
     m_table.clear();
     m_plotData.clear();
     m_statistics.reset();
+    m_untimed = false;
+    m_plotModel.setXIsTime(true);
     m_plotModel.notifyDataChanged();
     emit changed();
 }
@@ -41,9 +43,25 @@ void RunData::appendForce(int interval, double force)
     // Unsigned arithmetic, as the time of a row is.
     const quint32 time = last ? last->timeMs() + static_cast<quint32>(interval) : 0u;
     m_table.appendRecord(new ForcegaugeRecord(time, force));
-    m_plotData.append(static_cast<double>(time), force);
+    // Times never go back: a zero time here means every row is at 0.
+    setUntimed(rows > 0 && time == 0u);
+    m_plotData.append(curveX(rows), force);
     m_statistics.update(force, m_table.rowCount());
     m_plotModel.notifyDataChanged();
+    emit changed();
+}
+
+void RunData::replaceRowsWith(RunData& other)
+{
+    if (&other == this)
+        return;
+    m_table.replaceRecordsWith(other.m_table);
+    m_plotData.replacePointsWith(other.m_plotData);
+    m_statistics = other.m_statistics;
+    other.m_statistics.reset();
+    other.m_plotModel.notifyDataChanged();
+    m_plotModel.notifyDataChanged();
+    emit other.changed();
     emit changed();
 }
 
@@ -62,6 +80,23 @@ quint32 RunData::time(int row) const
 {
     const ForcegaugeRecord* found = record(row);
     return found ? found->timeMs() : 0u;
+}
+
+double RunData::curveX(int row) const
+{
+    return m_untimed ? static_cast<double>(row + 1) : static_cast<double>(time(row));
+}
+
+void RunData::setUntimed(bool untimed)
+{
+    if (untimed == m_untimed)
+        return;
+    // Happens at most twice a run: at its second row, and at a first time
+    // after rows at 0.
+    m_untimed = untimed;
+    for (int row = 0; row < m_plotData.size(); ++row)
+        m_plotData.setX(row, curveX(row));
+    m_plotModel.setXIsTime(!untimed);
 }
 
 const ForcegaugeRecord* RunData::record(int row) const

@@ -52,4 +52,9 @@ QString timeLabel()
     return QObject::tr("Time");
 }
 
+QString sampleNumberLabel()
+{
+    return QObject::tr("Sample number");
+}
+
 } // namespace Ryn

@@ -15,5 +15,7 @@ QString forceLabel(UnitSystem unitSystem);
 QString forceLabelWithUnitText(const QString& unit);
 // The translated "Time", without a unit.
 QString timeLabel();
+// The translated title of an axis that counts samples.
+QString sampleNumberLabel();
 
 } // namespace Ryn

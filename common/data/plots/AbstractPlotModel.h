@@ -18,6 +18,9 @@ public:
 
     virtual QString label(int id) const = 0;
     virtual const IPlotData* plotData() const = 0;
+    // False when the x values count samples rather than milliseconds; a
+    // change is announced as a change of label 0.
+    virtual bool xIsTime() const { return true; }
 
 signals:
     void curveDataChanged();

@@ -96,8 +96,11 @@ void BindedPlot::onLabelChanged(int id)
     AbstractPlotModel* model = m_widget->model();
     if (!model)
         return;
-    if (id == 0)
+    if (id == 0) {
+        if (auto* timePlot = qobject_cast<Widgets::TimeScatterPlot*>(m_widget.data()))
+            timePlot->setTimeScale(model->xIsTime());
         m_widget->setXLabel(model->label(0));
+    }
     else if (id == 1)
         m_widget->setYLabel(model->label(1));
 }

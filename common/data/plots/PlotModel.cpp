@@ -34,6 +34,14 @@ void PlotModel::setYLabel(const QString& text)
     emit labelChanged(1);
 }
 
+void PlotModel::setXIsTime(bool time)
+{
+    if (time == m_xIsTime)
+        return;
+    m_xIsTime = time;
+    emit labelChanged(0);
+}
+
 void PlotModel::notifyDataChanged()
 {
     emit curveDataChanged();

@@ -14,6 +14,8 @@ public:
 
     QString label(int id) const override;
     const IPlotData* plotData() const override;
+    bool xIsTime() const override { return m_xIsTime; }
+    void setXIsTime(bool time);
     // Emit labelChanged even for an unchanged text.
     void setXLabel(const QString& text) override;
     void setYLabel(const QString& text) override;
@@ -24,6 +26,7 @@ private:
     const IPlotData* m_data;
     QString m_xLabel;
     QString m_yLabel;
+    bool m_xIsTime = true;
 };
 
 } // namespace Common

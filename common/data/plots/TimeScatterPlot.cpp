@@ -26,6 +26,18 @@ private:
     QString m_format;
 };
 
+// Sample numbers: whole values only, no "1.5".
+class SampleNumberScaleDraw : public QwtScaleDraw
+{
+public:
+    QwtText label(double value) const override
+    {
+        if (!std::isfinite(value) || value != std::trunc(value))
+            return QwtText();
+        return QString::number(value, 'f', 0);
+    }
+};
+
 class TimeZoomer : public QwtPlotZoomer
 {
 public:
@@ -53,15 +65,38 @@ TimeScatterPlot::TimeScatterPlot(const QString& format, QWidget* parent)
     , m_format(format)
 {
     setXLabel(QString());
-    setAxisScaleDraw(QwtPlot::xBottom, new TimeScaleDraw(m_format));
-    setAxisLabelRotation(QwtPlot::xBottom, kLabelRotation);
-    setAxisLabelAlignment(QwtPlot::xBottom, Qt::AlignLeft | Qt::AlignBottom);
-    replaceZoomer(new TimeZoomer(canvas(), m_format));
+    useScale();
 }
 
 void TimeScatterPlot::setXLabel(const QString& text)
 {
-    ScatterPlot::setXLabel(text + QStringLiteral(" [") + m_format + QStringLiteral("]"));
+    m_xTitle = text;
+    ScatterPlot::setXLabel(m_timeScale ? text + QStringLiteral(" [") + m_format + QStringLiteral("]")
+                                       : text);
+}
+
+void TimeScatterPlot::setTimeScale(bool time)
+{
+    if (time == m_timeScale)
+        return;
+    m_timeScale = time;
+    useScale();
+    setXLabel(m_xTitle);
+}
+
+void TimeScatterPlot::useScale()
+{
+    if (m_timeScale) {
+        setAxisScaleDraw(QwtPlot::xBottom, new TimeScaleDraw(m_format));
+        setAxisLabelRotation(QwtPlot::xBottom, kLabelRotation);
+        setAxisLabelAlignment(QwtPlot::xBottom, Qt::AlignLeft | Qt::AlignBottom);
+        replaceZoomer(new TimeZoomer(canvas(), m_format));
+    } else {
+        setAxisScaleDraw(QwtPlot::xBottom, new SampleNumberScaleDraw);
+        setAxisLabelRotation(QwtPlot::xBottom, 0.0);
+        setAxisLabelAlignment(QwtPlot::xBottom, Qt::AlignHCenter | Qt::AlignBottom);
+        replaceZoomer(new QwtPlotZoomer(canvas(), true));
+    }
 }
 
 QString TimeScatterPlot::timeText(double msecs, const QString& format)

@@ -26,6 +26,10 @@
         <source>Time</source>
         <translation>Czas</translation>
     </message>
+    <message>
+        <source>Sample number</source>
+        <translation>Numer próbki</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneDataErrorDescriptor</name>

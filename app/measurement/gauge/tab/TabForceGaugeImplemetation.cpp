@@ -91,6 +91,8 @@ void TabForceGaugeImplemetation::onRunChanged()
         m_fromFile = false;
     else if (!m_runDataManager.isRunning())
         m_fromFile = true;
+    if (m_run.runData().isUntimed() != m_labelledUntimed)
+        update();
 }
 
 bool TabForceGaugeImplemetation::mayReplaceRun()
@@ -110,7 +112,8 @@ void TabForceGaugeImplemetation::update()
     const QString force = forceLabelWithUnitText(m_run.unit().unit());
     const QString time = timeLabel();
     Common::IPlotLabelSetter& plot = m_run.runData().plotLabelSetter();
-    plot.setXLabel(time);
+    m_labelledUntimed = m_run.runData().isUntimed();
+    plot.setXLabel(m_labelledUntimed ? sampleNumberLabel() : time);
     plot.setYLabel(force);
     Common::setHorizontalHeaderText(m_run.runData().model(), 0, time);
     Common::setHorizontalHeaderText(m_run.runData().model(), 1, force);

@@ -98,6 +98,8 @@ private:
     Fg::IMessageBoxes& m_gaugeMessages;
     // The rows came from a file (CSV or SD card), not from the gauge live.
     bool m_fromFile = false;
+    // The plot's x title names sample numbers, not times.
+    bool m_labelledUntimed = false;
     Common::PlotBroker m_plotBroker;
     Common::SavedFlag m_savedFlag;
     UnsavedChangesChecker m_unsavedChecker;

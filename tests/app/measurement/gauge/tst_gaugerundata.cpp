@@ -39,6 +39,8 @@ private slots:
     void statisticTexts_data();
     void statisticTexts();
     void rowTimes();
+    void curveOfAnUntimedRun_data();
+    void curveOfAnUntimedRun();
     void cellsAndRowsOutside();
     void clearResetsOnceAndOnlyWhenFull();
     void refreshOrder();
@@ -127,6 +129,41 @@ void TestGaugeRunData::rowTimes()
     const auto* plot = data.plotModel().plotData();
     QCOMPARE(plot->xData(), (QVector<double>{0, 250, 250, 3600250}));
     QCOMPARE(plot->yData(), (QVector<double>{1, 2, 3, 4}));
+}
+
+void TestGaugeRunData::curveOfAnUntimedRun_data()
+{
+    QTest::addColumn<QList<int>>("intervals");
+    QTest::addColumn<QVector<double>>("curveX");
+    QTest::addColumn<bool>("xIsTime");
+    QTest::addColumn<int>("switches");
+
+    QTest::newRow("one row at 0: a time") << QList<int>{0} << QVector<double>{0} << true << 0;
+    QTest::newRow("rows all at 0: sample numbers") << QList<int>{0, 0, 0}
+                                                   << QVector<double>{1, 2, 3} << false << 1;
+    QTest::newRow("a time after them: times again") << QList<int>{0, 0, 0, 100}
+                                                    << QVector<double>{0, 0, 0, 100} << true << 2;
+    QTest::newRow("timed from the second row") << QList<int>{0, 25, 0}
+                                               << QVector<double>{0, 25, 25} << true << 0;
+}
+
+void TestGaugeRunData::curveOfAnUntimedRun()
+{
+    QFETCH(QList<int>, intervals);
+    RunData data;
+    QSignalSpy labels(&data.plotModel(), &Common::AbstractPlotModel::labelChanged);
+    for (int i = 0; i < intervals.size(); ++i)
+        data.appendForce(intervals.at(i), i + 1.5);
+    QTEST(data.plotModel().plotData()->xData(), "curveX");
+    QTEST(data.plotModel().xIsTime(), "xIsTime");
+    QCOMPARE(data.isUntimed(), !data.plotModel().xIsTime());
+    // The table keeps the times as they are.
+    for (int row = 0; row < intervals.size(); ++row)
+        QCOMPARE(data.force(row), row + 1.5);
+    // Every switch of the scale is announced; a cleared run is timed again.
+    QTEST(int(labels.count()), "switches");
+    data.clear();
+    QVERIFY(data.plotModel().xIsTime());
 }
 
 void TestGaugeRunData::cellsAndRowsOutside()

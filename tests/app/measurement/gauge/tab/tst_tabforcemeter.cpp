@@ -1,9 +1,13 @@
 #include "tests/app/measurement/gauge/tab/GaugeTabBench.h"
 #include "common/data/plots/AbstractPlotModel.h"
+#include "common/data/plots/TimeScatterPlot.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+
+#include <qwt_scale_draw.h>
+#include <qwt_text.h>
 
 #include <QAbstractProxyModel>
 #include <QSplitter>
@@ -63,6 +67,7 @@ private slots:
     void saveAndTheUnsavedQuestion();
     void loadMarksSavedAndTakesTheUnit();
     void sdCardFromTheMenuOnly();
+    void manualSamplesAgainstTheirNumbers();
     void startKeepsOneSourcePerRun_data();
     void startKeepsOneSourcePerRun();
     void polish();
@@ -380,6 +385,40 @@ void TestTabForcemeter::sdCardFromTheMenuOnly()
     read->trigger();
     QCOMPARE(tab.data().rowCount(), 3);
     QCOMPARE(tab.boxes.requests.size(), 1);
+}
+
+// Samples of a file without times (the gauge's manual mode) are drawn
+// against their numbers, under a title that says so.
+void TestTabForcemeter::manualSamplesAgainstTheirNumbers()
+{
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    tab.sdReader.file.samples = {{0, 1.0}, {0, 2.0}, {0, 3.0}};
+    CTabForcemeter& page = tab.page();
+    auto* plot = page.findChild<Common::Widgets::TimeScatterPlot*>();
+    QVERIFY(plot);
+    QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Time [mm:ss.zzz]"));
+
+    page.readSdCardAction()->trigger();
+    QCOMPARE(tab.data().rowCount(), 3);
+    QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Sample number"));
+    const QwtScaleDraw* scale = plot->axisScaleDraw(QwtPlot::xBottom);
+    QCOMPARE(scale->label(2.0).text(), QStringLiteral("2"));
+    QVERIFY(scale->label(2.5).text().isEmpty());
+    QCOMPARE(tab.header(0), QStringLiteral("Time"));
+    const QString shots = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        page.resize(1100, 600);
+        page.show();
+        QTest::qWait(1200);
+        QVERIFY(page.grab().save(shots + QStringLiteral("/gauge_tab_manual.png")));
+    }
+
+    // A cleared run records times again.
+    tab.boxes.answer = true;
+    tab.controller().clearData();
+    QCOMPARE(plot->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("Time [mm:ss.zzz]"));
+    QCOMPARE(plot->axisScaleDraw(QwtPlot::xBottom)->label(61005.0).text(), QStringLiteral("01:01.005"));
 }
 
 void TestTabForcemeter::startKeepsOneSourcePerRun_data()
