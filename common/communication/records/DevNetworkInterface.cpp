@@ -10,7 +10,6 @@
 
 namespace {
 
-const char kTrContext[] = "DevNetworkInterface";
 constexpr int kMacDigits = 12;
 constexpr int kMacBytes = 6;
 
@@ -82,18 +81,18 @@ void DevNetworkInterface::dump() const
 QString transportProtocolStr(int protocol)
 {
     switch (protocol) {
-    case 0: return QCoreApplication::translate(kTrContext, "TCP");
-    case 1: return QCoreApplication::translate(kTrContext, "UDP");
-    default: return QCoreApplication::translate(kTrContext, "fail");
+    case 0: return QCoreApplication::translate("DevNetworkInterface", "TCP");
+    case 1: return QCoreApplication::translate("DevNetworkInterface", "UDP");
+    default: return QCoreApplication::translate("DevNetworkInterface", "fail");
     }
 }
 
 QString routingModeStr(int mode)
 {
     switch (mode) {
-    case 0: return QCoreApplication::translate(kTrContext, "server");
-    case 1: return QCoreApplication::translate(kTrContext, "client");
-    default: return QCoreApplication::translate(kTrContext, "server/client");
+    case 0: return QCoreApplication::translate("DevNetworkInterface", "server");
+    case 1: return QCoreApplication::translate("DevNetworkInterface", "client");
+    default: return QCoreApplication::translate("DevNetworkInterface", "server/client");
     }
 }
 

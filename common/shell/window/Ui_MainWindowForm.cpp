@@ -150,19 +150,18 @@ void Ui_MainWindowForm::setupUi(QMainWindow* window)
 
 void Ui_MainWindowForm::retranslateUi(QMainWindow*)
 {
-    const char* context = "Common::MainWindowForm";
-    viewTabMenu->setText(QCoreApplication::translate(context, "Tab menu"));
-    viewIconMenu->setText(QCoreApplication::translate(context, "Icon menu"));
+    viewTabMenu->setText(QCoreApplication::translate("Common::MainWindowForm", "Tab menu"));
+    viewIconMenu->setText(QCoreApplication::translate("Common::MainWindowForm", "Icon menu"));
     // Each language is named in its own words.
     actionPolish->setText(QStringLiteral("Polski"));
     actionEnglish->setText(QStringLiteral("English"));
-    actionAbout_Qt->setText(QCoreApplication::translate(context, "About Qt"));
-    actionAbout_App->setText(QCoreApplication::translate(context, "About App"));
-    menuView->setTitle(QCoreApplication::translate(context, "View"));
-    menuGlobal->setTitle(QCoreApplication::translate(context, "Global"));
-    menuCurrent->setTitle(QCoreApplication::translate(context, "Current"));
-    menuLanguage->setTitle(QCoreApplication::translate(context, "Language"));
-    menuAbout->setTitle(QCoreApplication::translate(context, "About menu"));
+    actionAbout_Qt->setText(QCoreApplication::translate("Common::MainWindowForm", "About Qt"));
+    actionAbout_App->setText(QCoreApplication::translate("Common::MainWindowForm", "About App"));
+    menuView->setTitle(QCoreApplication::translate("Common::MainWindowForm", "View"));
+    menuGlobal->setTitle(QCoreApplication::translate("Common::MainWindowForm", "Global"));
+    menuCurrent->setTitle(QCoreApplication::translate("Common::MainWindowForm", "Current"));
+    menuLanguage->setTitle(QCoreApplication::translate("Common::MainWindowForm", "Language"));
+    menuAbout->setTitle(QCoreApplication::translate("Common::MainWindowForm", "About menu"));
 }
 
 } // namespace Common

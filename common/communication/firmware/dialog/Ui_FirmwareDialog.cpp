@@ -135,28 +135,27 @@ void Ui_FirmwareDialog::setupUi(QDialog* dialog,
 
 void Ui_FirmwareDialog::retranslateUi(QDialog* dialog)
 {
-    const char* context = "FirmwareDialog";
-    dialog->setWindowTitle(QCoreApplication::translate(context, "Firmware"));
+    dialog->setWindowTitle(QCoreApplication::translate("FirmwareDialog", "Firmware"));
     labelInstructionDisconnected->setText(QCoreApplication::translate(
-        context,
+        "FirmwareDialog",
         "The program is currently not connected to any device. If you want to upload firmware, "
         "you need to:<br><br>Option 1:<ul><li>close this dialog</li><li>search for a decive</li>"
         "<li>connect to desired device</li><li>click 'firmware' from main menu</li></ul>"
         "Option 2:<ul><li>set connection parameters manually</li><li>choose firmware file</li>"
         "<li>click 'Upload' button</li></ul>"));
     labelInstructionConnected->setText(QCoreApplication::translate(
-        context,
+        "FirmwareDialog",
         "If you want to upload firmware, you need to:<ul><li>choose firmware file</li>"
         "<li>click 'Upload' button</li></ul>"));
     labelBeAware->setText(QCoreApplication::translate(
-        context,
+        "FirmwareDialog",
         "Be aware that:<ul><li>upload may take several minutes</li><li>if the file is invalid, "
         "it can cause the device to work incorrectly</li></ul>"));
-    label_2->setText(QCoreApplication::translate(context, "Connection parameters"));
+    label_2->setText(QCoreApplication::translate("FirmwareDialog", "Connection parameters"));
     checkBoxInitBootloader->setText(QCoreApplication::translate(
-        context, "Init bootloader (uncheck if the bootloader is already set up)"));
-    label->setText(QCoreApplication::translate(context, "Firmware file: "));
-    browseButton->setText(QCoreApplication::translate(context, "Browse"));
-    startButton->setText(QCoreApplication::translate(context, "Upload"));
-    statusLabel->setText(QCoreApplication::translate(context, "Status"));
+        "FirmwareDialog", "Init bootloader (uncheck if the bootloader is already set up)"));
+    label->setText(QCoreApplication::translate("FirmwareDialog", "Firmware file: "));
+    browseButton->setText(QCoreApplication::translate("FirmwareDialog", "Browse"));
+    startButton->setText(QCoreApplication::translate("FirmwareDialog", "Upload"));
+    statusLabel->setText(QCoreApplication::translate("FirmwareDialog", "Status"));
 }

@@ -1,6 +1,7 @@
 #include "tests/support/TsCatalogue.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QLibraryInfo>
@@ -23,8 +24,9 @@ struct Coverage
     QStringList untranslated;
     // Catalogue entries marked unfinished, or with an empty translation.
     QStringList unfinished;
-    // What the scanner could not place (a tr() outside a known class): its
-    // context, and so the translation's lookup, would be a guess.
+    // What the scanner could not place (a tr() outside a known class, whose
+    // context would be a guess) or cannot see at all (a literal text handed to
+    // translate() under a context held in a variable).
     QStringList unplaced;
 };
 
@@ -58,6 +60,32 @@ QString lupdatePath()
     if (QFileInfo(besideQt).isExecutable())
         return besideQt;
     return QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+}
+
+// lupdate reads translate("Context", "text") only with both literal; a text
+// under a context in a variable never reaches the catalogue check.
+void hiddenContexts(const QString& root, const QStringList& sourceFolders, QStringList* found)
+{
+    static const QRegularExpression call(
+        QStringLiteral("\\btranslate\\(\\s*[A-Za-z_][A-Za-z0-9_:]*\\s*,\\s*\""));
+    for (const QString& folder : sourceFolders) {
+        QDirIterator files(QDir(root).filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            QRegularExpressionMatchIterator matches = call.globalMatch(text);
+            while (matches.hasNext()) {
+                const int line = text.leftRef(matches.next().capturedStart()).count(QLatin1Char('\n')) + 1;
+                *found << QDir(root).relativeFilePath(file.fileName()) + QLatin1Char(':')
+                              + QString::number(line)
+                              + QLatin1String(": a text under a context the scanner cannot read");
+            }
+        }
+    }
+    found->sort();
 }
 
 // Runs lupdate over the source folders (below root, which is also the
@@ -94,6 +122,8 @@ Coverage checkCoverage(const QString& root, const QStringList& sourceFolders,
             coverage.unplaced << QDir(root).relativeFilePath(match.captured(1)) + QLatin1Char(':')
                                      + match.captured(2) + QLatin1String(": ") + match.captured(3);
     }
+
+    hiddenContexts(root, sourceFolders, &coverage.unplaced);
 
     QHash<QString, TsMessage> known;
     for (const QString& catalogue : catalogues) {
@@ -165,8 +195,8 @@ void TestTranslationCoverage::everyShownTextHasFinishedPolish()
 void TestTranslationCoverage::checkFindsWhatIsMissing()
 {
     // A class's tr() texts and a QObject table, some translated, one new,
-    // one unfinished; a tr() of a class the scanner cannot see; and a
-    // catalogue entry left unfinished.
+    // one unfinished; a tr() of a class the scanner cannot see; a text under
+    // a context in a variable; and a catalogue entry left unfinished.
     const QString fixture = QStringLiteral(MORVANE_TESTS_DIR "/common/shell/translation/data/coverage");
     const Coverage coverage = checkCoverage(fixture, {QStringLiteral("src")},
                                             {fixture + QLatin1String("/pl.ts")});
@@ -177,9 +207,11 @@ void TestTranslationCoverage::checkFindsWhatIsMissing()
                           "Orphan / Orphan text", "QObject / Row new"}));
     QCOMPARE(coverage.unfinished,
              QStringList({"pl.ts: Fixture::Gadget / Title unfinished", "pl.ts: QObject / Gone"}));
-    QCOMPARE(coverage.unplaced.size(), 1);
-    QVERIFY2(coverage.unplaced.first().startsWith(QLatin1String("src/Orphan.cpp:4: ")),
-             qPrintable(coverage.unplaced.first()));
+    QCOMPARE(coverage.unplaced.size(), 2);
+    QCOMPARE(coverage.unplaced.at(0),
+             QStringLiteral("src/Hidden.cpp:7: a text under a context the scanner cannot read"));
+    QVERIFY2(coverage.unplaced.at(1).startsWith(QLatin1String("src/Orphan.cpp:4: ")),
+             qPrintable(coverage.unplaced.at(1)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationCoverage)
