@@ -2,10 +2,12 @@
 
 namespace Ryn::Communication {
 
-CommandEchoStand::CommandEchoStand(QObject* parent) : CommandEcho(0, parent)
+CommandEchoStand::CommandEchoStand(QObject* parent) : CommandEchoStand(false, parent) {}
+
+CommandEchoStand::CommandEchoStand(bool keepAlive, QObject* parent) : CommandEcho(0, parent)
 {
     // A running stand sends its results between the echo and its reply.
-    setPassesForeignLines(true);
+    setPassesForeignLines(keepAlive);
 }
 
 QByteArray CommandEchoStand::request() const

@@ -4,13 +4,15 @@
 
 namespace Ryn::Communication {
 
-// "GetEcho()", answered "ECHO"; other lines go on to the line handler while it
-// waits, and any of them counts as a sign of life.
+// "GetEcho()", answered "ECHO"; the first other line fails it. As the
+// keep-alive of a connected stand, other lines go on to the line handler while
+// it waits, and any of them counts as a sign of life.
 class CommandEchoStand : public Common::Communication::CommandEcho
 {
     Q_OBJECT
 public:
     explicit CommandEchoStand(QObject* parent = nullptr);
+    CommandEchoStand(bool keepAlive, QObject* parent);
 
     QByteArray request() const override;
     bool isEchoLine(const QByteArray& line) const override;

@@ -77,6 +77,7 @@ Common::Communication::Command* StandCommandCreator::createCommand(
 
     switch (id) {
     case CommandId::Echo:
+        return new CommandEchoStand(true, nullptr);
     case CommandId::EchoAnyReply:
         return new CommandEchoStand;
     case CommandId::SetSendingConfig:

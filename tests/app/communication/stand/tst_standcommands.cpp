@@ -216,11 +216,19 @@ void TestStandCommands::replyRules_data()
     QTest::newRow("force without gauge") << 21 << ByteList{"E8 (No forcemeter)"} << "T" << 2 << 7
                                          << none;
     QTest::newRow("echo") << 1 << ByteList{"ECHO"} << "T" << 1 << -1 << none;
-    QTest::newRow("echo fails on a foreign line") << 1 << ByteList{"12 N;1 mm;1 mm;5 ms"} << "-"
+    QTest::newRow("keep-alive echo lets foreign lines pass")
+        << 1 << ByteList{"12 N;1 mm;1 mm;5 ms", "TEST END", "x", "ECHO"} << "---T" << 1 << -1
+        << none;
+    QTest::newRow("echo fails on a foreign line") << 2 << ByteList{"12 N;1 mm;1 mm;5 ms"} << "-"
                                                   << 2 << -1 << none;
     QTest::newRow("identity takes six lines, error text included")
         << 0 << ByteList{"XY-500L", "SN1", "2024-01-02", "1.0", "a", "E1 (Unknown command)", "x"}
         << "TTTTTT-" << 1 << -1 << QVariant(QStringLiteral("XY-500L"));
+    QTest::newRow("identity passes results and the test end")
+        << 0
+        << ByteList{"12 N;1 mm;1 mm;5 ms", "XY-500L", "TEST END;1 N;1 mm;1 mm;9 ms", "SN1",
+                    "2024-01-02", "TEST END", "1.0", "a", "b"}
+        << "-T-TT-TTT" << 1 << -1 << QVariant(QStringLiteral("XY-500L"));
     QTest::newRow("identity waits for six lines") << 0 << ByteList{"XY", "SN1", "d", "f", "a"}
                                                   << "TTTTT" << 0 << -1 << QVariant(QString());
 }

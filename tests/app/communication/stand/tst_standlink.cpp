@@ -215,7 +215,7 @@ void TestStandLink::commandOutcomes_data()
         << QStringList{"result 1 5 1", "finished 1 1 none"};
     QTest::newRow("any reply answers the second echo")
         << 2 << own << QByteArray("GetEcho()") << reply({"1 N;1 mm;1 mm;5 ms"})
-        << QStringList{"result 1 5 1", "finished 2 1 none"};
+        << QStringList{"finished 2 1 none"};
     QTest::newRow("echo") << 2 << own << QByteArray("GetEcho()") << own
                           << QStringList{"finished 2 1 none"};
     QTest::newRow("result line while a query waits")
