@@ -1,13 +1,17 @@
 // A stand program document as read from a file: JSON text, then the program
-// reader. A program that reads is written and read again and must come back
-// the same. Input: the file's bytes.
+// reader. A refusal always says why; a program that reads holds every step its
+// count names and is written and read again and must come back the same.
+// Input: the file's bytes.
 #include "fuzz/FuzzSupport.h"
 
 #include "app/stand/programs/AppJsonSerializer.h"
 #include "app/stand/programs/AppModelUnion.h"
 #include "app/stand/programs/Deserializer.h"
+#include "app/stand/programs/ProgramJsonKeys.h"
+#include "app/stand/programs/ProgramReadError.h"
 #include "app/stand/programs/StepAppCommon.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -27,13 +31,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const Deserializer reader;
     bool ok = false;
-    const AppModelUnion program = reader.deserialize(document.object(), ok);
-    if (!ok)
+    ProgramReadError error;
+    const AppModelUnion program = reader.deserialize(document.object(), ok, error);
+    FUZZ_CHECK(ok == (error.kind == ProgramReadError::None));
+    if (!ok) {
+        FUZZ_CHECK(!error.text().isEmpty());
         return 0;
-    if (program.currentApp() == App::Step)
+    }
+    // Never a step the file does not hold.
+    const int stepsInFile = document.object().value(JsonKeys::kSteps).toArray().size();
+    if (program.currentApp() == App::Step) {
         FUZZ_CHECK(program.step().stepCount() <= StepAppCommon::kMaxStepCount);
-    if (program.currentApp() == App::Advanced)
+        FUZZ_CHECK(int(program.step().stepCount()) <= stepsInFile);
+    }
+    if (program.currentApp() == App::Advanced) {
         FUZZ_CHECK(program.advanced().stepCount() <= StepAppCommon::kMaxStepCount);
+        FUZZ_CHECK(int(program.advanced().stepCount()) <= stepsInFile);
+    }
 
     const QJsonObject written = AppJsonSerializer(program).serialize();
     FUZZ_CHECK(!written.isEmpty());

@@ -9,6 +9,7 @@
 #include "common/shell/messages/IMessageBoxesUnsavedWorkspace.h"
 
 #include <array>
+#include <optional>
 
 namespace Ryn::Stand {
 
@@ -96,11 +97,13 @@ void ConfigWidgetController::rebuildWidgets()
 {
     std::array<AppModelUnion, ProfileWidgetsAccumulated::kProgramCount> carried;
     std::array<bool, ProfileWidgetsAccumulated::kProgramCount> hadEditor{};
+    std::optional<StandInfo> oldLimits;
     forEachApp([&](App app) {
         const auto i = static_cast<size_t>(app);
         if (ProfileWidget* editor = m_workspaceWidgets.widget(app)) {
             carried[i] = editor->appModel();
             hadEditor[i] = true;
+            oldLimits = editor->limits();
         }
     });
     if (m_form) {
@@ -116,6 +119,9 @@ void ConfigWidgetController::rebuildWidgets()
             return;
         ProfileWidget* editor = m_workspaceWidgets.widget(app);
         editor->setAppModel(carried[i]);
+        // Another stand's limits: the program is fitted to them as its fields show it.
+        if (oldLimits && *oldLimits != editor->limits())
+            editor->adoptShownValues();
         if (!sameProgram(editor->appModel(), carried[i]))
             changedByLimits = true;
     });

@@ -8,9 +8,12 @@
 #include "app/stand/config/ITabConfig.h"
 #include "app/stand/programs/AppJsonSerializer.h"
 #include "app/stand/programs/Deserializer.h"
+#include "app/stand/programs/ProgramReadError.h"
 #include "common/data/files/JsonFile.h"
 #include "common/shell/messages/IMessageBoxControllerDeps.h"
+#include "common/shell/messages/IMessageBoxesJson.h"
 
+#include <QDir>
 #include <QJsonObject>
 
 namespace Ryn {
@@ -71,15 +74,20 @@ void TabStandConfigController::saveWorkspace()
 
 void TabStandConfigController::loadWorkspace()
 {
+    QString path;
     const std::optional<QJsonDocument> document = Common::Json::readJsonFile(
-        m_deps.files, m_deps.jsonMessages, QString::fromLatin1(kDocumentName));
+        m_deps.files, m_deps.jsonMessages, QString::fromLatin1(kDocumentName), &path);
     if (!document)
         return;
     const App current = m_currentApp.get();
     bool ok = false;
-    const Stand::AppModelUnion model = Stand::Deserializer().deserialize(document->object(), ok);
-    if (!ok || !Stand::isProfileApp(model.currentApp()))
+    Stand::ProgramReadError error;
+    const Stand::AppModelUnion model =
+        Stand::Deserializer().deserialize(document->object(), ok, error);
+    if (!ok || !Stand::isProfileApp(model.currentApp())) {
+        m_deps.jsonMessages.showJsonFileNotUsable(QDir::toNativeSeparators(path), error.text());
         return;
+    }
     const App loaded = model.currentApp();
     if (loaded != current && !m_deps.standMessages.askLoadDifferentApp())
         return;

@@ -2,7 +2,9 @@
 
 #include "app/stand/editors/CycleLayout.h"
 #include "app/stand/editors/PeakLayout.h"
+#include "app/stand/editors/ScrollAreaStepWidget.h"
 #include "app/stand/editors/StepLayoutCommon.h"
+#include "app/stand/editors/StepWidget.h"
 #include "app/stand/editors/StepsScrollWidget.h"
 
 #include <QVBoxLayout>
@@ -74,12 +76,19 @@ ProfileWidget::ProfileWidget(const StandInfo& limits, App app, bool editable, QW
     }
     setAppModel(defaultModel(app));
     // The editor's own starting program is what its fields show of it.
+    adoptShownValues();
+}
+
+void ProfileWidget::adoptShownValues()
+{
     if (m_peak)
         m_peak->adoptShownValues();
-    else if (m_cycle)
+    if (m_cycle)
         m_cycle->adoptShownValues();
-    else
+    if (m_stepCommon)
         m_stepCommon->adoptShownValues();
+    for (int i = 0; m_steps && i < m_steps->rowCount(); ++i)
+        m_steps->row(i)->stepWidget()->adoptShownValues();
 }
 
 void ProfileWidget::setAppModel(const IAppModelUnion& model)

@@ -31,6 +31,10 @@ public:
     void setAppModel(const IAppModelUnion& model);
     AppModelUnion appModel() const;
     App app() const { return m_app; }
+    const StandInfo& limits() const { return m_limits; }
+    // The program and its steps become what the fields show, within this
+    // editor's stand limits.
+    void adoptShownValues();
 
     PeakLayout* peakLayout() const { return m_peak; }
     CycleLayout* cycleLayout() const { return m_cycle; }

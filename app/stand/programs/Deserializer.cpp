@@ -2,10 +2,12 @@
 
 #include "app/communication/codec/StandCodec.h"
 #include "app/stand/programs/ProgramJsonKeys.h"
+#include "app/stand/programs/ProgramReadError.h"
 #include "common/data/files/FieldBinderMap.h"
 #include "common/data/files/IParsable.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QVector>
 
@@ -113,6 +115,29 @@ void bind(FieldBinderMap& binders, const QString& key, T& field)
     binders.insert(key, std::make_unique<ParseInfo<T>>(&field));
 }
 
+// A value as the file holds it, short enough to quote in a message.
+QString programValueText(const QJsonValue& value)
+{
+    constexpr int kMaxQuoted = 40;
+    QString text = QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+    text = text.mid(1, text.size() - 2);
+    return text.size() > kMaxQuoted ? text.left(kMaxQuoted) + QStringLiteral("...") : text;
+}
+
+// Reads the bound keys; on failure the error names the first key missing or refused.
+bool readProgramKeys(FieldBinderMap& binders, const QJsonObject& object, ProgramReadError& error,
+                     int step)
+{
+    QString key;
+    if (binders.readFrom(object, &key))
+        return true;
+    error.kind = object.contains(key) ? ProgramReadError::UnusableValue : ProgramReadError::MissingKey;
+    error.key = key;
+    error.value = programValueText(object.value(key));
+    error.step = step;
+    return false;
+}
+
 void bindCommon(FieldBinderMap& binders, AppCommonParams& params)
 {
     bind(binders, kId, params.id);
@@ -128,7 +153,8 @@ struct NormalStepParams {
     double holdTime = 0.0;
 };
 
-bool readStep(const QJsonObject& object, UnitSystem unitSystem, NormalStep& step)
+bool readStep(const QJsonObject& object, UnitSystem unitSystem, NormalStep& step,
+              ProgramReadError& error, int index)
 {
     NormalStepParams params;
     FieldBinderMap binders;
@@ -137,7 +163,7 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, NormalStep& step
     bind(binders, kLoadStop, params.loadStop);
     bind(binders, kDirection, params.direction);
     bind(binders, kHoldTime, params.holdTime);
-    if (!binders.readFrom(object))
+    if (!readProgramKeys(binders, object, error, index))
         return false;
     step = NormalStep(params.speed, params.distance, params.loadStop, params.direction,
                       params.holdTime, unitSystem);
@@ -145,23 +171,25 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, NormalStep& step
 }
 
 template<class T>
-bool readOne(const QJsonObject& object, const QString& key, T& field)
+bool readOne(const QJsonObject& object, const QString& key, T& field, ProgramReadError& error,
+             int index)
 {
     FieldBinderMap binders;
     bind(binders, key, field);
-    return binders.readFrom(object);
+    return readProgramKeys(binders, object, error, index);
 }
 
-bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& step)
+bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& step,
+              ProgramReadError& error, int index)
 {
     Action action = Action::Unknown;
-    if (!readOne(object, kAction, action))
+    if (!readOne(object, kAction, action, error, index))
         return false;
 
     switch (action) {
     case Action::Hold: {
         double time = 0.0;
-        if (!readOne(object, kTime, time))
+        if (!readOne(object, kTime, time, error, index))
             return false;
         step = AdvancedStep::makeHold(unitSystem, time);
         return true;
@@ -173,11 +201,12 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& st
         FieldBinderMap binders;
         bind(binders, kSpeed, speed);
         bind(binders, kStopCondition, condition);
-        if (!binders.readFrom(object))
+        if (!readProgramKeys(binders, object, error, index))
             return false;
         // "Sample break" carries no value, so the document holds none.
         double value = 0.0;
-        if (condition != StopCondition::SampleBreak && !readOne(object, kConditionValue, value))
+        if (condition != StopCondition::SampleBreak
+            && !readOne(object, kConditionValue, value, error, index))
             return false;
         step = AdvancedStep::makeMove(unitSystem, actionDirection(action), speed, condition, value);
         return true;
@@ -190,7 +219,7 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& st
         bind(binders, kTime, time);
         bind(binders, kForce, force);
         bind(binders, kTolerance, tolerance);
-        if (!binders.readFrom(object))
+        if (!readProgramKeys(binders, object, error, index))
             return false;
         step = AdvancedStep::makeConstForce(unitSystem, time, force, tolerance);
         return true;
@@ -203,7 +232,7 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& st
 // Head and steps of a Step or Advanced program, all into temporaries; the
 // model is built only once everything has been read.
 template<class Model, class Step>
-Model readStepProgram(const QJsonObject& object, bool& ok)
+Model readStepProgram(const QJsonObject& object, bool& ok, ProgramReadError& error)
 {
     ok = false;
 
@@ -214,26 +243,46 @@ Model readStepProgram(const QJsonObject& object, bool& ok)
     bind(binders, kStepCount, head.stepCount);
     bind(binders, kAutoReturn, head.autoReturn);
     bind(binders, kBreakStop, head.breakStop);
-    if (!binders.readFrom(object))
+    if (!readProgramKeys(binders, object, error, 0))
         return Model();
     // The step list grows to the count: a damaged count must not exhaust memory.
-    if (head.stepCount < StepAppCommon::kMinStepCount || head.stepCount > StepAppCommon::kMaxStepCount)
+    if (head.stepCount < StepAppCommon::kMinStepCount || head.stepCount > StepAppCommon::kMaxStepCount) {
+        error.kind = ProgramReadError::StepCountOutOfRange;
+        error.stepCount = head.stepCount;
         return Model();
+    }
 
     const QJsonValue stepsValue = object.value(kSteps);
-    if (!stepsValue.isArray())
+    if (!stepsValue.isArray()) {
+        error.kind = stepsValue.isUndefined() ? ProgramReadError::MissingKey
+                                              : ProgramReadError::StepsNotAList;
+        error.key = kSteps;
         return Model();
+    }
+    const QJsonArray elements = stepsValue.toArray();
     QVector<Step> steps;
-    for (const QJsonValue& element : stepsValue.toArray()) {
+    for (int i = 0; i < elements.size(); ++i) {
         Step step;
-        if (!element.isObject() || !readStep(element.toObject(), head.unitSystem, step))
+        if (!elements.at(i).isObject()) {
+            error.kind = ProgramReadError::StepNotAnObject;
+            error.step = i + 1;
+            return Model();
+        }
+        if (!readStep(elements.at(i).toObject(), head.unitSystem, step, error, i + 1))
             return Model();
         steps.append(step);
+    }
+    // A step the file does not hold is never made up for the stand.
+    if (steps.size() < int(head.stepCount)) {
+        error.kind = ProgramReadError::TooFewSteps;
+        error.stepCount = head.stepCount;
+        error.stepsFound = steps.size();
+        return Model();
     }
 
     Model model;
     model.setParams(head);
-    // Steps beyond the count are dropped by setStep; missing ones stay default.
+    // Steps beyond the count are dropped by setStep.
     for (int i = 0; i < steps.size(); ++i)
         model.setStep(i, steps.at(i));
     ok = true;
@@ -243,14 +292,14 @@ Model readStepProgram(const QJsonObject& object, bool& ok)
 // A Peak or Cycle program: its keys go into a record that reaches the model
 // only when every key read.
 template<class Model, class Params, class BindFields>
-Model readProgram(const QJsonObject& object, bool& ok, BindFields bindFields)
+Model readProgram(const QJsonObject& object, bool& ok, ProgramReadError& error, BindFields bindFields)
 {
     Params params;
     FieldBinderMap binders;
     bindCommon(binders, params);
     bindFields(binders, params);
     Model model;
-    ok = binders.readFrom(object);
+    ok = readProgramKeys(binders, object, error, 0);
     if (ok)
         model.setParams(params);
     return model;
@@ -263,38 +312,9 @@ AppModelUnion unionOf(const Model& model, bool read, bool& ok)
     return read ? AppModelUnion(model) : AppModelUnion();
 }
 
-} // namespace
-
-AppModelUnion Deserializer::deserialize(const QJsonObject& object, bool& ok) const
+PeakApp readPeak(const QJsonObject& object, bool& ok, ProgramReadError& error)
 {
-    const App app = appFromJsonText(object.value(kAppType).toString());
-    ok = false;
-    bool read = false;
-    switch (app) {
-    case App::Peak: {
-        const PeakApp model = deserializePeak(object, read);
-        return unionOf(model, read, ok);
-    }
-    case App::Cycle: {
-        const CycleApp model = deserializeCycle(object, read);
-        return unionOf(model, read, ok);
-    }
-    case App::Step: {
-        const StepApp model = deserializeStep(object, read);
-        return unionOf(model, read, ok);
-    }
-    case App::Advanced: {
-        const AdvancedApp model = deserializeAdvanced(object, read);
-        return unionOf(model, read, ok);
-    }
-    default:
-        return AppModelUnion();
-    }
-}
-
-PeakApp Deserializer::deserializePeak(const QJsonObject& object, bool& ok) const
-{
-    return readProgram<PeakApp, PeakParams>(object, ok, [](FieldBinderMap& binders, PeakParams& params) {
+    return readProgram<PeakApp, PeakParams>(object, ok, error, [](FieldBinderMap& binders, PeakParams& params) {
         bind(binders, kSpeed, params.speed);
         bind(binders, kDistance, params.distance);
         bind(binders, kLoadStop, params.loadStop);
@@ -303,9 +323,9 @@ PeakApp Deserializer::deserializePeak(const QJsonObject& object, bool& ok) const
     });
 }
 
-CycleApp Deserializer::deserializeCycle(const QJsonObject& object, bool& ok) const
+CycleApp readCycle(const QJsonObject& object, bool& ok, ProgramReadError& error)
 {
-    return readProgram<CycleApp, CycleParams>(object, ok, [](FieldBinderMap& binders, CycleParams& params) {
+    return readProgram<CycleApp, CycleParams>(object, ok, error, [](FieldBinderMap& binders, CycleParams& params) {
         bind(binders, kSpeedUp, params.speedUp);
         bind(binders, kSpeedDown, params.speedDown);
         bind(binders, kDistance, params.distance);
@@ -321,14 +341,66 @@ CycleApp Deserializer::deserializeCycle(const QJsonObject& object, bool& ok) con
     });
 }
 
+} // namespace
+
+AppModelUnion Deserializer::deserialize(const QJsonObject& object, bool& ok) const
+{
+    ProgramReadError error;
+    return deserialize(object, ok, error);
+}
+
+AppModelUnion Deserializer::deserialize(const QJsonObject& object, bool& ok,
+                                        ProgramReadError& error) const
+{
+    const App app = appFromJsonText(object.value(kAppType).toString());
+    ok = false;
+    error = ProgramReadError();
+    bool read = false;
+    switch (app) {
+    case App::Peak: {
+        const PeakApp model = readPeak(object, read, error);
+        return unionOf(model, read, ok);
+    }
+    case App::Cycle: {
+        const CycleApp model = readCycle(object, read, error);
+        return unionOf(model, read, ok);
+    }
+    case App::Step: {
+        const StepApp model = readStepProgram<StepApp, NormalStep>(object, read, error);
+        return unionOf(model, read, ok);
+    }
+    case App::Advanced: {
+        const AdvancedApp model = readStepProgram<AdvancedApp, AdvancedStep>(object, read, error);
+        return unionOf(model, read, ok);
+    }
+    default:
+        error.kind = ProgramReadError::UnknownProgram;
+        return AppModelUnion();
+    }
+}
+
+PeakApp Deserializer::deserializePeak(const QJsonObject& object, bool& ok) const
+{
+    ProgramReadError error;
+    return readPeak(object, ok, error);
+}
+
+CycleApp Deserializer::deserializeCycle(const QJsonObject& object, bool& ok) const
+{
+    ProgramReadError error;
+    return readCycle(object, ok, error);
+}
+
 StepApp Deserializer::deserializeStep(const QJsonObject& object, bool& ok) const
 {
-    return readStepProgram<StepApp, NormalStep>(object, ok);
+    ProgramReadError error;
+    return readStepProgram<StepApp, NormalStep>(object, ok, error);
 }
 
 AdvancedApp Deserializer::deserializeAdvanced(const QJsonObject& object, bool& ok) const
 {
-    return readStepProgram<AdvancedApp, AdvancedStep>(object, ok);
+    ProgramReadError error;
+    return readStepProgram<AdvancedApp, AdvancedStep>(object, ok, error);
 }
 
 } // namespace Ryn::Stand

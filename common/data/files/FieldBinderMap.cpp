@@ -26,17 +26,18 @@ void FieldBinderMap::insert(const QString& key, std::unique_ptr<IParsable> binde
     insert(key, binder.release());
 }
 
-bool FieldBinderMap::readFrom(const QJsonObject& object)
+bool FieldBinderMap::readFrom(const QJsonObject& object, QString* failedKey)
 {
     m_object = object;
     bool result = true;
     for (auto it = m_binders.cbegin(); it != m_binders.cend(); ++it) {
-        if (!m_object.contains(it.key())) {
-            result = false;
-            break;
-        }
-        const bool read = it.value() && it.value()->parse(m_object.value(it.key()));
+        const bool present = m_object.contains(it.key());
+        const bool read = present && it.value() && it.value()->parse(m_object.value(it.key()));
+        if (!read && result && failedKey)
+            *failedKey = it.key();
         result = result && read;
+        if (!present)
+            break;
     }
     clear();
     return result;

@@ -26,7 +26,8 @@ public:
 
     // True when every key is present and every reader accepted its value. A
     // missing key stops the read; fields read before it keep their new values.
-    bool readFrom(const QJsonObject& object);
+    // On failure `failedKey`, when given, names the first key missing or refused.
+    bool readFrom(const QJsonObject& object, QString* failedKey = nullptr);
 
 private:
     void clear();

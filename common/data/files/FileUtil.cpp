@@ -19,6 +19,7 @@ FileUtil::FileUtil(IMessageBoxesFileOperation& messages, std::shared_ptr<IFileWr
 bool FileUtil::open(bool text)
 {
     const QString path = m_pathGetter->getPath();
+    m_path = path;
     if (path.isEmpty())
         return false;
     if (!m_file->open(path, text)) {

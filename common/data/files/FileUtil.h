@@ -2,6 +2,8 @@
 
 #include "common/data/files/IFileUtil.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace Common {
@@ -19,11 +21,13 @@ public:
     bool open(bool text) override;
     QIODevice* device() override;
     bool close() override;
+    QString path() const override { return m_path; }
 
 private:
     IMessageBoxesFileOperation& m_messages;
     std::shared_ptr<IFileWrapper> m_file;
     std::shared_ptr<IFilePathGetter> m_pathGetter;
+    QString m_path;
 };
 
 } // namespace Common

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QIODevice;
 
 namespace Common {
@@ -14,6 +16,8 @@ public:
     virtual QIODevice* device() = 0;
     // False when written data could not be stored in full.
     virtual bool close() = 0;
+    // The path chosen by open(); empty before it or when cancelled.
+    virtual QString path() const = 0;
 };
 
 } // namespace Common

@@ -1,10 +1,13 @@
 #include "common/data/files/JsonFile.h"
 
 #include "common/data/files/FileTypes.h"
+#include "common/data/files/IFileUtil.h"
+#include "common/data/files/IFileUtilFactory.h"
 #include "common/data/files/IJsonSerializable.h"
 #include "common/data/files/WholeFile.h"
 #include "common/shell/messages/IMessageBoxesJson.h"
 
+#include <QIODevice>
 #include <QJsonParseError>
 
 namespace Common::Json {
@@ -18,14 +21,19 @@ bool save(const IJsonSerializable& object, const IFileUtilFactory& factory, cons
 }
 
 std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
-                                          IMessageBoxesJson& messages, const QString& key)
+                                          IMessageBoxesJson& messages, const QString& key,
+                                          QString* path)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(factory, key, FileTypes::Json, true);
-    if (!bytes)
+    const std::unique_ptr<IFileUtil> reader = factory.makeReader(key, FileTypes::Json);
+    if (!reader->open(true))
         return std::nullopt;
+    const QByteArray bytes = reader->device()->readAll();
+    reader->close();
+    if (path)
+        *path = reader->path();
 
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (document.isNull()) {
         messages.showJsonParseError(error.errorString());
         return std::nullopt;

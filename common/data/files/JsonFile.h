@@ -20,8 +20,10 @@ bool save(const IJsonSerializable& object, const IFileUtilFactory& factory, cons
 
 // Lets the user choose a JSON file and parses it. No document when the dialog
 // was cancelled, the file was not opened, or the text did not parse (the
-// parser's error is shown).
+// parser's error is shown). `path`, when given, receives the chosen file's
+// path, so a caller can name the file when its content cannot be used.
 std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
-                                          IMessageBoxesJson& messages, const QString& key);
+                                          IMessageBoxesJson& messages, const QString& key,
+                                          QString* path = nullptr);
 
 } // namespace Common::Json

@@ -9,6 +9,8 @@ class IMessageBoxesJson
 public:
     virtual ~IMessageBoxesJson() = default;
     virtual void showJsonParseError(const QString& parserError) = 0;
+    // A file that parsed but whose content cannot be used, and why.
+    virtual void showJsonFileNotUsable(const QString& filePath, const QString& reason) = 0;
 };
 
 } // namespace Common

@@ -30,6 +30,7 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
               QT_TR_NOOP("You have unsaved changes in your workspace.\nAre you sure you want to "
                          "proceed?"),
               QT_TR_NOOP("You have unsaved results.\nAre you sure you want to proceed?"),
+              QT_TR_NOOP("The file could not be used:\n%1\n\n%2"),
           },
           parent)
 {

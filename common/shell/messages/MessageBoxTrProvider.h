@@ -31,6 +31,7 @@ public:
         CannotEncode = 19,
         UnsavedWorkspace = 20,
         UnsavedResults = 21,
+        JsonFileNotUsable = 22,
     };
 
     explicit MessageBoxTrProvider(QObject* parent = nullptr);

@@ -35,6 +35,13 @@ void MessageBoxesAggregated::showJsonParseError(const QString& parserError)
                    Qt::RichText);
 }
 
+void MessageBoxesAggregated::showJsonFileNotUsable(const QString& filePath, const QString& reason)
+{
+    showWarningBox(m_handler,
+                   richTextMessage(text(MessageBoxTrProvider::JsonFileNotUsable), {filePath, reason}),
+                   Qt::RichText);
+}
+
 void MessageBoxesAggregated::showCannotEncode(const QString& encodedText, int index)
 {
     // An index outside the text quotes no character instead of reading past it.

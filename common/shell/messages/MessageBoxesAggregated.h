@@ -37,6 +37,7 @@ public:
     void showNothingToSave() override;
     bool askClearData() override;
     void showJsonParseError(const QString& parserError) override;
+    void showJsonFileNotUsable(const QString& filePath, const QString& reason) override;
     void showCannotEncode(const QString& text, int index) override;
     void showFirmwareUpdated() override;
     void showFirmwareUpdateFailed() override;

@@ -84,4 +84,43 @@
         <translation>Nieznany warunek</translation>
     </message>
 </context>
+<context>
+    <name>Ryn::Stand::ProgramReadError</name>
+    <message>
+        <source>The file holds no stand program: &quot;App Type&quot; is missing or names no known program.</source>
+        <translation>Plik nie zawiera programu statywu: brak wartości &quot;App Type&quot; albo nie wskazuje ona znanego programu.</translation>
+    </message>
+    <message>
+        <source>Step %1: the value &quot;%2&quot; is missing.</source>
+        <translation>Krok %1: brak wartości &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; is missing.</source>
+        <translation>Brak wartości &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Step %1: the value of &quot;%2&quot; cannot be used: %3.</source>
+        <translation>Krok %1: nie można użyć wartości &quot;%2&quot;: %3.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; cannot be used: %2.</source>
+        <translation>Nie można użyć wartości &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;Step Count&quot; is %1, but a program has 1 to %2 steps.</source>
+        <translation>&quot;Step Count&quot; wynosi %1, a program może mieć od 1 do %2 kroków.</translation>
+    </message>
+    <message>
+        <source>&quot;Steps&quot; is not a list of steps.</source>
+        <translation>&quot;Steps&quot; nie jest listą kroków.</translation>
+    </message>
+    <message>
+        <source>Step %1 is not a step object.</source>
+        <translation>Krok %1 nie jest obiektem kroku.</translation>
+    </message>
+    <message>
+        <source>&quot;Step Count&quot; is %1, but the file&apos;s &quot;Steps&quot; list holds %2.</source>
+        <translation>&quot;Step Count&quot; wynosi %1, a lista &quot;Steps&quot; w pliku zawiera ich %2.</translation>
+    </message>
+</context>
 </TS>

@@ -117,6 +117,16 @@ Are you sure you want to proceed?</source>
         <translation>Masz niezapisane wyniki.
 Czy na pewno chcesz kontynuować?</translation>
     </message>
+    <message>
+        <source>The file could not be used:
+%1
+
+%2</source>
+        <translation>Nie można użyć pliku:
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Common::UiLocale</name>

@@ -64,6 +64,7 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     void showStartProfileFailed(const QString&) override {}
     void showResetProfileFailed(const QString&) override {}
     void showGaugeNotConnected() override {}
+    void showStopBeforeLoading() override {}
     void showSetPositionSpeedFailed(const QString&) override {}
     void showStopStandFailed(const QString&) override {}
     void showStopProfileFailed(const QString&) override {}

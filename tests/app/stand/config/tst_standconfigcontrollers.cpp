@@ -13,7 +13,9 @@
 #include "tests/common/data/files/FileSizeLimit.h"
 #include "tests/support/TimeFactor.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QToolButton>
@@ -76,6 +78,8 @@ private slots:
     void appSwitchAsksAboutUnsavedChanges();
     void workspaceLoadOfAnotherProgram_data();
     void workspaceLoadOfAnotherProgram();
+    void unusableWorkspaceIsRefusedAndNamed_data();
+    void unusableWorkspaceIsRefusedAndNamed();
     void failedSaveKeepsTheMarkerAndTheOldFile();
     void markAsSavedHidesTheMarker();
     void connectionCarriesOfflineEdits_data();
@@ -280,6 +284,57 @@ void TestStandConfigControllers::workspaceLoadOfAnotherProgram()
         QCOMPARE(shown.cycleCount(), 7u);
         QVERIFY(!b.tab.unsavedLabel()->isVisible());
     }
+}
+
+void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("reason");
+
+    StepApp twoSteps;
+    twoSteps.setStepCount(2);
+    const QJsonObject steps = AppJsonSerializer(AppModelUnion(twoSteps)).serialize();
+    auto edited = [](QJsonObject object, const char* key, const QJsonValue& value) {
+        object.insert(QString::fromLatin1(key), value);
+        return QJsonDocument(object).toJson();
+    };
+    QTest::newRow("a text where a number belongs")
+        << edited(steps, "Reference Position", "zero")
+        << "The value of \"Reference Position\" cannot be used: \"zero\".";
+    QTest::newRow("a step count out of range")
+        << edited(steps, "Step Count", 40) << "\"Step Count\" is 40, but a program has 1 to 12 steps.";
+    QTest::newRow("fewer steps than the count")
+        << edited(steps, "Step Count", 4) << "\"Step Count\" is 4, but the file's \"Steps\" list holds 2.";
+    QTest::newRow("no program") << QByteArray("{\"App Type\": \"Manual\"}")
+                                << "The file holds no stand program: \"App Type\" is missing or names "
+                                   "no known program.";
+}
+
+void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, reason);
+
+    StandConfigBench b;
+    b.tab.show();
+    const QString path = b.path("damaged.json");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(document);
+    }
+    editPeakSpeed(b, 150.0);
+
+    FileDialogAnswerer answerer(path);
+    b.tab.loadAction()->action()->trigger();
+    QCOMPARE(b.fileMessages.unusableFiles,
+             QStringList{QDir::toNativeSeparators(path) + ": " + reason});
+    QVERIFY(b.fileMessages.parseErrors.isEmpty());
+    // Nothing loaded, nothing asked: the workspace is as the user left it.
+    QVERIFY(b.questions.asked.isEmpty());
+    QCOMPARE(static_cast<int>(b.controller.currentApp().get()), 0);
+    QCOMPARE(workspaceEditor(b, App::Peak)->appModel().peak().speed(), 150.0);
+    QVERIFY(b.controller.workspace().value());
 }
 
 void TestStandConfigControllers::failedSaveKeepsTheMarkerAndTheOldFile()

@@ -72,6 +72,8 @@ class TestStandConfigEndToEnd : public QObject
 private slots:
     void stepProgramThroughFileAndStand();
     void cycleProgramReachesTheStandAsShown();
+    void downloadAndUploadSendTheSameBytes_data();
+    void downloadAndUploadSendTheSameBytes();
     void screenshots();
 };
 
@@ -144,6 +146,58 @@ void TestStandConfigEndToEnd::cycleProgramReachesTheStandAsShown()
     const CycleApp back = deviceEditor(b, App::Cycle)->appModel().cycle();
     QVERIFY(back == shown);
     QCOMPARE(deviceEditor(b, App::Cycle)->cycleLayout()->field(10)->getValue().toInt(), 7);
+}
+
+void TestStandConfigEndToEnd::downloadAndUploadSendTheSameBytes_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<QList<QByteArray>>("steps");
+
+    // Values finer than the fields show or beyond their ranges, as a stand may
+    // hold them: half seconds, a 5 % tolerance, 0 cycles, 400000 s.
+    QTest::newRow("peak, imperial") << 0 << QByteArray("Pk,I,0.5,11.81,3.1415,22.4809,U,Y")
+                                    << QList<QByteArray>{};
+    QTest::newRow("cycle, metric")
+        << 1 << QByteArray("Cy,M,0.005,200,10.5,10.005,299.99,D,N,Y,3,4,T,400000,0")
+        << QList<QByteArray>{};
+    QTest::newRow("step, metric") << 2 << QByteArray("St,M,12.345,3,2,N,N")
+                                  << QList<QByteArray>{"200.5,10.005,300,D,2.5", "10,0.004,0.001,U,0.25"};
+    QTest::newRow("advanced, metric")
+        << 3 << QByteArray("Ad,M,0,1,4,Y,N")
+        << QList<QByteArray>{"123.45,D,I,10.005", "0,D,U,2.5", "300,5,F,1.5", "250,U,G,123.456"};
+}
+
+void TestStandConfigEndToEnd::downloadAndUploadSendTheSameBytes()
+{
+    QFETCH(int, app);
+    QFETCH(QByteArray, profile);
+    QFETCH(QList<QByteArray>, steps);
+
+    StandConfigBench b;
+    const char letter = "PCSA"[app];
+    b.bench.stand.setProfileCount(2);
+    b.bench.stand.storeProfile(letter, 1, profile);
+    for (int i = 0; i < steps.size(); ++i)
+        b.bench.stand.storeStep(letter, 1, i + 1, steps.at(i));
+    QVERIFY(b.connectAndShow());
+    QVERIFY(b.settled());
+    b.tab.appBox()->setCurrentIndex(app);
+    QVERIFY(b.settled());
+
+    // "< Download and Edit", nothing edited, then "Upload and Save >" to profile 2.
+    b.form()->toWorkspaceButton()->click();
+    QVERIFY(!b.controller.workspace().value());
+    const int from = b.bench.receivedLines().size();
+    QVERIFY(upload(b, 1));
+    const QList<QByteArray> wire = b.wireSince(from);
+    const QByteArray head = "SetProfile(" + QByteArray(1, letter) + ",2,";
+    QVERIFY2(wire.contains(head + profile + ")"), wire.join(' '));
+    for (int i = 0; i < steps.size(); ++i) {
+        const QByteArray line =
+            "SetStep(" + QByteArray(1, letter) + ",2," + QByteArray::number(i + 1) + "," + steps.at(i) + ")";
+        QVERIFY2(wire.contains(line), line);
+    }
 }
 
 void TestStandConfigEndToEnd::screenshots()

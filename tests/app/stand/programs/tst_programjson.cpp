@@ -1,6 +1,7 @@
 #include "app/stand/programs/AppJsonSerializer.h"
 #include "app/stand/programs/Deserializer.h"
 #include "app/stand/programs/ProgramJsonKeys.h"
+#include "app/stand/programs/ProgramReadError.h"
 #include "common/data/files/FileUtil.h"
 #include "common/data/files/IFilePathGetter.h"
 #include "common/data/files/IFileUtilFactory.h"
@@ -180,6 +181,7 @@ class Messages : public Common::IMessageBoxesFileOperation, public Common::IMess
 public:
     void showFileOpenError() override { ++openErrors; }
     void showJsonParseError(const QString& error) override { parseErrors << error; }
+    void showJsonFileNotUsable(const QString&, const QString&) override {}
     int openErrors = 0;
     QStringList parseErrors;
 };
@@ -222,6 +224,8 @@ private slots:
     void acceptedVariants();
     void rejected_data();
     void rejected();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
     void writerFallbacksReadBackAsFailure();
     void serializerReadsTheUnionAtEachCall();
     void savedFileReadsBack();
@@ -355,22 +359,10 @@ void TestProgramJson::acceptedVariants_data()
 
     const QJsonObject stepDocument = fixture("step_program.json");
     const StepApp stepModel = Deserializer().deserializeStep(stepDocument, ok);
-    StepApp threeDefaults = stepModel;
-    threeDefaults.setStepCount(3);
-    for (int i = 0; i < 3; ++i)
-        threeDefaults.setStep(i, NormalStep());
-    QTest::newRow("empty step list gives default steps")
-        << with(with(stepDocument, "Steps", QJsonArray()), "Step Count", 3) << AppModelUnion(threeDefaults);
-
     QJsonArray fourSteps = stepDocument.value("Steps").toArray();
     fourSteps << fourSteps.at(0) << fourSteps.at(0);
     QTest::newRow("steps beyond the count are dropped")
         << with(stepDocument, "Steps", fourSteps) << AppModelUnion(stepModel);
-
-    StepApp fourCount = stepModel;
-    fourCount.setStepCount(4);
-    QTest::newRow("missing steps stay default")
-        << with(stepDocument, "Step Count", 4) << AppModelUnion(fourCount);
 }
 
 void TestProgramJson::acceptedVariants()
@@ -451,6 +443,9 @@ void TestProgramJson::rejected_data()
     });
     QTest::newRow("bad step beyond the count")
         << with(stepDocument, "Steps", stepDocument.value("Steps").toArray() + QJsonValue(QJsonObject()));
+    // A step the file does not hold is never made up.
+    QTest::newRow("fewer steps than the count") << with(stepDocument, "Step Count", 4);
+    QTest::newRow("empty step list") << with(advancedDocument, "Steps", QJsonArray());
 }
 
 void TestProgramJson::rejected()
@@ -458,10 +453,59 @@ void TestProgramJson::rejected()
     QFETCH(QJsonObject, document);
 
     bool ok = true;
-    const AppModelUnion read = Deserializer().deserialize(document, ok);
+    ProgramReadError error;
+    const AppModelUnion read = Deserializer().deserialize(document, ok, error);
     QVERIFY(!ok);
     // Nothing of the partly read document reaches the result.
     compareUnions(read, AppModelUnion());
+    // Every refusal says why.
+    QVERIFY(error.kind != ProgramReadError::None);
+    QVERIFY(!error.text().isEmpty());
+}
+
+void TestProgramJson::refusalSaysWhy_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<QString>("reason");
+
+    const QJsonObject peakDocument = fixture("peak_program.json");
+    const QJsonObject stepDocument = fixture("step_program.json");
+    const QJsonObject advancedDocument = fixture("advanced_program.json");
+
+    QTest::newRow("unknown program") << with(peakDocument, "App Type", "Manual")
+                                     << "The file holds no stand program: \"App Type\" is missing "
+                                        "or names no known program.";
+    QTest::newRow("text where a number belongs")
+        << with(peakDocument, "Speed", "fast") << "The value of \"Speed\" cannot be used: \"fast\".";
+    QTest::newRow("missing key") << without(peakDocument, "Auto Return")
+                                 << "The value \"Auto Return\" is missing.";
+    QTest::newRow("step count out of range")
+        << with(stepDocument, "Step Count", 13) << "\"Step Count\" is 13, but a program has 1 to 12 steps.";
+    QTest::newRow("fewer steps than the count")
+        << with(stepDocument, "Step Count", 4)
+        << "\"Step Count\" is 4, but the file's \"Steps\" list holds 2.";
+    QTest::newRow("steps not a list") << with(stepDocument, "Steps", 2)
+                                      << "\"Steps\" is not a list of steps.";
+    QTest::newRow("empty step object") << with(stepDocument, "Steps", QJsonArray{QJsonObject(), 1})
+                                        << "Step 1: the value \"Direction\" is missing.";
+    QTest::newRow("second step not an object")
+        << with(stepDocument, "Steps", QJsonArray{stepDocument.value("Steps").toArray().at(0), 1})
+        << "Step 2 is not a step object.";
+    QTest::newRow("unusable step value") << withStep(advancedDocument, 1, [](QJsonObject s) {
+        return with(s, "Action", "Const force");
+    }) << "Step 2: the value of \"Action\" cannot be used: \"Const force\".";
+}
+
+void TestProgramJson::refusalSaysWhy()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(QString, reason);
+
+    bool ok = true;
+    ProgramReadError error;
+    Deserializer().deserialize(document, ok, error);
+    QVERIFY(!ok);
+    QCOMPARE(error.text(), reason);
 }
 
 void TestProgramJson::writerFallbacksReadBackAsFailure()

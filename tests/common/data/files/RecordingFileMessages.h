@@ -16,6 +16,13 @@ public:
         parseErrors.append(parserError);
     }
 
+    void showJsonFileNotUsable(const QString& filePath, const QString& reason) override
+    {
+        unusableFiles.append(filePath + QStringLiteral(": ") + reason);
+    }
+
     int openErrors = 0;
     QStringList parseErrors;
+    // "<path>: <reason>" of each file whose content could not be used.
+    QStringList unusableFiles;
 };

@@ -140,6 +140,9 @@ void TestMessageBoxesAggregated::outsideTextsAreShownLiterally_data()
     QTest::newRow("typed text with markup and placeholders")
         << Call([](M& m) { m.showCannotEncode("<%1>", 1); })
         << "Cannot encode character: %, ocurring in text: <%1>";
+    QTest::newRow("unusable file: its path and the reason")
+        << Call([path](M& m) { m.showJsonFileNotUsable(path, "The value of \"Id\" cannot be used: <%1>."); })
+        << "The file could not be used:\n" + path + "\n\nThe value of \"Id\" cannot be used: <%1>.";
 }
 
 void TestMessageBoxesAggregated::outsideTextsAreShownLiterally()
