@@ -311,6 +311,8 @@ void TestStandViewEndToEnd::connectionToARunningStandStopsItFirst()
     QCOMPARE(view.device().sentResults(), sentLines);
     QVERIFY(!view.device().isStreaming());
     QVERIFY(view.boxes.requests.isEmpty());
+    // Nothing of the stopped test entered the table.
+    QCOMPARE(view.data().count(), 0);
 }
 
 // In the program the connection notice follows the stand's identity read, so
