@@ -295,6 +295,12 @@ void AdvancedStepLayout::setStep(const AdvancedStep& step)
         emit dataChanged();
 }
 
+void AdvancedStepLayout::setStep(const AdvancedStep& step, const UnitOrigins& origins)
+{
+    setStep(step);
+    m_origins = origins;
+}
+
 void AdvancedStepLayout::convertUnitSystem(UnitSystem unitSystem)
 {
     if (unitSystem == m_step.unitSystem())

@@ -30,6 +30,9 @@ public:
     AdvancedStepLayout(const StandInfo& limits, QWidget* parent = nullptr);
 
     void setStep(const AdvancedStep& step);
+    // A step moved from another form keeps where its values came from.
+    void setStep(const AdvancedStep& step, const UnitOrigins& origins);
+    const UnitOrigins& origins() const { return m_origins; }
     AdvancedStep step() const { return m_step; }
     // Converts the step from where its values came, so switching back gives
     // them exactly.

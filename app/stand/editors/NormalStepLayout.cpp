@@ -78,6 +78,12 @@ void NormalStepLayout::setStep(const NormalStep& step)
         emit dataChanged();
 }
 
+void NormalStepLayout::setStep(const NormalStep& step, const UnitOrigins& origins)
+{
+    setStep(step);
+    m_origins = origins;
+}
+
 void NormalStepLayout::convertUnitSystem(UnitSystem unitSystem)
 {
     if (unitSystem == m_step.unitSystem())

@@ -21,6 +21,9 @@ public:
     NormalStepLayout(const StandInfo& limits, QWidget* parent = nullptr);
 
     void setStep(const NormalStep& step);
+    // A step moved from another form keeps where its values came from.
+    void setStep(const NormalStep& step, const UnitOrigins& origins);
+    const UnitOrigins& origins() const { return m_origins; }
     NormalStep step() const { return m_step; }
     // Converts the step from where its values came, so switching back gives
     // them exactly.

@@ -40,6 +40,19 @@ void StepWidget::setStep(const StepRecord& step)
         m_normal->setStep(step.normalStep());
 }
 
+StepWidget::Contents StepWidget::contents() const
+{
+    return {step(), m_advanced ? m_advancedForm->origins() : m_normal->origins()};
+}
+
+void StepWidget::setContents(const Contents& contents)
+{
+    if (m_advanced && contents.step.isAdvanced())
+        m_advancedForm->setStep(contents.step.advancedStep(), contents.origins);
+    else if (!m_advanced && contents.step.isNormal())
+        m_normal->setStep(contents.step.normalStep(), contents.origins);
+}
+
 void StepWidget::convertUnitSystem(UnitSystem unitSystem)
 {
     if (m_advanced)

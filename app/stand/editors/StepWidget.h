@@ -2,6 +2,7 @@
 
 #include "app/communication/codec/StandInfo.h"
 #include "app/stand/programs/StepRecord.h"
+#include "app/stand/programs/UnitOrigins.h"
 
 #include <QWidget>
 
@@ -17,9 +18,17 @@ class StepWidget : public QWidget
 public:
     StepWidget(const StandInfo& limits, bool advanced, bool editable, QWidget* parent = nullptr);
 
+    // A step with where its values came from, as it moves between rows.
+    struct Contents {
+        StepRecord step;
+        UnitOrigins origins;
+    };
+
     StepRecord step() const;
     // A step of the other family is ignored.
     void setStep(const StepRecord& step);
+    Contents contents() const;
+    void setContents(const Contents& contents);
     // Converts the step from where its values came (see UnitOrigins).
     void convertUnitSystem(UnitSystem unitSystem);
     // The step becomes what the form shows (a step the program made up).

@@ -142,18 +142,24 @@ void StepsScrollWidget::convertSteps(UnitSystem unitSystem)
     }
 }
 
-void StepsScrollWidget::writeSilently(int index, const StepRecord& step)
+void StepsScrollWidget::moveInto(int index, const StepWidget::Contents& contents, bool announce)
 {
-    const QSignalBlocker blocker(m_stepWidgets.at(index));
-    m_stepWidgets.at(index)->setStep(step);
+    StepWidget* editor = m_stepWidgets.at(index);
+    const StepRecord before = editor->step();
+    {
+        const QSignalBlocker blocker(editor);
+        editor->setContents(contents);
+    }
+    if (announce && editor->step() != before)
+        emit changed();
 }
 
 void StepsScrollWidget::swapSteps(int a, int b)
 {
-    const StepRecord stepA = m_stepWidgets.at(a)->step();
-    const StepRecord stepB = m_stepWidgets.at(b)->step();
-    setStep(a, stepB);
-    setStep(b, stepA);
+    const StepWidget::Contents stepA = m_stepWidgets.at(a)->contents();
+    const StepWidget::Contents stepB = m_stepWidgets.at(b)->contents();
+    moveInto(a, stepB, true);
+    moveInto(b, stepA, true);
     m_rows.at(a)->flash();
     m_rows.at(b)->flash();
 }
@@ -177,7 +183,7 @@ void StepsScrollWidget::onRemoveRequested(int idx)
     if (idx < 0 || idx >= m_stepCount || m_stepCount <= 1)
         return;
     for (int j = idx; j + 1 < m_stepWidgets.size(); ++j)
-        writeSilently(j, m_stepWidgets.at(j + 1)->step());
+        moveInto(j, m_stepWidgets.at(j + 1)->contents(), false);
     setStepCount(m_stepCount - 1);
     emit stepCountChanged(m_stepCount);
 }
@@ -193,10 +199,10 @@ void StepsScrollWidget::onAddRequested(int idx)
         return;
     setStepCount(m_stepCount + 1);
     const int last = m_stepWidgets.size() - 1;
-    const StepRecord taken = m_stepWidgets.at(last)->step();
+    const StepWidget::Contents taken = m_stepWidgets.at(last)->contents();
     for (int j = last; j > idx; --j)
-        writeSilently(j, m_stepWidgets.at(j - 1)->step());
-    writeSilently(idx, taken);
+        moveInto(j, m_stepWidgets.at(j - 1)->contents(), false);
+    moveInto(idx, taken, false);
     m_rows.at(idx)->flash();
     emit stepCountChanged(m_stepCount);
 }

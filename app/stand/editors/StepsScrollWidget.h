@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/stand/editors/StepWidget.h"
 #include "app/stand/programs/StepRecord.h"
 
 #include <QList>
@@ -53,8 +54,8 @@ public slots:
 private:
     void updateAddButtons();
     void swapSteps(int a, int b);
-    // Writes without announcing a change.
-    void writeSilently(int index, const StepRecord& step);
+    // Moves a step with where its values came from; announces a change when asked.
+    void moveInto(int index, const StepWidget::Contents& contents, bool announce);
 
     IStepWidgetCreator& m_creator;
     QScrollArea* m_scrollArea;

@@ -126,6 +126,7 @@ private slots:
     void programRoundTrip();
     void untouchedValuesStayAsTheyCame_data();
     void untouchedValuesStayAsTheyCame();
+    void movedStepsKeepWhereTheirValuesCame();
     void editorSetReleasesThroughDeleteLater();
     void aggregatedWidgetIgnoresManual();
 };
@@ -353,6 +354,34 @@ void TestProfileEditors::untouchedValuesStayAsTheyCame()
     // An edit writes the field edited and nothing else.
     form->field(0)->setValue(QStringLiteral("Edited"));
     QVERIFY(sameProgram(editor.appModel(), withId(program, QStringLiteral("Edited"))));
+}
+
+void TestProfileEditors::movedStepsKeepWhereTheirValuesCame()
+{
+    // Values that a conversion to inches and back alone does not give exactly.
+    const NormalStep first(10.0, 10.005, 12.25, Direction::DownRight, 0.5, UnitSystem::Metric);
+    const NormalStep second(123.45, 0.5, 55.5, Direction::UpLeft, 2.5, UnitSystem::Metric);
+    const NormalStep third(20.0, 1.0, 0.0, Direction::DownRight, 0.0, UnitSystem::Metric);
+    ProfileWidget editor(Ryn::StandInfo{}, App::Step, true);
+    StepApp program;
+    program.setStepCount(3);
+    program.setStep(0, first);
+    program.setStep(1, second);
+    program.setStep(2, third);
+    editor.setAppModel(AppModelUnion(program));
+
+    editor.stepLayout()->field(1)->setValue("I");
+    StepsScrollWidget* list = editor.stepsWidget();
+    list->onMoveUpRequested(1);  // second, first, third
+    list->onRemoveRequested(2);  // second, first; third kept in the hidden row
+    list->onAddRequested(0);     // third, second, first
+    editor.stepLayout()->field(1)->setValue("M");
+
+    const QList<StepRecord> steps = list->steps();
+    QCOMPARE(steps.size(), 3);
+    QCOMPARE(steps.at(0).normalStep(), third);
+    QCOMPARE(steps.at(1).normalStep(), second);
+    QCOMPARE(steps.at(2).normalStep(), first);
 }
 
 void TestProfileEditors::editorSetReleasesThroughDeleteLater()
