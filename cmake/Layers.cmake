@@ -39,7 +39,7 @@ morvane_layer(CommonFiles         common/data/files               USES CommonMes
 morvane_layer(CommonFilters       common/data/filters             USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(CommonTables        common/data/tables              USES CommonFilters                              LIBS Qt5::Widgets)
 morvane_layer(CommonCsv           common/data/csv                 USES CommonFiles CommonValues                   LIBS Qt5::Core)
-morvane_layer(CommonSettings      common/data/settings            USES CommonTranslation                          LIBS Qt5::Widgets Qt5::Network)
+morvane_layer(CommonSettings      common/data/settings            USES CommonTranslation CommonTables             LIBS Qt5::Widgets Qt5::Network)
 morvane_layer(CommonCsvSettings   common/data/csv/appmodel        USES CommonCsv CommonSettings                   LIBS Qt5::Widgets)
 morvane_layer(CommonWidgets       common/data/widgets             USES                                            LIBS Qt5::Widgets)
 morvane_layer(CommonPlots         common/data/plots               USES CommonTranslation CommonValues             LIBS Qt5::Widgets Qwt::Qwt)

@@ -1,5 +1,7 @@
 #include "common/data/settings/KivoViewSetup.h"
 
+#include "common/data/tables/ElidedCellToolTips.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -26,6 +28,8 @@ void setUpKivoView(QTableView* view)
     vertical->setSectionResizeMode(QHeaderView::Fixed);
     horizontal->hide();
     vertical->hide();
+    // A long value in a narrow table is elided; its tool tip reads it whole.
+    new ElidedCellToolTips(view);
     // Names and titles have no editor: asking for one would only log a warning.
     const auto editIfEditable = [view](const QModelIndex& index) {
         if (index.flags() & Qt::ItemIsEditable)

@@ -1,13 +1,12 @@
 #include "common/data/tables/TableColumnsFitter.h"
 
+#include "common/data/tables/ElidedCellToolTips.h"
+
 #include <QAbstractItemModel>
-#include <QEvent>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
-#include <QToolTip>
 
 namespace Common {
 
@@ -21,8 +20,7 @@ TableColumnsFitter::TableColumnsFitter(QTableView* view, int elidedColumn)
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (m_elidedColumn != kNoElidedColumn) {
         columns->setSectionResizeMode(m_elidedColumn, QHeaderView::Stretch);
-        view->setTextElideMode(Qt::ElideRight);
-        view->viewport()->installEventFilter(this);
+        new ElidedCellToolTips(view, m_elidedColumn);
     }
     connect(columns, &QHeaderView::sectionResized, this, &TableColumnsFitter::fit);
     connect(columns, &QHeaderView::sectionCountChanged, this, &TableColumnsFitter::fit);
@@ -79,24 +77,6 @@ void TableColumnsFitter::watchModel()
         if (m_model && m_model->rowCount() == 0)
             restart();
     });
-}
-
-bool TableColumnsFitter::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::ToolTip || watched != m_view->viewport())
-        return QObject::eventFilter(watched, event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex index = m_view->indexAt(help->pos());
-    if (!index.isValid() || index.column() != m_elidedColumn
-        || index.data(Qt::ToolTipRole).isValid())
-        return QObject::eventFilter(watched, event);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QRect cell = m_view->visualRect(index);
-    if (m_view->fontMetrics().horizontalAdvance(text) > cell.width())
-        QToolTip::showText(help->globalPos(), text, m_view->viewport(), cell);
-    else
-        QToolTip::hideText();
-    return true;
 }
 
 } // namespace Common

@@ -26,9 +26,6 @@ public:
     // The width the view needs to show every column whole.
     int neededWidth() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void fit();
     void restart();

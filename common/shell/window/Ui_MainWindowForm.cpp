@@ -21,6 +21,7 @@ namespace {
 constexpr int kInitialWidth = 878;
 constexpr int kInitialHeight = 646;
 constexpr int kTabButtonSpacing = 5;
+constexpr int kTabColumnMargin = 4;
 constexpr int kLogoMaxSize = 200;
 constexpr int kLogoShownSize = 72;
 
@@ -62,6 +63,9 @@ void Ui_MainWindowForm::setupUi(QMainWindow* window)
     mainIconLayout = new QVBoxLayout(tabsMenu);
     mainIconLayout->setObjectName(QStringLiteral("mainIconLayout"));
     mainIconLayout->setSpacing(kTabButtonSpacing);
+    // Slim margins: the six buttons and the logo fit the default height.
+    mainIconLayout->setContentsMargins(kTabColumnMargin, kTabColumnMargin, kTabColumnMargin,
+                                       kTabColumnMargin);
     // Tab buttons are inserted above the stretch; the logo stays at the foot.
     mainIconLayout->addStretch(1);
     labelLogo = new QLabel(tabsMenu);

@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -33,6 +34,7 @@ namespace {
 
 const QSize kDefaultWindowSize(878, 646);
 constexpr int kManualProgram = 4;
+constexpr int kStandViewPage = 1;
 constexpr int kGaugeIntervalMs = 100;
 // Just short of the fourth digit of the row numbers; each gauge check adds
 // rows past it after the table has been laid out.
@@ -70,21 +72,54 @@ QStringList cutLabels(const QWidget& page)
     return cut;
 }
 
+// The cells of a stretched column that the view elides, unless hovering one
+// shows its whole text in a tool tip.
+QStringList elidedWithoutToolTip(QTableView& table, int column)
+{
+    QStringList cut;
+    QWidget* viewport = table.viewport();
+    const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                        &table)
+                             + 1);
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        const QModelIndex index = table.model()->index(row, column);
+        const QRect cell = table.visualRect(index);
+        if (!cell.intersects(viewport->rect()))
+            continue;
+        const QString text = index.data().toString();
+        if (table.fontMetrics().horizontalAdvance(text) + margins <= cell.width())
+            continue;
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), viewport->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(viewport, &hover);
+        if (QToolTip::text() != text)
+            cut << QStringLiteral("%1 row %2 column %3 \"%4\" without its tool tip")
+                       .arg(describe(&table))
+                       .arg(row)
+                       .arg(column)
+                       .arg(text);
+        QToolTip::hideText();
+    }
+    return cut;
+}
+
 // Every column in view and as wide as its header and its cells, but for a
-// stretched one, which elides.
+// stretched one, which may elide with the whole text in its tool tip.
 QStringList cutColumns(const QWidget& page)
 {
     QStringList cut;
-    for (const QTableView* table : page.findChildren<QTableView*>()) {
+    for (QTableView* table : page.findChildren<QTableView*>()) {
         if (!table->isVisible() || !table->model())
             continue;
         if (table->horizontalScrollBar()->maximum() > 0)
             cut << describe(table) + QStringLiteral(": columns beyond the view");
         const QHeaderView* header = table->horizontalHeader();
         for (int column = 0; column < header->count(); ++column) {
-            if (header->isSectionHidden(column)
-                || header->sectionResizeMode(column) == QHeaderView::Stretch)
+            if (header->isSectionHidden(column))
                 continue;
+            if (header->sectionResizeMode(column) == QHeaderView::Stretch) {
+                cut << elidedWithoutToolTip(*table, column);
+                continue;
+            }
             const int needed = qMax(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column),
                                     header->sectionSizeHint(column));
             if (header->sectionSize(column) < needed)
@@ -213,7 +248,18 @@ void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page)
         QVERIFY(languages.setLanguage(language));
     // The stand view starts in manual mode.
     m_roots->program->standViewTab()->setAppIndex(kManualProgram);
+    // A window is as wide as its widest page: the stand view, which needs
+    // more than the default width (below), is kept from widening the window
+    // while the other pages are looked at.
+    QWidget* standView = m_roots->program->standViewTab();
+    standView->setMinimumSize(page == kStandViewPage ? QSize(0, 0) : QSize(1, 1));
     m_window->changePage(page, true);
+    // Each layout level passes the new minimum up in a posted event.
+    for (QWidget* level = standView; level; level = level->parentWidget()) {
+        if (level->layout())
+            level->layout()->activate();
+    }
+    m_window->resize(kDefaultWindowSize);
     Common::AbstractGuiTab* shown = m_window->currentPage();
     QVERIFY(shown);
     if (shown == m_roots->program->forceGaugeTab()) {
@@ -261,23 +307,15 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     m_window->grab().save(screenshotFolder() + QLatin1Char('/')
                           + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 
+    // The page leaves the window at its default size.
+    if (page == kStandViewPage)
+        QEXPECT_FAIL("", "the manual panel (350 px), the plot area (300 px) and the table's "
+                         "columns need more than the page's width at the default size", Continue);
+    QCOMPARE(m_window->size(), kDefaultWindowSize);
+
     QCOMPARE(cutColumns(shown), QStringList());
     QCOMPARE(cutLabels(shown), QStringList());
     QCOMPARE(overlappingTickLabels(shown), QStringList());
-
-    // The page fits the room the window gives it at its default size.
-    const QSize frame = m_window->size() - m_window->form().subPages->size();
-    const QSize room = kDefaultWindowSize - frame;
-    const QSize needed = shown.minimumSizeHint();
-    if (page == 1)
-        QEXPECT_FAIL("", "the manual panel (350 px), the plot area (300 px) and the table's "
-                         "columns need more than the page's width at the default size", Continue);
-    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-             qPrintable(QStringLiteral("needs %1 x %2, has %3 x %4")
-                            .arg(needed.width())
-                            .arg(needed.height())
-                            .arg(room.width())
-                            .arg(room.height())));
 }
 
 QTEST_MAIN(TestPagesAtDefaultSize)
