@@ -36,18 +36,6 @@
         <translation>Wyczyścić dane i rejestrować w %1?</translation>
     </message>
     <message>
-        <source>No force gauge is connected!</source>
-        <translation>Nie podłączono siłomierza!</translation>
-    </message>
-    <message>
-        <source>The force gauge now measures in %1, the data shown is in %2.</source>
-        <translation>Siłomierz mierzy teraz w %1, a wyświetlane dane są w %2.</translation>
-    </message>
-    <message>
-        <source>Clear the data and record in %1?</source>
-        <translation>Wyczyścić dane i rejestrować w %1?</translation>
-    </message>
-    <message>
         <source>Could not mark profile as active!</source>
         <translation>Nie udało się oznaczyć profilu jako aktywnego!</translation>
     </message>
