@@ -281,8 +281,19 @@ void AdvancedStepLayout::inputChanged()
 {
     if (m_loading)
         return;
-    if (fieldToStep(sender()) || readRows(m_step))
+    if (fieldToStep(sender())) {
         emit dataChanged();
+        return;
+    }
+    const AdvancedStep before = m_step;
+    if (!readRows(m_step))
+        return;
+    // A move given another stop condition keeps its speed as it was.
+    if (kindOfAction(before.action()) == Move && m_kind == Move)
+        m_step = AdvancedStep::makeMove(m_step.unitSystem(), actionDirection(m_step.action()),
+                                        before.speed(), m_step.stopCondition(),
+                                        m_step.conditionValue());
+    emit dataChanged();
 }
 
 void AdvancedStepLayout::setStep(const AdvancedStep& step)

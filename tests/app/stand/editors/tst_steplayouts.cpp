@@ -38,6 +38,7 @@ private slots:
     void advancedStepRoundTrip_data();
     void advancedStepRoundTrip();
     void constForceConditionSelectsNoItem();
+    void editsKeepTheValuesNotEdited();
     void normalStepAnnouncesOnlyChanges();
     void normalStepWithoutDirectionKeepsItsStep();
     void normalStepUnits();
@@ -144,6 +145,26 @@ void TestStepLayouts::constForceConditionSelectsNoItem()
     form.setStep(AdvancedStep::makeMove(UnitSystem::Metric, Ryn::Direction::DownRight, 50.0,
                                         StopCondition::ConstForce, 3.0));
     QCOMPARE(combo(form, 2)->currentIndex(), -1);
+}
+
+void TestStepLayouts::editsKeepTheValuesNotEdited()
+{
+    // Finer than the fields show: a 0-decimal speed, a 2-decimal distance.
+    AdvancedStepLayout form(Ryn::StandInfo{});
+    form.setStep(AdvancedStep::makeMove(UnitSystem::Metric, Ryn::Direction::DownRight, 123.45,
+                                        StopCondition::Travel, 10.005));
+    form.field(3)->setValue("UL");
+    QCOMPARE(form.step(), AdvancedStep::makeMove(UnitSystem::Metric, Ryn::Direction::UpLeft, 123.45,
+                                                 StopCondition::Travel, 10.005));
+    combo(form, 2)->setCurrentIndex(0); // "Force greater": a new value row
+    QCOMPARE(form.step().speed(), 123.45);
+    QCOMPARE(form.step().stopCondition(), StopCondition::ForceGreater);
+
+    NormalStepLayout normal(Ryn::StandInfo{});
+    normal.setStep(NormalStep(200.5, 10.005, 0.125, Ryn::Direction::DownRight, 2.5, UnitSystem::Metric));
+    normal.field(4)->setValue(80.0);
+    QCOMPARE(normal.step(),
+             NormalStep(200.5, 10.005, 80.0, Ryn::Direction::DownRight, 2.5, UnitSystem::Metric));
 }
 
 void TestStepLayouts::normalStepAnnouncesOnlyChanges()
