@@ -3,9 +3,22 @@
 #include "app/communication/codec/IStandInfoGetter.h"
 #include "app/stand/editors/ProfileWidget.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
 
 namespace Ryn::Stand {
+
+namespace {
+
+// The read-only panel is narrow (the stand view keeps it at 300 px): each
+// name stands above its value, so no value or unit is squeezed, in Polish too.
+void putProfileNamesAboveValues(QWidget& panel)
+{
+    for (QFormLayout* form : panel.findChildren<QFormLayout*>())
+        form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+}
+
+} // namespace
 
 AggregatedProfileWidget::AggregatedProfileWidget(const IStandInfoGetter& standInfo,
                                                  bool editable, QWidget* parent)
@@ -23,6 +36,8 @@ void AggregatedProfileWidget::reset()
 {
     m_widgets.create(m_standInfo.standInfo(), m_editable);
     forEachApp([this](App app) { m_layout->addWidget(m_widgets.widget(app)); });
+    if (!m_editable)
+        putProfileNamesAboveValues(*this);
 }
 
 void AggregatedProfileWidget::showApp(App app)
@@ -36,11 +51,16 @@ void AggregatedProfileWidget::setAppModel(const IAppModelUnion& model)
 {
     if (ProfileWidget* editor = m_widgets.widget(model.currentApp()))
         editor->setAppModel(model);
+    // A program with more steps brings new step forms.
+    if (!m_editable)
+        putProfileNamesAboveValues(*this);
 }
 
 void AggregatedProfileWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_editable)
+        putProfileNamesAboveValues(*this);
     emit widgetShowed();
 }
 

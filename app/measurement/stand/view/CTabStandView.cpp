@@ -6,6 +6,7 @@
 #include "app/shell/ScrollArea.h"
 #include "common/data/plots/BindedPlot.h"
 #include "common/data/plots/ScatterPlot.h"
+#include "common/data/tables/TableColumnsFitter.h"
 #include "common/data/tables/TableViewBottomScrollHandler.h"
 #include "common/data/widgets/RecolouredIcon.h"
 #include "common/shell/style/StyleSheet.h"
@@ -59,7 +60,8 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
 
     QHeaderView* header = m_ui->tableView->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignHCenter);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every column whole, the last (Distance) too: the view claims their width.
+    new Common::TableColumnsFitter(m_ui->tableView);
 
     connect(m_ui->appBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CTabStandView::appIndexChanged);

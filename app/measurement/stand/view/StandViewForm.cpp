@@ -1,6 +1,7 @@
 #include "app/measurement/stand/view/StandViewForm.h"
 
 #include "app/measurement/stand/AppControls.h"
+#include "app/shell/ScrollArea.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -55,11 +57,16 @@ void StandViewForm::setupUi(QWidget* widget)
     auto* left = new QWidget(splitter);
     horizontalLayout_3 = new QHBoxLayout(left);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
-    mainLayout = new QVBoxLayout;
+    // The program column scrolls up and down when a panel is taller than the
+    // page; the header keeps Start, Stop and the emergency stop in view.
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("mainColumn"));
+    mainLayout = new QVBoxLayout(column);
     mainLayout->setObjectName(QStringLiteral("mainLayout"));
+    mainLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout = new QVBoxLayout;
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    horizontalLayout_3->addLayout(mainLayout);
+    horizontalLayout_3->addWidget(Ryn::verticalScrollArea(column, left));
     horizontalLayout_3->addLayout(verticalLayout, 1);
 
     appRow = new QHBoxLayout;

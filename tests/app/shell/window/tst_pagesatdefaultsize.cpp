@@ -33,14 +33,33 @@ using namespace Common::Communication;
 namespace {
 
 const QSize kDefaultWindowSize(878, 646);
+constexpr int kStepProgram = 2;
+constexpr int kAdvancedProgram = 3;
 constexpr int kManualProgram = 4;
 constexpr int kStandViewPage = 1;
+constexpr int kStandConfigPage = 2;
 constexpr int kGaugeIntervalMs = 100;
 // Just short of the fourth digit of the row numbers; each gauge check adds
 // rows past it after the table has been laid out.
 constexpr int kGaugeRowsAtStart = 990;
 constexpr int kGaugeRowsAdded = 25;
-const QStringList kPageNames{"search", "standview", "standconfig", "gauge", "terminal", "settings"};
+// Each page as it opens, and the two program pages with their largest forms.
+struct PageCase
+{
+    const char* name;
+    int page;
+    int program;
+};
+const PageCase kPageCases[] = {
+    {"search", 0, 0},
+    {"standview", kStandViewPage, kManualProgram},
+    {"standview_step", kStandViewPage, kStepProgram},
+    {"standconfig", kStandConfigPage, 0},
+    {"standconfig_advanced", kStandConfigPage, kAdvancedProgram},
+    {"gauge", 3, 0},
+    {"terminal", 4, 0},
+    {"settings", 5, 0},
+};
 
 QString screenshotFolder()
 {
@@ -176,7 +195,7 @@ private slots:
 
 private:
     void fillPages();
-    void showPage(QLocale::Language language, int page);
+    void showPage(QLocale::Language language, int page, int program);
 
     ProgramRoots* m_roots = nullptr;
     MainWindowTrProvider* m_windowTexts = nullptr;
@@ -241,13 +260,15 @@ void TestPagesAtDefaultSize::fillPages()
     }
 }
 
-void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page)
+void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int program)
 {
     Common::IAppRetranlator& languages = m_roots->common->appRetranslator();
     if (languages.language() != language)
         QVERIFY(languages.setLanguage(language));
-    // The stand view starts in manual mode.
-    m_roots->program->standViewTab()->setAppIndex(kManualProgram);
+    // The stand view starts in manual mode, the configuration with Peak.
+    m_roots->program->standViewTab()->setAppIndex(page == kStandViewPage ? program
+                                                                          : kManualProgram);
+    m_roots->program->standConfigTab()->setAppIndex(page == kStandConfigPage ? program : 0, false);
     // A window is as wide as its widest page: the stand view, which needs
     // more than the default width (below), is kept from widening the window
     // while the other pages are looked at.
@@ -286,12 +307,13 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole_data()
 {
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<int>("page");
+    QTest::addColumn<int>("program");
     for (QLocale::Language language : {QLocale::English, QLocale::Polish}) {
-        for (int page = 0; page < kPageNames.size(); ++page) {
-            const QString tag = kPageNames.at(page)
+        for (const PageCase& row : kPageCases) {
+            const QString tag = QString::fromLatin1(row.name)
                                 + (language == QLocale::Polish ? QStringLiteral("_pl")
                                                                : QStringLiteral("_en"));
-            QTest::newRow(qPrintable(tag)) << language << page;
+            QTest::newRow(qPrintable(tag)) << language << row.page << row.program;
         }
     }
 }
@@ -300,7 +322,8 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
 {
     QFETCH(QLocale::Language, language);
     QFETCH(int, page);
-    showPage(language, page);
+    QFETCH(int, program);
+    showPage(language, page, program);
     if (QTest::currentTestFailed())
         return;
     QWidget& shown = *m_window->currentPage();
@@ -309,13 +332,13 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
 
     // The page leaves the window at its default size.
     if (page == kStandViewPage)
-        QEXPECT_FAIL("", "the manual panel (350 px), the plot area (300 px) and the table's "
-                         "columns need more than the page's width at the default size", Continue);
+        QEXPECT_FAIL("", "the program or manual panel (300 or 350 px), the plot area (300 px) "
+                         "and the table's columns need more than the page's width at the default "
+                         "size", Continue);
     QCOMPARE(m_window->size(), kDefaultWindowSize);
 
-    QCOMPARE(cutColumns(shown), QStringList());
-    QCOMPARE(cutLabels(shown), QStringList());
-    QCOMPARE(overlappingTickLabels(shown), QStringList());
+    const QStringList cut = cutColumns(shown) + cutLabels(shown) + overlappingTickLabels(shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPagesAtDefaultSize)
