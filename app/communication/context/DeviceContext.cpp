@@ -25,7 +25,8 @@ DeviceContext::DeviceContext(const Deps& deps, bool echoCheck, const Timings& ti
       m_gaugeInterface(m_forcemeterController),
       m_sdInterface(m_forcemeterController),
       m_standRetranslator(&m_standController),
-      m_gaugeRetranslator(&m_forcemeterController)
+      m_gaugeRetranslator(&m_forcemeterController),
+      m_releasePreparer(m_taskManager, m_standController, m_forcemeterController)
 {
     auto* gauge = new Communication::NForceGauge(deps.logger, timings.gauge);
     auto* stand = new Communication::NStand(deps.logger, timings.stand);
@@ -33,6 +34,7 @@ DeviceContext::DeviceContext(const Deps& deps, bool echoCheck, const Timings& ti
     stand->moveToThread(&deps.thread);
     m_forcemeterController.setDevice(gauge);
     m_standController.setDevice(stand);
+    m_releasePreparer.setStandDevice(stand);
     deps.targets.setTarget(kGaugeId, gauge->engineTarget());
     deps.targets.setTarget(kStandId, stand->engineTarget());
     QObject::connect(&deps.thread, &QThread::finished, stand, &QObject::deleteLater);

@@ -2,6 +2,7 @@
 
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/controllers/HLStandController.h"
+#include "app/communication/controllers/LinkReleasePreparer.h"
 #include "app/communication/forcegauge/NForceGauge.h"
 #include "app/communication/gaugeview/FgControllerSdInterface.h"
 #include "app/communication/gaugeview/ForceGaugeControllerInterface.h"
@@ -59,6 +60,8 @@ public:
     HLForcemeterController& forcemeterController() { return m_forcemeterController; }
     ForceGaugeControllerInterface& forceGaugeControllerInterface() { return m_gaugeInterface; }
     Fg::FgControllerSdInterface& sdInterface() { return m_sdInterface; }
+    // What stops the devices before their link is let go.
+    LinkReleasePreparer& releasePreparer() { return m_releasePreparer; }
     IStandInfoGetter& standInfoGetter() { return m_standController.standInfoGetter(); }
     Common::StateTextRetranslator& stateTextRetranslator(bool stand)
     {
@@ -74,6 +77,7 @@ private:
     Fg::FgControllerSdInterface m_sdInterface;
     Common::StateTextRetranslator m_standRetranslator;
     Common::StateTextRetranslator m_gaugeRetranslator;
+    LinkReleasePreparer m_releasePreparer;
 };
 
 } // namespace Ryn

@@ -123,10 +123,14 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
 
     Common::ConnectionSearchStopper& stopper = m_common.connectionSearchStopper();
     m_common.programStopper().addFinishedCheck([&stopper] { return stopper.stopAndCheck(); });
+    // Closing and the user's disconnect stop a moving stand or a streaming
+    // gauge before the link goes.
+    m_common.searchContext().setReleasePreparer(&m_deviceContext.releasePreparer());
 }
 
 ProgramContext::~ProgramContext()
 {
+    m_common.searchContext().setReleasePreparer(nullptr);
     // Events reach no handler once it is gone.
     m_common.connectionStateDispatcher().setStateHandler(nullptr);
     // The stand view's logic outlives its page by a few members: let go of it first.

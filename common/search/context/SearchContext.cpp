@@ -1,6 +1,7 @@
 #include "common/search/context/SearchContext.h"
 
 #include "common/communication/connection/IConnectionManager.h"
+#include "common/communication/connection/ILinkReleasePreparer.h"
 #include "common/modules/UnreachableReasons.h"
 #include "common/search/ISearchInfo.h"
 #include "common/search/ISearchModeSettings.h"
@@ -56,6 +57,32 @@ bool SearchContext::connectTo(const ConnectionInfo& connection, int deviceTypeId
 }
 
 void SearchContext::disconnectDevice()
+{
+    if (m_releasing)
+        return;
+    if (m_connectionState == Connected && m_releasePreparer && startRelease())
+        return;
+    requestDisconnect();
+}
+
+bool SearchContext::startRelease()
+{
+    m_releasing = true;
+    const bool waits = m_releasePreparer->prepareRelease([this] {
+        m_releasing = false;
+        requestDisconnect();
+    });
+    if (!waits) {
+        m_releasing = false;
+        return false;
+    }
+    // Unless it has ended already, the link is on its way out.
+    if (m_releasing)
+        setConnectionState(RequestPending);
+    return true;
+}
+
+void SearchContext::requestDisconnect()
 {
     if (m_deps.connectionManager.requestDisconnect())
         setConnectionState(RequestPending);

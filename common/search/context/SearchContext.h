@@ -11,6 +11,7 @@
 namespace Common::Communication {
 
 class IConnectionManager;
+class ILinkReleasePreparer;
 class ISearchInfo;
 class ISearchModeSettings;
 class SearchEngineInterface;
@@ -59,7 +60,11 @@ public:
     // the search there, as finished, without launching the engine.
     void stopSearching();
     bool connectTo(const ConnectionInfo& connection, int deviceTypeId);
+    // A connected device is first prepared for the release (see
+    // setReleasePreparer); the link goes when that has ended.
     void disconnectDevice();
+    // Not owned; none: the link goes at once.
+    void setReleasePreparer(ILinkReleasePreparer* preparer) { m_releasePreparer = preparer; }
     SearchResultStorage& resultStorage() { return m_deps.storage; }
 
     void onNetworkInterfaceUpdated(const ConnectionInfo& known,
@@ -85,12 +90,16 @@ public slots:
 private:
     void setConnectionState(int state);
     void launchSearch();
+    void requestDisconnect();
+    bool startRelease();
     int indexOf(const QVariant& varCi) const;
 
     Deps m_deps;
     int m_connectionState = Disconnected;
     int m_searchState = Idle;
     bool m_stopBeforeLaunch = false;
+    ILinkReleasePreparer* m_releasePreparer = nullptr;
+    bool m_releasing = false;
     AddressPort m_direct;
 };
 

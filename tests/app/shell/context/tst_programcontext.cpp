@@ -1,5 +1,6 @@
 #include "tests/app/shell/context/ProgramRoots.h"
 
+#include "app/communication/stand/StandProtocolMetaTypes.h"
 #include "app/measurement/gauge/tab/CTabForcemeter.h"
 #include "app/shell/handlers/GuiTabsEnabler.h"
 #include "app/stand/config/CTabStandConfig.h"
@@ -13,6 +14,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtWarningTrap.h"
 #include "tests/support/SimulatedForceGauge.h"
+#include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
 
 #include <QAction>
@@ -64,6 +66,8 @@ private slots:
     void connectionEventsReachPagesAndButtons_data();
     void connectionEventsReachPagesAndButtons();
     void closeWaitsForTheDisconnection();
+    void closeOrDisconnectStopsTheDevice_data();
+    void closeOrDisconnectStopsTheDevice();
     void gaugePageSpeaksFromTheConnectionOn();
     void csvWarningFollowsTheLanguage();
 };
@@ -258,6 +262,88 @@ void TestProgramContext::csvWarningFollowsTheLanguage()
              qPrintable(warning->text()));
     QVERIFY(language.setLanguage(QLocale::English));
     QVERIFY(warning->text().startsWith(QLatin1String("Column separator and decimal separators")));
+}
+
+void TestProgramContext::closeOrDisconnectStopsTheDevice_data()
+{
+    QTest::addColumn<QString>("activity");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<QByteArrayList>("lastLines");
+    const QByteArrayList standStop{"Stop()", "StopSending()"};
+    QTest::newRow("close during a program run") << "program" << true << standStop;
+    QTest::newRow("disconnect during a program run") << "program" << false << standStop;
+    QTest::newRow("close in manual mode") << "manual" << true << standStop;
+    QTest::newRow("close, stand at rest") << "rest" << true << QByteArrayList{};
+    QTest::newRow("disconnect, gauge streaming") << "gauge" << false << QByteArrayList{"Se0"};
+}
+
+// What reaches the device between the user's close (or disconnect) and the
+// end of the link.
+void TestProgramContext::closeOrDisconnectStopsTheDevice()
+{
+    QFETCH(QString, activity);
+    QFETCH(bool, close);
+    QFETCH(QByteArrayList, lastLines);
+    // As the entry function does: stand values cross to the communication thread.
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
+    const bool gauge = activity == QLatin1String("gauge");
+    TestSupport::PtyPair pty;
+    std::unique_ptr<TestSupport::LineDeviceSimulator> device;
+    if (gauge) {
+        auto meter = std::make_unique<TestSupport::SimulatedForceGauge>(pty);
+        meter->setIntervalReply("FAST");
+        meter->setSamples({"1.5", "2.5"}, 10);
+        device = std::move(meter);
+    } else {
+        auto stand = std::make_unique<TestSupport::SimulatedStand>(pty);
+        stand->storeProfile('P', 1, "p1,M,1,2,3,4,D,N");
+        stand->setRunLength(100000);
+        device = std::move(stand);
+    }
+    ProgramRoots roots;
+    SearchContext& search = roots.common->searchContext();
+    Ryn::DeviceContext& devices = roots.program->deviceContext();
+    Ryn::Stand::HLStandController& stand = devices.standController();
+    Ryn::HLForcemeterController& meter = devices.forcemeterController();
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
+    record.deviceTypeId = gauge ? kGaugeId : kStandId;
+    search.resultStorage().addItem(record);
+    QVERIFY(search.connectTo(record.connection, record.deviceTypeId));
+    // Connected as the shell sees it: the identity read is over.
+    QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == (gauge ? 0 : 1),
+                             kWaitMs);
+    if (!gauge)
+        QTRY_COMPARE_WITH_TIMEOUT(stand.state(), Ryn::Stand::HLStandController::Ready, kWaitMs);
+
+    if (activity == QLatin1String("program")) {
+        stand.start(App::Peak, 0, 20);
+        QTRY_VERIFY_WITH_TIMEOUT(stand.runState() == Ryn::Stand::HLStandController::Running, kWaitMs);
+    } else if (activity == QLatin1String("manual")) {
+        stand.startManual(20);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            stand.transmissionState() == Ryn::Stand::HLStandController::Listening, kWaitMs);
+    } else if (gauge) {
+        roots.program->forceGaugeTab()->iconActions().at(0)->button()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(meter.state()), int(Ryn::HLForcemeterController::Running),
+                                  kWaitMs);
+    }
+    device->clearReceived();
+
+    if (close) {
+        QStringList calls;
+        QVERIFY(!roots.program->tryClose(std::make_unique<RecordedClose>(calls)));
+        QTRY_COMPARE_WITH_TIMEOUT(calls, QStringList({"disable", "close"}), kWaitMs);
+    } else {
+        search.disconnectDevice();
+        QTRY_VERIFY_WITH_TIMEOUT(!search.isConnected() && !search.isConnectionInProgress(), kWaitMs);
+    }
+    // Bytes sent after the link went would never arrive.
+    QByteArrayList lines;
+    for (const auto& received : device->receivedLines())
+        if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive
+            lines << received.data;
+    QCOMPARE(lines.join(' '), lastLines.join(' '));
 }
 
 QTEST_MAIN(TestProgramContext)

@@ -1,4 +1,5 @@
 #include "common/communication/connection/IConnectionManager.h"
+#include "common/communication/connection/ILinkReleasePreparer.h"
 #include "common/search/ISearchInfo.h"
 #include "common/search/ISearchModeSettings.h"
 #include "common/search/SearchResultStorage.h"
@@ -41,6 +42,25 @@ public:
     int connectedTargetId() const override { return 0; }
     QStringList calls;
     bool accept = true;
+};
+
+// Says whether it has work before the link goes; its `done` is run by the test.
+class ScriptedPreparer : public ILinkReleasePreparer
+{
+public:
+    bool prepareRelease(std::function<void()> done) override
+    {
+        ++asked;
+        if (finishAtOnce)
+            done();
+        else
+            pending = std::move(done);
+        return works;
+    }
+    bool works = true;
+    bool finishAtOnce = false;
+    int asked = 0;
+    std::function<void()> pending;
 };
 
 class Filter : public ISearchInfo
@@ -183,6 +203,44 @@ private slots:
         f.context.disconnectDevice();
         QVERIFY(f.context.isConnectionInProgress());
         f.context.nonFailedConnection();
+        QVERIFY(!f.context.isConnectionInProgress());
+    }
+
+    void disconnectWaitsForTheRelease_data()
+    {
+        QTest::addColumn<bool>("works");
+        QTest::addColumn<bool>("finishAtOnce");
+        QTest::newRow("nothing to stop") << false << false;
+        QTest::newRow("stopped later") << true << false;
+        QTest::newRow("stopped at once") << true << true;
+    }
+
+    void disconnectWaitsForTheRelease()
+    {
+        QFETCH(bool, works);
+        QFETCH(bool, finishAtOnce);
+        Fixture f;
+        ScriptedPreparer preparer;
+        preparer.works = works;
+        preparer.finishAtOnce = finishAtOnce;
+        f.context.setReleasePreparer(&preparer);
+        f.connect();
+        f.manager.calls.clear();
+
+        f.context.disconnectDevice();
+        QVERIFY(!f.context.isConnected());
+        QVERIFY(f.context.isConnectionInProgress());
+        const bool waiting = works && !finishAtOnce;
+        QCOMPARE(f.manager.calls, waiting ? QStringList() : QStringList({"disconnect"}));
+        // Asked again while it waits: one preparation, one disconnection.
+        f.context.disconnectDevice();
+        QCOMPARE(preparer.asked, 1);
+        if (waiting) {
+            QVERIFY(f.manager.calls.isEmpty());
+            preparer.pending();
+            QCOMPARE(f.manager.calls, QStringList({"disconnect"}));
+        }
+        f.context.onDisconnectionFinished();
         QVERIFY(!f.context.isConnectionInProgress());
     }
 

@@ -1,0 +1,104 @@
+#include "app/communication/controllers/LinkReleasePreparer.h"
+
+#include "app/communication/controllers/HLForcemeterController.h"
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/tasks/ITaskManager.h"
+
+namespace Ryn {
+
+LinkReleasePreparer::LinkReleasePreparer(ITaskManager& tasks, Stand::HLStandController& stand,
+                                         HLForcemeterController& gauge, QObject* parent)
+    : QObject(parent), m_tasks(tasks), m_stand(stand), m_gauge(gauge)
+{
+    connect(&m_standStopper, &IOTask::finished, this, &LinkReleasePreparer::onStandStopped);
+    connect(&m_stand, &Stand::HLStandController::disconnected, this,
+            &LinkReleasePreparer::onStandGone);
+    connect(&m_gauge, &HLForcemeterController::stateText, this, &LinkReleasePreparer::followGauge);
+    connect(&m_gauge, &HLForcemeterController::stopError, this,
+            &LinkReleasePreparer::onGaugeStopFailed);
+}
+
+bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
+{
+    if (m_done)
+        return false;
+    using Stand::HLStandController;
+    const HLStandController::State stand = m_stand.state();
+    // A paused program has stopped already; Ready is at rest.
+    const bool standMoving = stand == HLStandController::ProfileMode
+        || stand == HLStandController::ManualMode || stand == HLStandController::ForceStopping;
+    const HLForcemeterController::State gauge = m_gauge.state();
+    const bool gaugeStreaming = gauge == HLForcemeterController::Starting
+        || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping;
+    if (!standMoving && !gaugeStreaming)
+        return false;
+    m_done = std::move(done);
+    m_standPending = standMoving;
+    m_gaugePending = gaugeStreaming;
+    m_gaugeStopAsked = false;
+    if (standMoving)
+        m_tasks.add(&m_standStopper);
+    if (gaugeStreaming)
+        followGauge();
+    return true;
+}
+
+void LinkReleasePreparer::onStandStopped()
+{
+    if (!m_standPending)
+        return;
+    m_standPending = false;
+    finishIfDone();
+}
+
+void LinkReleasePreparer::onStandGone()
+{
+    // The queue forgets its tasks with the link: the stopper will not finish.
+    if (!m_standPending)
+        return;
+    m_standStopper.cancel();
+    m_standPending = false;
+    finishIfDone();
+}
+
+void LinkReleasePreparer::followGauge()
+{
+    if (!m_gaugePending)
+        return;
+    switch (m_gauge.state()) {
+    case HLForcemeterController::Running:
+        // A start still under way is stopped once it has started.
+        if (!m_gaugeStopAsked) {
+            m_gaugeStopAsked = true;
+            m_gauge.stop();
+        }
+        return;
+    case HLForcemeterController::Starting:
+    case HLForcemeterController::Stopping:
+        return;
+    default:
+        m_gaugePending = false;
+        finishIfDone();
+    }
+}
+
+void LinkReleasePreparer::onGaugeStopFailed()
+{
+    if (!m_gaugePending)
+        return;
+    m_gaugePending = false;
+    finishIfDone();
+}
+
+void LinkReleasePreparer::finishIfDone()
+{
+    if (m_standPending || m_gaugePending || !m_done)
+        return;
+    const std::function<void()> done = std::move(m_done);
+    m_done = nullptr;
+    done();
+}
+
+} // namespace Ryn
+
+#include "moc_LinkReleasePreparer.cpp"

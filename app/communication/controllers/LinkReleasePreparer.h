@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/communication/tasks/StandStopper.h"
+#include "common/communication/connection/ILinkReleasePreparer.h"
+
+#include <QObject>
+
+namespace Ryn {
+
+class HLForcemeterController;
+class ITaskManager;
+
+namespace Stand {
+class HLStandController;
+}
+
+// Before the link is let go (the window closes, the user disconnects): a
+// stand that runs a program or moves by hand gets Stop() and StopSending(),
+// a streaming gauge its stop, and only then may the link go. A link that is
+// lost meanwhile ends the wait.
+class LinkReleasePreparer : public QObject, public Common::Communication::ILinkReleasePreparer
+{
+    Q_OBJECT
+public:
+    LinkReleasePreparer(ITaskManager& tasks, Stand::HLStandController& stand,
+                        HLForcemeterController& gauge, QObject* parent = nullptr);
+
+    void setStandDevice(QObject* device) { m_standStopper.setDevice(device); }
+
+    bool prepareRelease(std::function<void()> done) override;
+
+private:
+    void onStandStopped();
+    void onStandGone();
+    void followGauge();
+    void onGaugeStopFailed();
+    void finishIfDone();
+
+    ITaskManager& m_tasks;
+    Stand::HLStandController& m_stand;
+    HLForcemeterController& m_gauge;
+    Communication::StandStopper m_standStopper;
+    std::function<void()> m_done;
+    bool m_standPending = false;
+    bool m_gaugePending = false;
+    bool m_gaugeStopAsked = false;
+};
+
+} // namespace Ryn
