@@ -118,10 +118,11 @@ void ConfigWidgetController::rebuildWidgets()
         if (!hadEditor[i])
             return;
         ProfileWidget* editor = m_workspaceWidgets.widget(app);
-        editor->setAppModel(carried[i]);
-        // Another stand's limits: the program is fitted to them as its fields show it.
+        // Another stand's limits: a value beyond them is brought within.
+        AppModelUnion fitted = carried[i];
         if (oldLimits && *oldLimits != editor->limits())
-            editor->adoptShownValues();
+            fitted.clampToStand(editor->limits());
+        editor->setAppModel(fitted);
         if (!sameProgram(editor->appModel(), carried[i]))
             changedByLimits = true;
     });

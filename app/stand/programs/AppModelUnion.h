@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/communication/codec/StandInfo.h"
 #include "app/stand/programs/IAppModelUnion.h"
 
 #include <QMetaType>
@@ -21,6 +22,10 @@ public:
     void setCycle(const CycleApp& model);
     void setStep(const StepApp& model);
     void setAdvanced(const AdvancedApp& model);
+
+    // Limits the selected program and its steps to what the stand allows:
+    // each length, speed and force at most the stand's maximum.
+    void clampToStand(const StandInfo& limits);
 
     App currentApp() const override { return m_current; }
     PeakApp peak() const override { return m_peakModel; }

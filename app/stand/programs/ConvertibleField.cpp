@@ -2,6 +2,8 @@
 
 #include "app/communication/codec/StandCodec.h"
 
+#include <algorithm>
+
 namespace Ryn::Stand {
 
 void convertFields(const ConvertibleFields& fields, UnitSystem target, const StandInfo& limits)
@@ -11,6 +13,12 @@ void convertFields(const ConvertibleFields& fields, UnitSystem target, const Sta
     for (const ConvertibleField& entry : fields)
         values.append({&entry.field, entry.quantity});
     Communication::Stand::convertAndClampValues(values, target, limits);
+}
+
+void clampFields(const ConvertibleFields& fields, UnitSystem system, const StandInfo& limits)
+{
+    for (const ConvertibleField& entry : fields)
+        entry.field = std::min(entry.field, Communication::Stand::maxLimit(entry.quantity, system, limits));
 }
 
 } // namespace Ryn::Stand

@@ -19,5 +19,7 @@ using ConvertibleFields = std::vector<ConvertibleField>;
 
 // Converts and clamps every field towards `target` (see convertAndClampValues).
 void convertFields(const ConvertibleFields& fields, UnitSystem target, const StandInfo& limits);
+// Limits every field, given in `system`, to its quantity's maximum there.
+void clampFields(const ConvertibleFields& fields, UnitSystem system, const StandInfo& limits);
 
 } // namespace Ryn::Stand

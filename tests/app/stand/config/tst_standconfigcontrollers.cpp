@@ -397,6 +397,7 @@ void TestStandConfigControllers::connectionCarriesOfflineEdits_data()
 
     QTest::newRow("same limits: carried, still saved") << 500.0 << 450.0 << false;
     QTest::newRow("shorter stand: clamped, marked") << 300.0 << 300.0 << true;
+    QTest::newRow("longer stand: carried, still saved") << 700.0 << 450.0 << false;
 }
 
 void TestStandConfigControllers::connectionCarriesOfflineEdits()
@@ -422,6 +423,18 @@ void TestStandConfigControllers::connectionCarriesOfflineEdits()
         controller.rebuildWidgets();
         QCOMPARE(controller.workspaceWidget(App::Peak)->appModel().peak().distance(), distance);
         QCOMPARE(workspace.value(), marked);
+
+        // A loaded program finer than its fields show reaches the next stand as it came.
+        StepApp loaded;
+        loaded.setParams({{"L", UnitSystem::Metric, 0.125}, 1, 1, false, false});
+        loaded.setStep(0, NormalStep(123.45, 100.005, 12.345, Ryn::Direction::DownRight, 2.5,
+                                     UnitSystem::Metric));
+        controller.setAppModel(AppModelUnion(loaded));
+        workspace.setValue(false);
+        limits.info.travelMm = travelMm + 100.0;
+        controller.rebuildWidgets();
+        QVERIFY(controller.workspaceWidget(App::Step)->appModel().step() == loaded);
+        QVERIFY(!workspace.value());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
