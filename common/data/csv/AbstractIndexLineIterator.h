@@ -13,6 +13,7 @@ public:
     QStringList next() override;
     bool hasNext() const override;
     void reset() override;
+    int lineTotal() const override { return m_lineCount; }
 
     // The cells of one row.
     virtual QStringList line(int index) = 0;

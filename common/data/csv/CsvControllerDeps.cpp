@@ -2,8 +2,11 @@
 
 namespace Common {
 
-CsvControllerDeps::CsvControllerDeps(AbstractMessageBoxHandler& handler)
+CsvControllerDeps::CsvControllerDeps(AbstractMessageBoxHandler& handler,
+                                     const FileProgressDialog::Timings& progress)
     : m_errorHandler(handler)
+    , m_loaderCreator(progress)
+    , m_saverCreator(progress)
 {
 }
 

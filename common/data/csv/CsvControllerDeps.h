@@ -12,7 +12,10 @@ namespace Common {
 class CsvControllerDeps : public ICsvControllerDeps
 {
 public:
-    explicit CsvControllerDeps(AbstractMessageBoxHandler& handler);
+    // `progress`: when the progress dialog of a long load or save shows.
+    explicit CsvControllerDeps(
+        AbstractMessageBoxHandler& handler,
+        const FileProgressDialog::Timings& progress = FileProgressDialog::Timings());
 
     CSV::LoadingContext loadingContext() override;
     CSV::SavingContext savingContext() override;

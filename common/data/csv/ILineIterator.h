@@ -14,6 +14,8 @@ public:
     virtual bool hasNext() const = 0;
     // Back to the first line.
     virtual void reset() = 0;
+    // How many lines it walks from the first; -1 when it cannot tell.
+    virtual int lineTotal() const { return -1; }
 };
 
 } // namespace Common::CSV

@@ -3,19 +3,23 @@
 #include "common/data/csv/ILineHandler.h"
 #include "common/data/csv/StreamReader.h"
 #include "common/data/files/IFilePathGetter.h"
+#include "common/data/files/IFileProgress.h"
 #include "common/data/files/IFileWrapper.h"
+
+#include <QIODevice>
 
 namespace Common::CSV {
 
 Loader::Loader(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter,
                ILineHandler& lineHandler, IHeaderHandler& headerHandler, bool readMetaDataFirst,
-               const QString& separator)
+               const QString& separator, std::shared_ptr<IFileProgress> progress)
     : m_file(std::move(file))
     , m_pathGetter(std::move(pathGetter))
     , m_lineHandler(lineHandler)
     , m_headerHandler(headerHandler)
     , m_readMetaDataFirst(readMetaDataFirst)
     , m_separator(separator)
+    , m_progress(std::move(progress))
 {
 }
 
@@ -33,14 +37,28 @@ bool Loader::load()
         return false;
     }
     StreamReader reader(m_file->device(), m_lineHandler, m_headerHandler, m_readMetaDataFirst,
-                        m_separator);
+                        m_separator, m_progress.get());
+    if (m_progress)
+        m_progress->start(m_file->device()->size());
     const bool read = reader.readAll();
+    if (m_progress)
+        m_progress->finish();
     m_file->close();
     if (!read) {
-        m_error.code = LoadError::LineRefused;
-        m_error.lineNumber = reader.linesRead();
-        m_error.line = reader.refusedLine();
-        m_error.errorText = m_lineHandler.errorText();
+        switch (reader.stop()) {
+        case StreamReader::Stop::Refused:
+            m_error.code = LoadError::LineRefused;
+            m_error.lineNumber = reader.linesRead();
+            m_error.line = reader.refusedLine();
+            m_error.errorText = m_lineHandler.errorText();
+            break;
+        case StreamReader::Stop::ReadFailed:
+            m_error.code = LoadError::CannotOpen;
+            break;
+        case StreamReader::Stop::Cancelled:
+        case StreamReader::Stop::None:
+            break;
+        }
         return false;
     }
     m_metaData = reader.metaData();

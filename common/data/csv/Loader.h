@@ -9,6 +9,7 @@
 
 namespace Common {
 class IFilePathGetter;
+class IFileProgress;
 class IFileWrapper;
 } // namespace Common
 
@@ -17,15 +18,18 @@ namespace Common::CSV {
 class IHeaderHandler;
 class ILineHandler;
 
-// One load of one CSV file chosen by the user.
+// One load of one CSV file chosen by the user, with its progress shown
+// (when one is given) and cancellable there.
 class Loader
 {
 public:
     Loader(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter,
            ILineHandler& lineHandler, IHeaderHandler& headerHandler, bool readMetaDataFirst,
-           const QString& separator);
+           const QString& separator, std::shared_ptr<IFileProgress> progress = nullptr);
 
-    // False when cancelled (code None), not opened or a line was refused.
+    // False when cancelled in either dialog (code None), when the file is no
+    // regular file, cannot be opened or its read ends early (CannotOpen), or
+    // when a line was refused.
     bool load();
 
     const LoadError& error() const { return m_error; }
@@ -38,6 +42,7 @@ private:
     IHeaderHandler& m_headerHandler;
     bool m_readMetaDataFirst;
     QString m_separator;
+    std::shared_ptr<IFileProgress> m_progress;
     LoadError m_error;
     QMap<QString, QString> m_metaData;
 };

@@ -16,7 +16,8 @@ std::shared_ptr<Loader> NormalLoaderCreator::createLoader(ILineHandler& lineHand
     return std::make_shared<Loader>(
         std::make_shared<ReadFileWrapper>(),
         std::make_shared<LocationFilePathGetter>(false, key, FileTypes::Csv), lineHandler,
-        headerHandler, readMetaDataFirst, separator);
+        headerHandler, readMetaDataFirst, separator,
+        std::make_shared<FileProgressDialog>(FileProgressDialog::Work::Load, m_progress));
 }
 
 } // namespace Common::CSV

@@ -10,7 +10,9 @@ namespace Common::CSV {
 std::shared_ptr<Saver> NormalSaverCreator::createSaver(const QString& key) const
 {
     return std::make_shared<Saver>(std::make_shared<WriteFileWrapper>(),
-                                   std::make_shared<LocationFilePathGetter>(true, key, FileTypes::Csv));
+                                   std::make_shared<LocationFilePathGetter>(true, key, FileTypes::Csv),
+                                   std::make_shared<FileProgressDialog>(FileProgressDialog::Work::Save,
+                                                                        m_progress));
 }
 
 } // namespace Common::CSV

@@ -3,13 +3,27 @@
 #include "common/data/csv/ILineIterator.h"
 #include "common/data/csv/StreamWriter.h"
 #include "common/data/files/IFilePathGetter.h"
+#include "common/data/files/IFileProgress.h"
 #include "common/data/files/IFileWrapper.h"
+
+#include <QIODevice>
+
+#include <algorithm>
 
 namespace Common::CSV {
 
-Saver::Saver(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter)
+namespace {
+// Rows between two looks at the progress, and bytes written at once: a few
+// milliseconds of work each.
+constexpr int kRowsPerProgressLook = 1024;
+constexpr qint64 kBytesPerWrite = 1 << 20;
+} // namespace
+
+Saver::Saver(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter,
+             std::shared_ptr<IFileProgress> progress)
     : m_file(std::move(file))
     , m_pathGetter(std::move(pathGetter))
+    , m_progress(std::move(progress))
 {
 }
 
@@ -45,31 +59,50 @@ bool Saver::save()
         m_error = NoLineIterator;
         return false;
     }
-    // The rows are formatted and checked in one pass, before the user is
-    // asked for a path, and reach the file in one write.
-    StreamWriter writer(effectiveSeparator(m_separator));
-    if (!format(writer)) {
-        m_iterator->reset();
-        m_error = SeparatorConflict;
-        return false;
-    }
-
+    // The user names the file first; then the rows are formatted and
+    // checked in one pass, with the progress shown, and reach the file
+    // before it replaces the old one. Nothing touches the file until every
+    // row was formatted.
     const QString path = m_pathGetter->getPath();
     if (path.isEmpty())
         return false;
+    StreamWriter writer(effectiveSeparator(m_separator));
+    if (m_progress)
+        m_progress->start(m_iterator->lineTotal());
+    const Formatted formatted = format(writer);
+    if (formatted != Formatted::Done) {
+        if (m_progress)
+            m_progress->finish();
+        m_iterator->reset();
+        if (formatted == Formatted::Conflict)
+            m_error = SeparatorConflict;
+        return false;
+    }
     if (!m_file->open(path, true)) {
+        if (m_progress)
+            m_progress->finish();
         m_error = CannotOpen;
         return false;
     }
+    bool cancelled = false;
+    const bool written = write(writer, cancelled);
+    if (m_progress)
+        m_progress->finish();
     // A file that is not closed is dropped, and the old one stays.
-    if (!writer.flushTo(m_file->device()) || !m_file->close()) {
+    if (!written) {
+        m_file->discard();
+        if (!cancelled)
+            m_error = WriteFailed;
+        return false;
+    }
+    if (!m_file->close()) {
         m_error = WriteFailed;
         return false;
     }
     return true;
 }
 
-bool Saver::format(StreamWriter& writer)
+Saver::Formatted Saver::format(StreamWriter& writer)
 {
     if (!m_metaData.isEmpty()) {
         writer.writeMetaData(m_metaData);
@@ -80,9 +113,29 @@ bool Saver::format(StreamWriter& writer)
         writer.writeHeader(m_header);
     if (m_checkSeparator)
         m_iterator->reset();
-    while (m_iterator->hasNext()) {
+    for (int row = 1; m_iterator->hasNext(); ++row) {
         if (!writer.writeLine(m_iterator->next(), m_checkSeparator))
+            return Formatted::Conflict;
+        if (m_progress && row % kRowsPerProgressLook == 0 && !m_progress->advance(row))
+            return Formatted::Cancelled;
+    }
+    return Formatted::Done;
+}
+
+bool Saver::write(const StreamWriter& writer, bool& cancelled)
+{
+    QIODevice* device = m_file->device();
+    const QByteArray& bytes = writer.bytes();
+    if (m_progress)
+        m_progress->start(bytes.size());
+    for (qint64 at = 0; at < bytes.size(); at += kBytesPerWrite) {
+        const qint64 size = std::min<qint64>(kBytesPerWrite, bytes.size() - at);
+        if (!device || device->write(bytes.constData() + at, size) != size)
             return false;
+        if (m_progress && !m_progress->advance(at + size)) {
+            cancelled = true;
+            return false;
+        }
     }
     return true;
 }

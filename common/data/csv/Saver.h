@@ -8,6 +8,7 @@
 
 namespace Common {
 class IFilePathGetter;
+class IFileProgress;
 class IFileWrapper;
 } // namespace Common
 
@@ -28,7 +29,10 @@ public:
         SeparatorConflict = 4,
     };
 
-    Saver(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter);
+    // `progress` (when given) shows the formatting and the writing, which
+    // the user may cancel there.
+    Saver(std::shared_ptr<IFileWrapper> file, std::shared_ptr<IFilePathGetter> pathGetter,
+          std::shared_ptr<IFileProgress> progress = nullptr);
 
     void setLineIterator(ILineIterator* iterator);
     void setHeader(const QStringList& header);
@@ -36,8 +40,8 @@ public:
     void setSeparator(const QString& separator);
     void setCheckSeparator(bool check);
 
-    // False when cancelled (error None) or failed; a failed save leaves an
-    // existing file as it was.
+    // False when cancelled in either dialog (error None) or failed; a failed
+    // or cancelled save leaves an existing file as it was.
     bool save();
     int error() const { return m_error; }
 
@@ -45,11 +49,15 @@ public:
     static bool hasSeparatorConflict(ILineIterator& iterator, const QString& separator);
 
 private:
-    // False when a row would not split back into its cells.
-    bool format(StreamWriter& writer);
+    enum class Formatted { Done, Conflict, Cancelled };
+
+    Formatted format(StreamWriter& writer);
+    // False when the user cancelled or a byte did not reach the file.
+    bool write(const StreamWriter& writer, bool& cancelled);
 
     std::shared_ptr<IFileWrapper> m_file;
     std::shared_ptr<IFilePathGetter> m_pathGetter;
+    std::shared_ptr<IFileProgress> m_progress;
     ILineIterator* m_iterator = nullptr;
     QStringList m_header;
     MetaDataList m_metaData;

@@ -3,17 +3,26 @@
 #include "common/data/csv/CsvFormat.h"
 #include "common/data/csv/IHeaderHandler.h"
 #include "common/data/csv/ILineHandler.h"
+#include "common/data/files/IFileProgress.h"
+
+#include <QIODevice>
 
 namespace Common::CSV {
 
+namespace {
+// Lines between two looks at the progress: a few milliseconds of reading.
+constexpr int kLinesPerProgressLook = 1024;
+} // namespace
+
 StreamReader::StreamReader(QIODevice* device, ILineHandler& lineHandler,
                            IHeaderHandler& headerHandler, bool readMetaDataFirst,
-                           const QString& separator)
+                           const QString& separator, IFileProgress* progress)
     : m_device(device)
     , m_lineHandler(lineHandler)
     , m_headerHandler(headerHandler)
     , m_separator(effectiveSeparator(separator))
     , m_readMetaDataFirst(readMetaDataFirst)
+    , m_progress(progress)
 {
 }
 
@@ -21,21 +30,49 @@ bool StreamReader::readAll()
 {
     m_stream.setDevice(m_device);
     m_stream.setCodec("UTF-8");
+    m_stop = Stop::None;
 
+    // A line that cannot be read is a null text (an empty line is not): the
+    // device failed before its end, and what was read is not the file.
     if (m_readMetaDataFirst) {
         while (!m_stream.atEnd()) {
-            const BlockEnd end = readMetaDataLine(nextLine());
-            if (end == BlockEnd::Refused)
+            const QString line = nextLine();
+            if (line.isNull()) {
+                m_stop = Stop::ReadFailed;
                 return false;
+            }
+            const BlockEnd end = readMetaDataLine(line);
+            if (end == BlockEnd::Refused) {
+                m_stop = Stop::Refused;
+                return false;
+            }
             if (end != BlockEnd::Continue)
                 break;
         }
     }
     while (!m_stream.atEnd()) {
-        if (!handleLine(nextLine()))
+        const QString line = nextLine();
+        if (line.isNull()) {
+            m_stop = Stop::ReadFailed;
             return false;
+        }
+        if (!handleLine(line)) {
+            m_stop = Stop::Refused;
+            return false;
+        }
+        if (!keepsGoing()) {
+            m_stop = Stop::Cancelled;
+            return false;
+        }
     }
     return true;
+}
+
+bool StreamReader::keepsGoing()
+{
+    if (!m_progress || m_linesRead % kLinesPerProgressLook != 0)
+        return true;
+    return m_progress->advance(m_device->pos());
 }
 
 // Only the empty line after the block is swallowed: a file without metadata

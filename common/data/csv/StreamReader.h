@@ -6,6 +6,10 @@
 
 class QIODevice;
 
+namespace Common {
+class IFileProgress;
+}
+
 namespace Common::CSV {
 
 class IHeaderHandler;
@@ -16,11 +20,18 @@ class ILineHandler;
 class StreamReader
 {
 public:
-    StreamReader(QIODevice* device, ILineHandler& lineHandler, IHeaderHandler& headerHandler,
-                 bool readMetaDataFirst, const QString& separator);
+    // Why reading stopped before the end of the file.
+    enum class Stop { None, Refused, Cancelled, ReadFailed };
 
-    // False when the line handler refused a line; reading stops there.
+    // `progress` (when given) hears how far the reading is and may cancel it.
+    StreamReader(QIODevice* device, ILineHandler& lineHandler, IHeaderHandler& headerHandler,
+                 bool readMetaDataFirst, const QString& separator,
+                 IFileProgress* progress = nullptr);
+
+    // False when the line handler refused a line, the user cancelled or the
+    // device failed before its end; reading stops there and stop() says why.
     bool readAll();
+    Stop stop() const { return m_stop; }
 
     const QMap<QString, QString>& metaData() const { return m_metaData; }
     // The 1-based number of the last line read: the refused one after a failure.
@@ -33,6 +44,7 @@ private:
     BlockEnd readMetaDataLine(const QString& line);
     bool handleLine(const QString& line);
     QString nextLine();
+    bool keepsGoing();
 
     QIODevice* m_device;
     ILineHandler& m_lineHandler;
@@ -43,6 +55,8 @@ private:
     QTextStream m_stream;
     int m_linesRead = 0;
     QString m_refusedLine;
+    IFileProgress* m_progress;
+    Stop m_stop = Stop::None;
     bool m_headerSeen = false;
 };
 

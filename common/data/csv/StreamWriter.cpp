@@ -36,11 +36,6 @@ bool StreamWriter::writeLine(const QStringList& cells, bool checkSplit)
     return true;
 }
 
-bool StreamWriter::flushTo(QIODevice* device)
-{
-    return device && device->write(m_bytes) == m_bytes.size();
-}
-
 void StreamWriter::appendCells(const QStringList& cells)
 {
     for (const QString& cell : cells) {

@@ -22,8 +22,6 @@ public:
     // cellsSplitBack) is refused and nothing of it is written.
     bool writeLine(const QStringList& cells, bool checkSplit);
 
-    // True when every byte reached the device.
-    bool flushTo(QIODevice* device);
     const QByteArray& bytes() const { return m_bytes; }
 
 private:

@@ -24,6 +24,13 @@ QString pattern(unsigned int code)
     }
 }
 
+QString suffix(unsigned int code)
+{
+    const QString text = pattern(code);
+    // "(*.csv)": between "(*." and ")".
+    return text.size() > 4 ? text.mid(3, text.size() - 4) : QString();
+}
+
 QString filter(unsigned int code)
 {
     const FtTrProvider names;

@@ -17,6 +17,9 @@ enum Code : unsigned int {
 // The pattern of a code, such as "(*.csv)"; empty for an unknown code.
 QString pattern(unsigned int code);
 
+// The suffix of a code's files, such as "csv"; empty for an unknown code.
+QString suffix(unsigned int code);
+
 // The translated name, a blank and the pattern: "CSV files (*.csv)".
 QString filter(unsigned int code);
 

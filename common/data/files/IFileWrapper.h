@@ -14,6 +14,8 @@ public:
     // False when the data did not reach the file in full; a writer then
     // leaves the file as it was before the write.
     virtual bool close() = 0;
+    // Ends the work without keeping it: a writer leaves the file as it was.
+    virtual void discard() { close(); }
     virtual QIODevice* device() = 0;
 };
 

@@ -43,6 +43,10 @@ QString LocationFilePathGetter::getPath()
     dialog.setAcceptMode(m_saveMode ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!m_proposedName.isEmpty())
         dialog.selectFile(m_proposedName);
+    // A name typed without a suffix gets the filter's, so the file shows
+    // under that filter when it is loaded again.
+    if (m_saveMode)
+        dialog.setDefaultSuffix(FileTypes::suffix(m_fileType));
 
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -15,7 +15,7 @@ public:
     // Commits the written data; false when any write or the commit failed.
     bool close() override;
     // Drops what was written; the target keeps its old contents.
-    void discard();
+    void discard() override;
 
 protected:
     QFileDevice& file() override;

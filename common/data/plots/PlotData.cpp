@@ -47,6 +47,16 @@ void PlotData::insert(int index, double x, double y)
     ++m_rewrites;
 }
 
+void PlotData::replacePointsWith(PlotData& other)
+{
+    if (&other == this)
+        return;
+    m_x.swap(other.m_x);
+    m_y.swap(other.m_y);
+    other.clear();
+    ++m_rewrites;
+}
+
 void PlotData::clear()
 {
     // resize(0) keeps the reserved storage of unshared data.

@@ -25,6 +25,9 @@ public:
     // An index at or past the end appends.
     void insert(int index, double x, double y);
     void clear();
+    // Replaces this curve's points by other's, which is left empty; no
+    // point is copied, and both count a rewrite.
+    void replacePointsWith(PlotData& other);
 
 private:
     bool isValidIndex(int index) const { return index >= 0 && index < m_x.size(); }

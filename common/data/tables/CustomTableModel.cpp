@@ -92,6 +92,20 @@ void CustomTableModel::insertRecord(int row, CustomTableRecord *record)
     endInsertRows();
 }
 
+void CustomTableModel::replaceRecordsWith(CustomTableModel &other)
+{
+    clear();
+    if (other.m_records.isEmpty() || &other == this)
+        return;
+    QVector<CustomTableRecord *> records;
+    other.beginRemoveRows(QModelIndex(), 0, other.m_records.size() - 1);
+    records.swap(other.m_records);
+    other.endRemoveRows();
+    beginInsertRows(QModelIndex(), 0, records.size() - 1);
+    m_records.swap(records);
+    endInsertRows();
+}
+
 CustomTableRecord *CustomTableModel::recordAt(int row) const
 {
     return row >= 0 && row < m_records.size() ? m_records.at(row) : nullptr;

@@ -31,6 +31,9 @@ public:
     void appendRecord(CustomTableRecord *record);
     // Takes ownership only when 0 <= row <= rowCount(); otherwise the caller keeps it.
     void insertRecord(int row, CustomTableRecord *record);
+    // Replaces this table's records by other's, which is left empty: one
+    // removal and one insertion, and no record is copied.
+    void replaceRecordsWith(CustomTableModel &other);
     // Null for a row outside the table.
     CustomTableRecord *recordAt(int row) const;
 

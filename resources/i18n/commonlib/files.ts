@@ -24,4 +24,19 @@
         <translation>Pliki oprogramowania układowego</translation>
     </message>
 </context>
+<context>
+    <name>Common::FileProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Loading data from file...</source>
+        <translation>Wczytywanie danych z pliku...</translation>
+    </message>
+    <message>
+        <source>Saving data to file...</source>
+        <translation>Zapisywanie danych do pliku...</translation>
+    </message>
+</context>
 </TS>

@@ -5,13 +5,19 @@
 #include "common/data/csv/Loader.h"
 #include "common/data/csv/LoadingContext.h"
 #include "common/data/csv/NormalLoaderCreator.h"
+#include "common/data/files/FileProgressDialog.h"
 #include "common/data/files/ReadFileWrapper.h"
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/common/data/files/ProgressDialogCanceller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+#include <cstring>
 
 using Common::CSV::LoadError;
 
@@ -32,6 +38,51 @@ public:
     QList<MetaMap> received;
 };
 
+// A file that hands out the first half of its bytes and then fails to read,
+// as a failing disk or a dropped network share does.
+class FailingHalfwayFile : public Common::IFileWrapper
+{
+public:
+    explicit FailingHalfwayFile(QByteArray bytes) : m_device(std::move(bytes)) {}
+    bool open(const QString&, bool) override
+    {
+        return m_device.open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered);
+    }
+    bool close() override
+    {
+        m_device.close();
+        return true;
+    }
+    QIODevice* device() override { return &m_device; }
+
+private:
+    class Device : public QIODevice
+    {
+    public:
+        explicit Device(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+        qint64 size() const override { return m_bytes.size(); }
+
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            const qint64 half = m_bytes.size() / 2;
+            if (m_at >= half)
+                return -1;
+            const qint64 count = std::min(maxSize, half - m_at);
+            std::memcpy(data, m_bytes.constData() + m_at, size_t(count));
+            m_at += count;
+            return count;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+
+    private:
+        QByteArray m_bytes;
+        qint64 m_at = 0;
+    };
+
+    Device m_device;
+};
+
 } // namespace
 
 class TestCsvReader : public QObject
@@ -46,6 +97,9 @@ private slots:
     void loadEntryHandsMetaDataOnlyAfterFullSuccess();
     void loadEntryFailures_data();
     void loadEntryFailures();
+    void unreadableFileLoadsNothing_data();
+    void unreadableFileLoadsNothing();
+    void cancelledProgressLoadsNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -87,8 +141,12 @@ void TestCsvReader::readsFixtures_data()
     // The header line tells the separator the file was written with.
     QTest::newRow("header's separator over the settings'")
         << "header_no_metadata.csv" << "," << false << MetaMap{}
-        << QList<QStringList>{{"Time [ms];Force [N];"}}
-        << QList<QStringList>{{"10;1.25;"}, {}, {"20;1.50;"}};
+        << QList<QStringList>{{"Time [ms]", "Force [N]", ""}}
+        << QList<QStringList>{{"10", "1.25", ""}, {}, {"20", "1.50", ""}};
+    QTest::newRow("no header: the settings' separator")
+        << "default_separator_no_metadata.csv" << "," << false << MetaMap{}
+        << QList<QStringList>{}
+        << QList<QStringList>{{"10;\t1.25;\t"}, {"20;\t1.50;\t"}, {"30;\t1.75;\t"}};
 }
 
 void TestCsvReader::readsFixtures()
@@ -201,6 +259,72 @@ void TestCsvReader::loadEntryFailures()
     QCOMPARE(m_boxes.requests.size(), 1);
     QCOMPARE(m_boxes.requests.first().text, message);
     QCOMPARE(m_boxes.requests.first().icon, int(QMessageBox::Warning));
+}
+
+void TestCsvReader::unreadableFileLoadsNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("read fails halfway") << "halfway";
+}
+
+// Nothing that is not a whole regular file loads, nor blocks the load: each
+// is refused with the message of a file that cannot be read.
+void TestCsvReader::unreadableFileLoadsNothing()
+{
+    QFETCH(QString, kind);
+    QByteArray rows = "#Time [ms];\n";
+    for (int i = 0; i < 200; ++i)
+        rows += QByteArray::number(i) + ";\n";
+    std::shared_ptr<Common::IFileWrapper> file = std::make_shared<Common::ReadFileWrapper>();
+    QString path = m_dir.filePath(kind);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(m_dir.path()).mkpath(kind));
+    else
+        file = std::make_shared<FailingHalfwayFile>(rows);
+    RecordingLineHandler lineHandler;
+    RecordingHeaderHandler headerHandler;
+    Common::CSV::Loader loader(file, std::make_shared<FixedPathGetter>(path), lineHandler,
+                               headerHandler, true, ";");
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!loader.load());
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(loader.error().code, int(LoadError::CannotOpen));
+    QVERIFY(loader.metaData().isEmpty());
+    m_boxes.requests.clear();
+    m_errors.onLoadError(loader.error());
+    QCOMPARE(m_boxes.requests.size(), 1);
+    QCOMPARE(m_boxes.requests.first().text, QStringLiteral("Could not open file!"));
+}
+
+void TestCsvReader::cancelledProgressLoadsNothing()
+{
+    const QString path = m_dir.filePath("long.csv");
+    QByteArray rows = "#Time [ms];\n";
+    for (int i = 0; i < 100000; ++i)
+        rows += QByteArray::number(i) + ";\n";
+    QVERIFY(writeBytes(path, rows));
+    RecordingLineHandler lineHandler;
+    RecordingHeaderHandler headerHandler;
+    Common::CSV::Loader loader(
+        std::make_shared<Common::ReadFileWrapper>(), std::make_shared<FixedPathGetter>(path),
+        lineHandler, headerHandler, true, ";",
+        std::make_shared<Common::FileProgressDialog>(Common::FileProgressDialog::Work::Load, instantProgress()));
+    ProgressDialogCanceller user;
+
+    QVERIFY(!loader.load());
+    QVERIFY(user.cancelled());
+    QCOMPARE(user.label(), QStringLiteral("Loading data from file..."));
+    QCOMPARE(loader.error().code, int(LoadError::None));
+    QVERIFY(lineHandler.lines.size() < 100000);
+    m_boxes.requests.clear();
+    m_errors.onLoadError(loader.error());
+    QVERIFY(m_boxes.requests.isEmpty());
 }
 
 QTEST_MAIN(TestCsvReader)

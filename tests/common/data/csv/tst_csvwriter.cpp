@@ -10,6 +10,7 @@
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/FileSizeLimit.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/common/data/files/ProgressDialogCanceller.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,7 +44,9 @@ private slots:
     void writtenForm();
     void separatorCheck_data();
     void separatorCheck();
-    void conflictRefusesBeforeTheDialog();
+    void conflictRefusesAndKeepsTheFile();
+    void dialogComesBeforeTheRowsAreFormatted();
+    void cancelledProgressKeepsTheOldFile();
     void failures_data();
     void failures();
     void failedWriteKeepsOldFile();
@@ -161,7 +164,7 @@ void TestCsvWriter::separatorCheck()
         QCOMPARE(iterator.next(), rows.first());
 }
 
-void TestCsvWriter::conflictRefusesBeforeTheDialog()
+void TestCsvWriter::conflictRefusesAndKeepsTheFile()
 {
     const QString path = m_dir.filePath("kept.csv");
     QVERIFY(writeBytes(path, "old"));
@@ -170,7 +173,6 @@ void TestCsvWriter::conflictRefusesBeforeTheDialog()
     FileDialogAnswerer answerer(path);
 
     QVERIFY(!Common::CSV::exportLines(context(), iterator, "k", true, {"A,B"}));
-    QVERIFY(!answerer.seen().opened);
     QCOMPARE(fileBytes(path), QByteArray("old"));
     QCOMPARE(m_boxes.requests.size(), 1);
     QCOMPARE(m_boxes.requests.first().text, kConflictText);
@@ -240,6 +242,57 @@ void TestCsvWriter::failedWriteKeepsOldFile()
     QCOMPARE(m_boxes.requests.size(), 1);
     QCOMPARE(m_boxes.requests.first().text, QStringLiteral("There was an error while writing to file!"));
     QCOMPARE(QDir(m_dir.path()).entryList({"run.csv*"}, QDir::Files), QStringList{"run.csv"});
+}
+
+// Formatting a long run takes time: the user names the file first.
+void TestCsvWriter::dialogComesBeforeTheRowsAreFormatted()
+{
+    class WatchedRows : public RowsIterator
+    {
+    public:
+        explicit WatchedRows(const FileDialogAnswerer& answerer)
+            : RowsIterator({{"1"}, {"2"}}), m_answerer(answerer)
+        {
+        }
+        QStringList line(int index) override
+        {
+            dialogsBefore.append(m_answerer.count());
+            return RowsIterator::line(index);
+        }
+        QList<int> dialogsBefore;
+
+    private:
+        const FileDialogAnswerer& m_answerer;
+    };
+    const QString path = m_dir.filePath("named.csv");
+    FileDialogAnswerer answerer(path);
+    WatchedRows rows(answerer);
+
+    QVERIFY(Common::CSV::exportLines(context(), rows, "k", true, {"A"}));
+    QCOMPARE(rows.dialogsBefore, (QList<int>{1, 1}));
+    QCOMPARE(fileBytes(path), QByteArray("#A;\n1;\n2;\n"));
+}
+
+void TestCsvWriter::cancelledProgressKeepsTheOldFile()
+{
+    const QString path = m_dir.filePath("previous.csv");
+    QVERIFY(writeBytes(path, "the previous run\n"));
+    QList<QStringList> rows;
+    for (int i = 0; i < 100000; ++i)
+        rows.append({QString::number(i), "123.456"});
+    RowsIterator iterator(rows);
+    Common::CSV::NormalSaverCreator creator(instantProgress());
+    FileDialogAnswerer answerer(path);
+    ProgressDialogCanceller user;
+
+    QVERIFY(!Common::CSV::exportLines({creator, m_errors, m_settings}, iterator, "k", true,
+                                      {"Time", "Force"}));
+    QVERIFY(user.cancelled());
+    QCOMPARE(user.label(), QStringLiteral("Saving data to file..."));
+    QCOMPARE(fileBytes(path), QByteArray("the previous run\n"));
+    QVERIFY(m_boxes.requests.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList({"previous.csv*"}, QDir::Files),
+             QStringList{"previous.csv"});
 }
 
 QTEST_MAIN(TestCsvWriter)

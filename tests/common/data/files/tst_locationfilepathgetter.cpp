@@ -26,6 +26,8 @@ private slots:
     void chosenFileRemembersItsFolder_data();
     void chosenFileRemembersItsFolder();
     void cancelledDialogStoresNothing();
+    void typedNameWithoutSuffixGetsTheFilters_data();
+    void typedNameWithoutSuffixGetsTheFilters();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -143,6 +145,39 @@ void TestLocationFilePathGetter::cancelledDialogStoresNothing()
     QCOMPARE(getter.getPath(), QString());
     QVERIFY(answerer.seen().opened);
     QVERIFY(!QSettings().contains("SavedFilePaths/ForceGaugeResult"));
+}
+
+void TestLocationFilePathGetter::typedNameWithoutSuffixGetsTheFilters_data()
+{
+    QTest::addColumn<bool>("saveMode");
+    QTest::addColumn<uint>("fileType");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("save: CSV without suffix") << true << uint(Common::FileTypes::Csv) << "run1"
+                                              << "run1.csv";
+    QTest::newRow("save: CSV with its suffix") << true << uint(Common::FileTypes::Csv)
+                                               << "run1.csv" << "run1.csv";
+    QTest::newRow("save: another suffix stays") << true << uint(Common::FileTypes::Csv)
+                                                << "run1.txt" << "run1.txt";
+    QTest::newRow("save: JSON without suffix") << true << uint(Common::FileTypes::Json) << "prog"
+                                               << "prog.json";
+    QTest::newRow("open: an existing file as named") << false << uint(Common::FileTypes::Csv)
+                                                     << "plain" << "plain";
+}
+
+void TestLocationFilePathGetter::typedNameWithoutSuffixGetsTheFilters()
+{
+    QFETCH(bool, saveMode);
+    QFETCH(uint, fileType);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFile existing(m_files.filePath("plain"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    LocationFilePathGetter getter(saveMode, "ForceGaugeResult", fileType);
+    FileDialogAnswerer answerer(m_files.filePath(typed));
+    QCOMPARE(getter.getPath(), m_files.filePath(chosen));
 }
 
 QTEST_MAIN(TestLocationFilePathGetter)

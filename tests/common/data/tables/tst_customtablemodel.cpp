@@ -21,6 +21,7 @@ private slots:
     void insertRecordOwnership_data();
     void insertRecordOwnership();
     void clearKeepsHeaders();
+    void replaceRecordsMovesEveryRowAtOnce();
     void emptyModelAnnouncesNoInvalidRange();
     void notifyAllChangedCoversEveryCell();
     void emptyDataModel();
@@ -170,6 +171,30 @@ void TestCustomTableModel::clearKeepsHeaders()
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.headerTexts(), QStringList({"1", "Siła"}));
     QCOMPARE(model.userDataTexts(), QStringList({"Time", ""}));
+}
+
+void TestCustomTableModel::replaceRecordsMovesEveryRowAtOnce()
+{
+    int deleted = 0;
+    CustomTableModel model(2);
+    CustomTableModel other(2);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester otherTester(&other,
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.appendRecord(new TestRecord({-1, -1}, &deleted));
+    for (int i = 0; i < 3; ++i)
+        other.appendRecord(new TestRecord({i, i * 10}, &deleted));
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&other, &QAbstractItemModel::rowsRemoved);
+
+    model.replaceRecordsWith(other);
+    QCOMPARE(deleted, 1);  // the replaced row only; the moved ones live on
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(2, 1).data(), QVariant(20));
+    QCOMPARE(other.rowCount(), 0);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).mid(1), QVariantList({0, 2}));
+    QCOMPARE(removed.count(), 1);
 }
 
 void TestCustomTableModel::emptyModelAnnouncesNoInvalidRange()
