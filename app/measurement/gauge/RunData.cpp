@@ -59,6 +59,11 @@ void RunData::replaceRowsWith(RunData& other)
     m_plotData.replacePointsWith(other.m_plotData);
     m_statistics = other.m_statistics;
     other.m_statistics.reset();
+    // The points carry other's kind of x, and so does the curve.
+    m_untimed = other.m_untimed;
+    m_plotModel.setXIsTime(!m_untimed);
+    other.m_untimed = false;
+    other.m_plotModel.setXIsTime(true);
     other.m_plotModel.notifyDataChanged();
     m_plotModel.notifyDataChanged();
     emit other.changed();

@@ -6,22 +6,26 @@
 #include "app/measurement/stand/IStandCsvLoader.h"
 #include "app/measurement/stand/ResultHandlers.h"
 #include "app/measurement/stand/RunUnitSystem.h"
+#include "app/measurement/stand/StandCsvStagedRun.h"
 #include "app/measurement/stand/StandRunData.h"
 #include "app/stand/programs/UnitSystemWrapper.h"
+#include "common/data/plots/IClearable.h"
 
 namespace Ryn::Stand::CSV {
 
 Context::Context(Ryn::CSV::TimeFormat format, IRunDataAggregated& run, IExporter& exporter,
-                 ILoader& loader, ResultHandlers& recalculators, RunUnitSystem& unitSystem)
-    : m_loader([&run, &loader, &recalculators, &unitSystem] {
+                 ILoader& loader, ResultHandlers& recalculators, RunUnitSystem& unitSystem,
+                 Common::IClearable& cleaner)
+    : m_loader([&run, &loader, &recalculators, &unitSystem, &cleaner] {
+        StagedRun staged;
         UnitSystem fileUnits = UnitSystem::Unknown;
-        const bool loaded = loader.load(run.runData(), run.runData(), run.runContext(), &fileUnits);
-        // The rows read before a refused line stay, and are file rows too.
-        if (!loaded && run.runData().isEmpty())
+        if (!loader.load(staged, staged, staged, &fileUnits))
             return false;
+        cleaner.clear();
         recalculators.stopAcquisition();
+        staged.commitTo(run.runData(), run.runContext());
         unitSystem.onFileLoaded(fileUnits);
-        return loaded;
+        return true;
     })
     , m_saver([format, &run, &exporter] {
         return exporter.save(format, run.runData(), run.runContext(), run.unitSystem());

@@ -40,6 +40,19 @@ void StandRunData::markSpecial(int row)
     m_table.markRow(row);
 }
 
+void StandRunData::replaceRowsWith(StandRunData& other)
+{
+    if (&other == this)
+        return;
+    m_table.clear();
+    m_table.replaceRecordsWith(other.m_table);
+    other.m_table.clear();  // its marks, now of no row
+    m_timeSeries.replacePointsWith(other.m_timeSeries);
+    m_distanceSeries.replacePointsWith(other.m_distanceSeries);
+    other.announceChange();
+    announceChange();
+}
+
 int StandRunData::insert(int time, const Common::Communication::DoubleWithAccuracy& force,
                          const Common::Communication::DoubleWithAccuracy& position,
                          const Common::Communication::DoubleWithAccuracy& distance, bool special)

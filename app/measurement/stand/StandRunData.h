@@ -28,6 +28,9 @@ public:
                 const Common::Communication::DoubleWithAccuracy& position,
                 const Common::Communication::DoubleWithAccuracy& distance) override;
     void markSpecial(int row) override;
+    // Replaces this run's rows and curves by other's in one change, leaving
+    // other empty; no row is copied, and no row of either stays marked.
+    void replaceRowsWith(StandRunData& other);
     // After the last row of an equal or smaller time; found by binary search.
     int insert(int time, const Common::Communication::DoubleWithAccuracy& force,
                const Common::Communication::DoubleWithAccuracy& position,

@@ -11,6 +11,11 @@ AskCleaner::AskCleaner(const IEmpty& empty, IClearable& cleaner, IClearDataMessa
 {
 }
 
+bool AskCleaner::agreesToClear()
+{
+    return m_empty.isEmpty() || m_question.askClearData();
+}
+
 bool AskCleaner::clear()
 {
     if (m_empty.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/shell/close/IClearQuestion.h"
 #include "common/shell/close/IDataCleaner.h"
 
 namespace Common {
@@ -9,13 +10,15 @@ class IClearDataMessageBox;
 class IEmpty;
 
 // Clears data only after the user agreed; empty data is "cleared" without a
-// question.
-class AskCleaner : public IDataCleaner
+// question. agreesToClear() asks the same question and leaves the clearing
+// to the caller.
+class AskCleaner : public IDataCleaner, public IClearQuestion
 {
 public:
     AskCleaner(const IEmpty& empty, IClearable& cleaner, IClearDataMessageBox& question);
 
     bool clear() override;
+    bool agreesToClear() override;
 
 private:
     const IEmpty& m_empty;

@@ -25,7 +25,7 @@ TabForceGaugeImplemetation::TabForceGaugeImplemetation(const Deps& deps,
                        [this] { return m_savedFlag.isSaved(); }, deps.unsavedResults)
     , m_runDataManager(m_run.interval(), *this, m_run.runData(), m_run.runData(), *this)
     , m_dispatcher(gauge, m_run.interval(), m_runDataManager, deps.unitDecoder)
-    , m_csv(csvExporter, csvLoader, m_run, *this)
+    , m_csv(csvExporter, csvLoader, m_run, *this, m_resetPlotClearable)
     , m_pdfGenerator([this] { return generatePdf(); })
     , m_cleaner(m_run.runData(), m_resetPlotClearable, deps.clearData)
     , m_nothingToExport([this] { return m_run.runData().isEmpty(); })
@@ -97,7 +97,8 @@ void TabForceGaugeImplemetation::onRunChanged()
 
 bool TabForceGaugeImplemetation::mayReplaceRun()
 {
-    if (!m_cleaner.clear())
+    // The CSV context clears the run once the file was read whole.
+    if (!m_cleaner.agreesToClear())
         return false;
     // Samples arriving while the file dialog is open would precede the file's rows.
     if (m_runDataManager.isRunning()) {

@@ -24,7 +24,7 @@ TabViewContext::TabViewContext(const Deps& deps)
     , m_importExport(
           m_run, [this] { return m_plots.timePlot().pixmap(); },
           [this] { return m_plots.distancePlot().pixmap(); }, deps.pdfExporter, deps.csvExporter,
-          deps.csvLoader, m_recalculators, m_runUnits)
+          deps.csvLoader, m_recalculators, m_runUnits, m_cleaner)
     , m_savedState(m_saved)
     , m_unsavedChecker([this] { return m_run.runData().isEmpty(); },
                        [this] { return m_saved.isSaved(); }, deps.unsavedResults)

@@ -1,6 +1,6 @@
 #include "app/measurement/stand/importexport/FileActionGuards.h"
 
-#include "common/shell/close/IDataCleaner.h"
+#include "common/shell/close/IClearQuestion.h"
 #include "common/shell/close/IEmpty.h"
 #include "common/shell/messages/INothingtoSaveMessageBox.h"
 
@@ -8,10 +8,10 @@ namespace Ryn::Stand {
 
 FileActionGuards::FileActionGuards(const Common::IEmpty& run,
                                    Common::INothingtoSaveMessageBox& nothingToSave,
-                                   Common::IDataCleaner& cleaner)
+                                   Common::IClearQuestion& clearQuestion)
     : m_exportCheck([&run] { return run.isEmpty(); })
     , m_exportAction([&nothingToSave] { nothingToSave.showNothingToSave(); })
-    , m_loadCheck([&cleaner] { return cleaner.clear(); })
+    , m_loadCheck([&clearQuestion] { return clearQuestion.agreesToClear(); })
 {
 }
 

@@ -4,7 +4,7 @@
 #include "common/data/importexport/IDataCheck.h"
 
 namespace Common {
-class IDataCleaner;
+class IClearQuestion;
 class IEmpty;
 class INothingtoSaveMessageBox;
 } // namespace Common
@@ -12,13 +12,14 @@ class INothingtoSaveMessageBox;
 namespace Ryn::Stand {
 
 // What stands in front of the stand view's file actions: an empty run is
-// neither saved nor printed ("No data to save!"), and a load replaces the
-// run only once the user agreed to clear it.
+// neither saved nor printed ("No data to save!"), and a load goes on only
+// once the user agreed to clear the run; the loader clears it once the file
+// was read whole.
 class FileActionGuards
 {
 public:
     FileActionGuards(const Common::IEmpty& run, Common::INothingtoSaveMessageBox& nothingToSave,
-                     Common::IDataCleaner& cleaner);
+                     Common::IClearQuestion& clearQuestion);
 
     Common::IDataCheck& exportCheck() { return m_exportCheck; }
     Common::IDataAction& exportAction() { return m_exportAction; }

@@ -16,7 +16,8 @@ constexpr Ryn::CSV::TimeFormat kCsvTimeFormat = Ryn::CSV::Milliseconds;
 ImportExportLogic::ImportExportLogic(IRunDataAggregated& run, Picture timePlot,
                                      Picture distancePlot, Pdf::IExporter& pdfExporter,
                                      CSV::IExporter& csvExporter, CSV::ILoader& csvLoader,
-                                     ResultHandlers& recalculators, RunUnitSystem& unitSystem)
+                                     ResultHandlers& recalculators, RunUnitSystem& unitSystem,
+                                     Common::IClearable& cleaner)
     : m_pdfExporter(pdfExporter)
     , m_pdfGenerator([this, &run, timePlot = std::move(timePlot),
                       distancePlot = std::move(distancePlot)] {
@@ -28,7 +29,7 @@ ImportExportLogic::ImportExportLogic(IRunDataAggregated& run, Picture timePlot,
         return m_pdfExporter.exportPdf(&run.runData().model(), time, distance, printed, context,
                                        units);
     })
-    , m_csv(kCsvTimeFormat, run, csvExporter, csvLoader, recalculators, unitSystem)
+    , m_csv(kCsvTimeFormat, run, csvExporter, csvLoader, recalculators, unitSystem, cleaner)
 {
 }
 

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace Common {
+class IClearable;
+}
+
 namespace Ryn::Stand {
 
 class IRunDataAggregated;
@@ -19,6 +23,7 @@ class IExporter;
 
 // The stand view's CSV save and load and its PDF report, over the run and
 // the pictures of its two plots; the guards in front of them are the tab's.
+// `cleaner` empties the run once a file to load was read whole.
 class ImportExportLogic
 {
 public:
@@ -27,7 +32,7 @@ public:
     ImportExportLogic(IRunDataAggregated& run, Picture timePlot, Picture distancePlot,
                       Pdf::IExporter& pdfExporter, CSV::IExporter& csvExporter,
                       CSV::ILoader& csvLoader, ResultHandlers& recalculators,
-                      RunUnitSystem& unitSystem);
+                      RunUnitSystem& unitSystem, Common::IClearable& cleaner);
 
     Common::IPdfGenerator& pdfGenerator() { return m_pdfGenerator; }
     Common::ICsvLoadable& csvLoader() { return m_csv.loader(); }

@@ -33,7 +33,7 @@ struct GaugeCsvBench
     Ryn::Fg::RunDataAggregated run;
     Ryn::Fg::CSV::Exporter exporter;
     Ryn::Fg::CSV::Loader loader;
-    Ryn::Fg::CSV::Context csv{exporter, loader, run, run.unit()};
+    Ryn::Fg::CSV::Context csv{exporter, loader, run, run.unit(), run.runData()};
 
     Ryn::Fg::RunData& data() { return run.runData(); }
     bool save(const QString& path)
@@ -189,31 +189,30 @@ void TestGaugeCsv::refusesBadLines_data()
 {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("lines");
-    QTest::addColumn<int>("rowsKept");
     QTest::addColumn<QString>("reason");
 
     // Refused lines hold "<", "&" and "%1": the box shows them as written,
     // and the reason's own "<br>" as line breaks.
     const QByteArray ms = "Time [ms];Force [N];";
-    QTest::newRow("one cell") << ms << QByteArray("<&%1\n") << 0
+    QTest::newRow("one cell") << ms << QByteArray("<&%1\n")
         << "Invalid fields count: expected 2, got 1";
-    QTest::newRow("last value empty") << ms << QByteArray("0;1;\n250;\n") << 1
+    QTest::newRow("last value empty") << ms << QByteArray("0;1;\n250;\n")
         << "Could not parse force: ";
-    QTest::newRow("time") << ms << QByteArray("0;1;\nx<&%1;1;\n") << 1
+    QTest::newRow("time") << ms << QByteArray("0;1;\nx<&%1;1;\n")
         << "Could not parse time: x&lt;&amp;%1";
-    QTest::newRow("negative time") << ms << QByteArray("-5;1;\n") << 0 << "Could not parse time: -5";
-    QTest::newRow("clock in a ms file") << ms << QByteArray("00:01:000;1;\n") << 0
+    QTest::newRow("negative time") << ms << QByteArray("-5;1;\n") << "Could not parse time: -5";
+    QTest::newRow("clock in a ms file") << ms << QByteArray("00:01:000;1;\n")
         << "Could not parse time: 00:01:000";
     QTest::newRow("time goes back")
-        << QByteArray("Time [mm:ss:zzz];Force [N]") << QByteArray("00:03:000;1\n00:02:000;1;<&%1\n") << 1
+        << QByteArray("Time [mm:ss:zzz];Force [N]") << QByteArray("00:03:000;1\n00:02:000;1;<&%1\n")
         << "Time has value which is smaller than previous record:<br>previous = 00:03:000,<br>"
            "current = 00:02:000";
-    QTest::newRow("force") << ms << QByteArray("0;f;\n") << 0 << "Could not parse force: f";
-    QTest::newRow("force not finite") << ms << QByteArray("0;1;\n10;nan;\n") << 1
+    QTest::newRow("force") << ms << QByteArray("0;f;\n") << "Could not parse force: f";
+    QTest::newRow("force not finite") << ms << QByteArray("0;1;\n10;nan;\n")
         << "Could not parse force: nan";
-    QTest::newRow("markup stays text") << ms << QByteArray("0;<b>x</b>&%1;\n") << 0
+    QTest::newRow("markup stays text") << ms << QByteArray("0;<b>x</b>&%1;\n")
         << "Could not parse force: &lt;b&gt;x&lt;/b&gt;&amp;%1";
-    QTest::newRow("forces beyond a finite sum") << ms << QByteArray("0;1e308;\n10;1e308;\n") << 1
+    QTest::newRow("forces beyond a finite sum") << ms << QByteArray("0;1e308;\n10;1e308;\n")
         << "Force out of range: 1e308";
 }
 
@@ -221,14 +220,14 @@ void TestGaugeCsv::refusesBadLines()
 {
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, lines);
-    QFETCH(int, rowsKept);
     QFETCH(QString, reason);
 
     const QString file = path(QStringLiteral("bad%1.csv").arg(QTest::currentDataTag()));
     QVERIFY(writeBytes(file, gaugeFile(header, lines)));
     GaugeCsvBench gauge(m_deps);
     QCOMPARE(gauge.load(file), false);
-    QCOMPARE(gauge.data().rowCount(), rowsKept);
+    // Not even the rows before the refused line replace the run.
+    QVERIFY(gauge.data().isEmpty());
     verifyRefusalBox(m_boxes.requests, lines, reason);
 }
 

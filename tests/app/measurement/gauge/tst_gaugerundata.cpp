@@ -41,6 +41,8 @@ private slots:
     void rowTimes();
     void curveOfAnUntimedRun_data();
     void curveOfAnUntimedRun();
+    void replacedRowsKeepTheirCurve_data();
+    void replacedRowsKeepTheirCurve();
     void cellsAndRowsOutside();
     void clearResetsOnceAndOnlyWhenFull();
     void refreshOrder();
@@ -164,6 +166,39 @@ void TestGaugeRunData::curveOfAnUntimedRun()
     QTEST(int(labels.count()), "switches");
     data.clear();
     QVERIFY(data.plotModel().xIsTime());
+}
+
+void TestGaugeRunData::replacedRowsKeepTheirCurve_data()
+{
+    curveOfAnUntimedRun_data();
+}
+
+// A file read aside becomes the run whole: rows, curve and its kind of x,
+// statistics; the run it was read into is left empty and timed.
+void TestGaugeRunData::replacedRowsKeepTheirCurve()
+{
+    QFETCH(QList<int>, intervals);
+    RunData read;
+    for (int i = 0; i < intervals.size(); ++i)
+        read.appendForce(intervals.at(i), i + 1.5);
+    RunData run;
+    run.appendForce(0, -7.0);
+    run.appendForce(10, -8.0);
+    QSignalSpy changed(&run, &RunData::changed);
+
+    run.replaceRowsWith(read);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(run.rowCount(), intervals.size());
+    QTEST(run.plotModel().plotData()->xData(), "curveX");
+    QTEST(run.plotModel().xIsTime(), "xIsTime");
+    QCOMPARE(run.isUntimed(), !run.plotModel().xIsTime());
+    QCOMPARE(run.statistics().count(), intervals.size());
+    QCOMPARE(run.statistics().minimum(), 1.5);
+    QCOMPARE(run.force(intervals.size() - 1), intervals.size() + 0.5);
+    QVERIFY(read.isEmpty());
+    QCOMPARE(read.statistics().count(), 0);
+    QVERIFY(read.plotModel().plotData()->xData().isEmpty());
+    QVERIFY(read.plotModel().xIsTime());
 }
 
 void TestGaugeRunData::cellsAndRowsOutside()

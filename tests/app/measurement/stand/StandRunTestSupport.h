@@ -71,7 +71,7 @@ struct StandRunBench
     Ryn::Stand::CSV::Exporter exporter;
     Ryn::Stand::CSV::Loader loader;
     Ryn::Stand::CSV::Context csv{Ryn::CSV::Milliseconds, run, exporter, loader, recalculators,
-                                 unitSystem};
+                                 unitSystem, cleaner};
 
     void setRunning(bool running) { recalculators.current().setEnabled(running); }
     Ryn::Stand::StandRunData& data() { return run.runData(); }

@@ -133,45 +133,44 @@ void TestStandCsv::refusesBadLines_data()
 {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("lines");
-    QTest::addColumn<int>("rowsKept");
     QTest::addColumn<QString>("reason");
 
     // Every refused line holds "<", "&" and "%1": the box shows them as
     // written, and the reason's own "<br>" as line breaks.
     const QByteArray metric = "Time [ms];Force [N];Position [mm];Distance [mm];";
-    QTest::newRow("three cells") << metric << QByteArray("0;1;2;3;\n<&%1;2.5;\n") << 1
+    QTest::newRow("three cells") << metric << QByteArray("0;1;2;3;\n<&%1;2.5;\n")
         << "Invalid fields count: expected 4, got 3";
-    QTest::newRow("last value empty") << metric << QByteArray("300;2.5;11.5;\n") << 0
+    QTest::newRow("last value empty") << metric << QByteArray("300;2.5;11.5;\n")
         << "Could not parse distance: ";
-    QTest::newRow("time") << metric << QByteArray("0;1;2;3;\nx<&%1;1;2;3;\n") << 1
+    QTest::newRow("time") << metric << QByteArray("0;1;2;3;\nx<&%1;1;2;3;\n")
         << "Could not parse time: x&lt;&amp;%1";
-    QTest::newRow("time goes back") << metric << QByteArray("200;1;2;3;\n100;1;2;3;<&%1\n") << 1
+    QTest::newRow("time goes back") << metric << QByteArray("200;1;2;3;\n100;1;2;3;<&%1\n")
         << "Time has value which is smaller than previous record:<br>"
            "previous = 00:00:200,<br>current = 00:00:100";
-    QTest::newRow("force") << metric << QByteArray("0;f<&%1;2;3;\n") << 0
+    QTest::newRow("force") << metric << QByteArray("0;f<&%1;2;3;\n")
         << "Could not parse force: f&lt;&amp;%1";
-    QTest::newRow("position") << metric << QByteArray("0;1;p<&%1;3;\n") << 0
+    QTest::newRow("position") << metric << QByteArray("0;1;p<&%1;3;\n")
         << "Could not parse position: p&lt;&amp;%1";
-    QTest::newRow("distance") << metric << QByteArray("0;1;2;d<&%1;\n") << 0
+    QTest::newRow("distance") << metric << QByteArray("0;1;2;d<&%1;\n")
         << "Could not parse distance: d&lt;&amp;%1";
-    QTest::newRow("distance goes back") << metric << QByteArray("0;1;2;0.5;\n1;1;2;0.4;<&%1\n") << 1
+    QTest::newRow("distance goes back") << metric << QByteArray("0;1;2;0.5;\n1;1;2;0.4;<&%1\n")
         << "Distance has value which is smaller than previous one:"
            "<br>previous = 0.5,<br>current = 0.4";
-    QTest::newRow("distance below -1") << metric << QByteArray("0;1;2;-2;<&%1\n") << 0
+    QTest::newRow("distance below -1") << metric << QByteArray("0;1;2;-2;<&%1\n")
         << "Distance has value which is smaller than previous one:"
            "<br>previous = -1,<br>current = -2";
     QTest::newRow("kilonewtons") << QByteArray("Time [ms];Force [kN];Position [mm];Distance [mm];")
-                                 << QByteArray("0;1;2;3;<&%1\n") << 0
+                                 << QByteArray("0;1;2;3;<&%1\n")
         << "Unsupported units in the file header: kN, mm, mm";
     QTest::newRow("mixed units") << QByteArray("Time [ms];Force [N];Position [in];Distance [mm];")
-                                 << QByteArray("0;1;2;3;\n") << 0
+                                 << QByteArray("0;1;2;3;\n")
         << "Unsupported units in the file header: N, in, mm";
     QTest::newRow("one column without unit")
-        << QByteArray("Time [ms];Force [N];Position;Distance [mm];") << QByteArray("0;1;2;3;\n") << 0
+        << QByteArray("Time [ms];Force [N];Position;Distance [mm];") << QByteArray("0;1;2;3;\n")
         << "Unsupported units in the file header: N, , mm";
     QTest::newRow("units with markup")
         << QByteArray("Time [ms];Force [<&%1>];Position [mm];Distance [mm];")
-        << QByteArray("0;1;2;3;<&%1\n") << 0
+        << QByteArray("0;1;2;3;<&%1\n")
         << "Unsupported units in the file header: &lt;&amp;%1&gt;, mm, mm";
 }
 
@@ -179,14 +178,14 @@ void TestStandCsv::refusesBadLines()
 {
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, lines);
-    QFETCH(int, rowsKept);
     QFETCH(QString, reason);
 
     const QString file = path(QStringLiteral("bad%1.csv").arg(QTest::currentDataTag()));
     QVERIFY(writeBytes(file, standFile(header, lines)));
     StandRunBench stand(m_deps);
     QCOMPARE(stand.load(file), false);
-    QCOMPARE(stand.data().count(), rowsKept);
+    // Not even the rows before the refused line replace the run.
+    QVERIFY(stand.data().isEmpty());
     verifyRefusalBox(m_boxes.requests, lines, reason);
 }
 
@@ -344,8 +343,8 @@ void TestStandCsv::loadStopsLiveResultsUntilTheStandRunsAgain_data()
     QTest::addColumn<bool>("acquiring");
 
     QTest::newRow("whole file") << QByteArray("0;1;2;3;\n") << true << false;
-    // The rows read before a refused line stay, so they are file rows too.
-    QTest::newRow("rows before a refused line") << QByteArray("0;1;2;3;\nx;1;2;3;\n") << false << false;
+    // A refused file leaves no row of it behind, so live results go on.
+    QTest::newRow("rows before a refused line") << QByteArray("0;1;2;3;\nx;1;2;3;\n") << false << true;
     QTest::newRow("nothing read") << QByteArray("x;1;2;3;\n") << false << true;
 }
 

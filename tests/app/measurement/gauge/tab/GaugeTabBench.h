@@ -39,8 +39,11 @@ struct ScriptedSdReader : Ryn::Fg::Sd::IReader
 // and answered with `boxes.answer`.
 struct GaugeTabBench
 {
-    explicit GaugeTabBench(Ryn::IOForceGaugeControllerInterface& gauge)
-        : implementation({decoder, messages, messages, messages, gaugeMessages}, pdfExporter,
+    // `progress`: when the progress dialog of a long load or save shows.
+    explicit GaugeTabBench(Ryn::IOForceGaugeControllerInterface& gauge,
+                           const Common::FileProgressTimings& progress = {})
+        : csv(boxes, progress)
+        , implementation({decoder, messages, messages, messages, gaugeMessages}, pdfExporter,
                          csvExporter,
                          csvLoader, gauge, sdReader)
     {

@@ -2,9 +2,11 @@
 #include "common/data/plots/AbstractPlotModel.h"
 #include "common/data/plots/TimeScatterPlot.h"
 #include "common/shell/tabs/GuiIconAction.h"
+#include "tests/app/measurement/UnloadedFileCases.h"
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/common/data/files/ProgressDialogCanceller.h"
 
 #include <qwt_scale_draw.h>
 #include <qwt_text.h>
@@ -66,6 +68,8 @@ private slots:
     void clearAsksOnlyForData();
     void saveAndTheUnsavedQuestion();
     void loadMarksSavedAndTakesTheUnit();
+    void cancelledOrRefusedLoadKeepsTheRun_data();
+    void cancelledOrRefusedLoadKeepsTheRun();
     void sdCardFromTheMenuOnly();
     void manualSamplesAgainstTheirNumbers();
     void startKeepsOneSourcePerRun_data();
@@ -357,6 +361,46 @@ void TestTabForcemeter::loadMarksSavedAndTakesTheUnit()
     QCOMPARE(tab.header(1), QStringLiteral("Force [lbf]"));
     QCOMPARE(tab.statistics(), (QStringList{"2", "1", "2", "3", "1.5"}));
     QVERIFY(tab.implementation.savedFlag().isSaved());
+}
+
+void TestTabForcemeter::cancelledOrRefusedLoadKeepsTheRun_data()
+{
+    addUnloadedFileRows();
+}
+
+// Yes to the clear question, then no file: the run, its unit, its statistics
+// and its unsaved state stay as they were.
+void TestTabForcemeter::cancelledOrRefusedLoadKeepsTheRun()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, cancelProgress);
+    QFETCH(QString, message);
+
+    const QString path = m_dir.filePath(QStringLiteral("kept-") + file);
+    QVERIFY(makeUnloadedFile(file, path, "#Time [ms];Force [lbf];",
+                             [](int i) { return QByteArray::number(i) + ";2.5;\n"; }));
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge, instantProgress());
+    tab.page();
+    record(gauge, {9, 7});
+    const QStringList statistics = tab.statistics();
+    tab.boxes.answer = true;
+    FileDialogAnswerer answerer(file.isEmpty() ? QString() : path);
+    ProgressDialogCanceller user;
+
+    tab.page().iconActions().at(5)->button()->click();
+    QVERIFY(answerer.seen().opened);
+    QCOMPARE(user.cancelled(), cancelProgress);
+    QCOMPARE(tab.data().rowCount(), 2);
+    QCOMPARE(tab.data().force(1), 7.0);
+    QCOMPARE(tab.header(1), QStringLiteral("Force [N]"));
+    QCOMPARE(tab.statistics(), statistics);
+    QVERIFY(!tab.implementation.savedFlag().isSaved());
+    const QStringList shown = boxTexts(tab.boxes);
+    // The clear question first, then what went wrong.
+    QCOMPARE(shown.size(), message.isEmpty() ? 1 : 2);
+    if (!message.isEmpty())
+        QVERIFY2(shown.last().startsWith(message), qPrintable(shown.last()));
 }
 
 void TestTabForcemeter::sdCardFromTheMenuOnly()

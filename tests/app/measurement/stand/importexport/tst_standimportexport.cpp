@@ -10,8 +10,10 @@
 #include "common/shell/close/SavedFlag.h"
 #include "common/shell/messages/MessageBoxesAggregated.h"
 #include "tests/app/measurement/stand/StandRunTestSupport.h"
+#include "tests/app/measurement/UnloadedFileCases.h"
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/common/data/files/ProgressDialogCanceller.h"
 #include "tests/support/RecordingMessageBoxHandler.h"
 
 #include <QAbstractItemModel>
@@ -85,7 +87,7 @@ struct FileActions
         stand.run,
         [this] { pictures << "time"; return QPixmap(4, 2); },
         [this] { pictures << "distance"; return QPixmap(3, 5); },
-        pdf, stand.exporter, stand.loader, stand.recalculators, stand.unitSystem};
+        pdf, stand.exporter, stand.loader, stand.recalculators, stand.unitSystem, stand.cleaner};
     Common::AskCleaner askCleaner{stand.data(), stand.cleaner, messages};
     Ryn::Stand::FileActionGuards guards{stand.data(), messages, askCleaner};
     Common::PdfCsvImportExport front{guards.exportCheck(), guards.exportAction(),
@@ -115,7 +117,8 @@ private slots:
     void reportGetsPicturesInItsOrder();
     void loadAsksBeforeReplacingResults();
     void loadedRunIsSavedRefittedAndMarked();
-    void failedLoadAfterClearLeavesAnEmptyRun();
+    void cancelledOrRefusedLoadKeepsTheRun_data();
+    void cancelledOrRefusedLoadKeepsTheRun();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -266,18 +269,47 @@ void TestStandImportExport::loadedRunIsSavedRefittedAndMarked()
     QCOMPARE(empty.stand.data().count(), 2);
 }
 
-void TestStandImportExport::failedLoadAfterClearLeavesAnEmptyRun()
+void TestStandImportExport::cancelledOrRefusedLoadKeepsTheRun_data()
 {
-    FileActions tab(m_deps);
+    addUnloadedFileRows();
+}
+
+// The clear question was answered yes, but the run goes only when a file
+// replaces it: the rows, their unsaved state and the plots stay.
+void TestStandImportExport::cancelledOrRefusedLoadKeepsTheRun()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, cancelProgress);
+    QFETCH(QString, message);
+
+    QVERIFY(makeUnloadedFile(file, path(file), "#Time [ms];Force [N];Position [mm];Distance [mm];",
+                             [](int i) { return QByteArray::number(i) + ";1.5;2.25;3;\n"; }));
+    RecordingBoxHandler csvBoxes;
+    Common::CsvControllerDeps deps(csvBoxes, instantProgress());
+    deps.csvSettings().setColumnSeparator({false, ";"});
+    deps.csvSettings().setDecimalSeparator(Common::CSV::Dot);
+    FileActions tab(deps);
     tab.addRow(0);
+    tab.addRow(100);
     tab.boxes.answer = true;
+    const QStringList before = tab.stand.rows();
+    tab.stand.plotLog.clear();
     QSignalSpy loaded(&tab.front, &Common::PdfCsvImportExport::dataLoaded);
-    FileDialogAnswerer answerer;  // cancelled
+    FileDialogAnswerer answerer(file.isEmpty() ? QString() : path(file));
+    ProgressDialogCanceller user;
 
     QVERIFY(!tab.front.load());
-    QVERIFY(tab.stand.data().isEmpty());
+    QCOMPARE(tab.boxes.requests.size(), 1);  // the clear question, answered yes
+    QCOMPARE(user.cancelled(), cancelProgress);
+    QCOMPARE(tab.stand.rows(), before);
+    QVERIFY(!tab.saved.isSaved());
+    QVERIFY(tab.stand.plotLog.isEmpty());
     QCOMPARE(loaded.count(), 0);
-    QCOMPARE(tab.program.marks, 0);
+    QCOMPARE(tab.program.marks + tab.manual.marks, 0);
+    QCOMPARE(csvBoxes.requests.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(csvBoxes.requests.first().text.startsWith(message),
+                 qPrintable(csvBoxes.requests.first().text));
 }
 
 QTEST_MAIN(TestStandImportExport)
