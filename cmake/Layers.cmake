@@ -101,7 +101,7 @@ morvane_layer(RynReports          app/reports                     USES RynMeasur
 # The stand view's file actions: CSV save and load and the PDF report.
 morvane_layer(RynStandImportExport app/measurement/stand/importexport USES RynStandRun RynReports CommonImportExport LIBS Qt5::Widgets)
 # The application's shell: page helpers, the application's messages, its window.
-morvane_layer(RynShell            app/shell                       USES CommonTranslation                          LIBS Qt5::Widgets)
+morvane_layer(RynShell            app/shell                       USES CommonTranslation CommonWidgets            LIBS Qt5::Widgets)
 morvane_layer(RynMessages         app/shell/messages              USES CommonMessages                             LIBS Qt5::Widgets)
 # The stand view page: its form, buttons, icon actions, table and plots.
 morvane_layer(RynStandView       app/measurement/stand/view      USES RynStandRun RynTabTexts RynShell CommonTabs CommonWidgets CommonStyle LIBS Qt5::Widgets Qwt::Qwt)

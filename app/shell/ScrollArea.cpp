@@ -1,9 +1,9 @@
 #include "app/shell/ScrollArea.h"
 
+#include "common/data/widgets/ScrollAreaContentWidth.h"
+
 #include <QBoxLayout>
-#include <QEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Ryn {
@@ -11,37 +11,6 @@ namespace Ryn {
 namespace {
 
 constexpr int kScrollAreaMinimumWidth = 300;
-
-// Gives the area the content's minimum width whenever the content's layout
-// changes (a panel put in or taken out).
-class ContentWidthKeeper : public QObject
-{
-public:
-    ContentWidthKeeper(QScrollArea* area, QWidget* content)
-        : QObject(area), m_area(area), m_content(content)
-    {
-        content->installEventFilter(this);
-        follow();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_content && event->type() == QEvent::LayoutRequest)
-            follow();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void follow()
-    {
-        m_area->setMinimumWidth(m_content->minimumSizeHint().width()
-                                + m_area->verticalScrollBar()->sizeHint().width()
-                                + 2 * m_area->frameWidth());
-    }
-
-    QScrollArea* m_area;
-    QWidget* m_content;
-};
 
 } // namespace
 
@@ -64,7 +33,7 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
-    new ContentWidthKeeper(area, content);
+    new Common::ScrollAreaContentWidth(area, content);
     return area;
 }
 

@@ -1,6 +1,7 @@
 #include "app/stand/editors/AbstractLayout.h"
 
 #include "app/stand/editors/KivoDoubleSpinBoxStand.h"
+#include "common/data/widgets/ComboBoxWidth.h"
 #include "common/data/widgets/KivoComboBox.h"
 #include "common/data/widgets/KivoLabel.h"
 #include "common/data/widgets/KivoLineEdit.h"
@@ -55,6 +56,7 @@ void AbstractLayout::addComboBoxRow(const Common::TranslatedText& label, KivoCom
     m_optionLists.insert(field, optionTexts);
     // The chosen option is read whole, also in a narrow read-only panel.
     field->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Common::fitComboBoxToEntries(*field);
     connect(static_cast<QComboBox*>(field),
             QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AbstractLayout::inputChanged);
@@ -144,6 +146,7 @@ void AbstractLayout::changeEvent(QEvent* event)
         if (combo && options != m_optionLists.constEnd()) {
             for (int j = 0; j < combo->count(); ++j)
                 combo->setItemText(j, options->text(j));
+            Common::fitComboBoxToEntries(*combo);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "app/stand/editors/IStepWidgetCreator.h"
 #include "app/stand/editors/ScrollAreaStepWidget.h"
 #include "app/stand/editors/StepWidget.h"
+#include "common/data/widgets/ScrollAreaContentWidth.h"
 
 #include <QFrame>
 #include <QScrollArea>
@@ -31,6 +32,8 @@ StepsScrollWidget::StepsScrollWidget(IStepWidgetCreator& creator, QWidget* paren
     m_rowsLayout->addItem(new QSpacerItem(kSpacerSize, kSpacerSize, QSizePolicy::MinimumExpanding,
                                           QSizePolicy::MinimumExpanding));
     m_scrollArea->setWidget(inner);
+    // The steps scroll up and down only: their fields keep their width.
+    new Common::ScrollAreaContentWidth(m_scrollArea, inner);
     layout->addWidget(m_scrollArea);
     setStepCount(1);
 }

@@ -1,8 +1,9 @@
 #include "common/shell/terminal/Ui_TabTerminal.h"
 
+#include "common/data/widgets/ScrollAreaContentWidth.h"
+
 #include <QGridLayout>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTableView>
@@ -49,8 +50,7 @@ void Ui_TabTerminal::setupUi(QWidget* tab)
     // Narrow enough to leave the log its columns at the window's default
     // size; a long command scrolls inside its line.
     layoutWidget->setMinimumWidth(200);
-    rowsArea->setMinimumWidth(layoutWidget->minimumWidth()
-                              + rowsArea->verticalScrollBar()->sizeHint().width());
+    new Common::ScrollAreaContentWidth(rowsArea, layoutWidget);
     serviceWidget = new QWidget(tab);
     serviceWidget->setObjectName(QStringLiteral("serviceWidget"));
     verticalLayout_2 = new QVBoxLayout(serviceWidget);

@@ -14,11 +14,13 @@
 #include "common/shell/window/Ui_MainWindowForm.h"
 #include "tests/support/TimeFactor.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolTip>
@@ -86,6 +88,28 @@ QStringList cutLabels(const QWidget& page)
             cut << QStringLiteral("%1 \"%2\": %3 of %4 px")
                        .arg(describe(label), label->text())
                        .arg(label->contentsRect().width())
+                       .arg(needed);
+    }
+    return cut;
+}
+
+// Combo boxes show their chosen entry whole.
+QStringList cutComboBoxes(const QWidget& page)
+{
+    QStringList cut;
+    for (const QComboBox* box : page.findChildren<QComboBox*>()) {
+        if (!box->isVisible() || box->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (field.width() < needed)
+            cut << QStringLiteral("%1 \"%2\": %3 of %4 px")
+                       .arg(describe(box), box->currentText())
+                       .arg(field.width())
                        .arg(needed);
     }
     return cut;
@@ -337,7 +361,8 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
                          "size", Continue);
     QCOMPARE(m_window->size(), kDefaultWindowSize);
 
-    const QStringList cut = cutColumns(shown) + cutLabels(shown) + overlappingTickLabels(shown);
+    const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutComboBoxes(shown)
+                            + overlappingTickLabels(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
