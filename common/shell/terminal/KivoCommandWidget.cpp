@@ -37,6 +37,13 @@ KivoCommandWidget::KivoCommandWidget(QWidget* parent, KivoContextMenu* menu)
     connect(m_command, &QLineEdit::customContextMenuRequested, this,
             &KivoCommandWidget::showContextMenu);
     connect(m_sendButton, &QPushButton::clicked, this, &KivoCommandWidget::sendClicked);
+    // A command longer than its line reads from its start, and whole in the
+    // tool tip; while the user types the cursor stays where it is.
+    connect(m_command, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_command->setToolTip(text);
+        if (!m_command->hasFocus())
+            m_command->setCursorPosition(0);
+    });
 }
 
 QString KivoCommandWidget::outgoingText() const

@@ -17,7 +17,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -111,6 +113,27 @@ QStringList cutComboBoxes(const QWidget& page)
                        .arg(describe(box), box->currentText())
                        .arg(field.width())
                        .arg(needed);
+    }
+    return cut;
+}
+
+// Lines too short for their text show its start and say it whole in their
+// tool tip (the terminal's commands).
+QStringList cutLineEdits(const QWidget& page)
+{
+    QStringList cut;
+    for (const QLineEdit* line : page.findChildren<QLineEdit*>()) {
+        if (!line->isVisible() || line->hasFocus() || line->text().isEmpty()
+            || qobject_cast<const QAbstractSpinBox*>(line->parentWidget())
+            || qobject_cast<const QComboBox*>(line->parentWidget()))
+            continue;
+        const int needed = line->fontMetrics().horizontalAdvance(line->text());
+        if (needed > line->contentsRect().width()
+            && (line->cursorPosition() != 0 || line->toolTip() != line->text()))
+            cut << QStringLiteral("%1 \"%2\" shown from %3, tool tip \"%4\"")
+                       .arg(describe(line), line->text())
+                       .arg(line->cursorPosition())
+                       .arg(line->toolTip());
     }
     return cut;
 }
@@ -362,7 +385,7 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     QCOMPARE(m_window->size(), kDefaultWindowSize);
 
     const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutComboBoxes(shown)
-                            + overlappingTickLabels(shown);
+                            + cutLineEdits(shown) + overlappingTickLabels(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
