@@ -200,6 +200,26 @@ QStringList cutColumns(const QWidget& page)
     return cut;
 }
 
+// The titles of both axes fit along their axis.
+QStringList cutAxisTitles(const QWidget& page)
+{
+    QStringList cut;
+    for (const QwtPlot* plot : page.findChildren<QwtPlot*>()) {
+        if (!plot->isVisible())
+            continue;
+        for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
+            const QwtScaleWidget* scale = plot->axisWidget(axis);
+            const QString title = scale->title().text();
+            const int along = axis == QwtPlot::xBottom ? scale->width() : scale->height();
+            const int needed =
+                QFontMetrics(scale->title().usedFont(scale->font())).horizontalAdvance(title);
+            if (!title.isEmpty() && needed > along)
+                cut << QStringLiteral("axis title \"%1\": %2 of %3 px").arg(title).arg(along).arg(needed);
+        }
+    }
+    return cut;
+}
+
 // The bottom labels of an unrotated axis stand apart, none over the next.
 QStringList overlappingTickLabels(const QWidget& page)
 {
@@ -385,7 +405,8 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     QCOMPARE(m_window->size(), kDefaultWindowSize);
 
     const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutComboBoxes(shown)
-                            + cutLineEdits(shown) + overlappingTickLabels(shown);
+                            + cutLineEdits(shown) + cutAxisTitles(shown)
+                            + overlappingTickLabels(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
