@@ -57,8 +57,8 @@ void StandViewForm::setupUi(QWidget* widget)
     auto* left = new QWidget(splitter);
     horizontalLayout_3 = new QHBoxLayout(left);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
-    // The program column scrolls up and down when a panel is taller than the
-    // page; the header keeps Start, Stop and the emergency stop in view.
+    // The program choice, its controls and its panel scroll up and down when
+    // the panel is taller than the page; the three buttons stay in view below.
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("mainColumn"));
     mainLayout = new QVBoxLayout(column);
@@ -66,7 +66,9 @@ void StandViewForm::setupUi(QWidget* widget)
     mainLayout->setContentsMargins(0, 0, 0, 0);
     verticalLayout = new QVBoxLayout;
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    horizontalLayout_3->addWidget(Ryn::verticalScrollArea(column, left));
+    auto* programColumn = new QVBoxLayout;
+    programColumn->addWidget(Ryn::verticalScrollArea(column, left), 1);
+    horizontalLayout_3->addLayout(programColumn);
     horizontalLayout_3->addLayout(verticalLayout, 1);
 
     appRow = new QHBoxLayout;
@@ -92,8 +94,9 @@ void StandViewForm::setupUi(QWidget* widget)
     verticalLayout_3->addWidget(startButton);
     verticalLayout_3->addWidget(stopButton);
     verticalLayout_3->addWidget(redButton);
-    verticalLayout_3->addStretch(1);
-    mainLayout->addLayout(verticalLayout_3);
+    // Panels go in above the stretch, which keeps them at the top.
+    mainLayout->addStretch(1);
+    programColumn->addLayout(verticalLayout_3);
 
     timeLayout = new QVBoxLayout;
     timeLayout->setObjectName(QStringLiteral("timeLayout"));

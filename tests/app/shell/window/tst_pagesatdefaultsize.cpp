@@ -20,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -91,6 +92,21 @@ QStringList cutLabels(const QWidget& page)
                        .arg(describe(label), label->text())
                        .arg(label->contentsRect().width())
                        .arg(needed);
+    }
+    return cut;
+}
+
+// Buttons with a text are wholly in view, never half scrolled away, and
+// show their text whole.
+QStringList cutButtons(const QWidget& page)
+{
+    QStringList cut;
+    for (const QPushButton* button : page.findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        const int needed = button->fontMetrics().horizontalAdvance(button->text());
+        if (button->visibleRegion() != QRegion(button->rect()) || button->width() < needed)
+            cut << QStringLiteral("%1 \"%2\" not wholly in view").arg(describe(button), button->text());
     }
     return cut;
 }
@@ -404,7 +420,8 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
                          "size", Continue);
     QCOMPARE(m_window->size(), kDefaultWindowSize);
 
-    const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutComboBoxes(shown)
+    const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutButtons(shown)
+                            + cutComboBoxes(shown)
                             + cutLineEdits(shown) + cutAxisTitles(shown)
                             + overlappingTickLabels(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
