@@ -28,6 +28,11 @@ void QuotingLineIterator::reset()
     m_rows.reset();
 }
 
+int QuotingLineIterator::lineTotal() const
+{
+    return m_rows.lineTotal();
+}
+
 QString QuotingLineIterator::quoted(const QString& cell, const QString& separator)
 {
     const QChar quote = QLatin1Char('"');

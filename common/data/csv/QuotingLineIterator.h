@@ -18,6 +18,7 @@ public:
     QStringList next() override;
     bool hasNext() const override;
     void reset() override;
+    int lineTotal() const override;
 
     static QString quoted(const QString& cell, const QString& separator);
 
