@@ -86,7 +86,7 @@ morvane_layer(RynStand            app/communication/stand         USES RynProgra
 morvane_layer(RynSearch           app/search                      USES RynForceGauge RynStand CommonSearchSettings LIBS Qt5::Core)
 # Request tasks and their queue, then the controllers, the window's face of the devices.
 morvane_layer(RynTasks            app/communication/tasks         USES RynStand                                   LIBS Qt5::Core)
-morvane_layer(RynControllers      app/communication/controllers   USES RynTasks RynForceGauge CommonTranslation   LIBS Qt5::Core)
+morvane_layer(RynControllers      app/communication/controllers   USES RynTasks RynForceGauge CommonTranslation CommonConnection LIBS Qt5::Core)
 # The stand program editors: parameter forms, step and profile editors.
 morvane_layer(RynEditors          app/stand/editors               USES RynPrograms CommonWidgets CommonTranslation LIBS Qt5::Widgets)
 # The measurement tabs' run data and report metadata.
