@@ -27,7 +27,9 @@ public:
     int neededWidth() const;
 
 private:
+    int columnWidth(int column) const;
     void fit();
+    void scheduleFit();
     void restart();
     void watchModel();
 
@@ -35,6 +37,7 @@ private:
     int m_elidedColumn;
     int m_baseMinimumWidth;
     int m_grownWidth = 0;
+    bool m_fitPending = false;
     QPointer<QAbstractItemModel> m_model;
 };
 
