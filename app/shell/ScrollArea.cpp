@@ -14,7 +14,7 @@ constexpr int kScrollAreaMinimumWidth = 300;
 
 } // namespace
 
-void addInScrollArea(QWidget* widget, QBoxLayout* layout)
+QScrollArea* addInScrollArea(QWidget* widget, QBoxLayout* layout)
 {
     auto* scrollArea = new QScrollArea;
     scrollArea->setMinimumSize(0, 0);
@@ -24,6 +24,7 @@ void addInScrollArea(QWidget* widget, QBoxLayout* layout)
     layout->addWidget(scrollArea, 0, Qt::Alignment());
     scrollArea->setMinimumWidth(kScrollAreaMinimumWidth);
     widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return scrollArea;
 }
 
 QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)

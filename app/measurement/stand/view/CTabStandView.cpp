@@ -8,13 +8,17 @@
 #include "common/data/plots/ScatterPlot.h"
 #include "common/data/tables/TableColumnsFitter.h"
 #include "common/data/tables/TableViewBottomScrollHandler.h"
+#include "common/data/tables/UnitBelowHeaderProxyModel.h"
+#include "common/data/widgets/LayoutMinimumHeight.h"
 #include "common/data/widgets/RecolouredIcon.h"
 #include "common/shell/style/StyleSheet.h"
 #include "common/shell/tabs/GuiIconAction.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
@@ -24,8 +28,9 @@ using Ryn::TabViewTrPovider;
 
 namespace {
 
-constexpr int kLeftStretch = 5;
-constexpr int kTableStretch = 1;
+constexpr int kPlotsStretch = 5;
+constexpr int kTableStretch = 3;
+constexpr int kPlotMargin = 2;
 const char* const kTabIcon = ":/icons_lifting_2/STAND.svg";
 const char* const kStartIcon = ":/icons_lifting_2/PLAY.svg";
 const char* const kStopIcon = ":/icons_lifting_2/pause.svg";
@@ -52,6 +57,7 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
     , m_timePlot(std::make_unique<Common::BindedPlot>(true))
     , m_distancePlot(std::make_unique<Common::BindedPlot>(false))
     , m_controller(&controller)
+    , m_tableModel(new Common::UnitBelowHeaderProxyModel(this))
 {
     setObjectName(QStringLiteral("CTabStandView"));
     m_ui->setupUi(this);
@@ -59,7 +65,8 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
     addActions(texts);
 
     QHeaderView* header = m_ui->tableView->horizontalHeader();
-    header->setDefaultAlignment(Qt::AlignHCenter);
+    // Headers with a unit take two lines; a one-line header stays centred.
+    header->setDefaultAlignment(Qt::AlignCenter);
     // Every column whole, the last (Distance) too: the view claims their width.
     new Common::TableColumnsFitter(m_ui->tableView);
 
@@ -68,7 +75,7 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
     connectActions();
     connectButtons();
 
-    m_ui->splitter->setStretchFactor(0, kLeftStretch);
+    m_ui->splitter->setStretchFactor(0, kPlotsStretch);
     m_ui->splitter->setStretchFactor(1, kTableStretch);
     m_scrollHandler = new Common::TableViewBottomScrollHandler(m_ui->tableView, this);
     applyStyles();
@@ -81,8 +88,14 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
     // second instead of redrawing their whole curve for each batch.
     m_timePlot->setRefreshInterval(Common::BindedPlot::kRefreshIntervalMs);
     m_distancePlot->setRefreshInterval(Common::BindedPlot::kRefreshIntervalMs);
-    Ryn::addInScrollArea(m_timePlot->plotWidget(), m_ui->timeLayout);
-    Ryn::addInScrollArea(m_distancePlot->plotWidget(), m_ui->distanceLayout);
+    // The plots share their column with the table: neither is squeezed below
+    // the height its axes and their titles need, and their frames sit close.
+    for (QScrollArea* area : {Ryn::addInScrollArea(m_timePlot->plotWidget(), m_ui->timeLayout),
+                              Ryn::addInScrollArea(m_distancePlot->plotWidget(),
+                                                   m_ui->distanceLayout)}) {
+        area->layout()->setContentsMargins(kPlotMargin, kPlotMargin, kPlotMargin, kPlotMargin);
+        new Common::LayoutMinimumHeight(area);
+    }
 }
 
 CTabStandView::~CTabStandView() = default;
@@ -174,7 +187,10 @@ Common::IPlotFull& CTabStandView::distancePlot()
 
 void CTabStandView::setTableModel(QAbstractItemModel* model)
 {
-    m_ui->tableView->setModel(model);
+    // The view shows the units under the column names, which keeps the table
+    // narrow enough for the column beside the program controls.
+    m_tableModel->setSourceModel(model);
+    m_ui->tableView->setModel(model ? m_tableModel : nullptr);
 }
 
 Ryn::IAppControls& CTabStandView::appControls()

@@ -14,6 +14,7 @@ class ITranslationProvider;
 namespace Common {
 class BindedPlot;
 class TableViewBottomScrollHandler;
+class UnitBelowHeaderProxyModel;
 } // namespace Common
 
 namespace Ryn::Stand {
@@ -21,8 +22,8 @@ class ITabStandViewController;
 }
 
 // The stand view page: program choice, program controls, Start, Stop and the
-// red button, the results table and the force-over-time and
-// force-over-distance plots. Every user action goes to its controller.
+// red button beside the force-over-time and force-over-distance plots, with
+// the results table under them. Every user action goes to its controller.
 class CTabStandView : public Common::AbstractGuiTab, public Ryn::Stand::ITabStandView
 {
     Q_OBJECT
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<Common::BindedPlot> m_distancePlot;
     QTimer m_scrollTimer;
     Ryn::Stand::ITabStandViewController* m_controller;
+    Common::UnitBelowHeaderProxyModel* m_tableModel;
     QWidget* m_profileWidget = nullptr;
     Common::TableViewBottomScrollHandler* m_scrollHandler = nullptr;
     GuiIconAction* m_startAction = nullptr;

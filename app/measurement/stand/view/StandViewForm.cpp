@@ -48,14 +48,7 @@ QPushButton* bigButton(QWidget* parent, const char* name)
 void StandViewForm::setupUi(QWidget* widget)
 {
     widget->resize(kDesignWidth, kDesignHeight);
-    auto* outer = new QHBoxLayout(widget);
-    outer->setContentsMargins(0, 0, 0, 0);
-    splitter = new QSplitter(Qt::Horizontal, widget);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    outer->addWidget(splitter);
-
-    auto* left = new QWidget(splitter);
-    horizontalLayout_3 = new QHBoxLayout(left);
+    horizontalLayout_3 = new QHBoxLayout(widget);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     // The program choice, its controls and its panel scroll up and down when
     // the panel is taller than the page; the three buttons stay in view below.
@@ -64,17 +57,14 @@ void StandViewForm::setupUi(QWidget* widget)
     mainLayout = new QVBoxLayout(column);
     mainLayout->setObjectName(QStringLiteral("mainLayout"));
     mainLayout->setContentsMargins(0, 0, 0, 0);
-    verticalLayout = new QVBoxLayout;
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     auto* programColumn = new QVBoxLayout;
-    programColumn->addWidget(Ryn::verticalScrollArea(column, left), 1);
+    programColumn->addWidget(Ryn::verticalScrollArea(column, widget), 1);
     horizontalLayout_3->addLayout(programColumn);
-    horizontalLayout_3->addLayout(verticalLayout, 1);
 
     appRow = new QHBoxLayout;
-    label = new QLabel(left);
+    label = new QLabel(widget);
     label->setObjectName(QStringLiteral("label"));
-    appBox = new QComboBox(left);
+    appBox = new QComboBox(widget);
     appBox->setObjectName(QStringLiteral("appBox"));
     for (int i = 0; i < kProgramCount; ++i)
         appBox->addItem(QString());
@@ -82,15 +72,15 @@ void StandViewForm::setupUi(QWidget* widget)
     appRow->addWidget(label);
     appRow->addWidget(appBox, 1);
     mainLayout->addLayout(appRow);
-    appControls = new AppControls(left);
+    appControls = new AppControls(widget);
     appControls->setObjectName(QStringLiteral("appControls"));
     mainLayout->addWidget(appControls);
 
     verticalLayout_3 = new QVBoxLayout;
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    startButton = bigButton(left, "startButton");
-    stopButton = bigButton(left, "stopButton");
-    redButton = bigButton(left, "redButton");
+    startButton = bigButton(widget, "startButton");
+    stopButton = bigButton(widget, "stopButton");
+    redButton = bigButton(widget, "redButton");
     verticalLayout_3->addWidget(startButton);
     verticalLayout_3->addWidget(stopButton);
     verticalLayout_3->addWidget(redButton);
@@ -98,6 +88,18 @@ void StandViewForm::setupUi(QWidget* widget)
     mainLayout->addStretch(1);
     programColumn->addLayout(verticalLayout_3);
 
+    // Beside the program column the plots stand over the results table; the
+    // user drags the split between them.
+    splitter = new QSplitter(Qt::Vertical, widget);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setChildrenCollapsible(false);
+    horizontalLayout_3->addWidget(splitter, 1);
+
+    auto* plots = new QWidget(splitter);
+    plots->setObjectName(QStringLiteral("plots"));
+    verticalLayout = new QVBoxLayout(plots);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
     timeLayout = new QVBoxLayout;
     timeLayout->setObjectName(QStringLiteral("timeLayout"));
     distanceLayout = new QVBoxLayout;
@@ -111,7 +113,7 @@ void StandViewForm::setupUi(QWidget* widget)
     tableView->setMaximumWidth(kTableMaxWidth);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    splitter->addWidget(left);
+    splitter->addWidget(plots);
     splitter->addWidget(tableView);
     retranslateUi();
 }

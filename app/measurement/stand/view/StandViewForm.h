@@ -12,9 +12,10 @@ class QWidget;
 
 namespace Ryn::Stand {
 
-// The stand view's form: the program row, the program controls, the three
-// large buttons, the two plot places and the results table, split 5 to 1.
-// Its texts are translated in the context "CTabStandView".
+// The stand view's form: the program column (the program row, the program
+// controls and the three large buttons) beside the two plot places, which a
+// vertical splitter keeps over the results table. Its texts are translated in
+// the context "CTabStandView".
 class StandViewForm
 {
 public:

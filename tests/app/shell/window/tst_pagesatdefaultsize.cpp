@@ -226,7 +226,10 @@ QStringList cutAxisTitles(const QWidget& page)
         for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
             const QwtScaleWidget* scale = plot->axisWidget(axis);
             const QString title = scale->title().text();
-            const int along = axis == QwtPlot::xBottom ? scale->width() : scale->height();
+            // The title is drawn between the scale's border distances and
+            // wraps when it is longer.
+            const int along = (axis == QwtPlot::xBottom ? scale->width() : scale->height())
+                              - scale->startBorderDist() - scale->endBorderDist();
             const int needed =
                 QFontMetrics(scale->title().usedFont(scale->font())).horizontalAdvance(title);
             if (!title.isEmpty() && needed > along)
@@ -352,18 +355,7 @@ void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int 
     m_roots->program->standViewTab()->setAppIndex(page == kStandViewPage ? program
                                                                           : kManualProgram);
     m_roots->program->standConfigTab()->setAppIndex(page == kStandConfigPage ? program : 0, false);
-    // A window is as wide as its widest page: the stand view, which needs
-    // more than the default width (below), is kept from widening the window
-    // while the other pages are looked at.
-    QWidget* standView = m_roots->program->standViewTab();
-    standView->setMinimumSize(page == kStandViewPage ? QSize(0, 0) : QSize(1, 1));
     m_window->changePage(page, true);
-    // Each layout level passes the new minimum up in a posted event.
-    for (QWidget* level = standView; level; level = level->parentWidget()) {
-        if (level->layout())
-            level->layout()->activate();
-    }
-    m_window->resize(kDefaultWindowSize);
     Common::AbstractGuiTab* shown = m_window->currentPage();
     QVERIFY(shown);
     if (shown == m_roots->program->forceGaugeTab()) {
@@ -413,12 +405,16 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     m_window->grab().save(screenshotFolder() + QLatin1Char('/')
                           + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 
-    // The page leaves the window at its default size.
-    if (page == kStandViewPage)
-        QEXPECT_FAIL("", "the program or manual panel (300 or 350 px), the plot area (300 px) "
-                         "and the table's columns need more than the page's width at the default "
-                         "size", Continue);
+    // Every page, each in the stack all along, leaves the window at its
+    // default size.
     QCOMPARE(m_window->size(), kDefaultWindowSize);
+    // Also once every posted layout request has landed.
+    const QSize needed = m_window->minimumSizeHint();
+    QVERIFY2(needed.width() <= kDefaultWindowSize.width()
+                 && needed.height() <= kDefaultWindowSize.height(),
+             qPrintable(QStringLiteral("the window needs %1 x %2")
+                            .arg(needed.width())
+                            .arg(needed.height())));
 
     const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutButtons(shown)
                             + cutComboBoxes(shown)

@@ -78,6 +78,7 @@ private slots:
     void everyControlReachesTheController();
     void runningLocksOnlyTheStartControls();
     void panelsGoIntoTheMainColumn();
+    void plotsStandOverTheTableBesideTheButtons();
     void tableFollowsItsLastRowUntilScrolledUp();
     void polish();
 };
@@ -107,10 +108,6 @@ void TestCTabStandView::formNamesTextsAndStyles()
     QCOMPARE(table->maximumWidth(), 1000);
     QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
-    auto* splitter = page.child<QSplitter>("splitter");
-    QCOMPARE(splitter->widget(0)->sizePolicy().horizontalStretch(), 5);
-    QCOMPARE(splitter->widget(1), table);
-    QCOMPARE(table->sizePolicy().horizontalStretch(), 1);
     for (const char* layout : {"mainLayout", "verticalLayout", "verticalLayout_3", "timeLayout",
                                "distanceLayout", "horizontalLayout_3"})
         QVERIFY2(page.tab.findChild<QLayout*>(QString::fromLatin1(layout)), layout);
@@ -246,6 +243,42 @@ void TestCTabStandView::panelsGoIntoTheMainColumn()
     QCOMPARE(main->indexOf(profilePanel), -1);
     QVERIFY(!page.tab.takeProfileWidget());
     delete profilePanel;
+}
+
+// The program column on the left; on its right the time plot over the
+// distance plot over the table, the table in a splitter the user drags. The
+// table shows each unit under its column's name; the model keeps its labels.
+void TestCTabStandView::plotsStandOverTheTableBesideTheButtons()
+{
+    Page page;
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({"Time", "Distance [mm]"});
+    page.tab.setTableModel(&model);
+    page.tab.resize(804, 534);
+    page.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.tab));
+
+    const auto place = [&page](QWidget* widget) {
+        return QRect(widget->mapTo(&page.tab, QPoint(0, 0)), widget->size());
+    };
+    const auto plotArea = [&page](const char* layout) {
+        return page.child<QVBoxLayout>(layout)->itemAt(0)->widget();
+    };
+    auto* table = page.child<QTableView>("tableView");
+    const QRect time = place(plotArea("timeLayout"));
+    const QRect distance = place(plotArea("distanceLayout"));
+    QVERIFY(place(page.button("redButton")).right() < time.left());
+    QVERIFY(time.bottom() < distance.top());
+    QVERIFY(distance.bottom() < place(table).top());
+    QCOMPARE(place(table).left(), time.left());
+    auto* splitter = page.child<QSplitter>("splitter");
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QCOMPARE(splitter->widget(1), table);
+    QVERIFY(splitter->widget(0)->isAncestorOf(plotArea("distanceLayout")));
+
+    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("Distance\n[mm]"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Distance [mm]"));
 }
 
 void TestCTabStandView::tableFollowsItsLastRowUntilScrolledUp()
