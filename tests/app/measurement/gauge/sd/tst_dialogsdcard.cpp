@@ -280,10 +280,10 @@ void TestDialogSdCard::statusTextsInPolish()
     const QStringList expected{"Odczyt listy plików...",
                                "Odczyt pliku...",
                                "Odczyt listy plików zakończony niepowodzeniem!",
-                               "Reading pliku zakończony niepowodzeniem!",
+                               "Odczyt pliku zakończony niepowodzeniem!",
                                "Odczyt listy plików zakończony.",
-                               "Reading pliku zakończony.",
-                               "No files found.",
+                               "Odczyt pliku zakończony.",
+                               "Nie znaleziono plików.",
                                ""};
     QStringList shown;
     for (int key = 0; key <= 7; ++key)
