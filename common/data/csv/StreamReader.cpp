@@ -32,12 +32,15 @@ bool StreamReader::readAll()
     m_stream.setCodec("UTF-8");
     m_stop = Stop::None;
 
-    // A line that cannot be read is a null text (an empty line is not): the
-    // device failed before its end, and what was read is not the file.
+    // A line that cannot be read is a null text (an empty line is not): before
+    // the device's end it failed, and what was read is not the file. At its end
+    // only an unfinished character was left, which no text can show.
     if (m_readMetaDataFirst) {
         while (!m_stream.atEnd()) {
             const QString line = nextLine();
             if (line.isNull()) {
+                if (m_device->atEnd())
+                    return true;
                 m_stop = Stop::ReadFailed;
                 return false;
             }
@@ -53,6 +56,8 @@ bool StreamReader::readAll()
     while (!m_stream.atEnd()) {
         const QString line = nextLine();
         if (line.isNull()) {
+            if (m_device->atEnd())
+                return true;
             m_stop = Stop::ReadFailed;
             return false;
         }

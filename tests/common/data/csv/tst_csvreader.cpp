@@ -143,6 +143,12 @@ void TestCsvReader::readsFixtures_data()
         << "header_no_metadata.csv" << "," << false << MetaMap{}
         << QList<QStringList>{{"Time [ms]", "Force [N]", ""}}
         << QList<QStringList>{{"10", "1.25", ""}, {}, {"20", "1.50", ""}};
+    // Found by fuzzing: the decoder keeps an unfinished character back, and
+    // the line it leaves unread at the file's end is no failed read.
+    QTest::newRow("unfinished character at the end")
+        << "unfinished_character.csv" << "," << false << MetaMap{}
+        << QList<QStringList>{{"Time [ms]", "Force [N]", ""}}
+        << QList<QStringList>{{"10", "1.25", ""}};
     QTest::newRow("no header: the settings' separator")
         << "default_separator_no_metadata.csv" << "," << false << MetaMap{}
         << QList<QStringList>{}
