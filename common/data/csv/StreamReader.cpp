@@ -32,18 +32,11 @@ bool StreamReader::readAll()
     m_stream.setCodec("UTF-8");
     m_stop = Stop::None;
 
-    // A line that cannot be read is a null text (an empty line is not): before
-    // the device's end it failed, and what was read is not the file. At its end
-    // only an unfinished character was left, which no text can show.
     if (m_readMetaDataFirst) {
         while (!m_stream.atEnd()) {
             const QString line = nextLine();
-            if (line.isNull()) {
-                if (m_device->atEnd())
-                    return true;
-                m_stop = Stop::ReadFailed;
-                return false;
-            }
+            if (const std::optional<bool> ended = endAtUnreadLine(line))
+                return *ended;
             const BlockEnd end = readMetaDataLine(line);
             if (end == BlockEnd::Refused) {
                 m_stop = Stop::Refused;
@@ -55,12 +48,8 @@ bool StreamReader::readAll()
     }
     while (!m_stream.atEnd()) {
         const QString line = nextLine();
-        if (line.isNull()) {
-            if (m_device->atEnd())
-                return true;
-            m_stop = Stop::ReadFailed;
-            return false;
-        }
+        if (const std::optional<bool> ended = endAtUnreadLine(line))
+            return *ended;
         if (!handleLine(line)) {
             m_stop = Stop::Refused;
             return false;
@@ -71,6 +60,19 @@ bool StreamReader::readAll()
         }
     }
     return true;
+}
+
+// A line that cannot be read is a null text (an empty line is not): before
+// the device's end it failed, and what was read is not the file. At its end
+// only an unfinished character was left, which no text can show.
+std::optional<bool> StreamReader::endAtUnreadLine(const QString& line)
+{
+    if (!line.isNull())
+        return std::nullopt;
+    if (m_device->atEnd())
+        return true;
+    m_stop = Stop::ReadFailed;
+    return false;
 }
 
 bool StreamReader::keepsGoing()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <optional>
+
 class QIODevice;
 
 namespace Common {
@@ -44,6 +46,8 @@ private:
     BlockEnd readMetaDataLine(const QString& line);
     bool handleLine(const QString& line);
     QString nextLine();
+    // Empty while lines come; else what readAll returns.
+    std::optional<bool> endAtUnreadLine(const QString& line);
     bool keepsGoing();
 
     QIODevice* m_device;
