@@ -24,9 +24,12 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
         return false;
     using Stand::HLStandController;
     const HLStandController::State stand = m_stand.state();
-    // A paused program has stopped already; Ready is at rest.
-    const bool standMoving = stand == HLStandController::ProfileMode
-        || stand == HLStandController::ManualMode || stand == HLStandController::ForceStopping;
+    // The stand tells no one whether it moves: a target set in manual mode
+    // runs on after the page stopped listening, and Ready says nothing of it.
+    // Every connected stand is stopped (a stand at rest is unaffected), but
+    // not a boot loader in the middle of an update.
+    const bool standMoving = stand != HLStandController::None
+        && stand != HLStandController::UploadingFirmware;
     const HLForcemeterController::State gauge = m_gauge.state();
     const bool gaugeStreaming = gauge == HLForcemeterController::Starting
         || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping;

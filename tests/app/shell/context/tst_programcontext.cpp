@@ -273,7 +273,11 @@ void TestProgramContext::closeOrDisconnectStopsTheDevice_data()
     QTest::newRow("close during a program run") << "program" << true << standStop;
     QTest::newRow("disconnect during a program run") << "program" << false << standStop;
     QTest::newRow("close in manual mode") << "manual" << true << standStop;
-    QTest::newRow("close, stand at rest") << "rest" << true << QByteArrayList{};
+    // The stand has no state to ask for: one at rest is stopped as well, and
+    // a target set in manual mode runs on after the page stopped listening.
+    QTest::newRow("close, stand at rest") << "rest" << true << standStop;
+    QTest::newRow("disconnect, manual target still running")
+        << "manual left" << false << standStop;
     QTest::newRow("disconnect, gauge streaming") << "gauge" << false << QByteArrayList{"Se0"};
 }
 
@@ -319,10 +323,15 @@ void TestProgramContext::closeOrDisconnectStopsTheDevice()
     if (activity == QLatin1String("program")) {
         stand.start(App::Peak, 0, 20);
         QTRY_VERIFY_WITH_TIMEOUT(stand.runState() == Ryn::Stand::HLStandController::Running, kWaitMs);
-    } else if (activity == QLatin1String("manual")) {
+    } else if (activity.startsWith(QLatin1String("manual"))) {
         stand.startManual(20);
         QTRY_VERIFY_WITH_TIMEOUT(
             stand.transmissionState() == Ryn::Stand::HLStandController::Listening, kWaitMs);
+        if (activity == QLatin1String("manual left")) {
+            stand.setPositionAndSpeed(120, 300);
+            stand.stopManual();
+            QTRY_COMPARE_WITH_TIMEOUT(stand.state(), Ryn::Stand::HLStandController::Ready, kWaitMs);
+        }
     } else if (gauge) {
         roots.program->forceGaugeTab()->iconActions().at(0)->button()->click();
         QTRY_COMPARE_WITH_TIMEOUT(int(meter.state()), int(Ryn::HLForcemeterController::Running),
