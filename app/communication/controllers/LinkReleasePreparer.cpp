@@ -28,18 +28,18 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     // runs on after the page stopped listening, and Ready says nothing of it.
     // Every connected stand is stopped (a stand at rest is unaffected), but
     // not a boot loader in the middle of an update.
-    const bool standMoving = stand != HLStandController::None
+    const bool standToStop = stand != HLStandController::None
         && stand != HLStandController::UploadingFirmware;
     const HLForcemeterController::State gauge = m_gauge.state();
     const bool gaugeStreaming = gauge == HLForcemeterController::Starting
         || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping;
-    if (!standMoving && !gaugeStreaming)
+    if (!standToStop && !gaugeStreaming)
         return false;
     m_done = std::move(done);
-    m_standPending = standMoving;
+    m_standPending = standToStop;
     m_gaugePending = gaugeStreaming;
     m_gaugeStopAsked = false;
-    if (standMoving)
+    if (standToStop)
         m_tasks.add(&m_standStopper);
     if (gaugeStreaming)
         followGauge();

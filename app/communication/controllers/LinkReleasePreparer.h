@@ -15,8 +15,8 @@ class HLStandController;
 }
 
 // Before the link is let go (the window closes, the user disconnects): a
-// stand that runs a program or moves by hand gets Stop() and StopSending(),
-// a streaming gauge its stop, and only then may the link go. A link that is
+// connected stand gets Stop() and StopSending() (it cannot say whether it
+// moves), a streaming gauge its stop, and only then may the link go. A link that is
 // lost meanwhile ends the wait.
 class LinkReleasePreparer : public QObject, public Common::Communication::ILinkReleasePreparer
 {
