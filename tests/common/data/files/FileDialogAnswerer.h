@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 
 // Answers the next file dialog that opens, as a user would: picks a path or
@@ -54,6 +56,11 @@ private:
                 dialog->reject();
             } else {
                 dialog->selectFile(m_path);
+                // selectFile() leaves the name box alone once it has the focus,
+                // which it takes when the dialog becomes active: on a busy
+                // machine that comes first, so type the name there as a user would.
+                if (auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                    nameBox->setText(QFileInfo(m_path).fileName());
                 // done() skips the overwrite question a real user would answer.
                 static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
             }
