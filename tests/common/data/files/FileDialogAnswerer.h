@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -58,9 +57,10 @@ private:
                 dialog->selectFile(m_path);
                 // selectFile() leaves the name box alone once it has the focus,
                 // which it takes when the dialog becomes active: on a busy
-                // machine that comes first, so type the name there as a user would.
+                // machine that comes first, so type the path there as a user
+                // would (whole, as its folder may not exist).
                 if (auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit"))
-                    nameBox->setText(QFileInfo(m_path).fileName());
+                    nameBox->setText(m_path);
                 // done() skips the overwrite question a real user would answer.
                 static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
             }
