@@ -4,6 +4,8 @@
 
 #include <QSaveFile>
 
+class QByteArray;
+
 namespace Common {
 
 // Writes a whole file through a temporary file that replaces the target only
@@ -17,11 +19,19 @@ public:
     // Drops what was written; the target keeps its old contents.
     void discard() override;
 
+    // Writes every byte and commits them; on any shortfall nothing replaces
+    // the target and the temporary file goes.
+    bool writeWhole(const QByteArray& bytes);
+    // Why the last open, write or commit failed.
+    QString errorString() const;
+
 protected:
     QFileDevice& file() override;
 
 private:
     QSaveFile m_file;
+    // A cancelled write forgets its cause; the first failure is kept here.
+    QString m_failure;
 };
 
 } // namespace Common

@@ -1,14 +1,15 @@
 #include "common/data/reports/ReportEngine.h"
 
+#include "common/data/files/WriteFileWrapper.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "common/data/reports/ReportRenderer.h"
 #include "common/data/reports/ReportTemplateReader.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace Common::Reports {
 
@@ -69,29 +70,27 @@ bool ReportEngine::printToPdf(const QString& fileName, QString* error)
         return failed(tr("No report template is loaded."));
     // Written beside the target and renamed over it only once complete, so a
     // full disk or a failed write never leaves a half file that looks printed.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    WriteFileWrapper file;
+    if (!file.open(fileName, false))
         return failed(file.errorString());
+    // The PDF writer drops its output without a word once a write to its
+    // device falls short: the report is made in memory, and only its whole
+    // bytes, each one counted, go to the file.
+    QByteArray pdf;
     int pages = 0;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QCoreApplication::applicationName());
         writer.setPageLayout(pageLayout());
         pages = render(writer);
     }
     if (pages == 0) {
-        file.cancelWriting();
+        file.discard();
         return failed(tr("The report could not be drawn."));
     }
-    // The writer's last block may still sit in the buffer: commit() would
-    // rename a file whose flush failed (a full disk) over the old one.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return failed(reason);
-    }
-    if (!file.commit())
+    if (!file.writeWhole(pdf))
         return failed(file.errorString());
     emit printedToPDF(fileName);
     return true;

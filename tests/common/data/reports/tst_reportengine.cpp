@@ -1,9 +1,12 @@
 #include "common/data/reports/ReportEngine.h"
 #include "common/data/reports/ReportPreviewDialog.h"
+#include "tests/common/data/files/FileSizeLimit.h"
 #include "tests/support/PdfProbe.h"
 
 #include <QGraphicsView>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -11,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cmath>
 
 using namespace Common::Reports;
 
@@ -60,6 +63,37 @@ QStandardItemModel* rowsModel(int rows, QObject* parent)
     return model;
 }
 
+// The force plot as the window shows it at its default size (435 x 514):
+// a grid, labelled axes and a noisy curve of a few thousand samples.
+QImage plotPicture()
+{
+    QImage picture(435, 514, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::lightGray, 1, Qt::DotLine));
+    for (int x = 50; x < 430; x += 60)
+        painter.drawLine(x, 10, x, 480);
+    for (int y = 30; y < 480; y += 50)
+        painter.drawLine(50, y, 430, y);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < 7; ++i)
+        painter.drawText(35 + i * 60, 500, QStringLiteral("00:%1").arg(i * 5, 2, 10, QLatin1Char('0')));
+    for (int i = 0; i < 10; ++i)
+        painter.drawText(5, 480 - i * 50, QString::number(i * 50));
+    QPainterPath curve;
+    curve.moveTo(50, 480);
+    unsigned noise = 12345;
+    for (int i = 1; i < 3000; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        const double wave = std::sin(i / 1000.0);
+        curve.lineTo(50 + i * 0.125, 480 - 420 * wave * wave - double((noise >> 16) % 30));
+    }
+    painter.setPen(QPen(Qt::blue, 1));
+    painter.drawPath(curve);
+    return picture;
+}
+
 QString lineWith(const QString& text, const QString& word)
 {
     const QRegularExpression pattern(QStringLiteral("\\b%1\\b").arg(word));
@@ -87,6 +121,7 @@ private slots:
     void templateThatDoesNotLoad();
     void failedWriteIsNotPrinted_data();
     void failedWriteIsNotPrinted();
+    void writeCutShortKeepsOldFile_data();
     void writeCutShortKeepsOldFile();
     void previewPageCountFollowsTurnsAndScrolling();
     void aModelThatGoesLeavesNoRows();
@@ -276,39 +311,68 @@ void TestReportEngine::failedWriteIsNotPrinted()
     QCOMPARE(plain.size(), 0);
 }
 
+void TestReportEngine::writeCutShortKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("picture");
+    // A small report's end is still in the file's buffer when the writer is
+    // done; a report with the plot as the window shows it hands its picture
+    // to the file in one block, far more than the 16 KiB buffer.
+    QTest::newRow("small report, its end buffered") << false;
+    QTest::newRow("plot picture, one large block") << true;
+}
+
 void TestReportEngine::writeCutShortKeepsOldFile()
 {
-    // A file size limit cuts the write as a full disk does; with the signal
-    // ignored the write returns an error instead of ending the test. The
-    // report is small, so its end is still buffered when the writer is done.
+    // A file size limit (its signal ignored) cuts the write short as a full
+    // disk does: in the middle of the file, or of the picture's block.
+    QFETCH(bool, picture);
     ReportEngine engine;
-    QVERIFY(load(engine, kColumns));
-    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(3, &engine), false);
+    QStandardItemModel show(1, 1);
+    if (picture) {
+        QVERIFY(load(engine, kPicture));
+        engine.dataManager()->addModel(QStringLiteral("SHOW Pic"), &show, false);
+        engine.dataManager()->setReportVariable(QStringLiteral("Pic"), plotPicture());
+    } else {
+        QVERIFY(load(engine, kColumns));
+        engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(3, &engine), false);
+    }
     const QString probe = m_dir->filePath(QStringLiteral("probe.pdf"));
     QVERIFY(engine.printToPdf(probe));
-    const qint64 wholeSize = QFileInfo(probe).size();
-    QVERIFY(QFile::remove(probe));
+    QFile probeFile(probe);
+    QVERIFY(probeFile.open(QIODevice::ReadOnly));
+    const QByteArray whole = probeFile.readAll();
+    probeFile.remove();
+    qint64 limit = whole.size() / 2;
+    if (picture) {
+        const int image = whole.indexOf("/Subtype /Image");
+        const int blockStart = whole.indexOf("stream\n", image) + 7;
+        const int blockEnd = whole.indexOf("endstream", blockStart);
+        QVERIFY(image > 0 && blockStart > image && blockEnd > blockStart);
+        QVERIFY2(blockEnd - blockStart > 32 * 1024, qPrintable(QString::number(blockEnd - blockStart)));
+        limit = (blockStart + blockEnd) / 2;
+    }
+
     const QString target = m_dir->filePath(QStringLiteral("old.pdf"));
     QFile old(target);
     QVERIFY(old.open(QIODevice::WriteOnly));
-    const QByteArray oldContent(2 * wholeSize, 'x');
+    const QByteArray oldContent(1449, 'x');
     QCOMPARE(old.write(oldContent), oldContent.size());
     old.close();
     QSignalSpy printed(&engine, &ReportEngine::printedToPDF);
 
-    rlimit previous {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = static_cast<rlim_t>(wholeSize / 2);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
     QString error;
-    const bool written = engine.printToPdf(target, &error);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
-    signal(SIGXFSZ, previousHandler);
+    bool written = true;
+    {
+        FileSizeLimit fullDisk(static_cast<rlim_t>(limit));
+        QVERIFY(fullDisk.isActive());
+        written = engine.printToPdf(target, &error);
+    }
 
     QVERIFY(!written);
     QVERIFY(!error.isEmpty());
+    // The cause, as the write of the block's rest reported it.
+    if (picture)
+        QCOMPARE(error, qt_error_string(EFBIG));
     QCOMPARE(printed.count(), 0);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), oldContent);
