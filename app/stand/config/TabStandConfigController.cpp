@@ -75,8 +75,9 @@ void TabStandConfigController::saveWorkspace()
 void TabStandConfigController::loadWorkspace()
 {
     QString path;
-    const std::optional<QJsonDocument> document = Common::Json::readJsonFile(
-        m_deps.files, m_deps.jsonMessages, QString::fromLatin1(kDocumentName), &path);
+    const std::optional<QJsonDocument> document =
+        Common::Json::readJsonFile(m_deps.files, m_deps.jsonMessages, QString::fromLatin1(kDocumentName),
+                                   kMaxWorkspaceBytes, &path);
     if (!document)
         return;
     const App current = m_currentApp.get();

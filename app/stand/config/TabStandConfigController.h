@@ -37,6 +37,9 @@ class TabStandConfigController : public ITabConfigController,
 {
 public:
     static constexpr const char* kDocumentName = "StandWorkspace";
+    // A workspace holds one program of at most twelve steps, a few KiB; a
+    // file far larger is refused before it is read.
+    static constexpr qint64 kMaxWorkspaceBytes = 1 << 20;
 
     TabStandConfigController(IControllerDeps& deps, const IStandInfoGetter& standInfo,
                              Stand::HLStandController& stand);

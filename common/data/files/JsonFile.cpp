@@ -7,6 +7,8 @@
 #include "common/data/files/WholeFile.h"
 #include "common/shell/messages/IMessageBoxesJson.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QIODevice>
 #include <QJsonParseError>
 
@@ -22,11 +24,25 @@ bool save(const IJsonSerializable& object, const IFileUtilFactory& factory, cons
 
 std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
                                           IMessageBoxesJson& messages, const QString& key,
-                                          QString* path)
+                                          qint64 maxBytes, QString* path)
 {
     const std::unique_ptr<IFileUtil> reader = factory.makeReader(key, FileTypes::Json);
     if (!reader->open(true))
         return std::nullopt;
+    // A file far larger than any document of its kind would hold the window
+    // for seconds while it is read and parsed, only to be refused then.
+    if (reader->device()->size() > maxBytes) {
+        reader->close();
+        if (path)
+            *path = reader->path();
+        messages.showJsonFileNotUsable(
+            QDir::toNativeSeparators(reader->path()),
+            QCoreApplication::translate("Common::Json",
+                                        "The file is larger than %1 MiB, far larger than any "
+                                        "document of its kind.")
+                .arg(double(maxBytes) / (1 << 20)));
+        return std::nullopt;
+    }
     const QByteArray bytes = reader->device()->readAll();
     reader->close();
     if (path)

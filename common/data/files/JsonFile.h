@@ -19,11 +19,12 @@ class IJsonSerializable;
 bool save(const IJsonSerializable& object, const IFileUtilFactory& factory, const QString& key);
 
 // Lets the user choose a JSON file and parses it. No document when the dialog
-// was cancelled, the file was not opened, or the text did not parse (the
+// was cancelled, the file was not opened, it is larger than maxBytes (refused
+// before it is read, the file named), or the text did not parse (the
 // parser's error is shown). `path`, when given, receives the chosen file's
 // path, so a caller can name the file when its content cannot be used.
 std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
                                           IMessageBoxesJson& messages, const QString& key,
-                                          QString* path = nullptr);
+                                          qint64 maxBytes, QString* path = nullptr);
 
 } // namespace Common::Json

@@ -39,4 +39,11 @@
         <translation>Zapisywanie danych do pliku...</translation>
     </message>
 </context>
+<context>
+    <name>Common::Json</name>
+    <message>
+        <source>The file is larger than %1 MiB, far larger than any document of its kind.</source>
+        <translation>Plik jest większy niż %1 MiB, znacznie większy niż jakikolwiek dokument tego rodzaju.</translation>
+    </message>
+</context>
 </TS>

@@ -289,6 +289,8 @@ void TestStandConfigControllers::workspaceLoadOfAnotherProgram()
 void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed_data()
 {
     QTest::addColumn<QByteArray>("document");
+    // The file's size when the document is to be followed by zero bytes, or 0.
+    QTest::addColumn<qint64>("fileSize");
     QTest::addColumn<QString>("reason");
 
     StepApp twoSteps;
@@ -299,20 +301,27 @@ void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed_data()
         return QJsonDocument(object).toJson();
     };
     QTest::newRow("a text where a number belongs")
-        << edited(steps, "Reference Position", "zero")
+        << edited(steps, "Reference Position", "zero") << qint64(0)
         << "The value of \"Reference Position\" cannot be used: \"zero\".";
     QTest::newRow("a step count out of range")
-        << edited(steps, "Step Count", 40) << "\"Step Count\" is 40, but a program has 1 to 12 steps.";
+        << edited(steps, "Step Count", 40) << qint64(0)
+        << "\"Step Count\" is 40, but a program has 1 to 12 steps.";
     QTest::newRow("fewer steps than the count")
-        << edited(steps, "Step Count", 4) << "\"Step Count\" is 4, but the file's \"Steps\" list holds 2.";
-    QTest::newRow("no program") << QByteArray("{\"App Type\": \"Manual\"}")
+        << edited(steps, "Step Count", 4) << qint64(0)
+        << "\"Step Count\" is 4, but the file's \"Steps\" list holds 2.";
+    QTest::newRow("no program") << QByteArray("{\"App Type\": \"Manual\"}") << qint64(0)
                                 << "The file holds no stand program: \"App Type\" is missing or names "
                                    "no known program.";
+    // Refused before a byte is read, however long reading and parsing it would take.
+    QTest::newRow("far larger than any program")
+        << QJsonDocument(steps).toJson() << qint64(83) * 1024 * 1024
+        << "The file is larger than 1 MiB, far larger than any document of its kind.";
 }
 
 void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed()
 {
     QFETCH(QByteArray, document);
+    QFETCH(qint64, fileSize);
     QFETCH(QString, reason);
 
     StandConfigBench b;
@@ -322,6 +331,8 @@ void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(document);
+        if (fileSize > 0)
+            QVERIFY(file.resize(fileSize));
     }
     editPeakSpeed(b, 150.0);
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr auto kMetric = UnitSystem::Metric;
 constexpr auto kImperial = UnitSystem::Imperial;
+constexpr qint64 kOneMiB = 1 << 20;
 
 QJsonObject fixture(const QString& name)
 {
@@ -578,7 +579,7 @@ void TestProgramJson::savedFileReadsBack()
     QVERIFY(text.startsWith("{\n    \"App Type\": \"Advanced\",\n    \"Auto Return\": false,\n"));
 
     const std::optional<QJsonDocument> document =
-        Common::Json::readJsonFile(files, messages, kWorkspaceDocumentName);
+        Common::Json::readJsonFile(files, messages, kWorkspaceDocumentName, kOneMiB);
     QVERIFY(document.has_value());
     bool ok = false;
     compareUnions(Deserializer().deserialize(document->object(), ok), models);

@@ -7,6 +7,7 @@
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QSettings>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 namespace {
+
+constexpr qint64 kOneMiB = 1 << 20;
 
 class Document : public Common::Json::IJsonSerializable
 {
@@ -64,6 +67,8 @@ private slots:
     void savedDocumentLoadsBackEqual();
     void syntaxErrorIsReportedAndLoadsNothing();
     void cancelledLoadReportsNothing();
+    void fileOverTheLimitIsRefusedUnread_data();
+    void fileOverTheLimitIsRefusedUnread();
     void fieldBinding_data();
     void fieldBinding();
     void insertReplacesAndReleasesTheOldReader();
@@ -94,7 +99,7 @@ void TestJsonFile::savedDocumentLoadsBackEqual()
 
     QVERIFY(Common::Json::save(Document(object), m_factory, "StandWorkspace"));
     const std::optional<QJsonDocument> loaded =
-        Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace");
+        Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace", kOneMiB);
 
     QVERIFY(loaded.has_value());
     QCOMPARE(loaded->object(), object);
@@ -112,7 +117,7 @@ void TestJsonFile::syntaxErrorIsReportedAndLoadsNothing()
 
     FileDialogAnswerer answerer(path);
     const std::optional<QJsonDocument> loaded =
-        Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace");
+        Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace", kOneMiB);
 
     QVERIFY(!loaded.has_value());
     QCOMPARE(m_messages.parseErrors, QStringList{expected.errorString()});
@@ -122,10 +127,46 @@ void TestJsonFile::syntaxErrorIsReportedAndLoadsNothing()
 void TestJsonFile::cancelledLoadReportsNothing()
 {
     FileDialogAnswerer answerer;
-    QVERIFY(!Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace").has_value());
+    QVERIFY(!Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace", kOneMiB).has_value());
     QVERIFY(answerer.seen().opened);
     QVERIFY(m_messages.parseErrors.isEmpty());
     QCOMPARE(m_messages.openErrors, 0);
+}
+
+void TestJsonFile::fileOverTheLimitIsRefusedUnread_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("at the limit") << kOneMiB << true;
+    QTest::newRow("one byte over") << kOneMiB + 1 << false;
+}
+
+void TestJsonFile::fileOverTheLimitIsRefusedUnread()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, loaded);
+    // A document that parses whatever its size: white space fills it up.
+    QByteArray bytes = QJsonDocument(QJsonObject{{"App Type", "Peak"}}).toJson();
+    bytes.append(QByteArray(int(size - bytes.size()), ' '));
+    const QString path = m_dir.filePath("big.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), size);
+    file.close();
+
+    FileDialogAnswerer answerer(path);
+    QString chosen;
+    const std::optional<QJsonDocument> document =
+        Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace", kOneMiB, &chosen);
+
+    QCOMPARE(document.has_value(), loaded);
+    QCOMPARE(chosen, path);
+    const QStringList refused{QDir::toNativeSeparators(path)
+                              + ": The file is larger than 1 MiB, far larger than any document of "
+                                "its kind."};
+    QCOMPARE(m_messages.unusableFiles, loaded ? QStringList() : refused);
+    QVERIFY(m_messages.parseErrors.isEmpty());
+    m_messages.unusableFiles.clear();
 }
 
 void TestJsonFile::fieldBinding_data()
