@@ -9,6 +9,8 @@
 morvane_layer(CommonValues        common/data/values              USES                                            LIBS Qt5::Core)
 morvane_layer(CommonRecords       common/communication/records    USES                                            LIBS Qt5::Core Qt5::Network)
 morvane_layer(CommonLog           common/communication/log        USES                                            LIBS Qt5::Core)
+# Opening only what is a regular file, for every reader of a file the user names.
+morvane_layer(CommonRegularFile   common/data/files/regular       USES                                            LIBS Qt5::Core)
 # Links, commands, coders, the command engine and the in-band layer.
 morvane_layer(CommonLinks         common/communication/links      USES CommonRecords                              LIBS Qt5::Network Qt5::SerialPort)
 morvane_layer(CommonCommands      common/communication/commands   USES CommonRecords                              LIBS Qt5::Core)
@@ -16,7 +18,7 @@ morvane_layer(CommonCoders        common/communication/coders     USES          
 morvane_layer(CommonEngine        common/communication/engine     USES CommonCommands CommonLinks CommonLog       LIBS Qt5::Core)
 morvane_layer(CommonInband        common/communication/inband     USES CommonLinks                                LIBS Qt5::Core)
 # Firmware upload and the device engine.
-morvane_layer(CommonFirmware      common/communication/firmware   USES CommonEngine                               LIBS Qt5::Core)
+morvane_layer(CommonFirmware      common/communication/firmware   USES CommonEngine CommonRegularFile             LIBS Qt5::Core)
 morvane_layer(CommonDevice        common/communication/device     USES CommonFirmware CommonInband                LIBS Qt5::Core)
 # Network modules' wire layer, tasks and module objects.
 morvane_layer(CommonModules       common/modules                  USES CommonCommands CommonLog CommonRecords     LIBS Qt5::Network Qt5::SerialPort)
@@ -35,7 +37,7 @@ morvane_layer(CommonMessages      common/shell/messages           USES CommonTra
 morvane_layer(CommonSearchSettings common/search/settings         USES CommonSearch CommonMessages                LIBS Qt5::Widgets)
 # Data presentation: files, tables and filters, CSV, the settings model,
 # plots, value dialogs, setting rows, run contexts and the tabs' import and export.
-morvane_layer(CommonFiles         common/data/files               USES CommonMessages                             LIBS Qt5::Widgets)
+morvane_layer(CommonFiles         common/data/files               USES CommonMessages CommonRegularFile           LIBS Qt5::Widgets)
 morvane_layer(CommonFilters       common/data/filters             USES CommonTranslation                          LIBS Qt5::Widgets)
 morvane_layer(CommonTables        common/data/tables              USES CommonFilters                              LIBS Qt5::Widgets)
 morvane_layer(CommonCsv           common/data/csv                 USES CommonFiles CommonValues                   LIBS Qt5::Core)

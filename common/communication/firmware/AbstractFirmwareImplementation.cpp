@@ -1,5 +1,7 @@
 #include "common/communication/firmware/AbstractFirmwareImplementation.h"
 
+#include "common/data/files/regular/RegularFile.h"
+
 #include <QFile>
 
 namespace Common {
@@ -11,8 +13,10 @@ AbstractFirmwareImplementation::AbstractFirmwareImplementation(int fileType, boo
 
 bool AbstractFirmwareImplementation::uploadFile(const QString& path)
 {
+    // A FIFO would hold the window in the open, a device would be read
+    // without end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file, QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
     file.close();

@@ -1,6 +1,6 @@
 #include "common/data/files/ReadFileWrapper.h"
 
-#include <QFileInfo>
+#include "common/data/files/regular/RegularFile.h"
 
 namespace Common {
 
@@ -9,15 +9,7 @@ namespace Common {
 bool ReadFileWrapper::open(const QString& path, bool text)
 {
     m_file.setFileName(path);
-    if (!QFileInfo(path).isFile())
-        return false;
-    if (!m_file.open(withText(QIODevice::ReadOnly, text)))
-        return false;
-    if (m_file.isSequential()) {
-        m_file.close();
-        return false;
-    }
-    return true;
+    return openRegularFile(m_file, withText(QIODevice::ReadOnly, text));
 }
 
 bool ReadFileWrapper::close()

@@ -14,12 +14,23 @@
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Common;
 using namespace Common::Communication;
@@ -37,6 +48,49 @@ ConnectionInfo serialRecord(const QString& port)
 {
     return ConnectionInfo(SerialConnectionInfo(port, 9600));
 }
+
+// Opens a FIFO for writing once `afterMs` have passed, unless it goes
+// before: a reader blocked in the open then goes on.
+class FifoWriterLater
+{
+public:
+    FifoWriterLater(const QString& path, int afterMs)
+    {
+        if (path.isEmpty())
+            return;
+        m_thread = std::thread([this, name = QFile::encodeName(path), afterMs] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_gone.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_leaving; }))
+                return;
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_cameIn = true;
+                ::close(fd);
+            }
+        });
+    }
+    ~FifoWriterLater()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_leaving = true;
+        }
+        m_gone.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    FifoWriterLater(const FifoWriterLater&) = delete;
+    FifoWriterLater& operator=(const FifoWriterLater&) = delete;
+
+    bool cameIn() const { return m_cameIn; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_gone;
+    bool m_leaving = false;
+    std::atomic<bool> m_cameIn{false};
+    std::thread m_thread;
+};
 
 // The dialog's side: what reaches it, in order.
 class RecordingReceiver : public IFirmwareProgressReceiver
@@ -109,6 +163,8 @@ private slots:
     void startFailureStillReachesReceiver_data();
     void startFailureStillReachesReceiver();
     void implementationChoosesThePath();
+    void uploadFileRefusesWhatIsNotARegularFile_data();
+    void uploadFileRefusesWhatIsNotARegularFile();
 };
 
 void TestOfflineUpload::uploadsThroughPortOfItsOwn()
@@ -247,6 +303,43 @@ void TestOfflineUpload::implementationChoosesThePath()
 
     QVERIFY(!impl.uploadFile(dir.filePath(QStringLiteral("missing.S19"))));
     QCOMPARE(controller.calls.size(), 2);
+}
+
+void TestOfflineUpload::uploadFileRefusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("device without an end") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// Chosen in the file dialog, none of these blocks the window or is read:
+// the upload does not start and the dialog shows its failure.
+void TestOfflineUpload::uploadFileRefusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = kind;
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(kind);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = dir.filePath(kind);
+        QVERIFY(QDir(dir.path()).mkdir(kind));
+    }
+    // Should the open wait for a writer, one comes after a while, so that
+    // the test fails instead of hanging.
+    FifoWriterLater writer(kind == QLatin1String("fifo") ? path : QString(), scaledMs(5000));
+
+    RecordingUploader controller;
+    RecordingReceiver receiver;
+    StandardFirmwareImplementation impl(&controller);
+    impl.setProgressReceiver(&receiver);
+    QVERIFY(!impl.uploadFile(path));
+    QVERIFY(!writer.cameIn());
+    QCOMPARE(controller.calls, QStringList());
+    QCOMPARE(receiver.calls, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestOfflineUpload)
