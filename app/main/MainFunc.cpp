@@ -16,10 +16,12 @@
 #include "common/shell/close/IClose.h"
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
+#include "common/shell/context/SettingsFileGuard.h"
 
 #include <QApplication>
 #include <QHostAddress>
 #include <QSettings>
+#include <QTimer>
 
 namespace Ryn {
 
@@ -80,6 +82,8 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
     QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    // Before the first QSettings, which would block on a settings file that is a FIFO.
+    Common::SettingsFileGuard settingsFile;
     QSettings settings;
     settings.setValue(QString::fromLatin1(kVersionKey), QString::fromLatin1(kVersion));
     registerApplicationValueTypes();
@@ -106,6 +110,10 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
     common.setMainWindow(&window);
     commonMessageBoxes.setTitle(QCoreApplication::applicationName());
     window.show();
+    // Over the window, once the event loop runs.
+    QTimer::singleShot(0, &window, [&settingsFile, &commonMessageBoxes] {
+        settingsFile.tellUser(commonMessageBoxes.fileOperationMessages());
+    });
     if (seams.started)
         seams.started(common, program, window);
     const int exitCode = QApplication::exec();

@@ -31,6 +31,9 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
                          "proceed?"),
               QT_TR_NOOP("You have unsaved results.\nAre you sure you want to proceed?"),
               QT_TR_NOOP("The file could not be used:\n%1\n\n%2"),
+              QT_TR_NOOP("The settings could not be read from:\n%1\n\nIt is not a regular file. "
+                         "The program starts with its default settings and keeps changes to them "
+                         "only until it closes."),
           },
           parent)
 {

@@ -32,6 +32,7 @@ public:
         UnsavedWorkspace = 20,
         UnsavedResults = 21,
         JsonFileNotUsable = 22,
+        SettingsNotUsable = 23,
     };
 
     explicit MessageBoxTrProvider(QObject* parent = nullptr);

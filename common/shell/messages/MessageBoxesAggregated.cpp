@@ -94,6 +94,12 @@ void MessageBoxesAggregated::showFileOpenError()
     showWarningBox(m_handler, text(MessageBoxTrProvider::FileOpenError));
 }
 
+void MessageBoxesAggregated::showSettingsNotUsable(const QString& filePath)
+{
+    showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::SettingsNotUsable), {filePath}),
+                   Qt::RichText);
+}
+
 void MessageBoxesAggregated::showExportNotStarted(const QString& filePath)
 {
     showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::ExportNotStarted), {filePath}),

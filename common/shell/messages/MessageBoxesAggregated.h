@@ -47,6 +47,7 @@ public:
     bool askRestoreDefaultCommands() override;
     void showCommandNotSent() override;
     void showFileOpenError() override;
+    void showSettingsNotUsable(const QString& filePath) override;
     void showExportNotStarted(const QString& filePath) override;
     void showExportStarted(const QString& filePath) override;
     void showExportEnded(const QString& filePath) override;

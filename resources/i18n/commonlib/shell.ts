@@ -127,6 +127,16 @@ Czy na pewno chcesz kontynuować?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The settings could not be read from:
+%1
+
+It is not a regular file. The program starts with its default settings and keeps changes to them only until it closes.</source>
+        <translation>Nie można odczytać ustawień z:
+%1
+
+To nie jest zwykły plik. Program uruchamia się z ustawieniami domyślnymi, a ich zmiany zachowuje tylko do zamknięcia.</translation>
+    </message>
 </context>
 <context>
     <name>Common::UiLocale</name>

@@ -1,14 +1,18 @@
 #include "app/main/MainFunc.h"
 #include "app/shell/window/MainWindow.h"
+#include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
 #include "common/shell/tabs/AbstractGuiTab.h"
 #include "common/shell/translation/IAppRetranlator.h"
 #include "common/shell/window/Ui_MainWindowForm.h"
+#include "tests/support/FifoWriterLater.h"
 #include "tests/support/ListedPorts.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -18,6 +22,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,26 +113,34 @@ class TestFreshStart : public QObject
 private slots:
     void systemLanguageWithoutCatalogueStartsInEnglish();
     void everyPageHasItsPolishTexts();
+    void settingsFileThatIsNoFile_data();
+    void settingsFileThatIsNoFile();
 };
 
 namespace {
 
-// Runs the whole program with empty settings in a fresh folder; once its
-// window is shown, `look` runs from the event loop and the window closes.
-// Returns the program's exit code.
-int runFreshProgram(const std::function<void(Common::ProgramContextCommon&, Ryn::MainWindow&)>& look)
+using Look = std::function<void(Common::ProgramContextCommon&, Ryn::MainWindow&)>;
+
+// Runs the whole program with its settings in `folder`; once its window is
+// shown, `look` runs from the event loop and the window closes. The texts of
+// the message boxes shown go to `boxes`, when given. Returns the program's
+// exit code.
+int runProgram(const QString& folder, const Look& look, QStringList* boxes = nullptr)
 {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return -1;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 
     TestSupport::ListedPorts ports;
     Ryn::ProgramSeams seams;
     seams.ports = &ports;
-    seams.started = [&look](Common::ProgramContextCommon& common, Ryn::ProgramContext&,
-                            Ryn::MainWindow& window) {
+    seams.started = [&look, boxes](Common::ProgramContextCommon& common, Ryn::ProgramContext&,
+                                   Ryn::MainWindow& window) {
+        if (boxes) {
+            common.messageBoxContext().messageBoxHandler().setBoxRunner([boxes](QMessageBox& box) {
+                *boxes << box.text();
+                return int(QMessageBox::Ok);
+            });
+        }
         QTimer::singleShot(0, &window, [&] {
             look(common, window);
             window.close();
@@ -135,6 +150,13 @@ int runFreshProgram(const std::function<void(Common::ProgramContextCommon&, Ryn:
     char* argv[] = {name, nullptr};
     int argc = 1;
     return Ryn::mainfunc(argc, argv, seams);
+}
+
+// The program with empty settings in a fresh folder.
+int runFreshProgram(const Look& look)
+{
+    QTemporaryDir folder;
+    return folder.isValid() ? runProgram(folder.path(), look) : -1;
 }
 
 } // namespace
@@ -193,6 +215,75 @@ void TestFreshStart::everyPageHasItsPolishTexts()
     QVERIFY(switched);
     QVERIFY(recorder.missing.removeOne(QStringLiteral("Probe / in no catalogue")));
     QCOMPARE(recorder.missing, QStringList());
+}
+
+void TestFreshStart::settingsFileThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    const QString application = QStringLiteral("Varnek/Varnek Morvane.conf");
+    QTest::newRow("FIFO") << application << "fifo";
+    QTest::newRow("folder") << application << "folder";
+    QTest::newRow("the organisation's file a FIFO") << "Varnek.conf" << "fifo";
+    QTest::newRow("regular file: used") << application << "file";
+}
+
+// A settings file that is no regular file neither stops the start (a FIFO
+// would block QSettings for ever) nor is replaced: the program starts on its
+// defaults, says so once, and keeps its settings elsewhere.
+void TestFreshStart::settingsFileThatIsNoFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(file);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    std::unique_ptr<TestSupport::FifoWriterLater> writer;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        writer = std::make_unique<TestSupport::FifoWriterLater>(path, TestSupport::scaledMs(5000));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QSettings stored(path, QSettings::IniFormat);
+        stored.setValue(QStringLiteral("Probe/kept"), QStringLiteral("yes"));
+    }
+    QStringList boxes;
+    QString kept;
+    QString storeFile;
+    bool shown = false;
+    QCOMPARE(runProgram(
+                 folder.path(),
+                 [&](Common::ProgramContextCommon&, Ryn::MainWindow& window) {
+                     shown = window.isVisible();
+                     const QSettings settings;
+                     kept = settings.value(QStringLiteral("Probe/kept")).toString();
+                     storeFile = settings.fileName();
+                 },
+                 &boxes),
+             0);
+    const bool fifoReleased = writer && writer->cameIn();
+    writer.reset();
+
+    QVERIFY(shown);
+    QVERIFY(!fifoReleased);
+    const QFileInfo after(path);
+    if (kind == QLatin1String("file")) {
+        QCOMPARE(kept, QStringLiteral("yes"));
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Version")).toString(),
+                 QStringLiteral("25.09.15"));
+        return;
+    }
+    QCOMPARE(kept, QString());
+    QVERIFY2(!storeFile.startsWith(folder.path()), qPrintable(storeFile));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QDir::toNativeSeparators(path).toHtmlEscaped()),
+             qPrintable(boxes.first()));
+    // Left as it was.
+    QVERIFY(after.exists() && !after.isFile());
+    QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
 }
 
 QTEST_APPLESS_MAIN(TestFreshStart)

@@ -10,6 +10,7 @@
 #include "common/communication/links/CInterface.h"
 #include "common/communication/records/LanClientInfo.h"
 #include "common/communication/records/LanConnectionInfo.h"
+#include "tests/support/FifoWriterLater.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
@@ -22,15 +23,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Common;
 using namespace Common::Communication;
@@ -48,49 +41,6 @@ ConnectionInfo serialRecord(const QString& port)
 {
     return ConnectionInfo(SerialConnectionInfo(port, 9600));
 }
-
-// Opens a FIFO for writing once `afterMs` have passed, unless it goes
-// before: a reader blocked in the open then goes on.
-class FifoWriterLater
-{
-public:
-    FifoWriterLater(const QString& path, int afterMs)
-    {
-        if (path.isEmpty())
-            return;
-        m_thread = std::thread([this, name = QFile::encodeName(path), afterMs] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_gone.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_leaving; }))
-                return;
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                m_cameIn = true;
-                ::close(fd);
-            }
-        });
-    }
-    ~FifoWriterLater()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_leaving = true;
-        }
-        m_gone.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    FifoWriterLater(const FifoWriterLater&) = delete;
-    FifoWriterLater& operator=(const FifoWriterLater&) = delete;
-
-    bool cameIn() const { return m_cameIn; }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_gone;
-    bool m_leaving = false;
-    std::atomic<bool> m_cameIn{false};
-    std::thread m_thread;
-};
 
 // The dialog's side: what reaches it, in order.
 class RecordingReceiver : public IFirmwareProgressReceiver

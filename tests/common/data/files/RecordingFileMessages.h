@@ -11,6 +11,7 @@ class RecordingFileMessages : public Common::IMessageBoxesFileOperation,
 {
 public:
     void showFileOpenError() override { ++openErrors; }
+    void showSettingsNotUsable(const QString& filePath) override { unusableSettings.append(filePath); }
     void showJsonParseError(const QString& parserError) override
     {
         parseErrors.append(parserError);
@@ -22,6 +23,7 @@ public:
     }
 
     int openErrors = 0;
+    QStringList unusableSettings;
     QStringList parseErrors;
     // "<path>: <reason>" of each file whose content could not be used.
     QStringList unusableFiles;

@@ -66,6 +66,12 @@ void TestMessageBoxesAggregated::operations_data()
                                       << "Could not send terminal command!";
     QTest::newRow("file open error") << Call([](M& m) { m.showFileOpenError(); }) << warn << false
                                      << "There was an error while trying to open a file";
+    QTest::newRow("settings not usable")
+        << Call([](M& m) { m.showSettingsNotUsable("/home/u/.config/Varnek/Varnek Morvane.conf"); })
+        << warn << false
+        << "The settings could not be read from:\n/home/u/.config/Varnek/Varnek Morvane.conf\n\nIt is "
+           "not a regular file. The program starts with its default settings and keeps changes to "
+           "them only until it closes.";
     QTest::newRow("export not started") << Call([](M& m) { m.showExportNotStarted("/tmp/log.csv"); })
                                         << warn << false
                                         << "Could not start export to a file: /tmp/log.csv";
@@ -129,6 +135,11 @@ void TestMessageBoxesAggregated::outsideTextsAreShownLiterally_data()
     QTest::newRow("firmware path keeps its own line after a blank line")
         << Call([path](M& m) { m.askUploadFirmware(path); })
         << "Are you sure you wish to upload this file as a firmware to device?\n\n" + path;
+    QTest::newRow("settings path") << Call([path](M& m) { m.showSettingsNotUsable(path); })
+                                   << "The settings could not be read from:\n" + path
+                                          + "\n\nIt is not a regular file. The program starts with "
+                                            "its default settings and keeps changes to them only "
+                                            "until it closes.";
     QTest::newRow("export path") << Call([path](M& m) { m.showExportStarted(path); })
                                  << "Started exporting to a file:\n" + path;
     QTest::newRow("export path on the first line")

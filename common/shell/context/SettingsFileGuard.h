@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace Common {
+
+class IMessageBoxesFileOperation;
+
+// Looks at the user's settings files before any QSettings reads them. One
+// that exists but is no regular file is left alone: QSettings would block in
+// reading a FIFO for ever, and a folder holds no settings. The program's
+// settings then start from their defaults in a private temporary folder,
+// which goes when the program ends.
+class SettingsFileGuard
+{
+public:
+    // After the application's organisation and name are set, before the
+    // first QSettings of the default format is made.
+    SettingsFileGuard();
+    ~SettingsFileGuard();
+    SettingsFileGuard(const SettingsFileGuard&) = delete;
+    SettingsFileGuard& operator=(const SettingsFileGuard&) = delete;
+
+    // The settings file that could not be used; empty when it could.
+    QString refusedPath() const { return m_refused; }
+    // Says so to the user, once; nothing when the file could be used.
+    void tellUser(IMessageBoxesFileOperation& messages);
+
+private:
+    QString m_refused;
+    std::unique_ptr<QTemporaryDir> m_standIn;
+    bool m_told = false;
+};
+
+} // namespace Common
