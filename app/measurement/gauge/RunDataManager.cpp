@@ -6,8 +6,6 @@
 #include "common/shell/IInterval.h"
 #include "common/shell/IUnit.h"
 
-#include <utility>
-
 namespace Ryn::Fg {
 
 RunDataManager::RunDataManager(const Common::IInterval& interval, Common::IUnit& unit,
@@ -25,28 +23,30 @@ void RunDataManager::onMeasurement(double value, const QString& unit)
 {
     if (!m_running || m_refused)
         return;
-    if (m_asking) {
-        // Samples keep coming while the question is open.
-        m_waiting.append(value);
-        return;
-    }
-    if (!m_run.isEmpty() && unit != m_unit.unit()) {
-        m_asking = true;
-        m_waiting = {value};
-        const bool newRun = m_unitChange.startNewRun(m_unit.unit(), unit);
-        m_asking = false;
-        const QVector<double> waiting = std::exchange(m_waiting, {});
-        if (!newRun) {
-            m_refused = true;
-            return;
+    m_waiting.append({value, unit});
+    // Samples keep coming while the question is open; they wait for its answer.
+    if (!m_asking)
+        takeWaiting();
+}
+
+void RunDataManager::takeWaiting()
+{
+    int taken = 0;
+    while (taken < m_waiting.size()) {
+        const Sample sample = m_waiting.at(taken++);
+        if (!m_run.isEmpty() && sample.unit != m_unit.unit()) {
+            m_asking = true;
+            const bool newRun = m_unitChange.startNewRun(m_unit.unit(), sample.unit);
+            m_asking = false;
+            if (!newRun) {
+                m_refused = true;
+                break;
+            }
         }
-        m_unit.setUnit(unit);
-        for (double waited : waiting)
-            m_appendable.appendForce(m_interval.interval(), waited);
-        return;
+        m_unit.setUnit(sample.unit);
+        m_appendable.appendForce(m_interval.interval(), sample.value);
     }
-    m_unit.setUnit(unit);
-    m_appendable.appendForce(m_interval.interval(), value);
+    m_waiting.clear();
 }
 
 } // namespace Ryn::Fg

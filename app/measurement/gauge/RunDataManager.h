@@ -2,6 +2,7 @@
 
 #include "app/measurement/gauge/IRunDataManager.h"
 
+#include <QString>
 #include <QVector>
 
 namespace Common {
@@ -19,8 +20,9 @@ class IRunUnitChange;
 // set first (so the labels name the latest sample's unit) and the sample
 // stands the stored interval after the last one. One run holds one unit: a
 // sample in another unit than the rows asks for a new run first; while that
-// is asked, samples wait, and once it is refused none is taken until the
-// next start.
+// is asked, samples wait with their units and are then taken in order as if
+// they came after the answer (one in yet another unit asks again); once a new
+// run is refused none is taken until the next start.
 class RunDataManager : public IRunDataManager
 {
 public:
@@ -38,6 +40,14 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
+    struct Sample
+    {
+        double value;
+        QString unit;
+    };
+
+    void takeWaiting();
+
     const Common::IInterval& m_interval;
     Common::IUnit& m_unit;
     IForceAppendable& m_appendable;
@@ -46,7 +56,7 @@ private:
     bool m_running = false;
     bool m_asking = false;
     bool m_refused = false;
-    QVector<double> m_waiting;
+    QVector<Sample> m_waiting;
 };
 
 } // namespace Ryn::Fg

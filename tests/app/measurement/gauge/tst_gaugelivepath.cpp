@@ -61,12 +61,15 @@ public:
         asked << runUnit + QStringLiteral(" to ") + gaugeUnit;
         if (whileAsking)
             std::exchange(whileAsking, nullptr)();
-        if (answer)
+        const bool yes = answers.isEmpty() ? answer : answers.takeFirst();
+        if (yes)
             m_data.clear();
-        return answer;
+        return yes;
     }
     QStringList asked;
     bool answer = true;
+    // Answers in turn, before `answer`.
+    QList<bool> answers;
     std::function<void()> whileAsking;
 
 private:
@@ -116,6 +119,8 @@ private slots:
     void unitFollowsEverySample();
     void anotherUnitAsksForANewRun_data();
     void anotherUnitAsksForANewRun();
+    void samplesWaitingForTheAnswerKeepTheirUnit_data();
+    void samplesWaitingForTheAnswerKeepTheirUnit();
 };
 
 void TestGaugeLivePath::samplesOnlyWhileRunning()
@@ -210,6 +215,64 @@ void TestGaugeLivePath::anotherUnitAsksForANewRun()
     QTEST(f.forces(), "forces");
     QTEST(f.units.unit(), "unit");
     QTEST(int(f.unitChange.asked.size()), "questions");
+    for (int row = 0; row < f.forces().size(); ++row)
+        QCOMPARE(f.aggregated.runData().time(row), quint32(row * 10));
+}
+
+void TestGaugeLivePath::samplesWaitingForTheAnswerKeepTheirUnit_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    // Samples ("force unit") the gauge sends while each question is open.
+    QTest::addColumn<QList<QStringList>>("whileAsked");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QList<double>>("forces");
+    QTest::addColumn<QString>("unit");
+
+    QTest::newRow("back to the run's unit, asked again, new run")
+        << QList<bool>{true, true} << QList<QStringList>{{"4 lbf", "5 N"}}
+        << QStringList{"N to lbf", "lbf to N"} << QList<double>{5} << "N";
+    QTest::newRow("back to the run's unit, asked again, kept")
+        << QList<bool>{true, false} << QList<QStringList>{{"4 lbf", "5 N"}}
+        << QStringList{"N to lbf", "lbf to N"} << QList<double>{3, 4} << "lbf";
+    QTest::newRow("a third unit, asked again, new run")
+        << QList<bool>{true, true} << QList<QStringList>{{"4 lbf", "5 kgf", "6 kgf"}}
+        << QStringList{"N to lbf", "lbf to kgf"} << QList<double>{5, 6} << "kgf";
+    QTest::newRow("samples while the second question is open wait too")
+        << QList<bool>{true, true, false}
+        << QList<QStringList>{{"4 lbf", "5 kgf"}, {"6 kgf", "7 N", "8 N"}}
+        << QStringList{"N to lbf", "lbf to kgf", "kgf to N"} << QList<double>{5, 6} << "kgf";
+    QTest::newRow("first refused")
+        << QList<bool>{false} << QList<QStringList>{{"4 lbf", "5 N"}}
+        << QStringList{"N to lbf"} << QList<double>{1, 2} << "N";
+}
+
+// Every sample that waited for an answer goes in with its own unit, in the
+// order it came; one in another unit than the run it would join is asked
+// for like the first.
+void TestGaugeLivePath::samplesWaitingForTheAnswerKeepTheirUnit()
+{
+    QFETCH(QList<bool>, answers);
+    QFETCH(QList<QStringList>, whileAsked);
+    Fixture f;
+    f.unitChange.answers = answers;
+    std::function<void()> next = [&] {
+        const QStringList samples = whileAsked.takeFirst();
+        if (!whileAsked.isEmpty())
+            f.unitChange.whileAsking = next;
+        for (const QString& sample : samples)
+            emit f.gauge.measurement(1, sample.section(' ', 0, 0).toDouble(),
+                                     sample.section(' ', 1).toUtf8());
+    };
+    f.unitChange.whileAsking = next;
+    emit f.gauge.intervalRead(10);
+    emit f.gauge.runStarted();
+    emit f.gauge.measurement(10, 1.0, "N");
+    emit f.gauge.measurement(10, 2.0, "N");
+    emit f.gauge.measurement(10, 3.0, "lbf");
+
+    QTEST(f.unitChange.asked, "questions");
+    QTEST(f.forces(), "forces");
+    QTEST(f.units.unit(), "unit");
     for (int row = 0; row < f.forces().size(); ++row)
         QCOMPARE(f.aggregated.runData().time(row), quint32(row * 10));
 }
