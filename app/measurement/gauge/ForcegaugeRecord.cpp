@@ -1,6 +1,7 @@
 #include "app/measurement/gauge/ForcegaugeRecord.h"
 
 #include "app/measurement/results/TimeFormat.h"
+#include "common/data/values/CellNumberText.h"
 
 #include <QLocale>
 
@@ -9,6 +10,8 @@ namespace Ryn::Fg {
 namespace {
 
 constexpr int kColumns = 2;
+// The run's one number column has room for them.
+constexpr int kLongestCell = 16;
 
 } // namespace
 
@@ -34,10 +37,18 @@ QVariant ForcegaugeRecord::value(int column) const
     case 0:
         return timeText();
     case 1:
-        return QString::number(m_force, 'f', QLocale::FloatingPointShortest);
+        return Common::cellNumberText(m_force, QLocale::FloatingPointShortest, kLongestCell);
     default:
         return {};
     }
+}
+
+QVariant ForcegaugeRecord::toolTip(int column) const
+{
+    if (column != 1)
+        return {};
+    const QString whole = Common::cellNumberToolTip(m_force, QLocale::FloatingPointShortest, kLongestCell);
+    return whole.isEmpty() ? QVariant() : QVariant(whole);
 }
 
 } // namespace Ryn::Fg

@@ -14,8 +14,11 @@ public:
 
     int columnCount() const override;
     // Column 0 the clock text, 1 the force as the shortest plain decimal that
-    // reads back the same value; anything else null.
+    // reads back the same value, or shortened to an exponent when that is
+    // too long for a cell; anything else null.
     QVariant value(int column) const override;
+    // The whole force of a shortened cell.
+    QVariant toolTip(int column) const override;
 
     // "mm:ss:zzz", minutes counting on past 59; written when asked, since a
     // view asks only for the rows it shows.

@@ -1,6 +1,7 @@
 #include "app/measurement/stand/StandTableRecord.h"
 
 #include "app/measurement/results/TimeFormat.h"
+#include "common/data/values/CellNumberText.h"
 
 #include <algorithm>
 
@@ -10,10 +11,12 @@ namespace {
 
 constexpr int kRecordColumns = 4;
 constexpr int kMinDecimals = 2;
+// Three number columns share the room beside the program panel.
+constexpr int kLongestCell = 10;
 
-QString cellText(const Common::Communication::DoubleWithAccuracy& number)
+int decimals(const Common::Communication::DoubleWithAccuracy& number)
 {
-    return QString::number(number.value, 'f', std::max<int>(kMinDecimals, number.decimals));
+    return std::max<int>(kMinDecimals, number.decimals);
 }
 
 } // namespace
@@ -39,20 +42,33 @@ QString StandTableRecord::timeText() const
     return CSV::formatTime(m_time, CSV::ClockColon);
 }
 
-QVariant StandTableRecord::value(int column) const
+const Common::Communication::DoubleWithAccuracy* StandTableRecord::number(int column) const
 {
     switch (column) {
-    case 0:
-        return timeText();
     case 1:
-        return cellText(m_force);
+        return &m_force;
     case 2:
-        return cellText(m_position);
+        return &m_position;
     case 3:
-        return cellText(m_distance);
+        return &m_distance;
     default:
-        return {};
+        return nullptr;
     }
+}
+
+QVariant StandTableRecord::value(int column) const
+{
+    if (column == 0)
+        return timeText();
+    const Common::Communication::DoubleWithAccuracy* cell = number(column);
+    return cell ? QVariant(Common::cellNumberText(cell->value, decimals(*cell), kLongestCell)) : QVariant();
+}
+
+QVariant StandTableRecord::toolTip(int column) const
+{
+    const Common::Communication::DoubleWithAccuracy* cell = number(column);
+    const QString whole = cell ? Common::cellNumberToolTip(cell->value, decimals(*cell), kLongestCell) : QString();
+    return whole.isEmpty() ? QVariant() : QVariant(whole);
 }
 
 } // namespace Ryn

@@ -16,8 +16,11 @@ public:
                      const Common::Communication::DoubleWithAccuracy& distance);
 
     int columnCount() const override;
-    // Column 0 the clock text; 1..3 the numbers with at least two decimals.
+    // Column 0 the clock text; 1..3 the numbers with at least two decimals,
+    // or shortened to an exponent when that is too long for a cell.
     QVariant value(int column) const override;
+    // The whole number of a shortened cell.
+    QVariant toolTip(int column) const override;
 
     quint32 timeMs() const { return m_time; }
     // "mm:ss:zzz", minutes counting on past 59; written when asked, since a
@@ -28,6 +31,8 @@ public:
     const Common::Communication::DoubleWithAccuracy& distance() const { return m_distance; }
 
 private:
+    const Common::Communication::DoubleWithAccuracy* number(int column) const;
+
     quint32 m_time;
     Common::Communication::DoubleWithAccuracy m_force;
     Common::Communication::DoubleWithAccuracy m_position;

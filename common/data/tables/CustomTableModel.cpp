@@ -45,12 +45,12 @@ QVariant CustomTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return kTableCellAlignment;
     if (index.row() >= m_records.size() || index.column() >= m_header.columnCount()
-        || role != Qt::DisplayRole)
+        || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     const CustomTableRecord *record = m_records.at(index.row());
     if (index.column() >= record->columnCount())
         return {};
-    return record->value(index.column());
+    return role == Qt::ToolTipRole ? record->toolTip(index.column()) : record->value(index.column());
 }
 
 QVariant CustomTableModel::headerData(int section, Qt::Orientation orientation, int role) const

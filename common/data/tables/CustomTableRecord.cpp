@@ -14,6 +14,11 @@ QVariant CustomTableRecord::value(int) const
     return {};
 }
 
+QVariant CustomTableRecord::toolTip(int) const
+{
+    return {};
+}
+
 bool CustomTableRecord::setValue(int, const QVariant &)
 {
     return false;

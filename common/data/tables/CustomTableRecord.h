@@ -12,6 +12,8 @@ public:
     virtual ~CustomTableRecord();
     virtual int columnCount() const;
     virtual QVariant value(int column) const;
+    // The cell's tool tip; null when its text says it all.
+    virtual QVariant toolTip(int column) const;
     virtual bool setValue(int column, const QVariant &value);
 };
 

@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using Ryn::Fg::RunData;
 using Ryn::Fg::StatsModel;
 
@@ -44,6 +47,8 @@ private slots:
     void replacedRowsKeepTheirCurve_data();
     void replacedRowsKeepTheirCurve();
     void cellsAndRowsOutside();
+    void forceCellsStayShort_data();
+    void forceCellsStayShort();
     void clearResetsOnceAndOnlyWhenFull();
     void refreshOrder();
     void runStateStart();
@@ -222,6 +227,53 @@ void TestGaugeRunData::cellsAndRowsOutside()
     QCOMPARE(data.time(3), 0u);
     QCOMPARE(data.force(-1), 0.0);
     QCOMPARE(data.force(1), 12.345678);
+}
+
+void TestGaugeRunData::forceCellsStayShort_data()
+{
+    QTest::addColumn<double>("force");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("ordinary") << -1234.567 << "-1234.567" << "";
+    QTest::newRow("sixteen digits") << 1234567890123456.0 << "1234567890123456" << "";
+    QTest::newRow("large, with decimals") << -123456789012.34 << "-123456789012.34" << "";
+    QTest::newRow("seventeen digits")
+        << 12345678901234567.0 << "1.23456789e+16" << "12345678901234568";
+    QTest::newRow("1.7e308") << 1.7e308 << "1.7e+308" << "";
+    QTest::newRow("-1.7e308") << -1.7e308 << "-1.7e+308" << "";
+    QTest::newRow("1e308") << 1e308 << "1e+308" << "";
+    QTest::newRow("largest") << largest << "1.79769313e+308" << "1.7976931348623157e+308";
+    QTest::newRow("lowest") << -largest << "-1.79769313e+308" << "-1.7976931348623157e+308";
+    QTest::newRow("small, in a cell") << -0.000025 << "-0.000025" << "";
+    QTest::newRow("tiny") << 0.000000000012345 << "1.2345e-11" << "";
+    QTest::newRow("1e-300") << 1e-300 << "1e-300" << "";
+    QTest::newRow("smallest") << std::numeric_limits<double>::denorm_min() << "4.94065646e-324"
+                              << "5e-324";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "inf" << "";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "nan" << "";
+}
+
+// A force shows in its usual plain form while it is as short as a cell
+// takes; beyond, with an exponent, and the whole number in its tool tip when
+// the cell rounds it.
+void TestGaugeRunData::forceCellsStayShort()
+{
+    QFETCH(double, force);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    RunData data;
+    data.appendForce(1, force);
+    const QModelIndex index = data.model()->index(0, 1);
+    QCOMPARE(index.data().toString(), text);
+    QCOMPARE(index.data(Qt::ToolTipRole).toString(), toolTip);
+    if (!toolTip.isEmpty())
+        QCOMPARE(toolTip.toDouble(), force);
+    QVERIFY(!data.model()->index(0, 0).data(Qt::ToolTipRole).isValid());
+    // The run keeps every digit.
+    if (!std::isnan(force))
+        QCOMPARE(data.force(0), force);
 }
 
 void TestGaugeRunData::clearResetsOnceAndOnlyWhenFull()

@@ -120,12 +120,12 @@ void TestStandCsv::loadsRowsWithTheirDecimals()
     const QString file = path("load.csv");
     QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];",
                                        "0;1.25;10.5;0;\n100;2.5;10.75;0.25;\n"
-                                       "200;1.23457e+06;1;0.5;\n")));
+                                       "200;1.23457e+03;1;0.5;\n")));
     StandRunBench stand(m_deps);
     QVERIFY(stand.load(file));
     QCOMPARE(stand.rows(),
              (QStringList{"00:00:000|1.25|10.50|0.00", "00:00:100|2.50|10.75|0.25",
-                          "00:00:200|1234570.00000|1.00|0.50"}));
+                          "00:00:200|1234.57000|1.00|0.50"}));
     QVERIFY(m_boxes.requests.isEmpty());
 }
 

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
+
 using Common::Communication::DoubleWithAccuracy;
 using Ryn::Stand::StandRunData;
 
@@ -57,6 +59,8 @@ class TestStandRunData : public QObject
 private slots:
     void cellsShowAtLeastTwoDecimals_data();
     void cellsShowAtLeastTwoDecimals();
+    void numberCellsStayShort_data();
+    void numberCellsStayShort();
     void headerKeysAreUserData();
     void insertKeepsTimeOrder_data();
     void insertKeepsTimeOrder();
@@ -94,6 +98,47 @@ void TestStandRunData::cellsShowAtLeastTwoDecimals()
         QCOMPARE(record.value(column).toString(), text);
     QCOMPARE(record.value(0).toString(), QStringLiteral("01:01:005"));
     QVERIFY(!record.value(4).isValid());
+}
+
+void TestStandRunData::numberCellsStayShort_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("ordinary") << -4321.25 << 2 << "-4321.25" << "";
+    QTest::newRow("large but ordinary") << -99999.999 << 3 << "-99999.999" << "";
+    QTest::newRow("many decimals, in a cell") << 0.0000001 << 7 << "0.0000001" << "";
+    QTest::newRow("seven digits and three decimals")
+        << 1234567.891 << 3 << "1.23e+06" << "1234567.891";
+    QTest::newRow("1e308 N") << 1e308 << 0 << "1e+308" << "";
+    QTest::newRow("lowest")
+        << -std::numeric_limits<double>::max() << 0 << "-1.8e+308" << "-1.7976931348623157e+308";
+    QTest::newRow("1e-300 written out") << 1e-300 << 300 << "1e-300" << "";
+    QTest::newRow("more decimals than a cell takes") << 1.5 << 20 << "1.5" << "";
+}
+
+// Three number columns share the stand view's table: a number shows with
+// its decimals while that fits; beyond, with an exponent, and the whole
+// number in its tool tip when the cell rounds it.
+void TestStandRunData::numberCellsStayShort()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    StandRunData data;
+    const DoubleWithAccuracy number{value, static_cast<quint16>(decimals)};
+    data.append(100, number, number, number);
+    for (int column = 1; column <= 3; ++column) {
+        const QModelIndex index = data.model().index(0, column);
+        QCOMPARE(index.data().toString(), text);
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), toolTip);
+    }
+    if (!toolTip.isEmpty())
+        QCOMPARE(toolTip.toDouble(), value);
+    QVERIFY(!data.model().index(0, 0).data(Qt::ToolTipRole).isValid());
 }
 
 void TestStandRunData::headerKeysAreUserData()
