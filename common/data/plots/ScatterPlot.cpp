@@ -3,6 +3,7 @@
 #include "common/data/plots/AbstractPlotModel.h"
 #include "common/data/plots/CurveSeries.h"
 #include "common/data/plots/DecimatingCurve.h"
+#include "common/data/plots/FiniteLinearScaleEngine.h"
 #include "common/data/plots/IPlotData.h"
 #include "common/data/plots/PlotTrProvider.h"
 
@@ -89,6 +90,9 @@ ScatterPlot::ScatterPlot(QWidget* parent)
     grid->setMinorPen(Qt::lightGray, 0, Qt::DotLine);
     grid->attach(this);
 
+    // Forces near the limits of a double still get labelled axes.
+    setAxisScaleEngine(QwtPlot::yLeft, new FiniteLinearScaleEngine());
+    setAxisScaleEngine(QwtPlot::xBottom, new FiniteLinearScaleEngine());
     setAxisScaleDraw(QwtPlot::yLeft, new NumberScaleDraw());
     // Plain numbers (no group separators) and fewer of them, so the labels
     // of a narrow plot stand apart; a time plot puts its own draw in place.

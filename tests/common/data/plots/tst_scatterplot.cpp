@@ -16,6 +16,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // A shown time plot over a small run, as a tab holds it.
@@ -77,6 +81,8 @@ private slots:
     void lockModes();
     void wheelZoomFollowsLock();
     void escapeAfterPanAndZoom();
+    void hugeForcesKeepLabelledAxes_data();
+    void hugeForcesKeepLabelledAxes();
 };
 
 void TestScatterPlot::look()
@@ -247,6 +253,60 @@ void TestScatterPlot::escapeAfterPanAndZoom()
     QTest::keyClick(f.canvas(), Qt::Key_Escape);
     QCOMPARE(f.x(), x0);
     QCOMPARE(f.y(), y0);
+}
+
+void TestScatterPlot::hugeForcesKeepLabelledAxes_data()
+{
+    QTest::addColumn<QList<double>>("values");
+
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("usual") << QList<double>{-2.25, 1.5, 12.125};
+    QTest::newRow("both signs near the largest") << QList<double>{-1.7e308, 1.7e308, 0};
+    QTest::newRow("the largest both ways") << QList<double>{-largest, largest};
+    QTest::newRow("up to the largest") << QList<double>{0, 1e308, largest};
+    QTest::newRow("down to the lowest") << QList<double>{-largest, -1e308, 0};
+}
+
+// Forces near the limits of a double on both axes: each axis still takes in
+// every point and carries short labels.
+void TestScatterPlot::hugeForcesKeepLabelledAxes()
+{
+    QFETCH(QList<double>, values);
+    Common::PlotData data;
+    for (double value : values)
+        data.append(value, value);
+    Common::PlotModel model{&data};
+    Common::BindedPlot plot{false};
+    plot.setModel(&model);
+    plot.plotWidget()->resize(600, 400);
+    plot.plotWidget()->show();
+    plot.resetZoom();
+    plot.plotWidget()->replot();
+
+    const auto [lowest, highest] = std::minmax_element(values.cbegin(), values.cend());
+    for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
+        const QwtScaleDiv& division = plot.plotWidget()->axisScaleDiv(axis);
+        QVERIFY2(division.lowerBound() <= *lowest && division.upperBound() >= *highest,
+                 qPrintable(QStringLiteral("axis %1 from %2 to %3")
+                                .arg(axis)
+                                .arg(division.lowerBound())
+                                .arg(division.upperBound())));
+        // The points spread over the canvas, not all at one end.
+        const QwtScaleMap map = plot.plotWidget()->canvasMap(axis);
+        const double canvas = axis == QwtPlot::xBottom ? plot.plotWidget()->canvas()->width()
+                                                       : plot.plotWidget()->canvas()->height();
+        QVERIFY2(std::abs(map.transform(*highest) - map.transform(*lowest)) > canvas / 2,
+                 qPrintable(QStringLiteral("axis %1: %2 to %3 px")
+                                .arg(axis)
+                                .arg(map.transform(*lowest))
+                                .arg(map.transform(*highest))));
+        const QList<double> ticks = division.ticks(QwtScaleDiv::MajorTick);
+        QVERIFY2(ticks.size() >= 2, qPrintable(QStringLiteral("axis %1 has %2 labels").arg(axis).arg(ticks.size())));
+        for (double tick : ticks) {
+            const QString label = plot.plotWidget()->axisScaleDraw(axis)->label(tick).text();
+            QVERIFY2(std::isfinite(tick) && label.size() <= 16, qPrintable(label));
+        }
+    }
 }
 
 QTEST_MAIN(TestScatterPlot)
