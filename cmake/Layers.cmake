@@ -80,7 +80,7 @@ morvane_layer(CommonContext       common/shell/context            USES CommonSta
 # The application: the stand's units and limits, program models, device protocols.
 morvane_layer(RynCodec            app/communication/codec         USES CommonValues                               LIBS Qt5::Core)
 morvane_layer(RynPrograms         app/stand/programs              USES RynCodec CommonFiles                       LIBS Qt5::Core)
-morvane_layer(RynProgramBoxes     app/stand/programs/boxes        USES                                            LIBS Qt5::Widgets)
+morvane_layer(RynProgramBoxes     app/stand/programs/boxes        USES CommonWidgets                              LIBS Qt5::Widgets)
 morvane_layer(RynForceGauge       app/communication/forcegauge    USES CommonDevice                               LIBS Qt5::Core)
 morvane_layer(RynFirmware         app/communication/firmware      USES CommonFirmware                             LIBS Qt5::Core)
 morvane_layer(RynStand            app/communication/stand         USES RynPrograms RynFirmware CommonDevice CommonValues LIBS Qt5::Core)

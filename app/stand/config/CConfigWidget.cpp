@@ -1,5 +1,6 @@
 #include "app/stand/config/CConfigWidget.h"
 
+#include "app/shell/ScrollArea.h"
 #include "app/stand/config/IConfigWidgetController.h"
 #include "app/stand/programs/boxes/ProfileBoxNamesHandler.h"
 #include "app/stand/programs/boxes/ProfileBoxWrapper.h"
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +32,28 @@ QFrame* line(QWidget* parent)
     frame->setFrameShape(QFrame::HLine);
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
+}
+
+// A scroll area makes a content whose layout has heights for widths as tall
+// as it would like to be, so a step editor's own list would scroll inside a
+// scrolling page. Without them the content is as tall as the page or its
+// minimum, whichever is more.
+class NoHeightForWidthLayout : public QVBoxLayout
+{
+public:
+    using QVBoxLayout::QVBoxLayout;
+    bool hasHeightForWidth() const override { return false; }
+};
+
+// The widget an editor is put into: it scrolls up and down when the editor
+// is taller than the page (the Cycle form), rather than growing the window.
+QWidget* scrolledEditorHolder(QVBoxLayout* layout, QWidget* parent)
+{
+    auto* holder = new QWidget;
+    auto* holderLayout = new NoHeightForWidthLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    layout->insertWidget(CConfigWidget::kEditorIndex, Ryn::verticalScrollArea(holder, parent), 1);
+    return holder;
 }
 
 } // namespace
@@ -82,10 +106,17 @@ CConfigWidget::CConfigWidget(Ryn::IConfigWidgetController& controller, QWidget* 
     profileRow->addWidget(m_profilesLabel);
     profileRow->addWidget(m_standLabel);
     profileRow->addWidget(m_appLabel);
-    profileRow->addWidget(m_profileBox, 1);
+    profileRow->addStretch(1);
+    // The profile box under its titles, where a whole profile name fits
+    // beside no title in any language.
+    auto* profileArea = new QVBoxLayout;
+    profileArea->addLayout(profileRow);
+    profileArea->addWidget(m_profileBox);
     m_deviceProfileLayout->addLayout(deviceTop);
-    m_deviceProfileLayout->addLayout(profileRow);
+    m_deviceProfileLayout->addLayout(profileArea);
     frameLayout->addLayout(m_deviceProfileLayout);
+    m_workspaceHolder = scrolledEditorHolder(m_workspaceProfileLayout, this);
+    m_deviceHolder = scrolledEditorHolder(m_deviceProfileLayout, deviceFrame);
 
     // The titles wrap rather than widen the page past the window's default size.
     for (QLabel* title : {m_workspaceTitle, m_deviceTitle, m_profilesLabel})
@@ -147,8 +178,9 @@ QString CConfigWidget::appLabelText() const
     return m_appLabel->text();
 }
 
-void CConfigWidget::install(QVBoxLayout* layout, QPointer<QWidget>& installed, QWidget* widget)
+void CConfigWidget::install(QWidget* holder, QPointer<QWidget>& installed, QWidget* widget)
 {
+    auto* layout = static_cast<QVBoxLayout*>(holder->layout());
     if (!widget) {
         if (installed)
             layout->removeWidget(installed);
@@ -156,18 +188,17 @@ void CConfigWidget::install(QVBoxLayout* layout, QPointer<QWidget>& installed, Q
         return;
     }
     installed = widget;
-    layout->insertWidget(kEditorIndex, widget);
-    layout->setStretch(kEditorIndex, 1);
+    layout->insertWidget(0, widget, 1);
 }
 
 void CConfigWidget::setWorkspaceWidget(QWidget* widget)
 {
-    install(m_workspaceProfileLayout, m_workspaceWidget, widget);
+    install(m_workspaceHolder, m_workspaceWidget, widget);
 }
 
 void CConfigWidget::setDeviceWidget(QWidget* widget)
 {
-    install(m_deviceProfileLayout, m_deviceWidget, widget);
+    install(m_deviceHolder, m_deviceWidget, widget);
 }
 
 void CConfigWidget::setProfileNames(const QStringList& names)

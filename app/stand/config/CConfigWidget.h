@@ -24,7 +24,7 @@ class CConfigWidget : public QWidget, public Ryn::IConfigWidget
 {
     Q_OBJECT
 public:
-    // Editors go into the areas' layouts at this position.
+    // The editors' scroll areas sit in the areas' layouts at this position.
     static constexpr int kEditorIndex = 2;
 
     explicit CConfigWidget(Ryn::IConfigWidgetController& controller, QWidget* parent = nullptr);
@@ -54,13 +54,15 @@ protected:
 
 private:
     void retranslateUi();
-    static void install(QVBoxLayout* layout, QPointer<QWidget>& installed, QWidget* widget);
+    static void install(QWidget* holder, QPointer<QWidget>& installed, QWidget* widget);
 
     Ryn::IConfigWidgetController& m_controller;
     QPointer<QWidget> m_workspaceWidget;
     QPointer<QWidget> m_deviceWidget;
     QVBoxLayout* m_workspaceProfileLayout;
     QVBoxLayout* m_deviceProfileLayout;
+    QWidget* m_workspaceHolder;
+    QWidget* m_deviceHolder;
     QLabel* m_workspaceTitle;
     QToolButton* m_toDevButton;
     QLabel* m_deviceTitle;

@@ -23,6 +23,20 @@ AbstractLayout::AbstractLayout(QWidget* parent)
     m_form->setRowWrapPolicy(QFormLayout::WrapLongRows);
 }
 
+int AbstractLayout::oneLineRowsWidth() const
+{
+    int labels = 0;
+    int fields = 0;
+    for (int i = 0; i < m_form->rowCount(); ++i) {
+        if (QLayoutItem* label = m_form->itemAt(i, QFormLayout::LabelRole))
+            labels = qMax(labels, label->minimumSize().width());
+        if (QLayoutItem* field = m_form->itemAt(i, QFormLayout::FieldRole))
+            fields = qMax(fields, field->minimumSize().width());
+    }
+    const QMargins margins = m_form->contentsMargins();
+    return margins.left() + labels + m_form->horizontalSpacing() + fields + margins.right();
+}
+
 void AbstractLayout::addLineEditRow(const Common::TranslatedText& label, KivoLineEdit* field,
                                     const QStringList& unitTexts)
 {

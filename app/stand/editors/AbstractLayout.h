@@ -67,6 +67,9 @@ public slots:
     virtual void inputChanged() = 0;
 
 protected:
+    // The width at which every row fits on one line: the widest label beside
+    // the widest field, within the form's margins.
+    int oneLineRowsWidth() const;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -96,6 +96,16 @@ void NormalStepLayout::convertUnitSystem(UnitSystem unitSystem)
         emit dataChanged();
 }
 
+QSize NormalStepLayout::minimumSizeHint() const
+{
+    // The form claims only the wider of label and field, as if a long row
+    // would wrap, yet keeps a step's rows on one line and squeezes a unit
+    // ("mm/min" beside "Prędkość:" in Polish): it gets room for one line.
+    QSize size = AbstractLayout::minimumSizeHint();
+    size.setWidth(qMax(size.width(), oneLineRowsWidth()));
+    return size;
+}
+
 void NormalStepLayout::adoptShownValues()
 {
     readFields(m_step);

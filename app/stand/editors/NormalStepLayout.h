@@ -30,6 +30,7 @@ public:
     void convertUnitSystem(UnitSystem unitSystem);
     // The step becomes what the fields show (a step the program made up).
     void adoptShownValues();
+    QSize minimumSizeHint() const override;
 
 public slots:
     void inputChanged() override;

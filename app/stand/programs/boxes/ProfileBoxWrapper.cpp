@@ -1,5 +1,7 @@
 #include "app/stand/programs/boxes/ProfileBoxWrapper.h"
 
+#include "common/data/widgets/ComboBoxWidth.h"
+
 #include <QComboBox>
 
 namespace Ryn {
@@ -17,16 +19,19 @@ int ProfileBoxWrapper::count() const
 void ProfileBoxWrapper::addItem(const QString& text)
 {
     m_box->insertItem(m_box->count(), QIcon(), text, QVariant());
+    Common::fitComboBoxToEntries(*m_box);
 }
 
 void ProfileBoxWrapper::setItemText(int index, const QString& text)
 {
     m_box->setItemText(index, text);
+    Common::fitComboBoxToEntries(*m_box);
 }
 
 void ProfileBoxWrapper::removeItem(int index)
 {
     m_box->removeItem(index);
+    Common::fitComboBoxToEntries(*m_box);
 }
 
 QString ProfileBoxWrapper::itemText(int index) const

@@ -6,7 +6,8 @@ class QComboBox;
 
 namespace Ryn {
 
-// A combo box seen as a list of profile entries; the box is not owned.
+// A combo box seen as a list of profile entries; the box is not owned. It
+// stays as wide as its longest entry, so a chosen profile's name is whole.
 class ProfileBoxWrapper : public IProfileBoxWrapper
 {
 public:

@@ -1,5 +1,7 @@
 #include "tests/app/shell/context/ProgramRoots.h"
 
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/stand/StandProtocolMetaTypes.h"
 #include "app/measurement/gauge/tab/TabForceGaugeBundle.h"
 #include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
 #include "app/measurement/stand/composition/TabViewBundle.h"
@@ -12,6 +14,8 @@
 #include "common/search/context/SearchContext.h"
 #include "common/shell/translation/IAppRetranlator.h"
 #include "common/shell/window/Ui_MainWindowForm.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
 
 #include <QComboBox>
@@ -33,11 +37,15 @@
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
+#include <memory>
+
 using namespace Common::Communication;
 
 namespace {
 
 const QSize kDefaultWindowSize(878, 646);
+constexpr int kPeakProgram = 0;
+constexpr int kCycleProgram = 1;
 constexpr int kStepProgram = 2;
 constexpr int kAdvancedProgram = 3;
 constexpr int kManualProgram = 4;
@@ -48,7 +56,11 @@ constexpr int kGaugeIntervalMs = 100;
 // rows past it after the table has been laid out.
 constexpr int kGaugeRowsAtStart = 990;
 constexpr int kGaugeRowsAdded = 25;
-// Each page as it opens, and the two program pages with their largest forms.
+// The stand's profiles, as long as a profile name can be (15 characters),
+// the widest first so that the chosen entry is the longest.
+const QByteArrayList kProfileNames = {"MMW Tensile 500", "Compress 250 kN", "Spring rate K12"};
+// Each page as it opens, and the two program pages with every program; each
+// row after a program page checks the window did not keep that page's size.
 struct PageCase
 {
     const char* name;
@@ -58,9 +70,15 @@ struct PageCase
 const PageCase kPageCases[] = {
     {"search", 0, 0},
     {"standview", kStandViewPage, kManualProgram},
+    {"standview_peak", kStandViewPage, kPeakProgram},
+    {"standview_cycle", kStandViewPage, kCycleProgram},
     {"standview_step", kStandViewPage, kStepProgram},
-    {"standconfig", kStandConfigPage, 0},
+    {"standview_advanced", kStandViewPage, kAdvancedProgram},
+    {"standconfig", kStandConfigPage, kPeakProgram},
+    {"standconfig_cycle", kStandConfigPage, kCycleProgram},
+    {"standconfig_step", kStandConfigPage, kStepProgram},
     {"standconfig_advanced", kStandConfigPage, kAdvancedProgram},
+    {"standconfig_back_to_peak", kStandConfigPage, kPeakProgram},
     {"gauge", 3, 0},
     {"terminal", 4, 0},
     {"settings", 5, 0},
@@ -281,8 +299,11 @@ private slots:
 
 private:
     void fillPages();
+    void connectStand();
     void showPage(QLocale::Language language, int page, int program);
 
+    std::unique_ptr<TestSupport::PtyPair> m_pty;
+    std::unique_ptr<TestSupport::SimulatedStand> m_stand;
     ProgramRoots* m_roots = nullptr;
     MainWindowTrProvider* m_windowTexts = nullptr;
     Ryn::MainWindow* m_window = nullptr;
@@ -293,6 +314,8 @@ void TestPagesAtDefaultSize::initTestCase()
     // A desktop's usual text size; the offscreen platform's own default
     // (12 pt at 100 dpi) is larger than any desktop's.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    // As the entry function does: stand values cross to the communication thread.
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
     m_roots = new ProgramRoots;
     m_windowTexts = new MainWindowTrProvider;
     Common::ProgramContextCommon& common = *m_roots->common;
@@ -306,6 +329,7 @@ void TestPagesAtDefaultSize::initTestCase()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(QDir().mkpath(screenshotFolder()));
+    connectStand();
 }
 
 void TestPagesAtDefaultSize::cleanupTestCase()
@@ -313,14 +337,29 @@ void TestPagesAtDefaultSize::cleanupTestCase()
     delete m_window;
     delete m_windowTexts;
     delete m_roots;
+    m_stand.reset();
+    m_pty.reset();
 }
 
 void TestPagesAtDefaultSize::fillPages()
 {
     Ryn::ProgramContext& program = *m_roots->program;
 
+    m_pty = std::make_unique<TestSupport::PtyPair>();
+    m_stand = std::make_unique<TestSupport::SimulatedStand>(*m_pty);
+    m_stand->setProfileCount(kProfileNames.size());
+    for (int i = 0; i < kProfileNames.size(); ++i) {
+        const QByteArray name = kProfileNames.at(i);
+        const int profile = i + 1;
+        m_stand->storeProfile('P', profile, name + ",M,0,100,20,50,D,N");
+        m_stand->storeProfile('C', profile, name + ",M,0,100,100,20,50,D,N,N,0,0,C,0,5");
+        m_stand->storeProfile('S', profile, name + ",M,0,1,1,N,N");
+        m_stand->storeStep('S', profile, 1, "0,100,10,D,2");
+        m_stand->storeProfile('A', profile, name + ",M,0,1,1,N,N");
+        m_stand->storeStep('A', profile, 1, "100,D,U,5");
+    }
     DeviceConnectionInfo stand;
-    stand.connection = ConnectionInfo(SerialConnectionInfo(QStringLiteral("ttyUSB0")));
+    stand.connection = ConnectionInfo(SerialConnectionInfo(m_pty->slavePath()));
     stand.device.model = QStringLiteral("FTS-500 Motorised Test Stand");
     stand.device.serialNumber = QStringLiteral("2025/0417/00123");
     stand.device.productionDate = QStringLiteral("2025-04-17");
@@ -346,6 +385,15 @@ void TestPagesAtDefaultSize::fillPages()
     }
 }
 
+// The found stand connected, as the user connects it on the search page.
+void TestPagesAtDefaultSize::connectStand()
+{
+    SearchContext& search = m_roots->common->searchContext();
+    QVERIFY(search.connectTo(ConnectionInfo(SerialConnectionInfo(m_pty->slavePath())), 0));
+    QTRY_COMPARE_WITH_TIMEOUT(m_roots->program->deviceContext().standController().state(),
+                              Ryn::Stand::HLStandController::Ready, TestSupport::scaledMs(8000));
+}
+
 void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int program)
 {
     Common::IAppRetranlator& languages = m_roots->common->appRetranslator();
@@ -368,6 +416,20 @@ void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int 
         // The table takes new rows once a scroll period.
         QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), gauge.run().runData().rowCount(),
                                   TestSupport::scaledMs(3000));
+    }
+    if ((page == kStandViewPage || page == kStandConfigPage) && program != kManualProgram) {
+        // The stand's profile names fill the profile box once read.
+        auto* profiles = shown->findChild<QComboBox*>(QStringLiteral("profileBox"));
+        QVERIFY(profiles);
+        const Ryn::Stand::HLStandController& stand =
+            m_roots->program->deviceContext().standController();
+        QTRY_VERIFY_WITH_TIMEOUT(profiles->count() == kProfileNames.size()
+                                     && profiles->isEnabled()
+                                     && stand.state() == Ryn::Stand::HLStandController::Ready,
+                                 TestSupport::scaledMs(8000));
+        QCOMPARE(profiles->currentIndex(), 0);
+        // Every profile read and shown, none refused.
+        QVERIFY2(m_roots->boxes.isEmpty(), qPrintable(m_roots->boxes.join(QLatin1Char('\n'))));
     }
     if (shown == m_roots->common->terminalTab()) {
         auto* log = shown->findChild<QTableView*>(QStringLiteral("logTableView"));

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -113,13 +114,21 @@ void TestCConfigWidget::editorsGoBelowTheTitles()
     form.setDeviceWidget(&device);
     auto* workspaceLayout = form.findChild<QVBoxLayout*>("workspaceProfileLayout");
     auto* deviceLayout = form.findChild<QVBoxLayout*>("deviceProfileLayout");
-    QCOMPARE(workspaceLayout->indexOf(&workspace), CConfigWidget::kEditorIndex);
-    QCOMPARE(deviceLayout->indexOf(&device), CConfigWidget::kEditorIndex);
+    // Each in a scroll area below its titles, which takes the height left.
+    const auto scrollAreaOf = [](QVBoxLayout* layout) {
+        return qobject_cast<QScrollArea*>(layout->itemAt(CConfigWidget::kEditorIndex)->widget());
+    };
+    QScrollArea* workspaceArea = scrollAreaOf(workspaceLayout);
+    QScrollArea* deviceArea = scrollAreaOf(deviceLayout);
+    QVERIFY(workspaceArea && deviceArea);
+    QVERIFY(workspaceArea->widget()->isAncestorOf(&workspace));
+    QVERIFY(deviceArea->widget()->isAncestorOf(&device));
     QCOMPARE(workspaceLayout->stretch(CConfigWidget::kEditorIndex), 1);
+    QCOMPARE(deviceLayout->stretch(CConfigWidget::kEditorIndex), 1);
     form.setWorkspaceWidget(nullptr);
     form.setDeviceWidget(nullptr);
-    QCOMPARE(workspaceLayout->indexOf(&workspace), -1);
-    QCOMPARE(deviceLayout->indexOf(&device), -1);
+    QCOMPARE(workspaceArea->widget()->layout()->indexOf(&workspace), -1);
+    QCOMPARE(deviceArea->widget()->layout()->indexOf(&device), -1);
     workspace.setParent(nullptr);
     device.setParent(nullptr);
 }
