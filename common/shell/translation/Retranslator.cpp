@@ -11,6 +11,7 @@ void Retranslator::retranslate()
 IRetranslator& Retranslator::addRetranslatable(IRetranslatable* retranslatable)
 {
     m_retranslatables.append(retranslatable);
+    retranslatable->retranslate();
     return *this;
 }
 

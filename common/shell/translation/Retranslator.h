@@ -8,7 +8,8 @@
 namespace Common {
 
 // The one shared retranslator: registered objects re-apply their texts, in
-// registration order, each time it is triggered.
+// registration order, each time it is triggered. A newcomer applies them at
+// once: the language chosen at start-up may be in place before it registers.
 class Retranslator : public IRetranslatable, public IRetranslator
 {
 public:

@@ -3,6 +3,7 @@
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
 #include "common/shell/tabs/AbstractGuiTab.h"
+#include "common/shell/terminal/TabTerminal.h"
 #include "common/shell/translation/IAppRetranlator.h"
 #include "common/shell/window/Ui_MainWindowForm.h"
 #include "tests/support/FifoWriterLater.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -115,6 +117,7 @@ private slots:
     void everyPageHasItsPolishTexts();
     void settingsFileThatIsNoFile_data();
     void settingsFileThatIsNoFile();
+    void polishStartTranslatesTheTerminalLog();
 };
 
 namespace {
@@ -152,11 +155,20 @@ int runProgram(const QString& folder, const Look& look, QStringList* boxes = nul
     return Ryn::mainfunc(argc, argv, seams);
 }
 
-// The program with empty settings in a fresh folder.
-int runFreshProgram(const Look& look)
+// The program with empty settings in a fresh folder, but for `settings`.
+int runFreshProgram(const Look& look, const QVariantHash& settings = {})
 {
     QTemporaryDir folder;
-    return folder.isValid() ? runProgram(folder.path(), look) : -1;
+    if (!folder.isValid())
+        return -1;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    {
+        // Where the program keeps its settings.
+        QSettings stored(QStringLiteral("Varnek"), QStringLiteral("Varnek Morvane"));
+        for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+            stored.setValue(it.key(), it.value());
+    }
+    return runProgram(folder.path(), look);
 }
 
 } // namespace
@@ -284,6 +296,29 @@ void TestFreshStart::settingsFileThatIsNoFile()
     // Left as it was.
     QVERIFY(after.exists() && !after.isFile());
     QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+}
+
+// The log's column titles come only from its retranslation: a program that
+// starts in Polish shows them in Polish without a switch by hand.
+void TestFreshStart::polishStartTranslatesTheTerminalLog()
+{
+    QStringList headers;
+    QLocale::Language language = QLocale::AnyLanguage;
+    QCOMPARE(runFreshProgram(
+                 [&](Common::ProgramContextCommon& common, Ryn::MainWindow&) {
+                     language = common.appRetranslator().language();
+                     const auto* log =
+                         common.terminalTab()->findChild<QTableView*>(QStringLiteral("logTableView"));
+                     if (!log)
+                         return;
+                     for (int column = 0; column < log->model()->columnCount(); ++column)
+                         headers << log->model()->headerData(column, Qt::Horizontal).toString();
+                 },
+                 {{QStringLiteral("Translation"), QStringLiteral("polish")}}),
+             0);
+
+    QCOMPARE(language, QLocale::Polish);
+    QCOMPARE(headers, QStringList({"WE/WY", "Interfejs", "Data", "Czas", "Wiadomość"}));
 }
 
 QTEST_APPLESS_MAIN(TestFreshStart)
