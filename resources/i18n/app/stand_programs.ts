@@ -5,15 +5,15 @@
     <name>QObject</name>
     <message>
         <source>Peak</source>
-        <translation>Szczyt</translation>
+        <translation>Peak</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation>Cykl</translation>
+        <translation>Cykle</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation>Krok</translation>
+        <translation>Kroki</translation>
     </message>
     <message>
         <source>Advanced</source>

@@ -478,6 +478,17 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
                             .arg(needed.width())
                             .arg(needed.height())));
 
+    if (page == kStandConfigPage) {
+        // One name a program on both stand pages: their program boxes and
+        // the configuration's breadcrumb.
+        auto* configBox = shown.findChild<QComboBox*>(QStringLiteral("appBox"));
+        auto* viewBox = m_roots->program->standViewTab()->findChild<QComboBox*>(QStringLiteral("appBox"));
+        auto* breadcrumb = shown.findChild<QLabel*>(QStringLiteral("appLabel"));
+        QVERIFY(configBox && viewBox && breadcrumb);
+        QCOMPARE(breadcrumb->text(), configBox->currentText() + QStringLiteral(" >"));
+        QCOMPARE(viewBox->itemText(program), configBox->currentText());
+    }
+
     const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutButtons(shown)
                             + cutComboBoxes(shown)
                             + cutLineEdits(shown) + cutAxisTitles(shown)

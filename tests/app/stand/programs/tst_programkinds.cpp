@@ -206,7 +206,7 @@ void TestProgramKinds::displayTextsFollowTheLanguage()
     QTranslator polish;
     QVERIFY(polish.load(QStringLiteral(":/i18n/polish.qm")));
     QCoreApplication::installTranslator(&polish);
-    QCOMPARE(appDisplayName(App::Peak), QStringLiteral("Szczyt"));
+    QCOMPARE(appDisplayName(App::Cycle), QStringLiteral("Cykle"));
     QCOMPARE(appDisplayName(App::Manual), QStringLiteral("Ręczny"));
     QCOMPARE(actionDisplayText(Action::MoveDownRight, true), QStringLiteral("Ruch w dół"));
     QCOMPARE(actionDisplayText(Action::ConstForce, true), QStringLiteral("Stała siła"));
