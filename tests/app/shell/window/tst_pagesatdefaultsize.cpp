@@ -56,9 +56,11 @@ constexpr int kGaugeIntervalMs = 100;
 // rows past it after the table has been laid out.
 constexpr int kGaugeRowsAtStart = 990;
 constexpr int kGaugeRowsAdded = 25;
-// The stand's profiles, as long as a profile name can be (15 characters),
-// the widest first so that the chosen entry is the longest.
+// The stand's named profiles, as long as a profile name can be (15
+// characters), the widest first; the last profile has the widest name too,
+// behind a two-digit number. The others are unnamed.
 const QByteArrayList kProfileNames = {"MMW Tensile 500", "Compress 250 kN", "Spring rate K12"};
+constexpr int kProfileCount = 12;
 // Each page as it opens, and the two program pages with every program; each
 // row after a program page checks the window did not keep that page's size.
 struct PageCase
@@ -129,6 +131,17 @@ QStringList cutButtons(const QWidget& page)
     return cut;
 }
 
+// The width a combo box shows its entry in.
+int comboFieldWidth(const QComboBox& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    return box.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+        .width();
+}
+
 // Combo boxes show their chosen entry whole.
 QStringList cutComboBoxes(const QWidget& page)
 {
@@ -136,17 +149,30 @@ QStringList cutComboBoxes(const QWidget& page)
     for (const QComboBox* box : page.findChildren<QComboBox*>()) {
         if (!box->isVisible() || box->currentText().isEmpty())
             continue;
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = box->isEditable();
-        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                         QStyle::SC_ComboBoxEditField, box);
+        const int field = comboFieldWidth(*box);
         const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
-        if (field.width() < needed)
+        if (field < needed)
             cut << QStringLiteral("%1 \"%2\": %3 of %4 px")
                        .arg(describe(box), box->currentText())
-                       .arg(field.width())
+                       .arg(field)
                        .arg(needed);
+    }
+    return cut;
+}
+
+// Whichever profile the user chooses shows whole.
+QStringList cutProfileEntries(const QWidget& page)
+{
+    QStringList cut;
+    for (const QComboBox* box : page.findChildren<QComboBox*>(QStringLiteral("profileBox"))) {
+        for (int i = 0; box->isVisible() && i < box->count(); ++i) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (comboFieldWidth(*box) < needed)
+                cut << QStringLiteral("%1 entry \"%2\": %3 of %4 px")
+                           .arg(describe(box), box->itemText(i))
+                           .arg(comboFieldWidth(*box))
+                           .arg(needed);
+        }
     }
     return cut;
 }
@@ -347,10 +373,13 @@ void TestPagesAtDefaultSize::fillPages()
 
     m_pty = std::make_unique<TestSupport::PtyPair>();
     m_stand = std::make_unique<TestSupport::SimulatedStand>(*m_pty);
-    m_stand->setProfileCount(kProfileNames.size());
-    for (int i = 0; i < kProfileNames.size(); ++i) {
-        const QByteArray name = kProfileNames.at(i);
-        const int profile = i + 1;
+    m_stand->setProfileCount(kProfileCount);
+    QMap<int, QByteArray> named{{kProfileCount, kProfileNames.first()}};
+    for (int i = 0; i < kProfileNames.size(); ++i)
+        named.insert(i + 1, kProfileNames.at(i));
+    for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
+        const int profile = it.key();
+        const QByteArray& name = it.value();
         m_stand->storeProfile('P', profile, name + ",M,0,100,20,50,D,N");
         m_stand->storeProfile('C', profile, name + ",M,0,100,100,20,50,D,N,N,0,0,C,0,5");
         m_stand->storeProfile('S', profile, name + ",M,0,1,1,N,N");
@@ -423,7 +452,7 @@ void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int 
         QVERIFY(profiles);
         const Ryn::Stand::HLStandController& stand =
             m_roots->program->deviceContext().standController();
-        QTRY_VERIFY_WITH_TIMEOUT(profiles->count() == kProfileNames.size()
+        QTRY_VERIFY_WITH_TIMEOUT(profiles->count() == kProfileCount
                                      && profiles->isEnabled()
                                      && stand.state() == Ryn::Stand::HLStandController::Ready,
                                  TestSupport::scaledMs(8000));
@@ -490,7 +519,7 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     }
 
     const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutButtons(shown)
-                            + cutComboBoxes(shown)
+                            + cutComboBoxes(shown) + cutProfileEntries(shown)
                             + cutLineEdits(shown) + cutAxisTitles(shown)
                             + overlappingTickLabels(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
