@@ -373,6 +373,10 @@ void TestPagesAtDefaultSize::fillPages()
 
     m_pty = std::make_unique<TestSupport::PtyPair>();
     m_stand = std::make_unique<TestSupport::SimulatedStand>(*m_pty);
+    // An identity as long as a real one gets, shown on the search page and
+    // in the status bar once connected.
+    m_stand->setInfoLines({"FTS-500 Motorised Test Stand", "2025/0417/00123", "2025-04-17",
+                           "3.14.159", "B1", "C2"});
     m_stand->setProfileCount(kProfileCount);
     QMap<int, QByteArray> named{{kProfileCount, kProfileNames.first()}};
     for (int i = 0; i < kProfileNames.size(); ++i)
