@@ -29,12 +29,30 @@ bool SearchContext::startSearching(const AddressPort& direct, const std::functio
     if (m_connectionState == Connected && confirm && !confirm())
         return false;
     m_direct = direct;
+    m_stopBeforeLaunch = false;
+    if (m_connectionState == Connected && m_releasePreparer) {
+        m_searchState = Requested;
+        // A release over at once whose disconnection was refused has ended
+        // the search already.
+        if (releaseThen([this] { searchAfterRelease(); }))
+            return m_searchState == Requested;
+        m_searchState = Idle;
+    }
     if (!m_deps.connectionManager.requestDisconnect())
         return false;
     setConnectionState(RequestPending);
     m_searchState = Requested;
-    m_stopBeforeLaunch = false;
     return true;
+}
+
+void SearchContext::searchAfterRelease()
+{
+    if (requestDisconnect())
+        return;
+    // Refused: the device stays, and so the search ends before it began.
+    setConnectionState(Connected);
+    m_searchState = Idle;
+    emit searchingFinished();
 }
 
 void SearchContext::stopSearching()
@@ -50,6 +68,21 @@ void SearchContext::stopSearching()
 
 bool SearchContext::connectTo(const ConnectionInfo& connection, int deviceTypeId)
 {
+    if (m_releasing)
+        return false;
+    // Another device while one is connected: the connected one is let go
+    // first, as by a disconnection.
+    if (m_connectionState == Connected && m_releasePreparer
+        && releaseThen([this, connection, deviceTypeId] {
+               if (!requestConnect(connection, deviceTypeId))
+                   setConnectionState(Connected);
+           }))
+        return true;
+    return requestConnect(connection, deviceTypeId);
+}
+
+bool SearchContext::requestConnect(const ConnectionInfo& connection, int deviceTypeId)
+{
     if (!m_deps.connectionManager.requestConnect(connection, deviceTypeId))
         return false;
     setConnectionState(RequestPending);
@@ -60,17 +93,18 @@ void SearchContext::disconnectDevice()
 {
     if (m_releasing)
         return;
-    if (m_connectionState == Connected && m_releasePreparer && startRelease())
+    if (m_connectionState == Connected && m_releasePreparer
+        && releaseThen([this] { requestDisconnect(); }))
         return;
     requestDisconnect();
 }
 
-bool SearchContext::startRelease()
+bool SearchContext::releaseThen(std::function<void()> next)
 {
     m_releasing = true;
-    const bool waits = m_releasePreparer->prepareRelease([this] {
+    const bool waits = m_releasePreparer->prepareRelease([this, next = std::move(next)] {
         m_releasing = false;
-        requestDisconnect();
+        next();
     });
     if (!waits) {
         m_releasing = false;
@@ -82,10 +116,12 @@ bool SearchContext::startRelease()
     return true;
 }
 
-void SearchContext::requestDisconnect()
+bool SearchContext::requestDisconnect()
 {
-    if (m_deps.connectionManager.requestDisconnect())
-        setConnectionState(RequestPending);
+    if (!m_deps.connectionManager.requestDisconnect())
+        return false;
+    setConnectionState(RequestPending);
+    return true;
 }
 
 void SearchContext::launchSearch()

@@ -55,10 +55,13 @@ public:
     bool isConnected() const { return m_connectionState == Connected; }
 
     // `confirm` is asked only while a device is connected; empty: not asked.
+    // A connected device is let go as by disconnectDevice before the search.
     bool startSearching(const AddressPort& direct, const std::function<bool()>& confirm);
     // A stop made while the disconnection before the search still runs ends
     // the search there, as finished, without launching the engine.
     void stopSearching();
+    // While a device is connected, it is let go as by disconnectDevice before
+    // the request for the other one; refused while a device is being let go.
     bool connectTo(const ConnectionInfo& connection, int deviceTypeId);
     // A connected device is first prepared for the release (see
     // setReleasePreparer); the link goes when that has ended.
@@ -90,8 +93,12 @@ public slots:
 private:
     void setConnectionState(int state);
     void launchSearch();
-    void requestDisconnect();
-    bool startRelease();
+    bool requestDisconnect();
+    bool requestConnect(const ConnectionInfo& connection, int deviceTypeId);
+    void searchAfterRelease();
+    // Prepares the connected device's release and runs `next` when it has
+    // ended; false (and `next` never runs) when there is nothing to prepare.
+    bool releaseThen(std::function<void()> next);
     int indexOf(const QVariant& varCi) const;
 
     Deps m_deps;

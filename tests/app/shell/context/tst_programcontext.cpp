@@ -6,6 +6,7 @@
 #include "app/stand/config/CTabStandConfig.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
 #include "common/search/SearchResultStorage.h"
+#include "common/search/tab/TabSearching.h"
 #include "common/shell/close/IClose.h"
 #include "common/shell/notices/ConnectionState.h"
 #include "common/shell/tabs/GuiIconAction.h"
@@ -18,12 +19,18 @@
 #include "tests/support/TimeFactor.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Common::Communication;
 
@@ -267,26 +274,31 @@ void TestProgramContext::csvWarningFollowsTheLanguage()
 void TestProgramContext::closeOrDisconnectStopsTheDevice_data()
 {
     QTest::addColumn<QString>("activity");
-    QTest::addColumn<bool>("close");
+    // How the program lets the device go: the window closed, Disconnect, a
+    // new search confirmed, or another found device double-clicked.
+    QTest::addColumn<QString>("release");
     QTest::addColumn<QByteArrayList>("lastLines");
     const QByteArrayList standStop{"Stop()", "StopSending()"};
-    QTest::newRow("close during a program run") << "program" << true << standStop;
-    QTest::newRow("disconnect during a program run") << "program" << false << standStop;
-    QTest::newRow("close in manual mode") << "manual" << true << standStop;
+    QTest::newRow("close during a program run") << "program" << "close" << standStop;
+    QTest::newRow("disconnect during a program run") << "program" << "disconnect" << standStop;
+    QTest::newRow("close in manual mode") << "manual" << "close" << standStop;
     // The stand has no state to ask for: one at rest is stopped as well, and
     // a target set in manual mode runs on after the page stopped listening.
-    QTest::newRow("close, stand at rest") << "rest" << true << standStop;
+    QTest::newRow("close, stand at rest") << "rest" << "close" << standStop;
     QTest::newRow("disconnect, manual target still running")
-        << "manual left" << false << standStop;
-    QTest::newRow("disconnect, gauge streaming") << "gauge" << false << QByteArrayList{"Se0"};
+        << "manual left" << "disconnect" << standStop;
+    QTest::newRow("disconnect, gauge streaming") << "gauge" << "disconnect" << QByteArrayList{"Se0"};
+    QTest::newRow("search, moving to a far target") << "manual target" << "search" << standStop;
+    QTest::newRow("search, gauge streaming") << "gauge" << "search" << QByteArrayList{"Se0"};
+    QTest::newRow("another device, moving to a far target")
+        << "manual target" << "switch" << standStop;
 }
 
-// What reaches the device between the user's close (or disconnect) and the
-// end of the link.
+// What reaches the device between the user's request and the end of its link.
 void TestProgramContext::closeOrDisconnectStopsTheDevice()
 {
     QFETCH(QString, activity);
-    QFETCH(bool, close);
+    QFETCH(QString, release);
     QFETCH(QByteArrayList, lastLines);
     // As the entry function does: stand values cross to the communication thread.
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
@@ -304,8 +316,12 @@ void TestProgramContext::closeOrDisconnectStopsTheDevice()
         stand->setRunLength(100000);
         device = std::move(stand);
     }
+    // The device a double click switches to.
+    TestSupport::PtyPair otherPty;
+    TestSupport::SimulatedForceGauge other(otherPty);
     ProgramRoots roots;
     SearchContext& search = roots.common->searchContext();
+    Common::TabSearching& searchTab = *roots.common->searchTab();
     Ryn::DeviceContext& devices = roots.program->deviceContext();
     Ryn::Stand::HLStandController& stand = devices.standController();
     Ryn::HLForcemeterController& meter = devices.forcemeterController();
@@ -313,6 +329,10 @@ void TestProgramContext::closeOrDisconnectStopsTheDevice()
     record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
     record.deviceTypeId = gauge ? kGaugeId : kStandId;
     search.resultStorage().addItem(record);
+    DeviceConnectionInfo otherRecord;
+    otherRecord.connection = ConnectionInfo(SerialConnectionInfo(otherPty.slavePath()));
+    otherRecord.deviceTypeId = kGaugeId;
+    search.resultStorage().addItem(otherRecord);
     QVERIFY(search.connectTo(record.connection, record.deviceTypeId));
     // Connected as the shell sees it: the identity read is over.
     QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == (gauge ? 0 : 1),
@@ -327,10 +347,20 @@ void TestProgramContext::closeOrDisconnectStopsTheDevice()
         stand.startManual(20);
         QTRY_VERIFY_WITH_TIMEOUT(
             stand.transmissionState() == Ryn::Stand::HLStandController::Listening, kWaitMs);
+        if (activity != QLatin1String("manual"))
+            stand.setPositionAndSpeed(490, 300);
         if (activity == QLatin1String("manual left")) {
-            stand.setPositionAndSpeed(120, 300);
             stand.stopManual();
             QTRY_COMPARE_WITH_TIMEOUT(stand.state(), Ryn::Stand::HLStandController::Ready, kWaitMs);
+        }
+        if (activity == QLatin1String("manual target")) {
+            const auto targetSent = [&device] {
+                const auto received = device->receivedLines();
+                return std::any_of(received.cbegin(), received.cend(), [](const auto& line) {
+                    return line.data == "SetPosition(490,300)";
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(targetSent(), kWaitMs);
         }
     } else if (gauge) {
         roots.program->forceGaugeTab()->iconActions().at(0)->button()->click();
@@ -338,20 +368,49 @@ void TestProgramContext::closeOrDisconnectStopsTheDevice()
                                   kWaitMs);
     }
     device->clearReceived();
+    // What the device got until the program heard its link was gone; a new
+    // search may talk to the port again afterwards.
+    QByteArrayList lines;
+    bool gone = false;
+    QObject::connect(&search, &SearchContext::disconnectedFromIdx, &search, [&] {
+        if (gone)
+            return;
+        gone = true;
+        for (const auto& received : device->receivedLines())
+            if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive
+                lines << received.data;
+    });
+    // A search that finds nothing says so in a dialog.
+    QTimer noDeviceCloser;
+    QObject::connect(&noDeviceCloser, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    noDeviceCloser.start(10);
 
-    if (close) {
+    if (release == QLatin1String("close")) {
         QStringList calls;
         QVERIFY(!roots.program->tryClose(std::make_unique<RecordedClose>(calls)));
         QTRY_COMPARE_WITH_TIMEOUT(calls, QStringList({"disable", "close"}), kWaitMs);
-    } else {
+    } else if (release == QLatin1String("disconnect")) {
         search.disconnectDevice();
         QTRY_VERIFY_WITH_TIMEOUT(!search.isConnected() && !search.isConnectionInProgress(), kWaitMs);
+    } else if (release == QLatin1String("search")) {
+        searchTab.form().searchButton->click();
+        QCOMPARE(roots.boxes.filter(QStringLiteral("New search will cause disconnection")).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!search.isSearching() && !search.isConnectionInProgress(), kWaitMs);
+        QVERIFY(!search.isConnected());
+    } else {
+        searchTab.show();
+        QTableView* view = searchTab.form().tableView;
+        const QPoint at = view->visualRect(view->model()->index(1, 1)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 0, kWaitMs);
+        QVERIFY(search.isConnected());
+        searchTab.hide();
     }
-    // Bytes sent after the link went would never arrive.
-    QByteArrayList lines;
-    for (const auto& received : device->receivedLines())
-        if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive
-            lines << received.data;
+    QVERIFY(gone);
     QCOMPARE(lines.join(' '), lastLines.join(' '));
 }
 

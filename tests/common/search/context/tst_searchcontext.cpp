@@ -206,19 +206,30 @@ private slots:
         QVERIFY(!f.context.isConnectionInProgress());
     }
 
-    void disconnectWaitsForTheRelease_data()
+    void everyLetGoWaitsForTheRelease_data()
     {
+        QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("works");
         QTest::addColumn<bool>("finishAtOnce");
-        QTest::newRow("nothing to stop") << false << false;
-        QTest::newRow("stopped later") << true << false;
-        QTest::newRow("stopped at once") << true << true;
+        QTest::addColumn<QString>("request");  // what reaches the manager after the release
+        QTest::newRow("disconnect, nothing to stop") << "disconnect" << false << false << "disconnect";
+        QTest::newRow("disconnect, stopped later") << "disconnect" << true << false << "disconnect";
+        QTest::newRow("disconnect, stopped at once") << "disconnect" << true << true << "disconnect";
+        QTest::newRow("search, stopped later") << "search" << true << false << "disconnect";
+        QTest::newRow("search, stopped at once") << "search" << true << true << "disconnect";
+        QTest::newRow("search, nothing to stop") << "search" << false << false << "disconnect";
+        QTest::newRow("another device, stopped later") << "switch" << true << false << "connect(1)";
+        QTest::newRow("another device, nothing to stop") << "switch" << false << false << "connect(1)";
     }
 
-    void disconnectWaitsForTheRelease()
+    // A disconnection, a new search and a connection to another device all
+    // let the connected one go through the same release.
+    void everyLetGoWaitsForTheRelease()
     {
+        QFETCH(QString, action);
         QFETCH(bool, works);
         QFETCH(bool, finishAtOnce);
+        QFETCH(QString, request);
         Fixture f;
         ScriptedPreparer preparer;
         preparer.works = works;
@@ -226,22 +237,38 @@ private slots:
         f.context.setReleasePreparer(&preparer);
         f.connect();
         f.manager.calls.clear();
+        const ConnectionInfo other{SerialConnectionInfo(QStringLiteral("ttyS5"))};
+        if (action == QLatin1String("disconnect"))
+            f.context.disconnectDevice();
+        else if (action == QLatin1String("search"))
+            QVERIFY(f.context.startSearching(AddressPort(), [] { return true; }));
+        else
+            QVERIFY(f.context.connectTo(other, 1));
 
-        f.context.disconnectDevice();
+        QCOMPARE(preparer.asked, 1);
         QVERIFY(!f.context.isConnected());
         QVERIFY(f.context.isConnectionInProgress());
+        QCOMPARE(f.context.isSearching(), action == QLatin1String("search"));
         const bool waiting = works && !finishAtOnce;
-        QCOMPARE(f.manager.calls, waiting ? QStringList() : QStringList({"disconnect"}));
-        // Asked again while it waits: one preparation, one disconnection.
-        f.context.disconnectDevice();
-        QCOMPARE(preparer.asked, 1);
+        QCOMPARE(f.manager.calls, waiting ? QStringList() : QStringList({request}));
         if (waiting) {
+            // Asked again while it waits: one preparation, nothing for the manager.
+            f.context.disconnectDevice();
+            QVERIFY(!f.context.connectTo(other, 1));
+            QVERIFY(!f.context.startSearching(AddressPort(), {}));
+            QCOMPARE(preparer.asked, 1);
             QVERIFY(f.manager.calls.isEmpty());
             preparer.pending();
-            QCOMPARE(f.manager.calls, QStringList({"disconnect"}));
+            QCOMPARE(f.manager.calls, QStringList({request}));
+        }
+        if (action == QLatin1String("switch")) {
+            f.context.nonConnection(f.ci(other), QVariant());
+            QVERIFY(f.context.isConnected());
+            return;
         }
         f.context.onDisconnectionFinished();
         QVERIFY(!f.context.isConnectionInProgress());
+        QCOMPARE(f.engine.calls.size(), action == QLatin1String("search") ? 1 : 0);
     }
 
     void moduleUpdateReplacesTheStoredRecord()
