@@ -48,6 +48,8 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
                 [this, h = handler](bool success) { (this->*h)(success); });
     connect(&m_tasks[SetActiveProfile], &IOTask::finished, this,
             &HLStandController::onSetActiveProfileFinished);
+    connect(&m_opening, &StandConnectionOpening::stopUnanswered, this,
+            &HLStandController::stopNotConfirmed);
     connect(&m_opening, &StandConnectionOpening::opened, this, &HLStandController::onDeviceReady);
 
     m_profilesCache.reset(kCachedProfilesPerApp);

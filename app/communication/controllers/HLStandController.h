@@ -143,6 +143,8 @@ signals:
     void intervalSet(int interval);
     void unitSystemChanged(UnitSystem us);
     void connected();
+    // The connection's opening stop was never answered; comes before ready().
+    void stopNotConfirmed();
     void disconnected();
     // A force stop was asked for (the tab's or the menu's): what the user was
     // about to send is void.

@@ -1,5 +1,6 @@
 #include "app/communication/controllers/StandConnectionOpening.h"
 
+#include "common/communication/engine/CommandEngine.h"
 #include "common/communication/engine/IUniversalRequester.h"
 
 namespace Ryn::Stand {
@@ -52,6 +53,7 @@ void StandConnectionOpening::begin()
 {
     m_opening = true;
     m_stop = StopWanted;
+    m_stopUnanswered = false;
     sendWanted();
 }
 
@@ -59,6 +61,7 @@ void StandConnectionOpening::cancel()
 {
     m_opening = false;
     m_stop = StopDone;
+    m_stopUnanswered = false;
     m_identity = IdentityIdle;
     m_retryTimer.stop();
 }
@@ -77,12 +80,14 @@ bool StandConnectionOpening::requestIdentity()
     return true;
 }
 
-void StandConnectionOpening::onCommandFinished(int, int command, QVariant)
+void StandConnectionOpening::onCommandFinished(int result, int command, QVariant)
 {
-    if (m_stop == StopSent && command == int(CommandId::Stop))
+    if (m_stop == StopSent && command == int(CommandId::Stop)) {
         m_stop = StopDone;
-    else if (m_identity == IdentitySent && command == int(CommandId::GetInfo))
+        m_stopUnanswered = result == Common::Communication::CommandEngine::TimedOut;
+    } else if (m_identity == IdentitySent && command == int(CommandId::GetInfo)) {
         m_identity = IdentityIdle;
+    }
     // The stand may be free now for what waits.
     sendWanted();
     finishIfDone();
@@ -97,8 +102,9 @@ void StandConnectionOpening::sendWanted()
     const bool stopNext = m_stop == StopWanted;
     if (!stopNext && m_identity != IdentityWanted)
         return;
-    // Without any answer to the stop, one reply time decides; no resend.
-    const Request stop(CommandId::Stop, QVariant(), std::nullopt, 0);
+    // A stop lost on the way is sent again, with the reply time and resends
+    // of every other request.
+    const Request stop(CommandId::Stop);
     if (!sendStandRequest(m_target, stopNext ? stop : m_identityRequest)) {
         m_retryTimer.start();
         return;
@@ -114,6 +120,8 @@ void StandConnectionOpening::finishIfDone()
     if (!m_opening || m_stop != StopDone || m_identity != IdentityIdle)
         return;
     m_opening = false;
+    if (m_stopUnanswered)
+        emit stopUnanswered();
     emit opened();
 }
 

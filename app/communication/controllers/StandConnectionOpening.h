@@ -16,9 +16,11 @@ namespace Ryn::Stand {
 
 // Opens a new stand connection with Stop(). The stand cannot be asked whether
 // it moves, and a program that ended without stopping it (a crash, a power
-// cut) leaves it running; a stand at rest is unaffected by the stop. Whatever
-// the stand answers (OK, an error reply, nothing) is no concern of the user:
-// only the end of the stop is waited for.
+// cut) leaves it running; a stand at rest is unaffected by the stop. What the
+// stand answers (OK, an error reply) is no concern of the user, but a stop
+// that stays unanswered through all its resends may have been lost while the
+// crosshead moves: the user is told (stopUnanswered()), and the connection
+// still opens.
 //
 // The stand takes one command at a time, so the identity read of the
 // connection goes through here too: asked while the stop is under way, it
@@ -52,6 +54,8 @@ public slots:
     void onCommandFinished(int result, int command, QVariant response);
 
 signals:
+    // Before opened(), when the stop was never answered.
+    void stopUnanswered();
     void opened();
 
 private:
@@ -66,6 +70,7 @@ private:
     bool m_opening = false;
     StopStep m_stop = StopDone;
     IdentityStep m_identity = IdentityIdle;
+    bool m_stopUnanswered = false;
     QTimer m_retryTimer;
 };
 

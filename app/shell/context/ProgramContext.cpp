@@ -178,6 +178,8 @@ void ProgramContext::connectControllers()
     QObject::connect(stand, SIGNAL(stateText(QString)), handler, SLOT(onStandStateChange(QString)));
     QObject::connect(stand, SIGNAL(error(QVariant)), handler, SLOT(onStandError(QVariant)),
                      Qt::QueuedConnection);
+    QObject::connect(stand, &Stand::HLStandController::stopNotConfirmed, &m_errorHandler,
+                     &ErrorHandler::onStopNotConfirmed, Qt::QueuedConnection);
     QObject::connect(gauge, SIGNAL(baudIntervalError(int,int)), handler,
                      SLOT(onForcemeterErrorBaudInterval(int,int)));
     QObject::connect(gauge, SIGNAL(queryIntervalError()), handler, SLOT(onForcemeterErrorQueryInterval()));

@@ -63,6 +63,11 @@ void ErrorHandler::handleError(const ExecError& error)
     showMessage(error, detailsOf(error.status));
 }
 
+void ErrorHandler::onStopNotConfirmed()
+{
+    m_messages.showStopNotConfirmed();
+}
+
 void ErrorHandler::showMessage(const ExecError& error, const QString& details)
 {
     const int number = error.data.toInt();

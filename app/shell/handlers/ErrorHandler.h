@@ -22,6 +22,9 @@ public:
 
     void handleError(const Communication::Stand::ExecError& error);
 
+public slots:
+    void onStopNotConfirmed();
+
 signals:
     void resetHomePosition();
 

@@ -179,6 +179,11 @@ void MessageBoxManager::showStopProfileFailed(const QString& details)
     showWithDetails(tr("Request to stop profile failed!"), details);
 }
 
+void MessageBoxManager::showStopNotConfirmed()
+{
+    showWarning(tr("The stand did not confirm that it stopped."));
+}
+
 bool MessageBoxManager::askMoveToHome()
 {
     const QString text =

@@ -44,6 +44,7 @@ public:
     void showSetPositionSpeedFailed(const QString& details) override;
     void showStopStandFailed(const QString& details) override;
     void showStopProfileFailed(const QString& details) override;
+    void showStopNotConfirmed() override;
     bool askMoveToHome() override;
     bool askLoadDifferentApp() override;
 

@@ -120,6 +120,10 @@
         <translation>Żądanie zatrzymania profilu nie powiodło się!</translation>
     </message>
     <message>
+        <source>The stand did not confirm that it stopped.</source>
+        <translation>Statyw nie potwierdził zatrzymania.</translation>
+    </message>
+    <message>
         <source>Unknown position.&lt;br&gt;After switching on Stand has to move to home position in order to reset position counter&lt;br&gt;Would You like to move stand to home position now?&lt;br&gt;(You can do it later by hitting </source>
         <translation>Nieznana pozycja.&lt;br&gt;Po włączeniu statyw musi przejechać do pozycji bazowej, aby wyzerować licznik pozycji&lt;br&gt;Czy przesunąć statyw do pozycji bazowej teraz?&lt;br&gt;(Można to zrobić później, naciskając przycisk </translation>
     </message>

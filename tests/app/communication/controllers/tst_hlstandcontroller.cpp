@@ -414,26 +414,40 @@ void TestHLStandController::operations()
 
 void TestHLStandController::connectionOpensWithAStop_data()
 {
-    QTest::addColumn<QByteArray>("answer");    // to the stop; empty: none
-    QTest::addColumn<bool>("identityAsked");   // as the link comes up
+    QTest::addColumn<QByteArrayList>("answers");  // to each Stop() sent; empty: none
+    QTest::addColumn<bool>("identityAsked");      // as the link comes up
+    QTest::addColumn<bool>("notice");             // the user is told the stop is unconfirmed
 
-    QTest::newRow("stand at rest") << QByteArray("OK") << false;
-    QTest::newRow("stop refused") << kE5 << false;
-    QTest::newRow("stop unknown") << QByteArray("E1 (Unknown command)") << false;
-    QTest::newRow("no answer") << QByteArray() << false;
-    QTest::newRow("identity read waits for the stop") << QByteArray("OK") << true;
+    const QByteArray silence;
+    QTest::newRow("stand at rest") << QByteArrayList{"OK"} << false << false;
+    QTest::newRow("stop refused") << QByteArrayList{kE5} << false << false;
+    QTest::newRow("stop unknown") << QByteArrayList{"E1 (Unknown command)"} << false << false;
+    QTest::newRow("first stop lost") << QByteArrayList{silence, "OK"} << false << false;
+    QByteArrayList unanswered;
+    for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
+        unanswered << silence;
+    QTest::newRow("no answer") << unanswered << false << true;
+    QTest::newRow("no answer, identity read waits") << unanswered << true << true;
+    QTest::newRow("identity read waits for the stop") << QByteArrayList{"OK"} << true << false;
 }
 
 // A stand left running by a program that is gone must not be offered as
-// ready while it moves; what it answers to the stop is not the user's concern.
+// ready while it moves. What it answers to the stop is not the user's
+// concern, but a stop lost on the way is sent again, and one that is never
+// answered is told once, before the stand is offered.
 void TestHLStandController::connectionOpensWithAStop()
 {
-    QFETCH(QByteArray, answer);
+    QFETCH(QByteArrayList, answers);
     QFETCH(bool, identityAsked);
+    QFETCH(bool, notice);
 
     Fixture f;
     f.bench.stand.setInfoLines({"XY-500L", "SN7", "2025-01-31", "4.1", "B", "C"});
-    f.bench.stand.replaceNext("Stop()", answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
+    for (const QByteArray& answer : answers)
+        f.bench.stand.replaceNext("Stop()",
+                                  answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
+    QObject::connect(&f.controller, &HLStandController::stopNotConfirmed, &f.bench.context,
+                     [&f] { f.log << "stop not confirmed"; });
     QSignalSpy identity(&f.controller.deviceInfoGetter(),
                         &Common::Communication::AbstractConnectionDeviceInfoGetter::finished);
     QObject shell;
@@ -448,9 +462,16 @@ void TestHLStandController::connectionOpensWithAStop()
     }
     QVERIFY(f.bench.connectLink());
     QVERIFY(f.waitFor("ready"));
-    const QList<QByteArray> wire{"Stop()", "GetInfo()"};
-    QCOMPARE(f.bench.receivedLines(), wire.mid(0, identityAsked ? 2 : 1));
+    QList<QByteArray> wire;
+    for (int i = 0; i < answers.size(); ++i)
+        wire << "Stop()";
+    if (identityAsked)
+        wire << "GetInfo()";
+    QCOMPARE(f.bench.receivedLines(), wire);
     QCOMPARE(f.log.filter("error"), QStringList());
+    QCOMPARE(f.log.count("stop not confirmed"), notice ? 1 : 0);
+    if (notice)
+        QVERIFY(f.log.indexOf("stop not confirmed") < f.log.indexOf("ready"));
     QCOMPARE(f.controller.state(), HLStandController::Ready);
     if (identityAsked) {
         QTRY_COMPARE(identity.count(), 1);

@@ -5,6 +5,7 @@
 #include "app/shell/handlers/GuiTabsEnabler.h"
 #include "app/stand/config/CTabStandConfig.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
+#include "common/communication/engine/CommandEngine.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/tab/TabSearching.h"
 #include "common/shell/close/IClose.h"
@@ -76,6 +77,7 @@ private slots:
     void closeOrDisconnectStopsTheDevice_data();
     void closeOrDisconnectStopsTheDevice();
     void gaugePageSpeaksFromTheConnectionOn();
+    void unansweredOpeningStopIsToldOnce();
     void csvWarningFollowsTheLanguage();
 };
 
@@ -250,6 +252,43 @@ void TestProgramContext::gaugePageSpeaksFromTheConnectionOn()
     // The gauge's state shows from the connection on, before any Start.
     QTRY_COMPARE(stateText->text(), QStringLiteral("Ready"));
     QCOMPARE(roots.boxes.size(), 1);
+}
+
+// A stand whose opening stop goes unanswered through all its resends may
+// still move: the user hears it once, and the stand is connected all the same.
+void TestProgramContext::unansweredOpeningStopIsToldOnce()
+{
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
+    TestSupport::PtyPair pty;
+    TestSupport::SimulatedStand simulated(pty);
+    // The reply time and resends of every stand request.
+    const int sends = Common::Communication::CommandEngine::kDefaultResends + 1;
+    for (int i = 0; i < sends; ++i)
+        simulated.replaceNext("Stop()", TestSupport::LineDeviceSimulator::Reply::none());
+    ProgramRoots roots;
+    SearchContext& search = roots.common->searchContext();
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
+    record.deviceTypeId = kStandId;
+    search.resultStorage().addItem(record);
+    QVERIFY(search.connectTo(record.connection, kStandId));
+
+    const int wait = TestSupport::scaledMs(
+        sends * Common::Communication::CommandEngine::kDefaultReplyTimeoutMs + 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 1, wait);
+    QCOMPARE(roots.program->deviceContext().standController().state(),
+             Ryn::Stand::HLStandController::Ready);
+    const QString told = QStringLiteral("The stand did not confirm that it stopped.");
+    QTRY_COMPARE(roots.boxes, QStringList({told}));
+    QByteArrayList lines;
+    for (const auto& received : simulated.receivedLines())
+        if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive
+            lines << received.data;
+    QByteArrayList expected;
+    for (int i = 0; i < sends; ++i)
+        expected << "Stop()";
+    expected << "GetInfo()";
+    QCOMPARE(lines, expected);
 }
 
 void TestProgramContext::csvWarningFollowsTheLanguage()

@@ -68,6 +68,7 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     void showSetPositionSpeedFailed(const QString&) override {}
     void showStopStandFailed(const QString&) override {}
     void showStopProfileFailed(const QString&) override {}
+    void showStopNotConfirmed() override {}
     bool askMoveToHome() override { return false; }
 };
 
