@@ -14,10 +14,10 @@ namespace Stand {
 class HLStandController;
 }
 
-// Before the link is let go (the window closes, the user disconnects): a
-// connected stand gets Stop() and StopSending() (it cannot say whether it
-// moves), a streaming gauge its stop, and only then may the link go. A link that is
-// lost meanwhile ends the wait.
+// Before the link is let go (the window closes, the user disconnects, starts
+// a new search or connects another device): a connected stand gets Stop() and
+// StopSending() (it cannot say whether it moves), a streaming gauge its stop,
+// and only then may the link go. A link that is lost meanwhile ends the wait.
 class LinkReleasePreparer : public QObject, public Common::Communication::ILinkReleasePreparer
 {
     Q_OBJECT
