@@ -181,7 +181,9 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
     if (name == "ResetTravelDistance" || name == "Reset") {
         if (count != 0)
             return {kWrongParameter};
-        m_paused = false;
+        // Only a reset ends a paused run; the travel counter is no part of it.
+        if (name == "Reset")
+            m_paused = false;
         return {kOk};
     }
     if (name == "StartSending" || name == "StopSending" || name == "Stop") {
@@ -190,8 +192,8 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         // The reply goes out before the first streamed line.
         if (name == "StartSending")
             QTimer::singleShot(0, this, [this] { startStream(false); });
-        else
-            m_paused = name == "Stop" && m_running && isStreaming();
+        else if (name == "Stop" && m_running && isStreaming())
+            m_paused = true;
         if (name != "StartSending")
             stopStream();
         return {kOk};
@@ -240,9 +242,8 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         if (name == "GetID")
             return {fields.split(',').first()};
         if (name == "SetActiveProfile") {
-            const QPair<char, int> active{args.at(0).at(0), positiveNumber(args.at(1))};
-            m_paused = m_paused && active == m_active;
-            m_active = active;
+            // A paused run stays the stand's run: the next start goes on with it.
+            m_active = {args.at(0).at(0), positiveNumber(args.at(1))};
             return {kOk};
         }
         int steps = 0;

@@ -26,9 +26,10 @@ namespace TestSupport {
 // With setRunLength(n > 0), "StartAndSend()" runs the active profile: the
 // stand sends n result lines, one every sending interval, in the units of the
 // profile's unit letter, then "TEST END;<peak line>" (or "TEST END" alone
-// when setPeakAtEnd(false)). "Stop()" pauses the run: a later start of the
-// same profile without "ResetTravelDistance()" or "Reset()" goes on with the
-// next line; anything else starts afresh. By default a start sends nothing,
+// when setPeakAtEnd(false)). "Stop()" pauses the run, and the stand holds it
+// until "Reset()": a later "StartAndSend()" goes on with the next line,
+// whatever profile was made active meanwhile and whether or not the travel
+// distance was reset. By default a start sends nothing,
 // so the test sends its own lines. A profile stored with fields the stand
 // view cannot read (storeProfile('P', 3, "x")) is sent as it is.
 // "StartSending()" streams result lines (metric unless setManualImperial)
