@@ -214,6 +214,8 @@ void HLStandController::reset(App app, int profile)
         return;
     m_resetFromState = m_state;
     m_resetFromRunState = m_runState;
+    m_resetFromApp = m_runningApp;
+    m_resetFromProfile = m_runningProfile;
     setState(ProfileMode);
     setRunState(Resetting);
     m_runningApp = app;
@@ -451,7 +453,13 @@ void HLStandController::onResetFinished(bool success)
         return;
     }
     emitError(ResetError, Reset);
+    // The stand still holds the run it was to end: only that run resumes,
+    // and a start of anything else has to end it first.
+    m_runningApp = m_resetFromApp;
+    m_runningProfile = m_resetFromProfile;
     if (m_resetFromState == Ready) {
+        if (m_resetFromRunState == Paused)
+            setRunState(Paused);
         setReady();
     } else {
         setState(m_resetFromState);

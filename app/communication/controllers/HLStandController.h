@@ -198,6 +198,8 @@ private:
     State m_forceStopFrom = None;
     State m_resetFromState = None;
     RunState m_resetFromRunState = Idle;
+    App m_resetFromApp = App::Unknown;
+    int m_resetFromProfile = -1;
     ITaskManager& m_taskManager;
     int m_pendingProfile = 0;
     QString m_pendingProfileId;

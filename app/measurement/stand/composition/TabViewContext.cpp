@@ -45,7 +45,8 @@ TabViewContext::TabViewContext(const Deps& deps)
                        *this, *this, m_retranslator, m_runningState, deps.standMessages})
     , m_currentApp(App::Peak)
     , m_panels(*m_manualPanel, *m_profilePanel)
-    , m_program({m_currentApp, *m_profilePanel, deps.stand, m_savedChoice, m_askCleaner},
+    , m_program({m_currentApp, *m_profilePanel, deps.stand, m_savedChoice, m_askCleaner,
+                 m_cleaner},
                 m_controls)
     , m_controllers(m_program, m_manual, m_currentApp)
     , m_connectionListener(m_program, m_savedChoice, m_switcher, m_connectionHandled,

@@ -6,7 +6,8 @@
 #include "app/measurement/stand/ProfileSavedSettings.h"
 #include "app/stand/config/CurrentApp.h"
 #include "app/stand/editors/IAppModelSettable.h"
-#include "common/shell/close/IDataCleaner.h"
+#include "common/data/plots/IClearable.h"
+#include "common/shell/close/IClearQuestion.h"
 
 namespace Ryn::Stand {
 
@@ -20,6 +21,9 @@ AppController::AppController(const Deps& deps, IOSingleAppControls* controls, QO
     connect(&m_deps.stand, &HLStandController::runningStateChanged, this,
             &AppController::onRunningStateChange);
     connect(&m_deps.stand, &HLStandController::error, this, &AppController::onError);
+    // The ready of a later connection is no end of the paused run.
+    connect(&m_deps.stand, &HLStandController::disconnected, this,
+            [this] { m_startAfterReset.reset(); });
     connectControls();
 }
 
@@ -41,6 +45,7 @@ void AppController::onDisconnected()
     m_controls->setIntervalEnabled(true);
     m_device.reset();
     m_askedOnce.reset();
+    m_startAfterReset.reset();
 }
 
 void AppController::onAppChanged(bool)
@@ -58,26 +63,51 @@ void AppController::profileIndexChanged(int index)
 void AppController::requestStart()
 {
     const int index = m_controls->profileIndex();
-    if (index < 0)
+    // A start waiting for the stand to end its paused run is under way.
+    if (index < 0 || m_startAfterReset)
         return;
-    if (m_dataLoaded && !m_deps.cleaner.clear())
+    const App app = m_deps.currentApp.get();
+    // Resuming the paused program keeps its results. Anything else is a new
+    // run, after one question: another program or profile, or the paused one
+    // once a loaded file has taken its results' place.
+    const bool newRun = m_dataLoaded || !m_deps.stand.resumes(app, index);
+    if (newRun && !m_deps.clearQuestion.agreesToClear())
         return;
     m_dataLoaded = false;
-    const App app = m_deps.currentApp.get();
-    // Resuming the paused program keeps its results; another program or
-    // profile ends that run and starts a new one, after the same question.
-    const bool resumes = m_deps.stand.resumes(app, index);
-    if (!resumes && !m_deps.cleaner.clear())
+    // A start would have the stand go on with its paused run whatever the
+    // page shows: the stand ends that run first (the reset), and the page
+    // keeps its results until then, so a refused reset leaves both as they were.
+    if (newRun && m_device && m_deps.stand.isPaused()
+        && m_deps.stand.state() == HLStandController::Ready) {
+        m_startAfterReset = std::make_pair(app, index);
+        m_deps.stand.reset(app, index);
         return;
+    }
+    startShown(newRun);
+}
+
+void AppController::startShown(bool newRun)
+{
+    if (newRun)
+        m_deps.runCleaner.clear();
     if (!m_device)
         return;
+    const App app = m_deps.currentApp.get();
+    const int index = m_controls->profileIndex();
     const int interval = m_controls->interval();
     m_deps.stand.start(app, index, quint32(interval));
     m_deps.savedChoice.save(ProfileSavedSettings::keyOf(*m_device), app, index, interval);
 }
 
+bool AppController::shows(const std::pair<App, int>& choice) const
+{
+    return choice == std::make_pair(m_deps.currentApp.get(), m_controls->profileIndex());
+}
+
 void AppController::requestStop()
 {
+    // Stop before the paused run has ended: the new one is not started.
+    m_startAfterReset.reset();
     m_deps.stand.stop();
 }
 
@@ -98,6 +128,16 @@ void AppController::loadDefaultVals()
 
 void AppController::onReady()
 {
+    if (m_startAfterReset) {
+        const std::pair<App, int> choice = *m_startAfterReset;
+        m_startAfterReset.reset();
+        // Not when the stand refused to end its run (it stays paused), nor
+        // when the page has since been given another choice.
+        if (m_deps.stand.runState() == HLStandController::Idle && shows(choice)) {
+            startShown(true);
+            return;
+        }
+    }
     refresh();
 }
 

@@ -11,8 +11,9 @@
 #include <utility>
 
 namespace Common {
-class IDataCleaner;
-}
+class IClearable;
+class IClearQuestion;
+} // namespace Common
 
 namespace Ryn {
 class IOSingleAppControls;
@@ -28,7 +29,8 @@ class IProfileSavedSettings;
 // Runs the programs stored on the stand: keeps the profile list, the chosen
 // profile and the interval box in step with the connected stand, shows the
 // chosen profile, and turns Start, Stop and Reset into stand requests. Every
-// start is remembered per stand in the saved choice.
+// start is remembered per stand in the saved choice. A new run while the
+// stand holds a paused one ends that run on the stand first.
 class AppController : public QObject, public IAppExecutionController, public IDisconnectionListener
 {
     Q_OBJECT
@@ -40,7 +42,10 @@ public:
         IAppModelSettable& profileView;
         HLStandController& stand;
         IProfileSavedSettings& savedChoice;
-        Common::IDataCleaner& cleaner;
+        // Asked before a new run replaces the results, which are cleared
+        // only once the stand is about to start it.
+        Common::IClearQuestion& clearQuestion;
+        Common::IClearable& runCleaner;
     };
 
     // Takes the controls as a Qt child.
@@ -76,6 +81,10 @@ public slots:
 private:
     void refresh();
     void selectProfile(int index, bool picked);
+    // Clears the results for a new run, then starts what the page shows.
+    void startShown(bool newRun);
+    // Whether the page still shows this program and profile.
+    bool shows(const std::pair<App, int>& choice) const;
 
     Deps m_deps;
     IOSingleAppControls* m_controls;
@@ -87,6 +96,8 @@ private:
     // A profile asked for that the stand's cache could not take (a reply it
     // cannot parse, or an index past its slots); not asked again by refreshes.
     std::optional<std::pair<App, int>> m_askedOnce;
+    // The new run to start once the stand has ended its paused one.
+    std::optional<std::pair<App, int>> m_startAfterReset;
 };
 
 } // namespace Ryn::Stand

@@ -1,5 +1,6 @@
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/communication/tasks/ExecError.h"
 #include "app/measurement/stand/AppControls.h"
 #include "app/measurement/stand/NewAppControls.h"
 #include "app/measurement/stand/ProfileSavedSettings.h"
@@ -7,6 +8,7 @@
 #include "app/stand/config/CurrentApp.h"
 #include "app/stand/editors/IAppModelSettable.h"
 #include "app/stand/programs/IAppModelUnion.h"
+#include "common/data/plots/IClearable.h"
 #include "tests/app/measurement/stand/ScriptedCleaner.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
@@ -45,6 +47,13 @@ Common::Communication::DeviceInfo standInfo()
 }
 
 const QString kStandKey = QStringLiteral("XY-300 SN10042");
+
+// Counts the clearings of the run.
+struct CountingClearable : Common::IClearable
+{
+    void clear() override { ++cleared; }
+    int cleared = 0;
+};
 
 // A stand with three Peak profiles, the controller over it with the stand
 // view's real controls.
@@ -93,6 +102,48 @@ struct Fixture
         return settled();
     }
 
+    // A run of Peak profile 1 at 20 ms, stopped after a few results: the
+    // stand holds it paused. `times` gathers the stand's clock of each result.
+    bool pauseARun()
+    {
+        bench.stand->setRunLength(100000);
+        if (!connect())
+            return false;
+        controller.onConnection(standInfo());
+        if (!showAndSettle())
+            return false;
+        widget.intervalBox()->setValue(20);
+        QObject::connect(&bench.controller, &HLStandController::resultReceived, &widget,
+                         [this](const Ryn::Communication::Stand::StandResult& r) {
+                             times << r.timeMs;
+                         });
+        controller.requestStart();
+        const auto running = [&] {
+            return bench.controller.runState() == HLStandController::Running && times.size() >= 3;
+        };
+        if (!QTest::qWaitFor(running, TestSupport::scaledMs(5000)))
+            return false;
+        controller.requestStop();
+        return QTest::qWaitFor(
+            [&] {
+                return bench.controller.isPaused()
+                    && bench.controller.state() == HLStandController::Ready
+                    && widget.profileBox()->isEnabled();
+            },
+            TestSupport::scaledMs(5000));
+    }
+
+    // The stand's start sequence of a profile ("P,2)") at 20 ms, a new run
+    // (from the stand's travel zero) or the paused one resumed.
+    static QList<QByteArray> startWire(const QByteArray& profile, bool newRun)
+    {
+        QList<QByteArray> wire{"GetForce()", "SetActiveProfile(" + profile,
+                               "SetSendingConfig(frtm,20)", "StartAndSend()"};
+        if (newRun)
+            wire.insert(3, "ResetTravelDistance()");
+        return wire;
+    }
+
     bool settled()
     {
         return QTest::qWaitFor(
@@ -109,7 +160,9 @@ struct Fixture
     RecordingView view;
     Ryn::Stand::ProfileSavedSettings saved;
     ScriptedCleaner cleaner;
-    AppController controller{{current, view, bench.controller, saved, cleaner},
+    CountingClearable run;
+    QList<qint32> times;
+    AppController controller{{current, view, bench.controller, saved, cleaner, run},
                              new Ryn::Stand::NewAppControls(widget)};
 };
 
@@ -135,6 +188,8 @@ private slots:
     void pausedProgramResumesWithoutQuestion();
     void anotherChoiceAfterAPauseIsANewRun_data();
     void anotherChoiceAfterAPauseIsANewRun();
+    void pausedRunTheStandWouldNotEndStaysTheOne_data();
+    void pausedRunTheStandWouldNotEndStaysTheOne();
     void runningLocksProfileAndInterval();
 
 private:
@@ -361,13 +416,14 @@ void TestAppController::startAfterFileLoadAsksOnceAndRefusalKeepsTheMark()
     QCOMPARE(f.cleaner.asked, 1);
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 2);
+    QCOMPARE(f.run.cleared, 0);
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
 
-    // Accepted: the question after the load is the only one that needs an answer;
-    // the start's own clear finds the data gone (here: asked, answered at once).
+    // Accepted: one question for the file's results and the new run.
     f.cleaner.answer = true;
     f.controller.requestStart();
-    QCOMPARE(f.cleaner.asked, 4);
+    QCOMPARE(f.cleaner.asked, 3);
+    QCOMPARE(f.run.cleared, 1);
     QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
 }
 
@@ -405,44 +461,105 @@ void TestAppController::anotherChoiceAfterAPauseIsANewRun_data()
 {
     QTest::addColumn<int>("app");
     QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("fileLoaded");
     QTest::addColumn<bool>("newRun");
-    QTest::newRow("the paused profile resumes") << int(App::Peak) << 0 << false;
-    QTest::newRow("another profile") << int(App::Peak) << 1 << true;
-    QTest::newRow("another program") << int(App::Cycle) << 0 << true;
+    QTest::newRow("the paused profile resumes") << int(App::Peak) << 0 << false << false;
+    QTest::newRow("another profile") << int(App::Peak) << 1 << false << true;
+    QTest::newRow("another program") << int(App::Cycle) << 0 << false << true;
+    // The file took the paused run's place on the page.
+    QTest::newRow("the paused profile after a loaded file") << int(App::Peak) << 0 << true << true;
 }
 
 void TestAppController::anotherChoiceAfterAPauseIsANewRun()
 {
     QFETCH(int, app);
     QFETCH(int, profile);
+    QFETCH(bool, fileLoaded);
     QFETCH(bool, newRun);
     Fixture f;
-    QVERIFY(f.connect());
-    f.controller.onConnection(standInfo());
-    QVERIFY(f.showAndSettle());
-    f.controller.requestStart();
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
-    f.controller.requestStop();
-    QTRY_VERIFY(f.bench.controller.isPaused());
-    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
-    QTRY_VERIFY(f.widget.profileBox()->isEnabled());
+    QVERIFY(f.pauseARun());
+    const qint32 pausedAt = f.times.last();
+    const int cleared = f.run.cleared;
 
     f.widget.profileBox()->setCurrentIndex(profile);
     QVERIFY(f.settled());
     f.current.set(App(app));
+    if (fileLoaded)
+        f.controller.markDataLoaded();
     f.bench.stand->clearReceived();
-    // A new run asks the clear question first; a refusal keeps the paused run.
-    f.cleaner.answer = false;
-    f.controller.requestStart();
-    QCOMPARE(f.cleaner.asked, newRun ? 2 : 1);
-    QCOMPARE(f.bench.controller.isPaused(), newRun);
+    if (newRun) {
+        // A new run asks the clear question first; a refusal keeps the paused run.
+        f.cleaner.answer = false;
+        f.controller.requestStart();
+        QCOMPARE(f.cleaner.asked, 2);
+        QVERIFY(f.bench.controller.isPaused());
+        QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+        f.cleaner.answer = true;
+    }
 
-    f.cleaner.answer = true;
+    f.times.clear();
     f.controller.requestStart();
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
-    // A new run starts the stand's distance from zero; the resumed one does not.
-    QCOMPARE(f.wire("ResetTravelDistance").size(), newRun ? 1 : 0);
-    QCOMPARE(f.wire("StartAndSend").size(), 1);
+    QCOMPARE(f.cleaner.asked, newRun ? 3 : 1);
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running
+                && !f.times.isEmpty());
+    // The stand runs what the page shows: a new run ends the paused one on the
+    // stand before it starts, and begins at the stand's time zero; the resumed
+    // run goes on where it stopped.
+    const QByteArray chosen = QByteArray(App(app) == App::Peak ? "P," : "C,")
+        + QByteArray::number(profile + 1) + ")";
+    const QList<QByteArray> end{"SetActiveProfile(" + chosen, "Reset()"};
+    QCOMPARE(f.wire(""), (newRun ? end : QList<QByteArray>()) + Fixture::startWire(chosen, newRun));
+    QCOMPARE(f.times.first(), newRun ? 100 : pausedAt + 100);
+    QCOMPARE(f.run.cleared - cleared, newRun ? 1 : 0);
+}
+
+void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne_data()
+{
+    QTest::addColumn<int>("nextProfile");
+    QTest::addColumn<bool>("newRun");
+    QTest::newRow("the new profile again ends it first") << 1 << true;
+    QTest::newRow("the paused profile resumes") << 0 << false;
+}
+
+void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne()
+{
+    QFETCH(int, nextProfile);
+    QFETCH(bool, newRun);
+    Fixture f;
+    QVERIFY(f.pauseARun());
+    const qint32 pausedAt = f.times.last();
+    const int cleared = f.run.cleared;
+    f.widget.profileBox()->setCurrentIndex(1);
+    QVERIFY(f.settled());
+    f.bench.stand->clearReceived();
+    f.bench.stand->replaceNext("Reset()", Reply::lines({"E5 (No supply)"}));
+    QSignalSpy errors(&f.bench.controller, &HLStandController::error);
+
+    // Nothing is started and the page keeps the paused run's results.
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 2);
+    QTRY_VERIFY(errors.size() == 1 && f.bench.controller.state() == HLStandController::Ready);
+    QCOMPARE(Ryn::Communication::Stand::ExecError::fromVariant(errors.first().first()).code,
+             qint32(HLStandController::ResetError));
+    QCOMPARE(f.wire(""), (QList<QByteArray>{"SetActiveProfile(P,2)", "Reset()"}));
+    QVERIFY(f.bench.controller.isPaused());
+    QCOMPARE(f.run.cleared, cleared);
+    QTRY_VERIFY(f.widget.profileBox()->isEnabled());
+
+    // The stand still holds that run.
+    f.widget.profileBox()->setCurrentIndex(nextProfile);
+    QVERIFY(f.settled());
+    f.bench.stand->clearReceived();
+    f.times.clear();
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, newRun ? 3 : 2);
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running
+                && !f.times.isEmpty());
+    const QByteArray chosen = "P," + QByteArray::number(nextProfile + 1) + ")";
+    const QList<QByteArray> end{"SetActiveProfile(" + chosen, "Reset()"};
+    QCOMPARE(f.wire(""), (newRun ? end : QList<QByteArray>()) + Fixture::startWire(chosen, newRun));
+    QCOMPARE(f.times.first(), newRun ? 100 : pausedAt + 100);
+    QCOMPARE(f.run.cleared - cleared, newRun ? 1 : 0);
 }
 
 void TestAppController::runningLocksProfileAndInterval()
