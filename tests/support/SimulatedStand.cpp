@@ -64,12 +64,14 @@ bool SimulatedStand::isStreaming() const
 void SimulatedStand::startStream(bool run)
 {
     if (run && m_paused) {
-        // A paused run goes on where it stopped.
+        // A paused run goes on where it stopped, a manual stream meanwhile or not.
         m_paused = false;
+        m_running = true;
+        m_sent = m_pausedSent;
+        m_imperial = m_pausedImperial;
         m_streamTimer->start(int(qMax<quint32>(m_interval, 1)));
         return;
     }
-    m_paused = false;
     m_running = run;
     m_sent = 0;
     m_imperial = !run && m_manualImperial;
@@ -192,8 +194,11 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         // The reply goes out before the first streamed line.
         if (name == "StartSending")
             QTimer::singleShot(0, this, [this] { startStream(false); });
-        else if (name == "Stop" && m_running && isStreaming())
+        else if (name == "Stop" && m_running && isStreaming()) {
             m_paused = true;
+            m_pausedSent = m_sent;
+            m_pausedImperial = m_imperial;
+        }
         if (name != "StartSending")
             stopStream();
         return {kOk};

@@ -28,8 +28,9 @@ namespace TestSupport {
 // profile's unit letter, then "TEST END;<peak line>" (or "TEST END" alone
 // when setPeakAtEnd(false)). "Stop()" pauses the run, and the stand holds it
 // until "Reset()": a later "StartAndSend()" goes on with the next line,
-// whatever profile was made active meanwhile and whether or not the travel
-// distance was reset. By default a start sends nothing,
+// whatever profile was made active meanwhile, whether or not the travel
+// distance was reset, and over a manual stream or a new connection in
+// between. By default a start sends nothing,
 // so the test sends its own lines. A profile stored with fields the stand
 // view cannot read (storeProfile('P', 3, "x")) is sent as it is.
 // "StartSending()" streams result lines (metric unless setManualImperial)
@@ -118,6 +119,8 @@ private:
     bool m_running = false;   // a profile run, as opposed to manual streaming
     bool m_imperial = false;
     bool m_paused = false;
+    int m_pausedSent = 0;     // where the paused run goes on
+    bool m_pausedImperial = false;
     bool m_manualImperial = false;
     int m_sent = 0;
 };

@@ -239,6 +239,8 @@ void HLStandController::startManual(quint32 interval)
     m_state = ManualMode;
     m_transmission = StartingTransmission;
     m_stopWhenListening = false;
+    // The stand's paused run may outlast the manual mode.
+    m_pauseUnknown = m_pauseUnknown || m_runState == Paused;
     m_runState = Idle;
     emit stateText(stateTextNow());
     m_manualStarter.setInterval(interval);
@@ -372,6 +374,7 @@ void HLStandController::finishLoad(App app)
 
 void HLStandController::onDeviceReady()
 {
+    m_pauseUnknown = true;
     emit connected();
     setState(Ready);
     emit ready();
@@ -448,6 +451,7 @@ void HLStandController::onResetFinished(bool success)
     if (m_state == None)
         return;
     if (success) {
+        m_pauseUnknown = false;
         setRunState(Idle);
         setReady();
         return;

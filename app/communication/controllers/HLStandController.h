@@ -122,6 +122,11 @@ public:
     {
         return m_runState == Paused && app == m_runningApp && profile == m_runningProfile;
     }
+    // The stand may hold a paused run, which a program start would go on
+    // with: one paused here, or one not ruled out since the connection (a
+    // stand left running is paused by the opening stop) or since manual mode
+    // followed a pause. Only a reset ends it for certain.
+    bool mayHoldPausedRun() const { return m_runState == Paused || m_pauseUnknown; }
     bool profileExists(App app, int profile) const;
     AppModelUnion cachedProfile(App app, int profile) const;
     bool hasProfileIds(App app) const;
@@ -193,6 +198,8 @@ private:
     TransmissionState m_transmission = TransmissionIdle;
     bool m_stopWhenListening = false;
     RunState m_runState = Idle;
+    // Whether the stand holds a paused run is not known here.
+    bool m_pauseUnknown = false;
     App m_runningApp = App::Unknown;
     int m_runningProfile = -1;
     State m_forceStopFrom = None;

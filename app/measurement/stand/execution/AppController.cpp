@@ -74,10 +74,10 @@ void AppController::requestStart()
     if (newRun && !m_deps.clearQuestion.agreesToClear())
         return;
     m_dataLoaded = false;
-    // A start would have the stand go on with its paused run whatever the
-    // page shows: the stand ends that run first (the reset), and the page
+    // A start would have the stand go on with a paused run it holds whatever
+    // the page shows: the stand ends that run first (the reset), and the page
     // keeps its results until then, so a refused reset leaves both as they were.
-    if (newRun && m_device && m_deps.stand.isPaused()
+    if (newRun && m_device && m_deps.stand.mayHoldPausedRun()
         && m_deps.stand.state() == HLStandController::Ready) {
         m_startAfterReset = std::make_pair(app, index);
         m_deps.stand.reset(app, index);

@@ -30,7 +30,7 @@ class IProfileSavedSettings;
 // profile and the interval box in step with the connected stand, shows the
 // chosen profile, and turns Start, Stop and Reset into stand requests. Every
 // start is remembered per stand in the saved choice. A new run while the
-// stand holds a paused one ends that run on the stand first.
+// stand holds, or may hold, a paused one ends that run on the stand first.
 class AppController : public QObject, public IAppExecutionController, public IDisconnectionListener
 {
     Q_OBJECT

@@ -113,10 +113,7 @@ struct Fixture
         if (!showAndSettle())
             return false;
         widget.intervalBox()->setValue(20);
-        QObject::connect(&bench.controller, &HLStandController::resultReceived, &widget,
-                         [this](const Ryn::Communication::Stand::StandResult& r) {
-                             times << r.timeMs;
-                         });
+        gatherTimes();
         controller.requestStart();
         const auto running = [&] {
             return bench.controller.runState() == HLStandController::Running && times.size() >= 3;
@@ -131,6 +128,47 @@ struct Fixture
                     && widget.profileBox()->isEnabled();
             },
             TestSupport::scaledMs(5000));
+    }
+
+    void gatherTimes()
+    {
+        QObject::connect(&bench.controller, &HLStandController::resultReceived, &widget,
+                         [this](const Ryn::Communication::Stand::StandResult& r) {
+                             times << r.timeMs;
+                         });
+    }
+
+    // The link drops and is made again, with the shell's notices; the page
+    // shows the program's profiles again.
+    bool reconnect()
+    {
+        bench.comm.run([&] { bench.device->engineTarget()->dropLink(); });
+        if (!QTest::qWaitFor([&] { return bench.controller.state() == HLStandController::None; },
+                             TestSupport::scaledMs(5000)))
+            return false;
+        controller.onDisconnected();
+        if (!connect())
+            return false;
+        controller.onConnection(standInfo());
+        return showAndSettle();
+    }
+
+    // Manual mode: the stand streams and drives to a target; then back.
+    bool moveByHand()
+    {
+        bench.controller.startManual(20);
+        const auto listening = [&] {
+            return bench.controller.transmissionState() == HLStandController::Listening
+                && bench.stand->isStreaming();
+        };
+        if (!QTest::qWaitFor(listening, TestSupport::scaledMs(5000)))
+            return false;
+        bench.controller.setPositionAndSpeed(12.5, 100);
+        if (!QTest::qWaitFor([&] { return bench.stand->positionArguments() == "12.5,100"; },
+                             TestSupport::scaledMs(5000)))
+            return false;
+        bench.controller.stopManual();
+        return settled();
     }
 
     // The stand's start sequence of a profile ("P,2)") at 20 ms, a new run
@@ -190,6 +228,8 @@ private slots:
     void anotherChoiceAfterAPauseIsANewRun();
     void pausedRunTheStandWouldNotEndStaysTheOne_data();
     void pausedRunTheStandWouldNotEndStaysTheOne();
+    void runTheControllerCannotRuleOutIsEndedFirst_data();
+    void runTheControllerCannotRuleOutIsEndedFirst();
     void runningLocksProfileAndInterval();
 
 private:
@@ -423,7 +463,9 @@ void TestAppController::startAfterFileLoadAsksOnceAndRefusalKeepsTheMark()
     f.cleaner.answer = true;
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 3);
-    QCOMPARE(f.run.cleared, 1);
+    // Cleared as the run starts, once the stand has ended any run it held.
+    QCOMPARE(f.run.cleared, 0);
+    QTRY_COMPARE(f.run.cleared, 1);
     QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
 }
 
@@ -562,13 +604,76 @@ void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne()
     QCOMPARE(f.run.cleared - cleared, newRun ? 1 : 0);
 }
 
+void TestAppController::runTheControllerCannotRuleOutIsEndedFirst_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("paused, then the link dropped and made again") << "reconnection";
+    QTest::newRow("paused, then a manual move") << "manual";
+    QTest::newRow("left running, stopped by the connection's opening stop") << "left running";
+}
+
+void TestAppController::runTheControllerCannotRuleOutIsEndedFirst()
+{
+    QFETCH(QString, before);
+    Fixture f;
+    if (before == QLatin1String("left running")) {
+        f.bench.stand->setRunLength(100000);
+        f.bench.stand->runUnasked('P', 1, 20);
+        QTRY_VERIFY(f.bench.stand->sentResults() >= 3);
+        QVERIFY(f.connect());
+        f.controller.onConnection(standInfo());
+        QVERIFY(f.showAndSettle());
+        f.widget.intervalBox()->setValue(20);
+        f.gatherTimes();
+    } else {
+        QVERIFY(f.pauseARun());
+        QVERIFY(before == QLatin1String("manual") ? f.moveByHand() : f.reconnect());
+    }
+    // The stand holds a paused run that this connection's controller has not seen.
+    QVERIFY(f.bench.stand->isPaused());
+    QVERIFY(!f.bench.controller.isPaused());
+    const int asked = f.cleaner.asked;
+    const int cleared = f.run.cleared;
+    f.bench.stand->clearReceived();
+    f.times.clear();
+
+    // The first program start ends that run, then starts anew from the
+    // stand's time zero.
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, asked + 1);
+    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running
+                && !f.times.isEmpty());
+    QCOMPARE(f.wire(""), (QList<QByteArray>{"SetActiveProfile(P,1)", "Reset()"})
+                             + Fixture::startWire("P,1)", true));
+    QCOMPARE(f.times.first(), 100);
+    QCOMPARE(f.run.cleared - cleared, 1);
+
+    // The run it started and paused is known again: it resumes.
+    QTRY_VERIFY(f.times.size() >= 2);
+    f.controller.requestStop();
+    QTRY_VERIFY(f.bench.controller.isPaused() && f.widget.profileBox()->isEnabled());
+    const qint32 pausedAt = f.times.last();
+    f.bench.stand->clearReceived();
+    f.times.clear();
+    f.controller.requestStart();
+    QTRY_VERIFY(!f.times.isEmpty());
+    QCOMPARE(f.wire(""), Fixture::startWire("P,1)", false));
+    QCOMPARE(f.times.first(), pausedAt + 100);
+    QCOMPARE(f.cleaner.asked, asked + 1);
+}
+
 void TestAppController::runningLocksProfileAndInterval()
 {
     Fixture f;
     QVERIFY(f.connect());
     f.controller.onConnection(standInfo());
     QVERIFY(f.showAndSettle());
+    // The first start of a connection ends any run the stand holds, then
+    // starts: the start locks them.
+    QSignalSpy running(&f.bench.controller, &HLStandController::runningStateChanged);
     f.controller.requestStart();
+    QTRY_COMPARE(running.size(), 1);
+    QVERIFY(running.first().first().toBool());
     QVERIFY(!f.widget.profileBox()->isEnabled());
     QVERIFY(!f.widget.intervalBox()->isEnabled());
     QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
