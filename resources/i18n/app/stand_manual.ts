@@ -35,5 +35,9 @@
         <source>Distance:</source>
         <translation>Dystans:</translation>
     </message>
+    <message>
+        <source>Not sent: Enter sends it to the stand, Esc takes it back.</source>
+        <translation>Nie wysłano: Enter wysyła wartość do statywu, Esc przywraca poprzednią.</translation>
+    </message>
 </context>
 </TS>

@@ -3,16 +3,24 @@
 #include "app/communication/codec/IStandInfoGetter.h"
 #include "app/communication/codec/StandCodec.h"
 #include "app/communication/tasks/ManualModeSettings.h"
+#include "common/data/widgets/WheelOnlyWhenFocused.h"
 
 #include "ui_DraftWidget.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QPalette>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
 
 using Ryn::Communication::Stand::Quantity;
+
+// The text of a value the stand has not been given.
+constexpr QRgb kUnsentColour = 0xb35c00;
 
 QString number(double value)
 {
@@ -36,6 +44,14 @@ DraftWidget::DraftWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui::DraftW
     m_ui->speedSlider->setMaximum(kSliderSteps);
     connectWidgets();
     loadSavedSpeed();
+    m_confirmedSpeed = m_ui->demandedSpeedSpinBox->value();
+    for (QWidget* input : std::initializer_list<QWidget*>{m_ui->demandedPosSpinBox,
+                                                          m_ui->demandedSpeedSpinBox,
+                                                          m_ui->demandedPosSlider,
+                                                          m_ui->speedSlider})
+        new Common::WheelOnlyWhenFocused(input);
+    m_ui->demandedPosSpinBox->installEventFilter(this);
+    m_ui->demandedSpeedSpinBox->installEventFilter(this);
 }
 
 DraftWidget::~DraftWidget()
@@ -44,8 +60,10 @@ DraftWidget::~DraftWidget()
     for (QObject* input : std::initializer_list<QObject*>{m_ui->demandedPosSpinBox,
                                                           m_ui->demandedSpeedSpinBox,
                                                           m_ui->demandedPosSlider,
-                                                          m_ui->speedSlider})
+                                                          m_ui->speedSlider}) {
         disconnect(input, nullptr, this, nullptr);
+        input->removeEventFilter(this);
+    }
 }
 
 void DraftWidget::updateFromStandInfo()
@@ -92,14 +110,15 @@ void DraftWidget::inputResult(const Ryn::Communication::Stand::StandResult& resu
     // until the user gives a new one.
     if (!m_firstResultSeen || m_followStand) {
         m_firstResultSeen = true;
-        if (!m_edited)
+        if (!m_positionEdited)
             showStandPositionAsTarget();
     }
 }
 
 void DraftWidget::voidTarget()
 {
-    m_edited = false;
+    restorePosition();
+    restoreSpeed();
     // Results still come while the stop is on its way: each shows where the
     // crosshead is.
     m_followStand = true;
@@ -112,14 +131,79 @@ void DraftWidget::showStandPositionAsTarget()
         return;
     const QScopedValueRollback<bool> quiet(m_settingValues, true);
     m_ui->demandedPosSpinBox->setValue(*m_standPosition);
+    m_confirmedPosition = m_ui->demandedPosSpinBox->value();
 }
 
-void DraftWidget::markEdited()
+void DraftWidget::markPositionEdited()
 {
     if (m_settingValues)
         return;
-    m_edited = true;
+    m_positionEdited = true;
     m_followStand = false;
+    showUnsent();
+}
+
+void DraftWidget::markSpeedEdited()
+{
+    if (m_settingValues)
+        return;
+    m_speedEdited = true;
+    showUnsent();
+}
+
+void DraftWidget::restorePosition()
+{
+    restore(m_positionEdited, m_ui->demandedPosSpinBox, m_confirmedPosition);
+}
+
+void DraftWidget::restoreSpeed()
+{
+    restore(m_speedEdited, m_ui->demandedSpeedSpinBox, m_confirmedSpeed);
+}
+
+void DraftWidget::restore(bool& edited, QDoubleSpinBox* box, double confirmed)
+{
+    edited = false;
+    const QScopedValueRollback<bool> quiet(m_settingValues, true);
+    box->setValue(confirmed);
+    showUnsent();
+}
+
+void DraftWidget::showUnsent()
+{
+    const std::pair<QDoubleSpinBox*, bool> boxes[] = {{m_ui->demandedPosSpinBox, m_positionEdited},
+                                                       {m_ui->demandedSpeedSpinBox, m_speedEdited}};
+    for (const auto& [box, unsent] : boxes) {
+        // Unset roles and attributes come from the panel, as they did before.
+        QFont font;
+        QPalette palette;
+        if (unsent) {
+            font.setItalic(true);
+            palette.setColor(QPalette::Text, QColor(kUnsentColour));
+        }
+        box->setFont(font);
+        box->setPalette(palette);
+        box->setToolTip(unsent ? tr("Not sent: Enter sends it to the stand, Esc takes it back.")
+                               : QString());
+    }
+}
+
+bool DraftWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool position = watched == m_ui->demandedPosSpinBox;
+    if (event->type() != QEvent::KeyPress || (!position && watched != m_ui->demandedSpeedSpinBox))
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // What is typed becomes the box's value first; the box then finishes
+        // its own handling of the key.
+        static_cast<QDoubleSpinBox*>(watched)->interpretText();
+        position ? confirmPosition() : confirmSpeed();
+    } else if (key == Qt::Key_Escape && (position ? m_positionEdited : m_speedEdited)) {
+        position ? restorePosition() : restoreSpeed();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DraftWidget::showEvent(QShowEvent* event)
@@ -141,6 +225,7 @@ void DraftWidget::changeEvent(QEvent* event)
         // The form's texts put the value labels back to their first values.
         setMaxTravel(m_maxTravel);
         updateUnitTexts();
+        showUnsent();
     }
     QWidget::changeEvent(event);
 }
@@ -204,9 +289,10 @@ void DraftWidget::updateUnitTexts()
 void DraftWidget::connectWidgets()
 {
     // Moving a slider or changing a box moves its partner; nothing is sent
-    // before a slider is released or a box's editing finishes.
+    // before a slider is released or Enter is pressed in a box (the event
+    // filter). A box losing the focus keeps its value unsent.
     connect(m_ui->demandedPosSlider, &QSlider::valueChanged, this, [this](int value) {
-        markEdited();
+        markPositionEdited();
         const QSignalBlocker blocker(m_ui->demandedPosSpinBox);
         m_ui->demandedPosSpinBox->setValue(positionFromSlider(value));
     });
@@ -214,28 +300,25 @@ void DraftWidget::connectWidgets()
             [this](double value) {
                 // Enter re-announces an unchanged value: only a new place counts.
                 if (sliderFromPosition(value) != m_ui->demandedPosSlider->value())
-                    markEdited();
+                    markPositionEdited();
                 const QSignalBlocker blocker(m_ui->demandedPosSlider);
                 m_ui->demandedPosSlider->setValue(sliderFromPosition(value));
             });
     connect(m_ui->speedSlider, &QSlider::valueChanged, this, [this](int value) {
-        markEdited();
+        markSpeedEdited();
         const QSignalBlocker blocker(m_ui->demandedSpeedSpinBox);
         m_ui->demandedSpeedSpinBox->setValue(speedFromSlider(value));
     });
     connect(m_ui->demandedSpeedSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             [this](double value) {
                 if (sliderFromSpeed(value) != m_ui->speedSlider->value())
-                    markEdited();
+                    markSpeedEdited();
                 const QSignalBlocker blocker(m_ui->speedSlider);
                 m_ui->speedSlider->setValue(sliderFromSpeed(value));
             });
-    connect(m_ui->demandedPosSlider, &QSlider::sliderReleased, this, &DraftWidget::emitParameters);
-    connect(m_ui->speedSlider, &QSlider::sliderReleased, this, &DraftWidget::emitParameters);
-    connect(m_ui->demandedPosSpinBox, &QDoubleSpinBox::editingFinished, this,
-            &DraftWidget::emitParameters);
-    connect(m_ui->demandedSpeedSpinBox, &QDoubleSpinBox::editingFinished, this,
-            &DraftWidget::emitParameters);
+    connect(m_ui->demandedPosSlider, &QSlider::sliderReleased, this,
+            &DraftWidget::confirmPosition);
+    connect(m_ui->speedSlider, &QSlider::sliderReleased, this, &DraftWidget::confirmSpeed);
 }
 
 void DraftWidget::loadSavedSpeed()
@@ -250,6 +333,9 @@ void DraftWidget::loadSavedSpeed()
 
 void DraftWidget::applyUnitSystem(UnitSystem unitSystem)
 {
+    // The values the stand has keep their places too.
+    const int confirmedPosition = sliderFromPosition(m_confirmedPosition);
+    const int confirmedSpeed = sliderFromSpeed(m_confirmedSpeed);
     m_unitSystem = unitSystem;
     m_updating = true;
     // The sliders keep their places; the boxes take the values there in the new range.
@@ -259,27 +345,45 @@ void DraftWidget::applyUnitSystem(UnitSystem unitSystem)
     updateSpeedRange();
     m_ui->demandedPosSpinBox->setValue(positionFromSlider(m_ui->demandedPosSlider->value()));
     m_ui->demandedSpeedSpinBox->setValue(speedFromSlider(m_ui->speedSlider->value()));
+    m_confirmedPosition = positionFromSlider(confirmedPosition);
+    m_confirmedSpeed = speedFromSlider(confirmedSpeed);
     updateUnitTexts();
-    // Nothing the user typed in the other units is pending in the new ones.
-    m_edited = false;
     m_updating = false;
 }
 
-void DraftWidget::emitParameters()
+void DraftWidget::confirmPosition()
 {
-    // Editing finishes again whenever focus leaves a box, also after a stop:
-    // only a change the user made since the last command moves the stand.
-    if (!m_edited)
-        return;
-    m_edited = false;
-    const double position = positionFromSlider(m_ui->demandedPosSlider->value());
-    const double speed = speedFromSlider(m_ui->speedSlider->value());
+    if (confirm(m_positionEdited, m_ui->demandedPosSpinBox,
+                positionFromSlider(m_ui->demandedPosSlider->value()), m_confirmedPosition))
+        emitParameters(m_confirmedPosition, m_confirmedSpeed);
+}
+
+void DraftWidget::confirmSpeed()
+{
+    // The target the stand has goes with it, not one still being edited.
+    if (confirm(m_speedEdited, m_ui->demandedSpeedSpinBox, speedFromSlider(m_ui->speedSlider->value()),
+                m_confirmedSpeed))
+        emitParameters(m_confirmedPosition, m_confirmedSpeed);
+}
+
+bool DraftWidget::confirm(bool& edited, QDoubleSpinBox* box, double value, double& confirmed)
+{
+    // Enter re-announces an unchanged value: only a change the user made
+    // since the last command moves the stand.
+    if (!edited)
+        return false;
+    edited = false;
     {
-        const QSignalBlocker targetBlocker(m_ui->demandedPosSpinBox);
-        const QSignalBlocker speedBlocker(m_ui->demandedSpeedSpinBox);
-        m_ui->demandedPosSpinBox->setValue(position);
-        m_ui->demandedSpeedSpinBox->setValue(speed);
+        const QSignalBlocker blocker(box);
+        box->setValue(value);
     }
+    confirmed = value;
+    showUnsent();
+    return true;
+}
+
+void DraftWidget::emitParameters(double position, double speed)
+{
     if (!m_updating)
         emit parametersChanged(position, speed);
     Ryn::Stand::saveManualModeSettings({speed, m_unitSystem});

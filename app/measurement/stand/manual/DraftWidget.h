@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QDoubleSpinBox;
+
 namespace Ui {
 class DraftWidget;
 }
@@ -19,7 +21,9 @@ class IStandInfoGetter;
 
 // The manual-mode panel: the target position and speed for the stand, on
 // sliders of kSliderSteps steps over their ranges, and the stand's live
-// position and force.
+// position and force. A value goes to the stand when the user confirms it:
+// Enter in its box or a slider let go. Until then its box shows it as not
+// sent, and Escape puts back the value the stand has.
 class DraftWidget : public QWidget, public Ryn::IUnitSystem
 {
     Q_OBJECT
@@ -55,6 +59,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double minSpeed() const;
@@ -69,8 +74,18 @@ private:
     void connectWidgets();
     void loadSavedSpeed();
     void applyUnitSystem(UnitSystem unitSystem);
-    void emitParameters();
-    void markEdited();
+    void confirmPosition();
+    void confirmSpeed();
+    // The value, at its slider's step, as the box's and the stand's; false
+    // when the user changed nothing since.
+    bool confirm(bool& edited, QDoubleSpinBox* box, double value, double& confirmed);
+    void emitParameters(double position, double speed);
+    void restorePosition();
+    void restoreSpeed();
+    void restore(bool& edited, QDoubleSpinBox* box, double confirmed);
+    void markPositionEdited();
+    void markSpeedEdited();
+    void showUnsent();
     void showStandPositionAsTarget();
 
     std::unique_ptr<Ui::DraftWidget> m_ui;
@@ -78,8 +93,12 @@ private:
     double m_maxTravel = kDefaultMaxTravel;
     bool m_updating = false;
     bool m_firstResultSeen = false;
-    // A value the user changed and has not had sent yet.
-    bool m_edited = false;
+    // Values the user changed and has not had sent yet.
+    bool m_positionEdited = false;
+    bool m_speedEdited = false;
+    // What the stand was last given, or the crosshead's place before that.
+    double m_confirmedPosition = 0.0;
+    double m_confirmedSpeed = 0.0;
     // After a stop the target shows each result's position.
     bool m_followStand = false;
     // Set while the panel itself puts values into the boxes.

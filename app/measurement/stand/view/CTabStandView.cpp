@@ -11,6 +11,7 @@
 #include "common/data/tables/UnitBelowHeaderProxyModel.h"
 #include "common/data/widgets/LayoutMinimumHeight.h"
 #include "common/data/widgets/RecolouredIcon.h"
+#include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/style/StyleSheet.h"
 #include "common/shell/tabs/GuiIconAction.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -72,6 +74,9 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
 
     connect(m_ui->appBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CTabStandView::appIndexChanged);
+    // In manual mode a new interval goes to the stand at once: a wheel passing
+    // over the box scrolls the column instead.
+    new Common::WheelOnlyWhenFocused(m_ui->appControls->intervalBox());
     connectActions();
     connectButtons();
 
@@ -149,8 +154,8 @@ void CTabStandView::applyStyles()
     m_ui->startButton->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::ButtonGreen)));
     m_ui->stopButton->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::ButtonYellow)));
     m_ui->redButton->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::ButtonRed)));
-    // A click on the red button must not take the focus: leaving the manual
-    // panel's target box would send its target just before the stop.
+    // A click on the red button leaves the focus where it was: a value still
+    // being typed in the manual panel stays in view, shown as not sent.
     m_ui->redButton->setFocusPolicy(Qt::TabFocus);
 }
 

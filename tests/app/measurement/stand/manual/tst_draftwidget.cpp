@@ -2,11 +2,12 @@
 #include "app/communication/stand/StandResult.h"
 #include "app/measurement/stand/manual/DraftWidget.h"
 #include "tests/app/measurement/stand/StandViewTestSettings.h"
+#include "tests/support/MouseWheel.h"
+#include "tests/support/ScriptSteps.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -159,15 +160,20 @@ void TestDraftWidget::slidersGiveTargetAndSpeed()
     emit target->sliderReleased();
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).at(0).toDouble(), 150.0);
-    QCOMPARE(sent.at(0).at(1).toDouble(), 155.0);
+    // A speed not let go of yet is no value of the user's.
+    QCOMPARE(sent.at(0).at(1).toDouble(), 300.0);
+    emit speed->sliderReleased();
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(1).at(0).toDouble(), 150.0);
+    QCOMPARE(sent.at(1).at(1).toDouble(), 155.0);
     // The speed is kept for the next panel.
     QCOMPARE(QSettings().value(QStringLiteral("ManualMode/speed_val")).toDouble(), 155.0);
     QCOMPARE(QSettings().value(QStringLiteral("ManualMode/speed_unit")).toString(),
              QStringLiteral("mm/min"));
 
     release(speed, 100000);
-    QCOMPARE(sent.size(), 2);
-    QCOMPARE(sent.at(1).at(1).toDouble(), 300.0);
+    QCOMPARE(sent.size(), 3);
+    QCOMPARE(sent.at(2).at(1).toDouble(), 300.0);
 }
 
 void TestDraftWidget::typedTargetIsQuantisedToTheSlider()
@@ -177,14 +183,14 @@ void TestDraftWidget::typedTargetIsQuantisedToTheSlider()
     auto* box = child<QDoubleSpinBox>(panel, "demandedPosSpinBox");
     box->setValue(100.0);
     QCOMPARE(child<QSlider>(panel, "demandedPosSlider")->value(), 33333);
-    emit box->editingFinished();
+    QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(sent.size(), 1);
     const double sentTarget = sent.at(0).at(0).toDouble();
     QVERIFY(qAbs(sentTarget - 33333 * 300.0 / 100000) < 1e-9);
     QCOMPARE(box->value(), 100.0);  // shown with the box's two decimals
     // Beyond the range the box keeps the value within it.
     box->setValue(1000.0);
-    emit box->editingFinished();
+    QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(sent.last().at(0).toDouble(), 300.0);
 }
 
@@ -288,37 +294,66 @@ void TestDraftWidget::resultsShowAndFirstSetsTheTarget()
 void TestDraftWidget::onlyConfirmedChangesMove_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QList<double>>("sentTargets");
+    QTest::addColumn<QStringList>("sent");
     QTest::addColumn<double>("shownTarget");
+    QTest::addColumn<QString>("unsent");
 
-    // at<p>: a stand result at p; type<v>: the target box selected and v typed;
-    // focus: into the target box; enter; leave: focus to another widget; stop: the stand was stopped;
-    // drag<s>: the target slider dragged to s and released.
+    // at<p>: a stand result at p; type<v> / speed<v>: the target / speed box
+    // selected and v typed; enter / enterspeed: Enter in that box; tab, esc:
+    // the key in the target box; focus: a click into the target box; leave: a
+    // click into another field; wheel: a notch up over the target box; stop:
+    // the stand was stopped; drag<s>: the target slider dragged to s and
+    // released. Sent is "target@speed"; unsent names the boxes shown as not
+    // sent.
     QTest::newRow("enter sends once, focus leaving sends nothing more")
-        << "at75 type150 enter leave" << QList<double>{150} << 150.0;
+        << "at75 type150 enter leave" << QStringList{"150@300"} << 150.0 << "";
     QTest::newRow("enter, stop, focus leaves: nothing after the stop")
-        << "at75 type150 enter at90 stop leave" << QList<double>{150} << 90.0;
+        << "at75 type150 enter at90 stop leave" << QStringList{"150@300"} << 90.0 << "";
     QTest::newRow("typed without enter, stop, focus leaves")
-        << "at75 type150 stop leave" << QList<double>{} << 75.0;
-    QTest::newRow("enter twice") << "type150 enter enter" << QList<double>{150} << 150.0;
-    QTest::newRow("focus leaving confirms a change") << "type150 leave" << QList<double>{150} << 150.0;
+        << "at75 type150 stop leave" << QStringList{} << 75.0 << "";
+    QTest::newRow("enter twice") << "type150 enter enter" << QStringList{"150@300"} << 150.0 << "";
+    QTest::newRow("typed, then a click elsewhere: kept, shown unsent")
+        << "at75 type150 leave" << QStringList{} << 150.0 << "target";
+    QTest::newRow("typed, then tab: kept, shown unsent")
+        << "at75 type150 tab" << QStringList{} << 150.0 << "target";
+    QTest::newRow("unsent, back in the box, enter sends it")
+        << "at75 type150 leave focus enter" << QStringList{"150@300"} << 150.0 << "";
+    QTest::newRow("escape puts the stand's target back")
+        << "at75 type150 esc leave" << QStringList{} << 75.0 << "";
+    QTest::newRow("escape puts the sent target back, enter then sends nothing")
+        << "at75 type150 enter type200 esc enter" << QStringList{"150@300"} << 150.0 << "";
+    QTest::newRow("wheel over the box not being edited, then a click")
+        << "at75 wheel leave" << QStringList{} << 75.0 << "";
+    QTest::newRow("wheel in the box being edited waits for enter")
+        << "at75 focus wheel leave" << QStringList{} << 76.0 << "target";
     QTest::newRow("the first result is no value of the user's")
-        << "at75 focus leave" << QList<double>{} << 75.0;
+        << "at75 focus leave" << QStringList{} << 75.0 << "";
     QTest::newRow("after a stop the same target is sent again")
-        << "at75 type150 enter stop type150 enter" << QList<double>{150, 150} << 150.0;
+        << "at75 type150 enter stop type150 enter" << QStringList{"150@300", "150@300"} << 150.0
+        << "";
     QTest::newRow("results after a stop show where the stand is")
-        << "at75 type150 enter stop at120 at130 leave" << QList<double>{150} << 130.0;
+        << "at75 type150 enter stop at120 at130 leave" << QStringList{"150@300"} << 130.0 << "";
     QTest::newRow("a new target after a stop stays")
-        << "at75 type150 enter stop type180 at170 enter" << QList<double>{150, 180} << 180.0;
+        << "at75 type150 enter stop type180 at170 enter" << QStringList{"150@300", "180@300"}
+        << 180.0 << "";
     QTest::newRow("a slider released sends once")
-        << "at75 drag20000 leave" << QList<double>{60} << 60.0;
+        << "at75 drag20000 leave" << QStringList{"60@300"} << 60.0 << "";
+    QTest::newRow("a typed speed, then a click elsewhere")
+        << "at75 speed100 leave" << QStringList{} << 75.0 << "speed";
+    QTest::newRow("a typed speed goes with enter in its box, with the stand's target")
+        << "at75 type150 speed100 enterspeed" << QStringList{"75@100"} << 150.0 << "target";
+    QTest::newRow("enter in the target box leaves a typed speed unsent")
+        << "at75 speed100 type150 enter" << QStringList{"150@300"} << 150.0 << "speed";
+    QTest::newRow("a stop voids a typed speed")
+        << "at75 speed100 stop type150 enter" << QStringList{"150@300"} << 150.0 << "";
 }
 
 void TestDraftWidget::onlyConfirmedChangesMove()
 {
     QFETCH(QString, script);
-    QFETCH(QList<double>, sentTargets);
+    QFETCH(QStringList, sent);
     QFETCH(double, shownTarget);
+    QFETCH(QString, unsent);
 
     QWidget window;
     auto* panel = new DraftWidget(&window);
@@ -326,42 +361,62 @@ void TestDraftWidget::onlyConfirmedChangesMove()
     elsewhere->move(0, 700);
     window.resize(400, 760);
     window.show();
-    window.activateWindow();
+    QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The user is somewhere else on the page.
+    elsewhere->setFocus();
     auto* box = child<QDoubleSpinBox>(*panel, "demandedPosSpinBox");
-    QSignalSpy sent(panel, &DraftWidget::parametersChanged);
+    auto* speedBox = child<QDoubleSpinBox>(*panel, "demandedSpeedSpinBox");
+    QSignalSpy spy(panel, &DraftWidget::parametersChanged);
 
-    static const QRegularExpression step(QStringLiteral("^([a-z]+)(\\d*)$"));
-    for (const QString& token : script.split(QLatin1Char(' '))) {
-        const QRegularExpressionMatch match = step.match(token);
-        QVERIFY2(match.hasMatch(), qPrintable(token));
-        const QString action = match.captured(1);
-        const int value = match.captured(2).toInt();
+    for (const TestSupport::ScriptStep& step : TestSupport::scriptSteps(script)) {
+        QVERIFY2(step.valid, qPrintable(step.token));
+        const QString& action = step.action;
+        const int value = step.value;
         if (action == QLatin1String("at")) {
             panel->inputResult(result(value, 1.0));
-        } else if (action == QLatin1String("type")) {
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, QString::number(value));
+        } else if (action == QLatin1String("type") || action == QLatin1String("speed")) {
+            QDoubleSpinBox* typed = action == QLatin1String("type") ? box : speedBox;
+            QTest::mouseClick(typed, Qt::LeftButton);
+            typed->selectAll();
+            QTest::keyClicks(typed, QString::number(value));
         } else if (action == QLatin1String("focus")) {
-            box->setFocus();
+            QTest::mouseClick(box, Qt::LeftButton);
         } else if (action == QLatin1String("enter")) {
             QTest::keyClick(box, Qt::Key_Return);
+        } else if (action == QLatin1String("enterspeed")) {
+            QTest::keyClick(speedBox, Qt::Key_Return);
+        } else if (action == QLatin1String("tab")) {
+            QTest::keyClick(box, Qt::Key_Tab);
+            QVERIFY(!box->hasFocus());
+        } else if (action == QLatin1String("esc")) {
+            QTest::keyClick(box, Qt::Key_Escape);
         } else if (action == QLatin1String("leave")) {
-            elsewhere->setFocus();
+            QTest::mouseClick(elsewhere, Qt::LeftButton);
+            QVERIFY(elsewhere->hasFocus());
+        } else if (action == QLatin1String("wheel")) {
+            TestSupport::turnWheel(box);
         } else if (action == QLatin1String("stop")) {
             panel->voidTarget();
         } else if (action == QLatin1String("drag")) {
             release(child<QSlider>(*panel, "demandedPosSlider"), value);
         } else {
-            QFAIL(qPrintable(token));
+            QFAIL(qPrintable(step.token));
         }
     }
-    QList<double> targets;
-    for (const QList<QVariant>& signal : sent)
-        targets << signal.at(0).toDouble();
-    QCOMPARE(targets, sentTargets);
+    QStringList sentValues;
+    for (const QList<QVariant>& signal : spy)
+        sentValues << QString::number(signal.at(0).toDouble(), 'f', 0) + QLatin1Char('@')
+                          + QString::number(signal.at(1).toDouble(), 'f', 0);
+    QCOMPARE(sentValues, sent);
     QCOMPARE(box->value(), shownTarget);
+    // A value not sent looks it, and says how to send it.
+    QStringList marked;
+    if (box->font().italic() && !box->toolTip().isEmpty())
+        marked << QStringLiteral("target");
+    if (speedBox->font().italic() && !speedBox->toolTip().isEmpty())
+        marked << QStringLiteral("speed");
+    QCOMPARE(marked.join(QLatin1Char(' ')), unsent);
 }
 
 void TestDraftWidget::polish()

@@ -278,10 +278,12 @@ void TestManualAppExecutionController::panelTargetReachesTheStand()
     QVERIFY(f.connectAndShow());
     auto* target = f.panel.findChild<QSlider*>("demandedPosSlider");
     auto* speed = f.panel.findChild<QSlider*>("speedSlider");
+    // The speed slider moved but not let go of: the target goes with the
+    // speed the stand has.
     speed->setValue(50000);
     target->setValue(50000);
     emit target->sliderReleased();
-    QTRY_COMPARE(f.bench.stand->positionArguments(), QByteArray("150,155"));
+    QTRY_COMPARE(f.bench.stand->positionArguments(), QByteArray("150,300"));
 }
 
 void TestManualAppExecutionController::emergencyForceStopsAndResetDoesNothing()
