@@ -30,6 +30,7 @@ void TabViewConnectionListener::onConnected(const Common::Communication::DeviceC
     const QString key = ProfileSavedSettings::keyOf(info.device);
     m_connectionHandled.clear();
     m_profilePanel.reset();
+    m_manualPanel.forgetStand();
     m_manualPanel.updateFromStandInfo();
     m_savedChoice.load(key);
     m_program.onConnection(info.device);

@@ -148,6 +148,7 @@ void TabViewContext::appIndexChanged(int index)
 void TabViewContext::onDisconnected()
 {
     m_manual.resetRunning();
+    m_manualPanel->forgetStand();
     m_program.onDisconnected();
 }
 

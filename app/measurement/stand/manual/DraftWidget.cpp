@@ -125,6 +125,15 @@ void DraftWidget::voidTarget()
     showStandPositionAsTarget();
 }
 
+void DraftWidget::forgetStand()
+{
+    m_firstResultSeen = false;
+    m_followStand = false;
+    m_standPosition.reset();
+    restorePosition();
+    restoreSpeed();
+}
+
 void DraftWidget::showStandPositionAsTarget()
 {
     if (!m_standPosition)

@@ -54,6 +54,9 @@ public slots:
     // The stand was stopped: a target still being edited is void, nothing
     // goes out for it, and the target shows where the stand is.
     void voidTarget();
+    // A stand came or went: what was typed for the last one is void, and the
+    // next result puts the target where the crosshead is.
+    void forgetStand();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -69,6 +69,7 @@ private slots:
     void init();
     void onlyEnterMovesTheStand_data();
     void onlyEnterMovesTheStand();
+    void reconnectionTargetsTheCrossheadsPlace();
     void screenshots();
 
 private:
@@ -205,6 +206,34 @@ void TestManualPanelEndToEnd::onlyEnterMovesTheStand()
     // No other interval went out than the saved one and the last.
     QCOMPARE(sentArguments(view, QStringLiteral("SetSendingConfig")),
              (QStringList{"fptm@20", "fptm@40"}));
+}
+
+// The crosshead moved while the program was away: after the new connection
+// the target shows where it is, not the target of the last connection.
+void TestManualPanelEndToEnd::reconnectionTargetsTheCrossheadsPlace()
+{
+    StandViewBench view;
+    QVERIFY(connectInManualMode(view));
+    auto* target = view.tab.findChild<QDoubleSpinBox*>("demandedPosSpinBox");
+    typeInto(target, 150);
+    QTest::keyClick(target, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(positionsSent(view), QStringList{"150@300"}, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().sentResults() >= 10, kWaitMs);
+
+    // The link goes, as when the adapter is pulled; the shell tells the page.
+    view.stand.comm.run([&view] { view.stand.device->engineTarget()->dropLink(); });
+    QTRY_COMPARE_WITH_TIMEOUT(view.stand.controller.state(), HLStandController::None, kWaitMs);
+    view.bundle.disconnectionListener().onDisconnected();
+    std::optional<double> firstPosition;
+    QObject::connect(&view.stand.controller, &HLStandController::resultReceived,
+                     &view.tab, [&firstPosition](const Ryn::Communication::Stand::StandResult& r) {
+                         if (!firstPosition)
+                             firstPosition = r.position.value;
+                     });
+    QVERIFY(view.connect());
+    QTRY_VERIFY_WITH_TIMEOUT(firstPosition.has_value(), kWaitMs);
+    QCOMPARE(target->value(), *firstPosition);
+    QVERIFY(!target->font().italic());
 }
 
 void TestManualPanelEndToEnd::screenshots()

@@ -302,9 +302,9 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
     // selected and v typed; enter / enterspeed: Enter in that box; tab, esc:
     // the key in the target box; focus: a click into the target box; leave: a
     // click into another field; wheel: a notch up over the target box; stop:
-    // the stand was stopped; drag<s>: the target slider dragged to s and
-    // released. Sent is "target@speed"; unsent names the boxes shown as not
-    // sent.
+    // the stand was stopped; forget: the stand went or came; drag<s>: the
+    // target slider dragged to s and released. Sent is "target@speed";
+    // unsent names the boxes shown as not sent.
     QTest::newRow("enter sends once, focus leaving sends nothing more")
         << "at75 type150 enter leave" << QStringList{"150@300"} << 150.0 << "";
     QTest::newRow("enter, stop, focus leaves: nothing after the stop")
@@ -346,6 +346,10 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
         << "at75 speed100 type150 enter" << QStringList{"150@300"} << 150.0 << "speed";
     QTest::newRow("a stop voids a typed speed")
         << "at75 speed100 stop type150 enter" << QStringList{"150@300"} << 150.0 << "";
+    QTest::newRow("a new stand: its first result sets the target")
+        << "at75 type150 enter forget at31 at40" << QStringList{"150@300"} << 31.0 << "";
+    QTest::newRow("a new stand: a target typed for the last one is void")
+        << "at75 type200 forget at31 enter" << QStringList{} << 31.0 << "";
 }
 
 void TestDraftWidget::onlyConfirmedChangesMove()
@@ -398,6 +402,8 @@ void TestDraftWidget::onlyConfirmedChangesMove()
             TestSupport::turnWheel(box);
         } else if (action == QLatin1String("stop")) {
             panel->voidTarget();
+        } else if (action == QLatin1String("forget")) {
+            panel->forgetStand();
         } else if (action == QLatin1String("drag")) {
             release(child<QSlider>(*panel, "demandedPosSlider"), value);
         } else {
