@@ -61,6 +61,7 @@ private slots:
     void formTexts_data();
     void formTexts();
     void formShape();
+    void positionSlidersSpanThePanel();
     void slidersGiveTargetAndSpeed();
     void typedTargetIsQuantisedToTheSlider();
     void unitSystemKeepsSliderPlaces();
@@ -141,6 +142,39 @@ void TestDraftWidget::formShape()
     QCOMPARE(child<QDoubleSpinBox>(panel, "demandedSpeedSpinBox")->minimum(), 10.0);
     QCOMPARE(child<QDoubleSpinBox>(panel, "demandedSpeedSpinBox")->maximum(), 300.0);
     QCOMPARE(panel.unitSystem(), unsigned(UnitSystem::Metric));
+}
+
+// Each vertical slider is a slider between its "0 mm" and travel labels, not
+// a handle-sized square, squeezed as a page of the default window holds the
+// panel; a taller panel gives its room to them.
+void TestDraftWidget::positionSlidersSpanThePanel()
+{
+    DraftWidget panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const std::pair<const char*, std::pair<const char*, const char*>> sliders[] = {
+        {"demandedPosSlider", {"demandedZeroLabel", "demandedLengthLabel"}},
+        {"currentPosSlider", {"deviceZeroLabel", "currentLengthLabel"}}};
+    const auto slidersAt = [&](int height) {
+        panel.resize(panel.width(), height);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        int together = 0;
+        for (const auto& [name, labels] : sliders) {
+            const QRect slider = child<QSlider>(panel, name)->geometry();
+            if (slider.height() < panel.height() / 6
+                || child<QLabel>(panel, labels.first)->geometry().bottom() > slider.top()
+                || child<QLabel>(panel, labels.second)->geometry().top() < slider.bottom())
+                return -1;
+            together += slider.height();
+        }
+        return together;
+    };
+    const int squeezed = panel.minimumSizeHint().height();
+    const int atMinimum = slidersAt(squeezed);
+    QCOMPARE(panel.height(), squeezed);
+    QVERIFY(atMinimum > 0);
+    const int roomToSpare = squeezed / 2;
+    QVERIFY(slidersAt(squeezed + roomToSpare) - atMinimum >= roomToSpare * 9 / 10);
 }
 
 void TestDraftWidget::slidersGiveTargetAndSpeed()
