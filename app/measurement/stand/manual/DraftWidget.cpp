@@ -15,6 +15,9 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Ryn::Communication::Stand::Quantity;
@@ -101,7 +104,7 @@ void DraftWidget::setUnitSystem(unsigned unitSystem)
 void DraftWidget::inputResult(const Ryn::Communication::Stand::StandResult& result)
 {
     const double position = result.position.value;
-    m_ui->currentPosSlider->setValue(int(position / m_maxTravel * kSliderSteps));
+    m_ui->currentPosSlider->setValue(sliderFromPosition(position));
     m_ui->currentForc->setText(result.force ? number(result.force->value) : QStringLiteral("?"));
     m_ui->currentDist->setText(number(result.distance.value));
     m_ui->currentPos->setText(number(position));
@@ -256,7 +259,7 @@ double DraftWidget::speedFromSlider(int value) const
 
 int DraftWidget::sliderFromSpeed(double speed) const
 {
-    return int((speed - minSpeed()) / (maxSpeed() - minSpeed()) * kSliderSteps);
+    return sliderStep((speed - minSpeed()) / (maxSpeed() - minSpeed()));
 }
 
 double DraftWidget::positionFromSlider(int value) const
@@ -266,7 +269,14 @@ double DraftWidget::positionFromSlider(int value) const
 
 int DraftWidget::sliderFromPosition(double position) const
 {
-    return m_maxTravel > 0 ? int(position / m_maxTravel * kSliderSteps) : 0;
+    return m_maxTravel > 0 ? sliderStep(position / m_maxTravel) : 0;
+}
+
+int DraftWidget::sliderStep(double share)
+{
+    // A stand may report a place far beyond its travel (or none at all): the
+    // slider stops at its ends.
+    return std::isfinite(share) ? int(std::clamp(share, 0.0, 1.0) * kSliderSteps) : 0;
 }
 
 double DraftWidget::travelFor(UnitSystem unitSystem) const

@@ -71,6 +71,7 @@ private:
     int sliderFromSpeed(double speed) const;
     double positionFromSlider(int value) const;
     int sliderFromPosition(double position) const;
+    static int sliderStep(double share);
     double travelFor(UnitSystem unitSystem) const;
     void updateSpeedRange();
     void updateUnitTexts();
