@@ -36,16 +36,20 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
             &HLStandController::onProfileStartFinished);
     connect(&m_manualStarter, &IOTask::finished, this,
             [this](bool success) { onManualStartFinished(success); });
-    const std::array<std::pair<Job, void (HLStandController::*)(bool)>, 5> handlers{{
+    const std::array<std::pair<Job, void (HLStandController::*)(bool)>, 3> handlers{{
         {Stop, &HLStandController::onStopFinished},
         {StopSending, &HLStandController::onStopSendingFinished},
-        {SetSendingConfig, &HLStandController::onIntervalSetFinished},
-        {SetPosition, &HLStandController::onSetPosSpeedFinished},
         {Reset, &HLStandController::onResetFinished},
     }};
     for (const auto& [job, handler] : handlers)
         connect(&m_tasks[job], &IOTask::finished, this,
                 [this, h = handler](bool success) { (this->*h)(success); });
+    for (Job job : {SetSendingConfig, SetSendingConfigTwin})
+        connect(&m_tasks[job], &IOTask::finished, this,
+                [this, job](bool success) { onIntervalSetFinished(success, job); });
+    for (Job job : {SetPosition, SetPositionTwin})
+        connect(&m_tasks[job], &IOTask::finished, this,
+                [this, job](bool success) { onSetPosSpeedFinished(success, job); });
     connect(&m_tasks[SetActiveProfile], &IOTask::finished, this,
             &HLStandController::onSetActiveProfileFinished);
     connect(&m_opening, &StandConnectionOpening::stopUnanswered, this,
@@ -53,6 +57,13 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
     connect(&m_opening, &StandConnectionOpening::opened, this, &HLStandController::onDeviceReady);
 
     m_profilesCache.reset(kCachedProfilesPerApp);
+}
+
+HLStandController::~HLStandController()
+{
+    // The queue outlives the controller: a task of ours it still holds would
+    // be started as its neighbour dies, over requests already gone.
+    m_taskManager.clear();
 }
 
 void HLStandController::setDevice(NStand* device)
@@ -94,7 +105,8 @@ void HLStandController::onDisconnected()
     // back Ready with no stand.
     m_profileStarter.cancel();
     m_manualStarter.cancel();
-    for (Job job : {Stop, Reset, SetSendingConfig, StopSending, SetPosition, SetActiveProfile})
+    for (Job job : {Stop, Reset, SetSendingConfig, StopSending, SetPosition, SetActiveProfile,
+                    SetSendingConfigTwin, SetPositionTwin})
         m_tasks[job].cancel();
     setState(None);
     setRunState(Idle);
@@ -197,7 +209,10 @@ void HLStandController::stop()
 
 void HLStandController::forceStop()
 {
-    if (m_state == None || (m_state == ProfileMode && m_runState == Stopping))
+    // A second press while the stop is on its way has nothing to add; it
+    // would also forget the state the first one returns to.
+    if (m_state == None || m_state == ForceStopping
+        || (m_state == ProfileMode && m_runState == Stopping))
         return;
     m_forceStopFrom = m_state;
     setState(ForceStopping);
@@ -227,6 +242,9 @@ void HLStandController::reset(App app, int profile)
 void HLStandController::findHomePosition()
 {
     if (m_state != Ready && !(m_state == ManualMode && m_transmission == Listening))
+        return;
+    // The same command already on its way is enough.
+    if (m_requests[FindHomePos].isPending())
         return;
     Builders::prepareFindHomePos(m_requests[FindHomePos]);
     queue(FindHomePos);
@@ -266,16 +284,20 @@ void HLStandController::setSendingInterval(quint32 interval, bool flag)
 {
     if (m_state != ManualMode || m_transmission != Listening)
         return;
-    Builders::prepareSetSendingConfig(m_requests[SetSendingConfig], interval, flag);
-    queue(SetSendingConfig);
+    const Job job = notInFlight(SetSendingConfig);
+    Builders::prepareSetSendingConfig(m_requests[job], interval, flag);
+    queue(job);
 }
 
 void HLStandController::setPositionAndSpeed(double position, double speed)
 {
     if (m_state != ManualMode)
         return;
-    Builders::prepareSetPosition(m_requests[SetPosition], position, speed);
-    queue(SetPosition);
+    // A target not yet sent is replaced by the newer one; one on its way is
+    // followed by it.
+    const Job job = notInFlight(SetPosition);
+    Builders::prepareSetPosition(m_requests[job], position, speed);
+    queue(job);
 }
 
 void HLStandController::loadAppInfo(App app)
@@ -479,26 +501,26 @@ void HLStandController::onSetActiveProfileFinished()
     queue(Reset);
 }
 
-void HLStandController::onIntervalSetFinished(bool success)
+void HLStandController::onIntervalSetFinished(bool success, Job job)
 {
     if (m_state == None)
         return;
     if (success) {
-        emit intervalSet(int(Builders::commandInterval(m_requests[SetSendingConfig])));
+        emit intervalSet(int(Builders::commandInterval(m_requests[job])));
         return;
     }
-    const auto type = ErrorMessages::Type(m_requests[SetSendingConfig].status().code);
+    const auto type = ErrorMessages::Type(m_requests[job].status().code);
     if (ErrorMessages::isError(type))
-        emitError(IntervalError, SetSendingConfig);
+        emitError(IntervalError, job);
 }
 
-void HLStandController::onSetPosSpeedFinished(bool success)
+void HLStandController::onSetPosSpeedFinished(bool success, Job job)
 {
     if (success || m_state == None)
         return;
-    const auto type = ErrorMessages::Type(m_requests[SetPosition].status().code);
+    const auto type = ErrorMessages::Type(m_requests[job].status().code);
     if (ErrorMessages::isError(type))
-        emitError(PositionError, SetPosition);
+        emitError(PositionError, job);
 }
 
 void HLStandController::onConnectionStateChanged(int state)
@@ -561,6 +583,16 @@ void HLStandController::setReady()
 void HLStandController::queue(Job job)
 {
     m_taskManager.add(&m_tasks[job]);
+}
+
+HLStandController::Job HLStandController::notInFlight(Job job) const
+{
+    if (!m_requests[job].isPending())
+        return job;
+    return job == SetPosition ? SetPositionTwin
+        : job == SetPositionTwin ? SetPosition
+        : job == SetSendingConfig ? SetSendingConfigTwin
+                                  : SetSendingConfig;
 }
 
 void HLStandController::emitError(qint32 code, Job failed)

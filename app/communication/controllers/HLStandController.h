@@ -84,6 +84,7 @@ public:
     static constexpr int kInfoTimeoutMs = 300;
 
     HLStandController(ITaskManager& taskManager, QObject* parent = nullptr);
+    ~HLStandController() override;
 
     void setDevice(Communication::NStand* device);
 
@@ -167,22 +168,28 @@ private slots:
     void onStopSendingFinished(bool success);
     void onResetFinished(bool success);
     void onSetActiveProfileFinished();
-    void onIntervalSetFinished(bool success);
-    void onSetPosSpeedFinished(bool success);
     void onConnectionStateChanged(int state);
     void onTestEnd();
     void onTestEndPeak(Ryn::Communication::Stand::StandResult result);
     void onStandInfoReceived(Ryn::StandInfo info);
 
 private:
+    // The two settings the user may change again while the last change is
+    // still awaiting its answer have a twin each: a request on its way is
+    // never rebuilt, or its answer would not be taken and the queue would
+    // wait for it forever.
     enum Job { Stop, FindHomePos, Reset, SetSendingConfig, StopSending, SetPosition,
-               SetActiveProfile, JobCount };
+               SetActiveProfile, SetSendingConfigTwin, SetPositionTwin, JobCount };
 
     void setState(State state);
     void setRunState(RunState state);
     void setTransmission(TransmissionState state);
     void setReady();
     void queue(Job job);
+    // The job, or its twin when the job's request is on its way.
+    Job notInFlight(Job job) const;
+    void onIntervalSetFinished(bool success, Job job);
+    void onSetPosSpeedFinished(bool success, Job job);
     void emitError(qint32 code, Job failed);
     void requestProfileLoad(App app, int profile);
     void storeUploadedProfileId(App app);

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace Ryn;
 using Ryn::Communication::Stand::ExecError;
 using Ryn::Communication::Stand::StandResult;
@@ -66,7 +68,8 @@ Ryn::Stand::StepApp threeSteps(const QString& id)
 // communication thread; what the controller emits is logged in order.
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(int replyTimeoutMs = TestSupport::StandDeviceBench::kReplyTimeoutMs)
+        : bench(replyTimeoutMs)
     {
         Communication::Stand::registerTaskMetaTypes();
         controller.setDevice(bench.device);
@@ -235,6 +238,9 @@ private slots:
     void emptyFirmwareLeavesTheLinkAlone();
     void firmwareThroughTheConnectedStand();
     void offlineUploadOnlyWithoutAStand();
+    void commandsWhileOneIsOnItsWay_data();
+    void commandsWhileOneIsOnItsWay();
+    void destroyedWithCommandsOnTheirWay();
 };
 
 void TestHLStandController::operations_data()
@@ -640,6 +646,103 @@ void TestHLStandController::offlineUploadOnlyWithoutAStand()
     QCOMPARE(receiver.log, (QStringList{"state(2)", "progress(100)", "finished(1)"}));
     QCOMPARE(loader.frames().size(), 4);
     QCOMPARE(loader.frames().at(1).mid(3, hex.size()), hex);
+}
+
+namespace {
+
+// Manual-mode commands of the table below, by name.
+QByteArray act(HLStandController& controller, const QString& action)
+{
+    if (action == "home") {
+        controller.findHomePosition();
+        return "FindHomePos()";
+    }
+    if (action == "stop") {
+        controller.forceStop();
+        return "Stop()";
+    }
+    if (action.startsWith("interval")) {
+        const int ms = action.mid(8).toInt();
+        controller.setSendingInterval(quint32(ms), false);
+        return "SetSendingConfig(fptm," + QByteArray::number(ms) + ")";
+    }
+    const int target = action.mid(3).toInt();
+    controller.setPositionAndSpeed(target, 300);
+    return "SetPosition(" + QByteArray::number(target) + ",300)";
+}
+
+// Long enough that only the test answers a withheld command.
+const int kHeldReplyMs = TestSupport::scaledMs(10000);
+
+} // namespace
+
+void TestHLStandController::commandsWhileOneIsOnItsWay_data()
+{
+    QTest::addColumn<QStringList>("actions");  // the first one's answer is held back
+    QTest::addColumn<QList<QByteArray>>("wire");
+
+    QTest::newRow("two targets")
+        << QStringList{"pos150", "pos160"}
+        << QList<QByteArray>{"SetPosition(150,300)", "SetPosition(160,300)", "Stop()"};
+    // The one not yet sent gives way to the newest.
+    QTest::newRow("three targets")
+        << QStringList{"pos150", "pos160", "pos170"}
+        << QList<QByteArray>{"SetPosition(150,300)", "SetPosition(170,300)", "Stop()"};
+    QTest::newRow("two intervals")
+        << QStringList{"interval20", "interval40"}
+        << QList<QByteArray>{"SetSendingConfig(fptm,20)", "SetSendingConfig(fptm,40)", "Stop()"};
+    QTest::newRow("home twice")
+        << QStringList{"home", "home"} << QList<QByteArray>{"FindHomePos()", "Stop()"};
+    QTest::newRow("stop twice") << QStringList{"stop", "stop"} << QList<QByteArray>{"Stop()"};
+}
+
+// The user may send again before the stand has answered: nothing asked for
+// is lost, the queue goes on, and above all the emergency stop goes out.
+void TestHLStandController::commandsWhileOneIsOnItsWay()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QList<QByteArray>, wire);
+
+    Fixture f(kHeldReplyMs);
+    QVERIFY(f.reach(InManualMode));
+    f.bench.stand.replaceNext(wire.first(), Reply::none());
+    act(f.controller, actions.first());
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(wire.first()), TestSupport::scaledMs(3000));
+    for (const QString& action : actions.mid(1))
+        act(f.controller, action);
+    f.controller.forceStop();
+    f.bench.stand.sendLine("OK");
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire(), wire, TestSupport::scaledMs(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::ManualMode,
+                              TestSupport::scaledMs(3000));
+    QCOMPARE(f.log.filter("error"), QStringList());
+    // The queue is free: the next target and the end of manual mode go out.
+    f.controller.setPositionAndSpeed(42, 300);
+    f.controller.stopManual();
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire().mid(wire.size()),
+                              (QList<QByteArray>{"SetPosition(42,300)", "StopSending()"}),
+                              TestSupport::scaledMs(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(3000));
+}
+
+// Closing the program while commands are on their way and queued: the
+// controller goes first, the queue after it, and nothing of the controller's
+// is started any more.
+void TestHLStandController::destroyedWithCommandsOnTheirWay()
+{
+    auto f = std::make_unique<Fixture>(kHeldReplyMs);
+    QVERIFY(f->reach(InManualMode));
+    f->bench.stand.replaceNext("SetPosition(150,300)", Reply::none());
+    f->controller.setPositionAndSpeed(150, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(f->wire().contains("SetPosition(150,300)"),
+                             TestSupport::scaledMs(3000));
+    f->controller.setSendingInterval(20, false);
+    f->controller.findHomePosition();
+    f->controller.forceStop();
+    QVERIFY(f->queue.queuedCount() > 0);
+    f.reset();
 }
 
 QTEST_GUILESS_MAIN(TestHLStandController)
