@@ -4,6 +4,7 @@
 #include "app/stand/config/IConfigWidgetController.h"
 #include "app/stand/programs/boxes/ProfileBoxNamesHandler.h"
 #include "app/stand/programs/boxes/ProfileBoxWrapper.h"
+#include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/style/StyleSheet.h"
 
 #include <QComboBox>
@@ -129,6 +130,8 @@ CConfigWidget::CConfigWidget(Ryn::IConfigWidgetController& controller, QWidget* 
 
     m_controller.setConfigWidget(this);
     m_profileBox->setEnabled(false);
+    // Each profile chosen is read from the stand.
+    new Common::WheelOnlyWhenFocused(m_profileBox);
     connect(m_profileBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { m_controller.downloadProfile(index); });
     connect(m_toWorkspaceButton, &QToolButton::clicked, this,

@@ -1,6 +1,7 @@
 #include "app/stand/config/CTabStandConfig.h"
 
 #include "app/stand/config/ITabConfigController.h"
+#include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/tabs/GuiIconAction.h"
 
 #include <QComboBox>
@@ -56,6 +57,9 @@ CTabStandConfig::CTabStandConfig(const ITranslationProvider& texts,
                                          Common::TranslatedText(&texts, SaveWorkspace));
     m_loadAction = addIconActionFromPath(QString::fromUtf8(kLoadIcon),
                                          Common::TranslatedText(&texts, LoadWorkspace));
+    // Another program reads the stand's profile list: only a wheel the user
+    // turns in the box changes it.
+    new Common::WheelOnlyWhenFocused(m_appBox);
     connectAppBox();
     connect(m_saveAction, &GuiIconAction::clicked, this, [this] { m_controller.saveWorkspace(); });
     connect(m_loadAction, &GuiIconAction::clicked, this, [this] { m_controller.loadWorkspace(); });

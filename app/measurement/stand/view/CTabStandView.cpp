@@ -74,9 +74,12 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
 
     connect(m_ui->appBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CTabStandView::appIndexChanged);
-    // In manual mode a new interval goes to the stand at once: a wheel passing
-    // over the box scrolls the column instead.
+    // In manual mode a new interval goes to the stand at once, and another
+    // program or profile changes what the stand runs: a wheel passing over
+    // these boxes scrolls the column instead.
     new Common::WheelOnlyWhenFocused(m_ui->appControls->intervalBox());
+    new Common::WheelOnlyWhenFocused(m_ui->appBox);
+    new Common::WheelOnlyWhenFocused(m_ui->appControls->profileBox());
     connectActions();
     connectButtons();
 

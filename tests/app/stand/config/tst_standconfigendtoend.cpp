@@ -8,6 +8,7 @@
 #include "app/stand/editors/StepsScrollWidget.h"
 #include "tests/app/stand/config/StandConfigBench.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/support/MouseWheel.h"
 #include "tests/support/TimeFactor.h"
 
 #include <QDir>
@@ -74,6 +75,8 @@ private slots:
     void cycleProgramReachesTheStandAsShown();
     void downloadAndUploadSendTheSameBytes_data();
     void downloadAndUploadSendTheSameBytes();
+    void wheelTurnsOnlyTheBoxInHand_data();
+    void wheelTurnsOnlyTheBoxInHand();
     void screenshots();
 };
 
@@ -198,6 +201,45 @@ void TestStandConfigEndToEnd::downloadAndUploadSendTheSameBytes()
             "SetStep(" + QByteArray(1, letter) + ",2," + QByteArray::number(i + 1) + "," + steps.at(i) + ")";
         QVERIFY2(wire.contains(line), line);
     }
+}
+
+void TestStandConfigEndToEnd::wheelTurnsOnlyTheBoxInHand_data()
+{
+    QTest::addColumn<bool>("application");  // else the stand's profile
+    QTest::newRow("application") << true;
+    QTest::newRow("stand profile") << false;
+}
+
+// Scrolling the page over the program or the stand's profile changes neither
+// and reads nothing from the stand; the box the user is in still turns.
+void TestStandConfigEndToEnd::wheelTurnsOnlyTheBoxInHand()
+{
+    QFETCH(bool, application);
+    StandConfigBench b;
+    b.bench.stand.setProfileCount(3);
+    QVERIFY(b.connectAndShow());
+    QVERIFY(b.settled());
+    QApplication::setActiveWindow(&b.tab);
+    QVERIFY(QTest::qWaitForWindowActive(&b.tab));
+    QComboBox* box = application ? b.tab.appBox() : b.form()->profileBox();
+    // The user is in the other box.
+    (application ? b.form()->profileBox() : b.tab.appBox())->setFocus(Qt::TabFocusReason);
+    QVERIFY(!box->hasFocus());
+    const int index = box->currentIndex();
+    const int notches = index == box->count() - 1 ? 1 : -1;  // towards another entry
+    const int from = b.bench.receivedLines().size();
+
+    TestSupport::turnWheel(box, notches);
+    QCOMPARE(box->currentIndex(), index);
+    QCOMPARE(b.questions.asked, QStringList());
+    // Once the stand has a command asked after the wheel, it has all asked before.
+    b.stand.findHomePosition();
+    QTRY_COMPARE_WITH_TIMEOUT(b.wireSince(from), QList<QByteArray>{"FindHomePos()"},
+                              TestSupport::scaledMs(5000));
+
+    box->setFocus(Qt::TabFocusReason);
+    TestSupport::turnWheel(box, notches);
+    QCOMPARE(box->currentIndex(), index - notches);
 }
 
 void TestStandConfigEndToEnd::screenshots()

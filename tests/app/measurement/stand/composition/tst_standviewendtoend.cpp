@@ -2,6 +2,7 @@
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/MouseWheel.h"
 #include "tests/support/TimeFactor.h"
 
 #include <QColor>
@@ -54,6 +55,8 @@ private slots:
     void noticeAfterTheFirstReadyStillRestoresTheProgram();
     void enabledAndShownStates_data();
     void enabledAndShownStates();
+    void wheelTurnsOnlyTheBoxInHand_data();
+    void wheelTurnsOnlyTheBoxInHand();
     void screenshots();
 
 private:
@@ -403,6 +406,45 @@ void TestStandViewEndToEnd::screenshots()
     QVERIFY(window.grab().save(QDir(folder).filePath("stand-view-manual.png")));
     view.tab.toolRow()->setParent(&view.tab);
     view.tab.setParent(nullptr);
+}
+
+void TestStandViewEndToEnd::wheelTurnsOnlyTheBoxInHand_data()
+{
+    QTest::addColumn<bool>("application");  // else the profile
+    QTest::newRow("application") << true;
+    QTest::newRow("profile") << false;
+}
+
+// Scrolling the page over the program or the profile changes neither, nor
+// what the stand is told; the box the user is in still turns.
+void TestStandViewEndToEnd::wheelTurnsOnlyTheBoxInHand()
+{
+    QFETCH(bool, application);
+    StandViewBench view;
+    QVERIFY(view.connectWithProfiles(3, 0));
+    QApplication::setActiveWindow(&view.tab);
+    QVERIFY(QTest::qWaitForWindowActive(&view.tab));
+    QTest::mouseClick(view.tab.findChild<QTableView*>()->viewport(), Qt::LeftButton);
+    QComboBox* box = application ? view.appBox() : view.profileBox();
+    const int index = box->currentIndex();
+    const int notches = index == box->count() - 1 ? 1 : -1;  // towards another entry
+    const int wireFrom = view.device().receivedLines().size();
+
+    TestSupport::turnWheel(box, notches);
+    QCOMPARE(box->currentIndex(), index);
+    QVERIFY(!box->hasFocus());
+    // Once the stand has a command asked after the wheel, it has all asked before.
+    view.stand.controller.findHomePosition();
+    QTRY_VERIFY_WITH_TIMEOUT(sent(view, "FindHomePos()"), kWaitMs);
+    QList<QByteArray> wire;
+    for (const auto& received : view.device().receivedLines().mid(wireFrom))
+        wire << received.data;
+    QCOMPARE(wire, QList<QByteArray>{"FindHomePos()"});
+    QCOMPARE(view.boxTexts(), QStringList());
+
+    box->setFocus(Qt::TabFocusReason);
+    TestSupport::turnWheel(box, notches);
+    QCOMPARE(box->currentIndex(), index - notches);
 }
 
 QTEST_MAIN(TestStandViewEndToEnd)
