@@ -35,6 +35,14 @@ function(morvane_layer target folder)
     file(GLOB others CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
     if(MORVANE_SHARED_LAYERS)
       add_library(${target} SHARED ${sources} ${others})
+      # A shared layer that calls into a layer its row does not name would
+      # still link here and fail only in the program's static link: refuse
+      # undefined symbols, so the table is checked whenever the tests build.
+      # Sanitized layers leave the sanitizer runtime's symbols to the
+      # executable, which alone links that runtime.
+      if(NOT (MORVANE_SANITIZE OR MORVANE_FUZZ))
+        target_link_options(${target} PRIVATE LINKER:--no-undefined)
+      endif()
     else()
       add_library(${target} STATIC ${sources} ${others})
     endif()
