@@ -374,7 +374,7 @@ void TestAbstractTaskExecutor::destroyWhileWaitingForAReply()
     QCOMPARE(log.outcomes.size(), 2);
     QVERIFY(!log.outcomes[0].ok);
     QCOMPARE(f.taskFinished.size(), 0);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(f.module.requestData(), QList<QByteArray>{"GIP"});
 }
 
@@ -392,7 +392,7 @@ void TestAbstractTaskExecutor::destroyDuringAPause()
     QVERIFY(!log.pauseCompleted);
     QCOMPARE(log.outcomes.size(), 1);
     QVERIFY(!log.outcomes[0].present);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QVERIFY(f.module.requests().isEmpty());
 }
 

@@ -211,7 +211,7 @@ void TestCommonUdpInterface::requestWithoutReply()
     QTRY_COMPARE(endpoint.writtenWithoutReply, 1);
     QVERIFY(endpoint.request("L", module.address()));
     QTRY_COMPARE(endpoint.replies.size(), 1);
-    QTest::qWait(kShortTimeoutMs + 50);
+    QTest::qWait(kShortTimeoutMs + TestSupport::scaledMs(50));
     QCOMPARE(endpoint.timeouts, 0);
 }
 
@@ -222,7 +222,7 @@ void TestCommonUdpInterface::failedWriteIsNotLogged()
     QVERIFY(endpoint.request(QByteArray(), kModuleA));
     QTRY_COMPARE(endpoint.sendFailures, 1);
     QVERIFY(!logger.hasData());
-    QTest::qWait(kShortTimeoutMs + 50);
+    QTest::qWait(kShortTimeoutMs + TestSupport::scaledMs(50));
     QCOMPARE(endpoint.timeouts, 0);
 }
 
@@ -244,7 +244,7 @@ void TestCommonUdpInterface::defaultTimeout()
     clock.restart();
     const int givenTimeoutMs = TestSupport::scaledMs(1000);
     QVERIFY(endpoint.request("L", module.address(), true, givenTimeoutMs));
-    QTest::qWait(kShortTimeoutMs + 50);
+    QTest::qWait(kShortTimeoutMs + TestSupport::scaledMs(50));
     QCOMPARE(endpoint.timeouts, 1);
     QTRY_COMPARE_WITH_TIMEOUT(endpoint.timeouts, 2, 2 * givenTimeoutMs);
     QVERIFY(clock.elapsed() >= givenTimeoutMs * 9 / 10);
@@ -281,7 +281,7 @@ void TestCommonUdpInterface::lateReplyIsOnlyLogged()
     QList<LogRecord> records;
     QTRY_COMPARE(collect(logger, records), 2);
     QVERIFY(records.last().incoming);
-    QTest::qWait(20);
+    QTest::qWait(TestSupport::scaledMs(20));
     QCOMPARE(endpoint.finishes(), 1);
 }
 

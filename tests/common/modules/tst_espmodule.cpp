@@ -75,7 +75,7 @@ void TestEspModule::onlyReadAndWriteAreSupported()
     }
     QVERIFY(b.module->isActionSupported(1));
     QVERIFY(b.module->isActionSupported(2));
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QVERIFY(b.sim.requests().isEmpty());
     QVERIFY(b.spy->isEmpty());
 }
@@ -156,7 +156,7 @@ void TestEspModule::destroyingDuringAnActionNeitherHangsNorReports()
         b.sim.ignoreNext(1);
     QVERIFY(b.module->startAction(action, QVariant::fromValue(loopbackClientConfig())));
     QTRY_COMPARE(b.sim.requests().size(), requestsBeforeDelete);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
 
     QVERIFY(TestSupport::destroyedQuietly(b.module, *b.spy));
     QCOMPARE(b.sim.requests().size(), requestsBeforeDelete);

@@ -107,7 +107,7 @@ void TestFreeIpChecker::scans()
     checker.setNetmask(ip(netmask.toLatin1().constData()));
     QVERIFY(checker.start());
     QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
-    QTest::qWait(20);
+    QTest::qWait(TestSupport::scaledMs(20));
 
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().at(0).toBool(), !found.isEmpty());
@@ -179,7 +179,7 @@ void TestFreeIpChecker::pingProcesses()
     QCOMPARE(verdicts.first(), verdict);
     // The process is freed once read.
     QTRY_VERIFY(prober.findChildren<QProcess*>().isEmpty());
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(verdicts.size(), 1);
 }
 

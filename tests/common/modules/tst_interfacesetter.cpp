@@ -53,7 +53,7 @@ struct Bench
         setter.setInterface(oldIface, newIface);
         if (finished.isEmpty() && !finished.wait(TestSupport::scaledMs(5000)))
             return -1;
-        QTest::qWait(50);
+        QTest::qWait(TestSupport::scaledMs(50));
         return finished.size() == 1 ? finished.first().first().toInt() : -1;
     }
 

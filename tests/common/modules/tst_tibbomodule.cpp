@@ -106,7 +106,7 @@ void TestTibboModule::actions()
     QCOMPARE(b.module->startAction(action, param), accepted);
     if (accepted)
         QVERIFY(b.finished(true));
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(b.spy->size(), accepted ? 1 : 0);
     QCOMPARE(b.sim.requestData(), sent);
     if (action == 4) {
@@ -238,7 +238,7 @@ void TestTibboModule::destroyingDuringAnActionNeitherHangsNorReports()
     b.sim.scriptSilence("GDH");
     QVERIFY(b.module->startAction(action, QVariant::fromValue(ModuleConfig())));
     QTRY_VERIFY(b.sim.requestData().contains(lastRequest));
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
 
     QVERIFY(TestSupport::destroyedQuietly(b.module, *b.spy));
     QCOMPARE(b.sim.requestData().last(), lastRequest);

@@ -149,7 +149,7 @@ void TestTibboUdp::rebootIsNotAnswered()
     f.module.sendTo(kLocal, f.module.requests().first().senderPort, "A");
     QTRY_VERIFY(f.logger.hasData());
     QVERIFY(f.logger.takeFirst().incoming);
-    QTest::qWait(kShortTimeoutMs + 50);
+    QTest::qWait(kShortTimeoutMs + TestSupport::scaledMs(50));
     QCOMPARE(f.finished.size(), 2);
     QCOMPARE(f.module.rebootCount(), 1);
 }

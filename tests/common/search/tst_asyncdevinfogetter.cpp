@@ -66,7 +66,7 @@ struct ProbeBench
         endedAtMs = clock.elapsed();
         success = ended && spy.first().first().toBool();
         // The probe and its device object go on the next turns.
-        QTest::qWait(20);
+        QTest::qWait(TestSupport::scaledMs(20));
         return ended && spy.size() == 1;
     }
 

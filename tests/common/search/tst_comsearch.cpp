@@ -303,7 +303,7 @@ private slots:
         QTRY_VERIFY(b->creator.probes().size() >= 2);
         QCOMPARE(b->search.runningPorts(), 2);
         b.reset();  // must neither hang nor crash, nor leave a thread running
-        QTest::qWait(50);
+        QTest::qWait(TestSupport::scaledMs(50));
     }
 
     void endToEndGaugeAndStandAtTheirOwnRates()

@@ -23,8 +23,8 @@ DevCommandInfo<> DeviceEngineBench::echoRequest(int timeoutMs)
 StandardFirmwareUploader::Timings DeviceEngineBench::fastUploads()
 {
     StandardFirmwareUploader::Timings t;
-    t.bootloaderReplyMs = 2000;
-    t.lineReplyMs = 500;
+    t.bootloaderReplyMs = TestSupport::scaledMs(2000);
+    t.lineReplyMs = TestSupport::scaledMs(500);
     t.finishWaitMs = 200;
     t.bootloaderSettleMs = 10;
     return t;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TimeFactor.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSignalSpy>
@@ -18,7 +20,7 @@ bool destroyedQuietly(Module*& module, const QSignalSpy& finishedAction)
     delete module;
     module = nullptr;
     const bool quick = timer.elapsed() < 2000;
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     return quick && finishedAction.isEmpty();
 }
 

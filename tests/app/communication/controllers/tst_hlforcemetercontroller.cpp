@@ -145,7 +145,7 @@ struct Fixture
     }
 
     // Long enough for an unanswered request to end.
-    static void waitPastReplyTime() { QTest::qWait(kReplyTimeoutMs + 200); }
+    static void waitPastReplyTime() { QTest::qWait(kReplyTimeoutMs + TestSupport::scaledMs(200)); }
 
     QList<QByteArray> wire() const
     {
@@ -413,7 +413,7 @@ void TestHLForcemeterController::firmwareThroughTheConnectedGauge()
     QVERIFY(f.controller.upload(bytes, &broker));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(10000));
     QTRY_COMPARE(f.controller.state(), HLForcemeterController::None);
-    QTest::qWait(200);
+    QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(receiver.log.filter("finished"), (QStringList{"finished(1)", "finished(1)"}));
 }
 

@@ -616,7 +616,7 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QVERIFY(f.controller.upload(hex, &f.broker));
     QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(10000));
     QTRY_COMPARE(f.controller.state(), HLStandController::None);
-    QTest::qWait(200);
+    QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.receiver.log.filter("finished").size(), 2);
 }
 

@@ -219,7 +219,7 @@ void TestStandFirmwareTransfer::refusedFrameIsSentAgain()
     bench.stand.startUpdate();
     StandFirmwareUploader uploader(fastTimings());
     QCOMPARE(transfer(uploader, bench.link.get(), fileOf(2000)), result);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.stand.frames().size(), framesSent);
     // A refused frame goes out again unchanged.
     const QByteArray refused = bench.stand.frames().at(frameIndex);
@@ -250,7 +250,7 @@ void TestStandFirmwareTransfer::standThatNeverStartsGetsNothing()
     StandFirmwareUploader uploader(timings);
     QSignalSpy states(&uploader, &IOFirmwareUploader::uploadState);
     QCOMPARE(transfer(uploader, bench.link.get(), fileOf(fileSize)), 0);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QVERIFY(bench.stand.receivedBytes().isEmpty());
     QVERIFY(states.isEmpty());
 }

@@ -309,9 +309,9 @@ void TestForceGauge::slowTransfersArriveWhole()
     bench.gauge.setLineGapMs(40);
     QVERIFY(bench.connectLink());
 
-    QVERIFY(bench.request(Fg::SdFileList, QVariant(), 200, 2));
+    QVERIFY(bench.request(Fg::SdFileList, QVariant(), TestSupport::scaledMs(200), 2));
     QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 1, TestSupport::scaledMs(5000));
-    QVERIFY(bench.request(Fg::SdReadFile, names.last(), 200, 2));
+    QVERIFY(bench.request(Fg::SdReadFile, names.last(), TestSupport::scaledMs(200), 2));
     QTRY_COMPARE_WITH_TIMEOUT(bench.results().size(), 2, TestSupport::scaledMs(5000));
     QCOMPARE(bench.results(), (QStringList{"finished(1,7," + renderLines(names) + ")",
                                            "finished(1,6," + renderLines(file) + ")"}));
@@ -326,7 +326,7 @@ void TestForceGauge::repeatedListRequestKeepsOnlyTheRepeat()
     bench.gauge.mute("SV?", 1);
     QVERIFY(bench.connectLink());
 
-    QVERIFY(bench.request(Fg::SdFileList, QVariant(), 250, 1));
+    QVERIFY(bench.request(Fg::SdFileList, QVariant(), TestSupport::scaledMs(250), 1));
     QTRY_COMPARE(bench.gauge.count("SV?"), 1);
     // A transfer broken off: the command resends and must not keep this part.
     bench.gauge.send(SimulatedForceGauge::Reply::lines({"MV_LIST_START", "OLD.TXT"}));

@@ -115,7 +115,7 @@ public:
                  int retries = 0)
     {
         return engine->requestOperation(EngineOperation::command(
-            DevCommandInfo<>(int(id), argument, timeoutMs, retries)));
+            DevCommandInfo<>(int(id), argument, TestSupport::scaledMs(timeoutMs), retries)));
     }
 
     // Waits for the outcome of `id` and returns every event up to it.

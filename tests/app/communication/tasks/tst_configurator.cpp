@@ -190,7 +190,7 @@ void TestConfigurator::idsThatWouldBreakTheCommandLineAreNotSent()
     QCOMPARE(finished.count(), 0);  // reported once the caller has returned
     QCOMPARE(f.next(finished), QStringLiteral("1 7/-1/3"));
     QVERIFY(!f.queue.isBusy());
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QVERIFY(f.bench.receivedLines().isEmpty());
 }
 
@@ -205,7 +205,7 @@ void TestConfigurator::cancelledLoadReportsNothing()
     QTRY_COMPARE(f.bench.receivedLines().size(), 1);
     f.configurator.cancel();
     f.queue.clear();
-    QTest::qWait(300);
+    QTest::qWait(TestSupport::scaledMs(300));
     QCOMPARE(finished.count(), 0);
 }
 

@@ -213,7 +213,7 @@ void TestGenericRequest::overTheWire()
     QVERIFY(finished.wait(TestSupport::scaledMs(3000)));
     QCOMPARE(bench.stand.count("Reset()"), sends);
     QCOMPARE(statusText(request), status);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(finished.count(), 1);
 }
 

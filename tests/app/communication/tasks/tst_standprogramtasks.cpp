@@ -328,7 +328,7 @@ void TestStandProgramTasks::profileRunEndToEnd()
     QCOMPARE(run(f.queue, stopTask), QStringLiteral("ok"));
     QVERIFY(!f.bench.stand.isStreaming());
     const int results = f.bench.events.filter("result").size();
-    QTest::qWait(150);
+    QTest::qWait(TestSupport::scaledMs(150));
     QCOMPARE(f.bench.events.filter("result").size(), results);
 
     // The stand may end a run without peak values.

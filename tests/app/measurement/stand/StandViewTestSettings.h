@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/communication/stand/NStand.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -20,7 +21,7 @@ inline void useSettingsIn(const QString& folder)
 inline Ryn::Communication::NStand::Timings patientStandTimings()
 {
     Ryn::Communication::NStand::Timings t;
-    t.replyTimeoutMs = 1000;
+    t.replyTimeoutMs = TestSupport::scaledMs(1000);
     t.echoSilenceMs = 100;
     return t;
 }

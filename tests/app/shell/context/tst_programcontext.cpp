@@ -223,7 +223,7 @@ void TestProgramContext::closeWaitsForTheDisconnection()
     QVERIFY(roots.program->tryClose(std::make_unique<RecordedClose>(second)));
     // The disconnection made by closing shows no notice.
     QTRY_COMPARE(roots.notices.size(), 1);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(roots.notices.size(), 1);
     QVERIFY(roots.notices.first().startsWith(QStringLiteral("Connected to:")));
 }

@@ -167,7 +167,8 @@ void TestTerminalSignalHandler::standEndToEnd()
     Ryn::TerminalDependencyCreator creator;
     std::unique_ptr<Common::TabTerminal> tab(
         Common::createTabTerminal({routing.handler(), m_boxes, logView, false}, &creator));
-    QTest::qWait(300);
+    // The view has taken in the connection's traffic before it is cleared.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.hasData(), TestSupport::scaledMs(3000));
     logView.clearLogs();
     const int before = stand.receivedLines().size();
 
@@ -189,14 +190,14 @@ void TestTerminalSignalHandler::standEndToEnd()
 
     // The echo check: off, the stand hears nothing while the line is quiet; on, it is asked.
     const int quiet = stand.receivedLines().size();
-    QTest::qWait(400);
+    QTest::qWait(TestSupport::scaledMs(400));
     QCOMPARE(stand.receivedLines().size(), quiet);
     tab->action(Common::TabTerminal::AutoCheck)->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(stand.receivedLines().size() > quiet, TestSupport::scaledMs(2000));
     tab->action(Common::TabTerminal::AutoCheck)->setChecked(false);
-    QTest::qWait(300);
+    QTest::qWait(TestSupport::scaledMs(300));
     const int stopped = stand.receivedLines().size();
-    QTest::qWait(400);
+    QTest::qWait(TestSupport::scaledMs(400));
     QCOMPARE(stand.receivedLines().size(), stopped);
 
     tab.reset();

@@ -469,8 +469,9 @@ void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int 
         QVERIFY(log);
         QTRY_VERIFY_WITH_TIMEOUT(log->model()->rowCount() > 0, TestSupport::scaledMs(3000));
     }
-    // Language change events and delayed layouts land.
-    QTest::qWait(100);
+    // Language change events and delayed layouts land, with what they post in turn.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void TestPagesAtDefaultSize::pageShowsItsTextsWhole_data()

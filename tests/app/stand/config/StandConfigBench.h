@@ -118,7 +118,7 @@ struct ConfigDeps : Ryn::IControllerDeps, Ryn::IMessageBoxes, Common::IMessageBo
 struct StandConfigBench
 {
     // No test here waits for a reply to time out.
-    static constexpr int kReplyTimeoutMs = 1000;
+    static inline const int kReplyTimeoutMs = TestSupport::scaledMs(1000);
 
     StandConfigBench()
     {

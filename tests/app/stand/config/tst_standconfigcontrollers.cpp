@@ -126,7 +126,7 @@ void TestStandConfigControllers::refreshChain()
     QVERIFY(b.settled());
     QTEST(b.form()->profileBox()->count(), "entries");
     QTEST(deviceEditor(b, App::Peak)->appModel().peak().speed(), "shownSpeed");
-    QTest::qWait(300);
+    QTest::qWait(TestSupport::scaledMs(300));
     QTEST(static_cast<int>(b.wireSince(from).count("GetProfile(P,1)")), "profileRequests");
     QCOMPARE(b.errors, failing.isEmpty() ? 0 : 1);
     if (stored && b.form()->profileBox()->count() > 0)

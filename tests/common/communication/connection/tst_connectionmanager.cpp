@@ -126,7 +126,7 @@ private slots:
         ManagerBench bench;
         QVERIFY(bench.manager->requestDisconnect());
         QVERIFY(bench.settle(1));
-        QTest::qWait(50);
+        QTest::qWait(TestSupport::scaledMs(50));
         QCOMPARE(bench.events, QStringList({"disconnectionFinished()"}));
     }
 
@@ -148,7 +148,7 @@ private slots:
         bench.events.clear();
         QVERIFY(bench.manager->requestConnect(sameRecord ? bench.a : bench.missing, kTargetId));
         QVERIFY(bench.settle(after.size()));
-        QTest::qWait(100);
+        QTest::qWait(TestSupport::scaledMs(100));
         QCOMPARE(bench.events, after);
         // The request has ended either way.
         QVERIFY(bench.manager->requestDisconnect());
@@ -181,7 +181,7 @@ private slots:
 
         QVERIFY(bench.manager->requestConnect(lan ? lanRecord() : bench.a, targetId));
         QVERIFY(bench.settle(expected.size()));
-        QTest::qWait(200);
+        QTest::qWait(TestSupport::scaledMs(200));
         QCOMPARE(bench.events, expected);
         QVERIFY(bench.manager->requestDisconnect());
         QVERIFY(bench.settle(expected.size() + 1));

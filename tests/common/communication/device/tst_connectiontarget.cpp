@@ -137,7 +137,7 @@ void TestConnectionTarget::stateAndReason()
     }
     QTRY_COMPARE(bench.states(), states);
     QVERIFY(bench.idle());
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.states(), states);
 }
 
@@ -224,13 +224,13 @@ void TestConnectionTarget::keepAliveEchoesOnlyAfterSilence()
         talk.start(kSilenceMs / 5);
 
     if (echoes) {
-        QTRY_VERIFY_WITH_TIMEOUT(bench.sim.count("SJ") >= 2, kSilenceMs * 10);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.sim.count("SJ") >= 2, TestSupport::scaledMs(kSilenceMs * 10));
         // Each echo follows a full spell of silence.
         const QList<qint64> times = bench.sim.times("SJ");
         QVERIFY(times.at(1) - times.at(0) >= kSilenceMs);
         QVERIFY(bench.recorder.entries().contains("echo(0)"));
     } else {
-        QTest::qWait(kSilenceMs * 3);
+        QTest::qWait(TestSupport::scaledMs(kSilenceMs * 3));
         QCOMPARE(bench.sim.count("SJ"), 0);
     }
     talk.stop();

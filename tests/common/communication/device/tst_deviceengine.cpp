@@ -314,7 +314,7 @@ void TestDeviceEngine::commandOutcomes()
         QTRY_COMPARE(bench.recorder.entries(), QStringList{signal});
     QTRY_COMPARE(bench.layer.events().size(), events.size());
     QVERIFY(bench.idle());
-    QTest::qWait(20);
+    QTest::qWait(TestSupport::scaledMs(20));
     QCOMPARE(bench.layer.events(), events);
     if (signal.isEmpty())
         QCOMPARE(bench.recorder.entries(), QStringList());
@@ -350,7 +350,7 @@ void TestDeviceEngine::connectionLifecycle()
         bench.log.takeFirst();
     bench.sim.sendLine("12.5");
     QTRY_COMPARE(bench.layer.events(), QStringList({"line:12.5"}));
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     int incoming = 0;
     while (bench.log.hasData()) {
         const LogRecord record = bench.log.takeFirst();

@@ -146,7 +146,7 @@ void TestCommandEngine::cutsLinesOnlyAtCrLf()
     bench.device.sim.send(bytes);
     QTRY_VERIFY(!bench.device.sim.isSending());
     QTRY_COMPARE(bench.handler.lines, lines);
-    QTest::qWait(30);
+    QTest::qWait(TestSupport::scaledMs(30));
     QCOMPARE(bench.handler.lines, lines);
 }
 
@@ -217,7 +217,7 @@ void TestCommandEngine::commandOutcomes()
         QCOMPARE(fwLine->resultCode(), status == 1 ? 2 : 0);
 
     QTRY_VERIFY(!bench.device.sim.isSending());
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.finished.count(), 1);
     QTRY_COMPARE(bench.device.sim.count(request), requestsSeen);
     QTRY_COMPARE(bench.handler.lines, unclaimed);
@@ -268,7 +268,7 @@ void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
 
     // Limit 3: two foreign lines reach the line handler, the third fails the echo.
     bench.device.sim.answer("PING", {"a", "b", "c", "PONG"});
-    bench.engine.send(new PingCommand(3), nullptr, 500, 0);
+    bench.engine.send(new PingCommand(3), nullptr, TestSupport::scaledMs(500), 0);
     QTRY_COMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 2);
     QTRY_COMPARE(bench.handler.lines, (ByteList{"a", "b", "PONG"}));
@@ -278,7 +278,7 @@ void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
     bench.handler.lines.clear();
     bench.device.sim.answerNext("PING", Reply::none());
     bench.device.sim.answer("PING", {"x", "PONG"});
-    bench.engine.send(new PingCommand(3), nullptr, 60, 1);
+    bench.engine.send(new PingCommand(3), nullptr, TestSupport::scaledMs(60), 1);
     QTRY_COMPARE(bench.finished.count(), 2);
     QCOMPARE(bench.lastStatus(), 2);
     QCOMPARE(bench.device.sim.count("PING"), 3);
@@ -293,7 +293,7 @@ void TestCommandEngine::extendingKeepsTheResendCount()
     // Each taken line restarts the reply time: a slow stream still succeeds.
     bench.device.sim.answerWith("STREAM", Reply::lines({"part", "part", "part", "END"}).splitAt({6, 12, 18}));
     bench.device.sim.setGapMs(150);
-    bench.engine.send(new StreamCommand, nullptr, 350, 0);
+    bench.engine.send(new StreamCommand, nullptr, TestSupport::scaledMs(350), 0);
     QTRY_COMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 1);
     QCOMPARE(bench.device.sim.count("STREAM"), 1);
@@ -307,7 +307,7 @@ void TestCommandEngine::extendingKeepsTheResendCount()
     bench.engine.send(new StreamCommand, nullptr, 60, 1);
     QTRY_COMPARE(bench.finished.count(), 2);
     QCOMPARE(bench.lastStatus(), 3);
-    QTest::qWait(150);
+    QTest::qWait(TestSupport::scaledMs(150));
     QCOMPARE(bench.device.sim.count("STREAM"), 2);
     QCOMPARE(bench.finished.count(), 2);
 }
@@ -319,7 +319,7 @@ void TestCommandEngine::oneCommandAtATime()
     bench.device.sim.answer("SJ", {"MJ"}, 50);
 
     auto first = new CommandEchoSJ;
-    QCOMPARE(bench.engine.send(first, nullptr, 500, 0), int(CommandEngine::Written));
+    QCOMPARE(bench.engine.send(first, nullptr, TestSupport::scaledMs(500), 0), int(CommandEngine::Written));
     QVERIFY(bench.engine.isBusy());
 
     CommandEchoSJ second;
@@ -333,7 +333,7 @@ void TestCommandEngine::oneCommandAtATime()
 
     // A finished command is replaced without being taken back; it stays a child.
     auto third = new CommandEchoSJ;
-    QCOMPARE(bench.engine.send(third, &accepted, 500, 0), int(CommandEngine::Written));
+    QCOMPARE(bench.engine.send(third, &accepted, TestSupport::scaledMs(500), 0), int(CommandEngine::Written));
     QVERIFY(accepted);
     QCOMPARE(first->parent(), &bench.engine);
     QTRY_COMPARE(bench.finished.count(), 2);
@@ -378,13 +378,13 @@ void TestCommandEngine::failedWritesKeepTheEngineBusy()
     // act on it.
     QVERIFY(bench.open());
     bench.device.sim.answer("SJ", {"MJ"});
-    bench.engine.send(new CommandEchoSJ, nullptr, 150, 0);
+    bench.engine.send(new CommandEchoSJ, nullptr, TestSupport::scaledMs(150), 0);
     QTRY_COMPARE(bench.finished.count(), 3);
     QCOMPARE(bench.lastStatus(), 1);
     bench.link->close();
     unsent = new CommandEchoSJ;
     QCOMPARE(bench.engine.send(unsent, nullptr, 50, 2), int(CommandEngine::WriteFailed));
-    QTest::qWait(250);
+    QTest::qWait(TestSupport::scaledMs(250));
     QCOMPARE(bench.finished.count(), 3);
     QVERIFY(!unsent->isFinished());
     QVERIFY(bench.engine.isBusy());
@@ -414,7 +414,7 @@ void TestCommandEngine::releasesItsInterfaceOnlyWhenIdle()
     QCOMPARE(bench.link->parent(), &bench.engine);
     QCOMPARE(bench.engine.interfaceSettings()->get(0), QVariant(9600));
 
-    bench.engine.send(new CommandEchoSJ, nullptr, 500, 0);
+    bench.engine.send(new CommandEchoSJ, nullptr, TestSupport::scaledMs(500), 0);
     auto busy = bench.engine.releaseInterface();
     QCOMPARE(busy.first, int(CommandEngine::ReleaseBusy));
     QVERIFY(busy.second == nullptr);
@@ -430,7 +430,7 @@ void TestCommandEngine::releasesItsInterfaceOnlyWhenIdle()
 
     // The released link no longer feeds the engine.
     bench.device.sim.sendLine("late");
-    QTest::qWait(60);
+    QTest::qWait(TestSupport::scaledMs(60));
     QVERIFY(bench.handler.lines.isEmpty());
     QCOMPARE(bench.engine.send(new CommandEchoSJ(&bench.engine), nullptr), int(CommandEngine::NoInterface));
 }
@@ -440,7 +440,7 @@ void TestCommandEngine::logsEveryBlock()
     Bench bench;
     QVERIFY(bench.open());
     bench.device.sim.answerWith("SJ", Reply::lines({"MJ"}).splitAt({1}));
-    bench.engine.send(new CommandEchoSJ, nullptr, 500, 0);
+    bench.engine.send(new CommandEchoSJ, nullptr, TestSupport::scaledMs(500), 0);
     QTRY_COMPARE(bench.finished.count(), 1);
     QVERIFY(bench.engine.writeRaw("RAW"));
 
@@ -469,7 +469,7 @@ void TestCommandEngine::boundsAnEndlessLine()
         garbage[i] = char('0' + i % 10);
     bench.device.sim.send(Reply::raw(garbage).splitAt({limit / 2, limit, 3 * limit / 2}));
     QTRY_VERIFY(!bench.device.sim.isSending());
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
 
     // The oldest bytes went; the line handler still works after the flood.
     bench.device.sim.send(Reply::raw("\r\nOK\r\n"));

@@ -8,6 +8,7 @@
 #include "common/communication/engine/UniversalRequester.h"
 #include "common/communication/links/CRS232.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -290,7 +291,7 @@ void TestDeviceInformation::getterReadsAfterConnecting()
     bench.refuse = true;
     QVERIFY(!getter.start());
     bench.refuse = false;
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(finished.count(), 1);
     QVERIFY(getter.start());
     QTRY_COMPARE(finished.count(), 2);

@@ -45,8 +45,8 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
 StandardFirmwareUploader::Timings fastTimings()
 {
     StandardFirmwareUploader::Timings t;
-    t.bootloaderReplyMs = 2000;
-    t.lineReplyMs = 500;
+    t.bootloaderReplyMs = TestSupport::scaledMs(2000);
+    t.lineReplyMs = TestSupport::scaledMs(500);
     t.finishWaitMs = 300;
     t.bootloaderSettleMs = 10;
     return t;
@@ -267,7 +267,7 @@ void TestFirmwareUpload::outcomeByDeviceReplies()
 
     const QList<QByteArray> expected = linesOf(bytes).mid(0, linesSent);
     QTRY_COMPARE(bench.loader.firmwareLines(), expected);
-    QTest::qWait(60);
+    QTest::qWait(TestSupport::scaledMs(60));
     QCOMPARE(bench.loader.firmwareLines().size(), linesSent);
     QCOMPARE(bench.recorder.count(QStringLiteral("finished(%1)").arg(result)), 1);
     QCOMPARE(bench.recorder.entries().last(), QStringLiteral("finished(%1)").arg(result));
@@ -361,7 +361,7 @@ void TestFirmwareUpload::emptyFileIsRefused()
     QCOMPARE(bench.upload(QByteArray()), 0);
     QCOMPARE(bench.recorder.entries(), QStringList({"finished(0)"}));
     QTRY_VERIFY(bench.link.isNull());
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QVERIFY(wire.isEmpty());
 }
 

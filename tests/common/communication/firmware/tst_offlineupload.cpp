@@ -196,7 +196,7 @@ void TestOfflineUpload::oneUploadAtATime()
     QVERIFY(bench.start(bytes, serialRecord(pty.slavePath())));
     QVERIFY(bench.finished());
     QCOMPARE(bench.receiver.calls.last(), QStringLiteral("finished(1)"));
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.receiver.finishedCount(), 1);
 }
 
@@ -217,7 +217,7 @@ void TestOfflineUpload::startFailureStillReachesReceiver()
     QVERIFY(bench.finished());
     QCOMPARE(bench.receiver.calls, QStringList({"finished(0)"}));
     QVERIFY(!bench.offline.isRunning());
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.receiver.finishedCount(), 1);
 }
 

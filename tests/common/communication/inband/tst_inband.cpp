@@ -2,6 +2,7 @@
 #include "common/communication/inband/TibboInbandWrapper.h"
 #include "common/communication/links/CRS232.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -165,7 +166,7 @@ void TestInband::wrapperSeparatesReceivedMessages()
     order.clear();
     device.sim.send(LineDeviceSimulator::Reply::raw(hex("FF0231320D")).splitAt({1, 3}));
     QTRY_COMPARE(order, ByteList{"message:12"});
-    QTest::qWait(2 * device.sim.gapMs());
+    QTest::qWait(TestSupport::scaledMs(2 * device.sim.gapMs()));
     QCOMPARE(order, ByteList{"message:12"});
 }
 

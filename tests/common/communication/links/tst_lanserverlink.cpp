@@ -146,7 +146,7 @@ void TestLanServerLink::moduleConnectsWithinTheWindow()
     QCOMPARE(bench.link.interfaceType(), int(CInterface::Network));
 
     // The window ending later changes nothing.
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.link.state(), InterfaceReady);
 }
 
@@ -165,7 +165,7 @@ void TestLanServerLink::bytesSentAtOnceByTheModuleAreReported()
     QCoreApplication::removePostedEvents(&bench.link, QEvent::MetaCall);
     module->write("hello\r\n");
     QVERIFY(module->waitForBytesWritten(kConnectWaitMs));
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QVERIFY(QMetaObject::invokeMethod(&bench.link, "onNewDeviceConnected", Qt::QueuedConnection,
                                       Q_ARG(quint64, kMac)));
     QTRY_COMPARE(bench.link.state(), InterfaceReady);
@@ -238,7 +238,7 @@ void TestLanServerLink::closeDisconnectsTheModule()
     QCOMPARE(bench.link.state(), InterfaceClosed);
     QTRY_COMPARE(module->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(!bench.link.write("x"));
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.link.state(), InterfaceClosed);  // no renewed waiting
 }
 
@@ -272,7 +272,7 @@ void TestLanServerLink::closedLinkIgnoresReturningModule()
     QTRY_VERIFY(!portAccepts(bench.port));
     auto module = bench.connectModule();
     module->waitForConnected(TestSupport::scaledMs(500));
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QCOMPARE(bench.link.state(), InterfaceClosed);
     QVERIFY(!bench.link.write("x"));
 }

@@ -1,6 +1,7 @@
 #include "common/communication/links/CRS232.h"
 #include "common/communication/links/InterfaceSettings.h"
 #include "tests/support/SimulatedSerialDevice.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -85,7 +86,7 @@ void TestSerialLink::closeBeforeSettlingStaysClosed()
     QSignalSpy states(link.get(), &CInterface::stateChanged);
     QVERIFY(link->open());
     QVERIFY(link->close());
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QCOMPARE(states.count(), 0);
     QCOMPARE(link->state(), InterfaceClosed);
 }

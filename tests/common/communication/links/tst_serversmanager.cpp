@@ -312,7 +312,8 @@ void TestServersManager::moduleIsTakenWhileTheGuiThreadIsBusy()
     QVERIFY(module->waitForConnected(kConnectWaitMs));
     QElapsedTimer waited;
     waited.start();
-    while (comm.run([&] { return link->state(); }) != InterfaceReady && waited.elapsed() < 5000)
+    while (comm.run([&] { return link->state(); }) != InterfaceReady
+           && waited.elapsed() < TestSupport::scaledMs(5000))
         QThread::msleep(10);
     QCOMPARE(comm.run([&] { return link->state(); }), InterfaceReady);
     QCOMPARE(sources.arpCalls.load(), knownToTheMapper ? 0 : 1);
@@ -343,7 +344,7 @@ void TestServersManager::slowArpListingHoldsNoLock()
     QVERIFY(manager->startListening(port, kMacB));
     manager->stopListening(kMacB);
     QVERIFY(answered.elapsed() < 1000);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QVERIFY(announced.isEmpty());
 
     gate.release();

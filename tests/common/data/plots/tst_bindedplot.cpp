@@ -5,6 +5,7 @@
 #include "common/data/plots/PlotModel.h"
 #include "common/data/plots/ResetPlotClearable.h"
 #include "common/data/plots/ScatterPlot.h"
+#include "tests/support/TimeFactor.h"
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -111,10 +112,10 @@ void TestBindedPlot::refreshIntervalDefersRedraw()
     Run run;
     Common::BindedPlot plot(true);
     plot.setModel(&run.model);
-    plot.setRefreshInterval(50);
+    plot.setRefreshInterval(TestSupport::scaledMs(250));
 
     run.add(2);
-    QTest::qWait(10);
+    QTest::qWait(TestSupport::scaledMs(10));
     QCOMPARE(drawn(plot), size_t(3));
     QTRY_COMPARE(drawn(plot), size_t(5));
 

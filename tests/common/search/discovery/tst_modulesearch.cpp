@@ -220,8 +220,8 @@ void TestModuleSearch::repliesAreGatheredUntilWhole()
         QTRY_VERIFY(discovery.records().size() > logged);  // the reply was taken in
         QCOMPARE(discovery.records().last().interface,
                  QStringLiteral("127.0.0.2,%1").arg(from->localPort()));
-        QTest::qWait(20);
-        QCOMPARE(discovery.moduleObjects(), modulesAfter.at(i));
+        QTest::qWait(TestSupport::scaledMs(20));
+        QTRY_COMPARE(discovery.moduleObjects(), modulesAfter.at(i));
     }
     if (modulesAfter.last() > 0) {
         const auto modules = discovery.search->findChildren<AbstractInterfaceModule*>();
@@ -290,7 +290,7 @@ void TestModuleSearch::stopAndCleanUpLeaveDeferredModulesUnread()
     QVERIFY(discovery.search->sendBroadcasts());
     discovery.search->stop();
     QTRY_VERIFY(discovery.lines.contains("Querying devices detected outside of PC subnet"));
-    QTest::qWait(deferralMs);
+    QTest::qWait(TestSupport::scaledMs(deferralMs));
     QCOMPARE(outside.requestData(), QList<QByteArray>{"X"});
     discovery.search->cleanUp();
     QTRY_COMPARE(discovery.moduleObjects(), 0);
@@ -300,7 +300,7 @@ void TestModuleSearch::stopAndCleanUpLeaveDeferredModulesUnread()
     QVERIFY(discovery.search->sendBroadcasts());
     QTRY_VERIFY(discovery.lines.contains("127.0.0.5 not in PC subnet - deferring query..."));
     discovery.search->cleanUp();
-    QTest::qWait(2 * deferralMs);
+    QTest::qWait(TestSupport::scaledMs(2 * deferralMs));
     QVERIFY(!discovery.lines.contains("Querying devices detected outside of PC subnet"));
     QCOMPARE(outside.requestData(), (QList<QByteArray>{"X", "X"}));
     QVERIFY(discovery.found.isEmpty());

@@ -188,7 +188,7 @@ void TestSearchEngine::aSecondStartIsDroppedAndStopIsAskedOnce()
     QVERIFY(e.lines.contains("Stopping network search..."));
     QCOMPARE(e.progress.last(), 100);
     QVERIFY(e.progress.size() < 20);  // the stop cut the counting short
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(e.finished, 1);
     e.facade->stopSearch();  // idle: nothing to stop
     QCOMPARE(stopped.size(), 1);
@@ -247,7 +247,7 @@ void TestSearchEngine::oneSearchOnItsThreadFindsSerialAndNetworkDevices()
     e.moveToThread();
     e.facade->startSearch(true, true, false, QHostAddress(), 0);
     QVERIFY(e.ended(30000));
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
 
     QCOMPARE(e.finished, 1);
     QCOMPARE(e.progress.last(), 100);

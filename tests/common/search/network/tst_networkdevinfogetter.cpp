@@ -246,7 +246,7 @@ void TestNetworkDevInfoGetter::aTryWithoutDeviceGivesTheModuleItsRateBack()
     none.baudInfo.addresses().insert(other.module.address());
     none.getter.checkModule(other.record());
     QVERIFY(!none.getter.hasRunningChecks());
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QVERIFY(other.rateSwitches().isEmpty());
 }
 

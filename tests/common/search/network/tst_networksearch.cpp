@@ -231,7 +231,7 @@ void TestNetworkSearch::stopEndsCountingAndIgnoresLateModules()
     QCOMPARE(bench.progressValues().mid(bench.progressValues().size() - 2), (QList<int>{99, 100}));
     // The read ended (with its logout) before the end was reported, and was not taken.
     QCOMPARE(slow.sim.requestData().at(requestsAtEnd - 1), QByteArray("O"));
-    QTest::qWait(200);
+    QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(slow.sim.requestData().size(), requestsAtEnd);
     QVERIFY(bench.found.isEmpty());
     QVERIFY(!bench.lines.join('\n').contains(slow.text()));

@@ -257,9 +257,8 @@ private slots:
         QVERIFY(!p.ui().stopButton->isEnabled());
         QCOMPARE(p.logLines().last(), QStringLiteral("Stop requested, stopping search procedure..."));
         QTRY_VERIFY_WITH_TIMEOUT(!p.search().isSearching(), kWaitMs);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(p.logLines().last(), QStringLiteral("Search finished"), kWaitMs);
         closer.stop();
-        QCOMPARE(p.logLines().last(), QStringLiteral("Search finished"));
         QVERIFY(p.ui().searchButton->isEnabled());
         QVERIFY(notice.isEmpty() || notice == QStringLiteral("NoDeviceDialog"));
     }

@@ -1,6 +1,7 @@
 #include "common/shell/messages/MessageBoxQueue.h"
 #include "common/shell/messages/MessageBoxRequest.h"
 #include "common/shell/messages/MultiMessageBoxHandler.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,7 +64,7 @@ void TestMessageBoxQueue::showsEachRequestOnceInOrderWithNestedOnTop()
     QCOMPARE(depthWhenShown.value(QStringLiteral("B")), 1);
 
     // The slot calls still posted find nothing left to show.
-    QTest::qWait(30);
+    QTest::qWait(TestSupport::scaledMs(30));
     QCOMPARE(shown.size(), 3);
     QCOMPARE(queue.pendingCount(), 0);
 }

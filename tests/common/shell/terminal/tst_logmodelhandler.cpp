@@ -254,7 +254,7 @@ void TestLogModelHandler::viewFollowsOnlyAtTheBottom()
     for (int i = 0; i < 50; ++i)
         m_log.received("COM1", QDateTime::currentDateTime(), "more\r\n");
     QTRY_COMPARE(m_handler->formattedModel().rowCount(), 150);
-    QTest::qWait(20);
+    QTest::qWait(TestSupport::scaledMs(20));
     QCOMPARE(bar->value(), 10);
 
     bar->setValue(bar->maximum());

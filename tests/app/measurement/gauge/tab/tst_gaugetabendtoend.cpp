@@ -145,7 +145,7 @@ void TestGaugeTabEndToEnd::runsOverThePtyLink()
     QCOMPARE(f.tab.statistics().first(), QString::number(firstRun));
 
     // Nothing comes in after Stop.
-    QTest::qWait(5 * kSamplePeriodMs);
+    QTest::qWait(TestSupport::scaledMs(5 * kSamplePeriodMs));
     QCOMPARE(f.tab.data().rowCount(), firstRun);
 
     // A second Start in the same unit continues the table.
@@ -218,7 +218,7 @@ void TestGaugeTabEndToEnd::disconnectionKeepsEverySample()
     QVERIFY(QTest::qWaitFor([&] { return !f.running; }, TestSupport::scaledMs(3000)));
     const int rows = f.tab.data().rowCount();
     QCOMPARE(rows, f.samplesWhileRunning);
-    QTest::qWait(5 * kSamplePeriodMs);
+    QTest::qWait(TestSupport::scaledMs(5 * kSamplePeriodMs));
     QCOMPARE(f.tab.data().rowCount(), rows);
     QVERIFY(!f.tab.implementation.savedFlag().isSaved());
 }
@@ -301,7 +301,7 @@ void TestGaugeTabEndToEnd::startOnALoadedRun()
         QCOMPARE(f.tab.header(1), QStringLiteral("Force [N]"));
     } else {
         f.action(0)->button()->click();
-        QTest::qWait(100);
+        QTest::qWait(TestSupport::scaledMs(100));
         QVERIFY(!f.wire().contains("Se1"));
         QCOMPARE(f.tab.data().rowCount(), 3);
         QCOMPARE(f.tab.data().force(2), 9.5);

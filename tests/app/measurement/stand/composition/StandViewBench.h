@@ -29,7 +29,7 @@ struct StandViewBench
     static Ryn::Communication::NStand::Timings timings()
     {
         Ryn::Communication::NStand::Timings t;
-        t.replyTimeoutMs = 1000;
+        t.replyTimeoutMs = TestSupport::scaledMs(1000);
         t.echoSilenceMs = 100;
         return t;
     }

@@ -92,7 +92,7 @@ void TestStandViewEndToEnd::programRunPausedClearedAndEnded()
     QTRY_VERIFY_WITH_TIMEOUT(view.device().isPaused() && view.button("startButton")->isEnabled(), kWaitMs);
     const int paused = view.data().count();
     const int pausedTime = view.data().time(paused - 1);
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(view.data().count(), paused);
     view.button("startButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(view.data().count() > paused + 5, kWaitMs);
@@ -128,7 +128,7 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
     QCOMPARE(view.context().currentApp().get(), App::Manual);
     // The shown panel has the stand transmit; nothing is recorded yet.
     QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), kWaitMs);
-    QTest::qWait(60);
+    QTest::qWait(TestSupport::scaledMs(60));
     QCOMPARE(view.data().count(), 0);
 
     view.button("startButton")->click();
@@ -142,7 +142,7 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
     QVERIFY(view.button("startButton")->isEnabled());
     QVERIFY(view.intervalBox()->isEnabled());
     const int rows = view.data().count();
-    QTest::qWait(80);
+    QTest::qWait(TestSupport::scaledMs(80));
     QCOMPARE(view.data().count(), rows);
     QVERIFY(view.device().isStreaming());
 
@@ -200,7 +200,7 @@ void TestStandViewEndToEnd::manualStopThenFocusElsewhereSendsNothing()
     // Focus moves on to the table: nothing more reaches the stand.
     QTest::mouseClick(view.tab.findChild<QTableView*>()->viewport(), Qt::LeftButton);
     QVERIFY(!target->hasFocus());
-    QTest::qWait(300);
+    QTest::qWait(TestSupport::scaledMs(300));
     QByteArrayList lines;
     for (const auto& received : view.device().receivedLines())
         if (!received.data.startsWith("GetEcho"))  // the keep-alive
@@ -234,7 +234,9 @@ void TestStandViewEndToEnd::loadDuringARunIsRefused()
         view.tab.show();
         QVERIFY(view.connect());
         QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming(), kWaitMs);
-        QTest::qWait(60);  // a result, so that the gauge counts as present
+        // A result with a force, so that the gauge counts as present.
+        auto* force = view.tab.findChild<QLineEdit*>("currentForc");
+        QTRY_VERIFY_WITH_TIMEOUT(!force->text().isEmpty() && force->text() != "?", kWaitMs);
     } else {
         QVERIFY(view.connectWithProfiles(1, 100000));
     }
@@ -246,7 +248,7 @@ void TestStandViewEndToEnd::loadDuringARunIsRefused()
     {
         FileDialogAnswerer answerer(file);
         view.tab.iconActions().at(LoadAction)->button()->click();
-        QTest::qWait(50);
+        QTest::qWait(TestSupport::scaledMs(50));
         QVERIFY(!answerer.seen().opened);
     }
     QCOMPARE(view.boxTexts(),
@@ -262,7 +264,7 @@ void TestStandViewEndToEnd::loadDuringARunIsRefused()
         view.tab.iconActions().at(LoadAction)->button()->click();
         QTRY_COMPARE_WITH_TIMEOUT(view.data().count(), 1, kWaitMs);
     }
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QCOMPARE(view.data().count(), 1);
     QCOMPARE(view.data().force(0), 1.0);
 }
@@ -276,7 +278,7 @@ void TestStandViewEndToEnd::disconnectionMidRunKeepsEveryRow()
 
     view.disconnect();
     const int rows = view.data().count();
-    QTest::qWait(50);
+    QTest::qWait(TestSupport::scaledMs(50));
     QVERIFY(view.data().count() >= rows);
     for (int row = 0; row < rows; ++row)
         QCOMPARE(view.data().force(row), (row + 1) * 1.5);
@@ -310,7 +312,7 @@ void TestStandViewEndToEnd::connectionToARunningStandStopsItFirst()
 
     // It stays at rest, and the user hears nothing of the stop.
     const int sentLines = view.device().sentResults();
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QCOMPARE(view.device().sentResults(), sentLines);
     QVERIFY(!view.device().isStreaming());
     QVERIFY(view.boxes.requests.isEmpty());

@@ -328,14 +328,14 @@ void TestAppController::profileTheCacheCannotTakeIsAskedOnce()
     QVERIFY(!f.bench.controller.profileExists(App::Peak, index));
     QCOMPARE(f.widget.profileBox()->currentIndex(), index);
     QCOMPARE(f.wire(read).size(), 1);
-    QTest::qWait(300);
+    QTest::qWait(TestSupport::scaledMs(300));
     QCOMPARE(f.wire("GetProfile(").size(), 1);
     QVERIFY(f.view.shown.isEmpty());
     QVERIFY(errors.isEmpty());
 
     // Another ready (here after making a profile active) asks nothing.
     QVERIFY(f.readyAfter([&] { f.bench.controller.reset(App::Peak, 0); }));
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QCOMPARE(f.wire("GetProfile(").size(), 1);
     QVERIFY(f.widget.profileBox()->isEnabled());
 
@@ -346,7 +346,7 @@ void TestAppController::profileTheCacheCannotTakeIsAskedOnce()
     f.widget.profileBox()->setCurrentIndex(index);
     QTRY_COMPARE(f.wire(read).size(), 2);
     QVERIFY(f.settled());
-    QTest::qWait(200);
+    QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.wire(read).size(), 2);
 
     // So does a program change.
@@ -359,7 +359,7 @@ void TestAppController::profileTheCacheCannotTakeIsAskedOnce()
     QVERIFY(f.readyAfter([&] { f.bench.controller.reset(App::Peak, 0); }));
     QTRY_COMPARE(f.wire(read).size(), 4);
     QVERIFY(f.settled());
-    QTest::qWait(200);
+    QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.wire(read).size(), 4);
     QCOMPARE(f.view.shown, QStringList{QStringLiteral("one")});
 }
@@ -372,7 +372,7 @@ void TestAppController::errorWhileShownReenablesWithoutReloading()
     QSignalSpy errors(&f.bench.controller, &HLStandController::error);
     QVERIFY(f.showAndSettle());
     QCOMPARE(errors.size(), 1);
-    QTest::qWait(200);
+    QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.wire("GetProfile(").size(), 1);
     QVERIFY(f.view.shown.isEmpty());
     QCOMPARE(f.widget.profileBox()->count(), 3);
@@ -392,7 +392,7 @@ void TestAppController::startAndResetWithoutProfileDoNothing()
 
     f.controller.requestStart();
     f.controller.requestReset();
-    QTest::qWait(200);
+    QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.cleaner.asked, 0);
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
     QVERIFY(f.bench.stand->receivedLines().isEmpty());

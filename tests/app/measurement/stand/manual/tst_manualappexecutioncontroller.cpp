@@ -144,7 +144,7 @@ void TestManualAppExecutionController::readyWhileShownStartsTransmission()
     QSignalSpy ready(&f.bench.controller, &HLStandController::ready);
     f.bench.controller.loadAppInfo(App::Peak);
     QVERIFY(ready.wait(TestSupport::scaledMs(3000)));
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QVERIFY(f.wire("StartSending").isEmpty());
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
 }
@@ -161,7 +161,7 @@ void TestManualAppExecutionController::recordingKeepsTransmissionWhileHidden()
     QVERIFY(!f.intervalBox.isEnabled());
 
     f.panel.hide();
-    QTest::qWait(150);
+    QTest::qWait(TestSupport::scaledMs(150));
     QVERIFY(f.bench.stand->isStreaming());
     QVERIFY(f.wire("StopSending").isEmpty());
 
@@ -291,7 +291,7 @@ void TestManualAppExecutionController::emergencyForceStopsAndResetDoesNothing()
     Fixture f;
     QVERIFY(f.connectAndShow());
     f.controller.requestReset();
-    QTest::qWait(100);
+    QTest::qWait(TestSupport::scaledMs(100));
     QVERIFY(f.wire("Stop(").isEmpty());
     QVERIFY(f.wire("Reset").isEmpty());
     f.controller.requestEmergency();

@@ -4,6 +4,7 @@
 #include "app/measurement/texts/TabViewTrPovider.h"
 #include "common/shell/style/StyleSheet.h"
 #include "common/shell/tabs/GuiIconAction.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -300,7 +301,7 @@ void TestCTabStandView::tableFollowsItsLastRowUntilScrolledUp()
     bar->setValue(bar->maximum() / 2);  // the user looks at earlier rows
     const int kept = bar->value();
     addRows(50);
-    QTest::qWait(60);
+    QTest::qWait(TestSupport::scaledMs(60));
     QCOMPARE(bar->value(), kept);
     bar->setValue(bar->maximum());  // back at the bottom: following again
     addRows(50);

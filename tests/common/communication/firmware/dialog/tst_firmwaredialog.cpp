@@ -7,6 +7,7 @@
 #include "tests/support/ListedPorts.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/RecordingFirmwareBoxes.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -350,7 +351,7 @@ void TestFirmwareDialog::noCloseWhileUploading()
             dialog.reject();
     };
     attempt();
-    QTest::qWait(20);
+    QTest::qWait(TestSupport::scaledMs(20));
     QVERIFY(dialog.isVisible());
 
     dialog.setProgress(100);
