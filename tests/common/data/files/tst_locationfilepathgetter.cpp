@@ -2,8 +2,11 @@
 #include "common/data/files/LocationFilePathGetter.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -28,6 +31,8 @@ private slots:
     void cancelledDialogStoresNothing();
     void typedNameWithoutSuffixGetsTheFilters_data();
     void typedNameWithoutSuffixGetsTheFilters();
+    void answerAfterTheNameFieldTookTheFocus_data();
+    void answerAfterTheNameFieldTookTheFocus();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -178,6 +183,43 @@ void TestLocationFilePathGetter::typedNameWithoutSuffixGetsTheFilters()
     LocationFilePathGetter getter(saveMode, "ForceGaugeResult", fileType);
     FileDialogAnswerer answerer(m_files.filePath(typed));
     QCOMPARE(getter.getPath(), m_files.filePath(chosen));
+}
+
+void TestLocationFilePathGetter::answerAfterTheNameFieldTookTheFocus_data()
+{
+    QTest::addColumn<bool>("saveMode");
+    QTest::newRow("save") << true;
+    QTest::newRow("open") << false;
+}
+
+// On a busy machine the answer comes after the dialog is active and its name
+// field has the focus, which selectFile() does not write into.
+void TestLocationFilePathGetter::answerAfterTheNameFieldTookTheFocus()
+{
+    QFETCH(bool, saveMode);
+    const QString chosen = m_files.filePath("late.csv");
+    QFile existing(chosen);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    std::unique_ptr<FileDialogAnswerer> answerer;
+    bool focused = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        focused = focused || (name && name->hasFocus());
+        if (!answerer && (focused || waited.elapsed() > TestSupport::scaledMs(5000)))
+            answerer = std::make_unique<FileDialogAnswerer>(chosen);
+    });
+    watch.start();
+    LocationFilePathGetter getter(saveMode, "ForceGaugeResult", Common::FileTypes::Csv);
+    const QString path = getter.getPath();
+    QVERIFY(focused);
+    QCOMPARE(path, chosen);
 }
 
 QTEST_MAIN(TestLocationFilePathGetter)
