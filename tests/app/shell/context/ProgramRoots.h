@@ -6,10 +6,12 @@
 #include "app/shell/context/ProgramOpts.h"
 #include "common/communication/coders/ICodersManager.h"
 #include "common/communication/coders/MultiCoder.h"
+#include "common/communication/engine/CommandEngine.h"
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/support/ListedPorts.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QMessageBox>
 #include <QStringList>
@@ -38,8 +40,19 @@ struct ProgramRoots
         common->connectionMessageBoxes().setBoxRunner(
             [this](QMessageBox& box) { notices << box.text(); });
         rynBoxes = new Ryn::MessageBoxContext(commonBoxes.messageBoxHandler());
-        program = new Ryn::ProgramContext(*common, *rynBoxes);
+        program = new Ryn::ProgramContext(*common, *rynBoxes, deviceTimings());
         program->loadSettings();
+    }
+
+    // The stand's usual reply time, with the suite's allowance: its simulator
+    // answers from the test thread, which the window's work holds for
+    // seconds on a busy machine under the sanitizers.
+    static Ryn::DeviceContext::Timings deviceTimings()
+    {
+        Ryn::DeviceContext::Timings timings;
+        timings.stand.replyTimeoutMs =
+            TestSupport::scaledMs(Common::Communication::CommandEngine::kDefaultReplyTimeoutMs);
+        return timings;
     }
 
     ~ProgramRoots()

@@ -242,7 +242,7 @@ void TestModuleSearch::subnetModulesAtOnceOthersLaterOneByOne()
     for (SimulatedTibboModule* module : {&inside, &first, &second})
         QVERIFY(segment.add(*module));
     QVERIFY(segment.add(esp));
-    const int deferralMs = 600;
+    const int deferralMs = TestSupport::scaledMs(600);
     Discovery discovery(TestSupport::loopbackModuleEnvironment(inside.port(), esp.port()), segment,
                         deferralMs, kNarrowMask);
 
