@@ -1,6 +1,6 @@
 #include "app/stand/config/CConfigWidget.h"
 
-#include "app/shell/ScrollArea.h"
+#include "app/stand/config/EditorScrollArea.h"
 #include "app/stand/config/IConfigWidgetController.h"
 #include "app/stand/programs/boxes/ProfileBoxNamesHandler.h"
 #include "app/stand/programs/boxes/ProfileBoxWrapper.h"
@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,14 +45,14 @@ public:
     bool hasHeightForWidth() const override { return false; }
 };
 
-// The widget an editor is put into: it scrolls up and down when the editor
-// is taller than the page (the Cycle form), rather than growing the window.
+// The widget an editor is put into: it scrolls when the editor is taller (the
+// Cycle form) or wider than its column, rather than growing the window.
 QWidget* scrolledEditorHolder(QVBoxLayout* layout, QWidget* parent)
 {
     auto* holder = new QWidget;
     auto* holderLayout = new NoHeightForWidthLayout(holder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
-    layout->insertWidget(CConfigWidget::kEditorIndex, Ryn::verticalScrollArea(holder, parent), 1);
+    layout->insertWidget(CConfigWidget::kEditorIndex, new EditorScrollArea(holder, parent), 1);
     return holder;
 }
 
@@ -122,10 +121,12 @@ CConfigWidget::CConfigWidget(Ryn::IConfigWidgetController& controller, QWidget* 
     // The titles wrap rather than widen the page past the window's default size.
     for (QLabel* title : {m_workspaceTitle, m_deviceTitle, m_profilesLabel})
         title->setWordWrap(true);
+    // No stretch factors: a stretched column gets its share of the page, not
+    // the width its editor asks for, so the wider editor would scroll sideways
+    // while the other column has room to spare. Each column gets what its
+    // editor asks for and the two share the rest.
     grid->addLayout(m_workspaceProfileLayout, 0, 0);
     grid->addWidget(deviceFrame, 0, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
     retranslateUi();
 
     m_controller.setConfigWidget(this);

@@ -309,8 +309,8 @@ QStringList overlappingTickLabels(const QWidget& page)
 
 } // namespace
 
-// Every page in both languages as the user first meets it: the window at its
-// default size with a found stand, a long gauge run, a stand run and a filled
+// Every page in both languages as the user first meets it, Polish first after
+// a Polish start: the window at its default size with a found stand, a long gauge run, a stand run and a filled
 // communication log. One screenshot per page and language is kept in the
 // build's "screenshots" folder for a reviewer.
 class TestPagesAtDefaultSize : public QObject
@@ -343,6 +343,9 @@ void TestPagesAtDefaultSize::initTestCase()
     // As the entry function does: stand values cross to the communication thread.
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
     m_roots = new ProgramRoots;
+    // A Polish start, as on Polish settings: the editors a page has not shown
+    // yet are built and laid out in Polish before the user first meets them.
+    QVERIFY(m_roots->common->appRetranslator().setLanguage(QLocale::Polish));
     m_windowTexts = new MainWindowTrProvider;
     Common::ProgramContextCommon& common = *m_roots->common;
     Ryn::ProgramContext& program = *m_roots->program;
@@ -479,7 +482,7 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole_data()
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("program");
-    for (QLocale::Language language : {QLocale::English, QLocale::Polish}) {
+    for (QLocale::Language language : {QLocale::Polish, QLocale::English}) {
         for (const PageCase& row : kPageCases) {
             const QString tag = QString::fromLatin1(row.name)
                                 + (language == QLocale::Polish ? QStringLiteral("_pl")
