@@ -17,8 +17,10 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/CommThread.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QAbstractSpinBox>
@@ -37,7 +39,6 @@
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
-#include <memory>
 
 using namespace Common::Communication;
 
@@ -307,6 +308,14 @@ QStringList overlappingTickLabels(const QWidget& page)
     return overlapping;
 }
 
+// Every text of the page that shows cut or overlapped.
+QStringList cutTexts(QWidget& page)
+{
+    return cutColumns(page) + cutLabels(page) + cutButtons(page) + cutComboBoxes(page)
+           + cutProfileEntries(page) + cutLineEdits(page) + cutAxisTitles(page)
+           + overlappingTickLabels(page);
+}
+
 } // namespace
 
 // Every page in both languages as the user first meets it, Polish first after
@@ -328,8 +337,12 @@ private:
     void connectStand();
     void showPage(QLocale::Language language, int page, int program);
 
-    std::unique_ptr<TestSupport::PtyPair> m_pty;
-    std::unique_ptr<TestSupport::SimulatedStand> m_stand;
+    // The stand answers from a thread of its own, as a device does however
+    // long the window takes to lay out and paint a page: on the window's
+    // thread a loaded machine held its replies past the reply time.
+    TestSupport::CommThread m_standThread;
+    TestSupport::PtyPair* m_pty = nullptr;
+    TestSupport::SimulatedStand* m_stand = nullptr;
     ProgramRoots* m_roots = nullptr;
     MainWindowTrProvider* m_windowTexts = nullptr;
     Ryn::MainWindow* m_window = nullptr;
@@ -366,34 +379,36 @@ void TestPagesAtDefaultSize::cleanupTestCase()
     delete m_window;
     delete m_windowTexts;
     delete m_roots;
-    m_stand.reset();
-    m_pty.reset();
+    m_standThread.destroy(m_stand);
+    m_standThread.destroy(m_pty);
 }
 
 void TestPagesAtDefaultSize::fillPages()
 {
     Ryn::ProgramContext& program = *m_roots->program;
 
-    m_pty = std::make_unique<TestSupport::PtyPair>();
-    m_stand = std::make_unique<TestSupport::SimulatedStand>(*m_pty);
-    // An identity as long as a real one gets, shown on the search page and
-    // in the status bar once connected.
-    m_stand->setInfoLines({"FTS-500 Motorised Test Stand", "2025/0417/00123", "2025-04-17",
-                           "3.14.159", "B1", "C2"});
-    m_stand->setProfileCount(kProfileCount);
-    QMap<int, QByteArray> named{{kProfileCount, kProfileNames.first()}};
-    for (int i = 0; i < kProfileNames.size(); ++i)
-        named.insert(i + 1, kProfileNames.at(i));
-    for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
-        const int profile = it.key();
-        const QByteArray& name = it.value();
-        m_stand->storeProfile('P', profile, name + ",M,0,100,20,50,D,N");
-        m_stand->storeProfile('C', profile, name + ",M,0,100,100,20,50,D,N,N,0,0,C,0,5");
-        m_stand->storeProfile('S', profile, name + ",M,0,1,1,N,N");
-        m_stand->storeStep('S', profile, 1, "0,100,10,D,2");
-        m_stand->storeProfile('A', profile, name + ",M,0,1,1,N,N");
-        m_stand->storeStep('A', profile, 1, "100,D,U,5");
-    }
+    m_standThread.run([this] {
+        m_pty = new TestSupport::PtyPair;
+        m_stand = new TestSupport::SimulatedStand(*m_pty);
+        // An identity as long as a real one gets, shown on the search page and
+        // in the status bar once connected.
+        m_stand->setInfoLines({"FTS-500 Motorised Test Stand", "2025/0417/00123", "2025-04-17",
+                               "3.14.159", "B1", "C2"});
+        m_stand->setProfileCount(kProfileCount);
+        QMap<int, QByteArray> named{{kProfileCount, kProfileNames.first()}};
+        for (int i = 0; i < kProfileNames.size(); ++i)
+            named.insert(i + 1, kProfileNames.at(i));
+        for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
+            const int profile = it.key();
+            const QByteArray& name = it.value();
+            m_stand->storeProfile('P', profile, name + ",M,0,100,20,50,D,N");
+            m_stand->storeProfile('C', profile, name + ",M,0,100,100,20,50,D,N,N,0,0,C,0,5");
+            m_stand->storeProfile('S', profile, name + ",M,0,1,1,N,N");
+            m_stand->storeStep('S', profile, 1, "0,100,10,D,2");
+            m_stand->storeProfile('A', profile, name + ",M,0,1,1,N,N");
+            m_stand->storeStep('A', profile, 1, "100,D,U,5");
+        }
+    });
     DeviceConnectionInfo stand;
     stand.connection = ConnectionInfo(SerialConnectionInfo(m_pty->slavePath()));
     stand.device.model = QStringLiteral("FTS-500 Motorised Test Stand");
@@ -433,8 +448,11 @@ void TestPagesAtDefaultSize::connectStand()
 void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int program)
 {
     Common::IAppRetranlator& languages = m_roots->common->appRetranslator();
-    if (languages.language() != language)
+    if (languages.language() != language) {
         QVERIFY(languages.setLanguage(language));
+        // The change reaches every widget through a posted event.
+        QCoreApplication::sendPostedEvents();
+    }
     // The stand view starts in manual mode, the configuration with Peak.
     m_roots->program->standViewTab()->setAppIndex(page == kStandViewPage ? program
                                                                           : kManualProgram);
@@ -472,9 +490,6 @@ void TestPagesAtDefaultSize::showPage(QLocale::Language language, int page, int 
         QVERIFY(log);
         QTRY_VERIFY_WITH_TIMEOUT(log->model()->rowCount() > 0, TestSupport::scaledMs(3000));
     }
-    // Language change events and delayed layouts land, with what they post in turn.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 void TestPagesAtDefaultSize::pageShowsItsTextsWhole_data()
@@ -501,6 +516,16 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     if (QTest::currentTestFailed())
         return;
     QWidget& shown = *m_window->currentPage();
+    // A layout request climbs the page one level an event loop pass, and a
+    // new form or a filled list sends several: a loaded machine takes longer
+    // for them than any fixed wait.
+    QCoreApplication::sendPostedEvents();
+    QStringList cut = cutTexts(shown);
+    QDeadlineTimer settling(TestSupport::scaledMs(3000));
+    while (!cut.isEmpty() && !settling.hasExpired()) {
+        QTest::qWait(20);
+        cut = cutTexts(shown);
+    }
     m_window->grab().save(screenshotFolder() + QLatin1Char('/')
                           + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 
@@ -526,10 +551,6 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
         QCOMPARE(viewBox->itemText(program), configBox->currentText());
     }
 
-    const QStringList cut = cutColumns(shown) + cutLabels(shown) + cutButtons(shown)
-                            + cutComboBoxes(shown) + cutProfileEntries(shown)
-                            + cutLineEdits(shown) + cutAxisTitles(shown)
-                            + overlappingTickLabels(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
