@@ -19,10 +19,13 @@
 
 // Both composition roots as the entry function builds them, over an isolated
 // settings store and the ports a test lists; boxes are recorded, not shown,
-// and questions answered Yes. Torn down in the entry function's order.
+// and questions answered Yes. Torn down in the entry function's order. The
+// devices take deviceTimings() unless a test hands in its own.
 struct ProgramRoots
 {
-    ProgramRoots()
+    ProgramRoots() : ProgramRoots(deviceTimings()) {}
+
+    explicit ProgramRoots(const Ryn::DeviceContext::Timings& timings)
     {
         isolateSettings(folder.path());
         common = new Common::ProgramContextCommon(
@@ -40,7 +43,7 @@ struct ProgramRoots
         common->connectionMessageBoxes().setBoxRunner(
             [this](QMessageBox& box) { notices << box.text(); });
         rynBoxes = new Ryn::MessageBoxContext(commonBoxes.messageBoxHandler());
-        program = new Ryn::ProgramContext(*common, *rynBoxes, deviceTimings());
+        program = new Ryn::ProgramContext(*common, *rynBoxes, timings);
         program->loadSettings();
     }
 

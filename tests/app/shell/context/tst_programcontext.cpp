@@ -261,11 +261,14 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
     TestSupport::PtyPair pty;
     TestSupport::SimulatedStand simulated(pty);
-    // The reply time and resends of every stand request.
+    // The resends of every stand request, after a reply time shorter than
+    // the program's two seconds.
     const int sends = Common::Communication::CommandEngine::kDefaultResends + 1;
     for (int i = 0; i < sends; ++i)
         simulated.replaceNext("Stop()", TestSupport::LineDeviceSimulator::Reply::none());
-    ProgramRoots roots;
+    Ryn::DeviceContext::Timings timings;
+    timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
+    ProgramRoots roots(timings);
     SearchContext& search = roots.common->searchContext();
     DeviceConnectionInfo record;
     record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
@@ -273,8 +276,7 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     search.resultStorage().addItem(record);
     QVERIFY(search.connectTo(record.connection, kStandId));
 
-    const int wait = TestSupport::scaledMs(
-        sends * Common::Communication::CommandEngine::kDefaultReplyTimeoutMs + 8000);
+    const int wait = sends * *timings.stand.replyTimeoutMs + kWaitMs;
     QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 1, wait);
     QCOMPARE(roots.program->deviceContext().standController().state(),
              Ryn::Stand::HLStandController::Ready);
