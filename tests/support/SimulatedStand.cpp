@@ -142,7 +142,13 @@ void SimulatedStand::respond(const QByteArray& line)
         send(replacement->takeFirst());
         return;
     }
-    send(Reply::lines(answerTo(line)));
+    const QList<QByteArray> answer = answerTo(line);
+    auto lost = m_lostAnswers.find(line);
+    if (lost != m_lostAnswers.end() && *lost > 0) {
+        --*lost;
+        return;
+    }
+    send(Reply::lines(answer));
 }
 
 QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)

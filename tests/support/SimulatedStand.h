@@ -55,6 +55,9 @@ public:
     // The next request equal to `request` (without "\r\n") gets `reply`
     // instead of the stand's own answer.
     void replaceNext(const QByteArray& request, const Reply& reply);
+    // The next request equal to `request` is carried out, but its answer is
+    // lost on the way (or comes too late to count).
+    void loseNextAnswer(const QByteArray& request) { ++m_lostAnswers[request]; }
     // Sets up the next run; a paused run is forgotten.
     void setRunLength(int lines)
     {
@@ -106,6 +109,7 @@ private:
     int m_maxStepCount = kDefaultMaxStepCount;
     bool m_homed = true;
     QHash<QByteArray, QList<Reply>> m_replacements;
+    QHash<QByteArray, int> m_lostAnswers;
     QHash<QByteArray, QByteArray> m_profiles;  // "P,1" -> fields
     QHash<QByteArray, QByteArray> m_steps;     // "S,1,2" -> fields
     QPair<char, int> m_active{0, 0};

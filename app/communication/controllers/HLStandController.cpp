@@ -112,6 +112,7 @@ void HLStandController::onDisconnected()
     setRunState(Idle);
     setTransmission(TransmissionIdle);
     m_stopWhenListening = false;
+    m_stopAfterFailedStart = false;
     m_profileIds.clear();
     m_profilesCache.reset(kCachedProfilesPerApp);
     emit runningStateChanged(false);
@@ -452,6 +453,15 @@ void HLStandController::onManualStartFinished(bool success)
             stopManual();
         return;
     }
+    // A StartSending that went out unconfirmed may still have reached the
+    // stand (its answer late or lost): stop the stream before Ready.
+    if (m_manualStarter.startSent()) {
+        m_stopAfterFailedStart = true;
+        setTransmission(StoppingTransmission);
+        Builders::prepareStopSending(m_requests[StopSending]);
+        queue(StopSending);
+        return;
+    }
     setTransmission(TransmissionIdle);
     setReady();
 }
@@ -460,7 +470,9 @@ void HLStandController::onStopSendingFinished(bool success)
 {
     if (m_state == None)
         return;
-    if (success) {
+    const bool afterFailedStart = m_stopAfterFailedStart;
+    m_stopAfterFailedStart = false;
+    if (success || afterFailedStart) {
         setTransmission(TransmissionIdle);
         setReady();
     } else {

@@ -204,6 +204,8 @@ private:
     State m_state = None;
     TransmissionState m_transmission = TransmissionIdle;
     bool m_stopWhenListening = false;
+    // A StopSending after a failed start: Ready follows whatever it brings.
+    bool m_stopAfterFailedStart = false;
     RunState m_runState = Idle;
     // Whether the stand holds a paused run is not known here.
     bool m_pauseUnknown = false;

@@ -21,6 +21,7 @@ void ManualStarter::setDevice(QObject* device)
 
 void ManualStarter::start()
 {
+    m_startSent = false;
     prepareSetSendingConfig(m_intervalRequest, m_interval, false);
     m_intervalRequest.send();
 }
@@ -40,6 +41,7 @@ void ManualStarter::setIntervalFinished()
         return;
     }
     prepareStartSending(m_startRequest);
+    m_startSent = true;
     m_startRequest.send();
 }
 

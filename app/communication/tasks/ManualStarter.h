@@ -19,6 +19,9 @@ public:
 
     void start() override;
     void cancel() override;
+    // StartSending went out in the last run: the stand may stream even
+    // when the run failed.
+    bool startSent() const { return m_startSent; }
 
 public slots:
     void setIntervalFinished();
@@ -26,6 +29,7 @@ public slots:
 
 private:
     quint32 m_interval = 0;
+    bool m_startSent = false;
     Stand::GenericRequest m_intervalRequest;
     Stand::GenericRequest m_startRequest;
 };

@@ -48,6 +48,7 @@ enum Operation {
     IntervalRefused,
     IntervalUnanswered,
     StartRefusedAtOnce,
+    StartAnswerLost,
 };
 
 const QByteArray kE3 = "E3 (Unknown position)";
@@ -98,7 +99,8 @@ struct Fixture
 
     bool reach(Situation setup)
     {
-        if (!bench.connectLink() || !QTest::qWaitFor([&] { return log.contains("ready"); }))
+        if (!bench.connectLink()
+            || !QTest::qWaitFor([&] { return log.contains("ready"); }, TestSupport::scaledMs(5000)))
             return false;
         switch (setup) {
         case AtReady:
@@ -322,6 +324,15 @@ void TestHLStandController::operations_data()
         << int(AtReady) << int(StartRefusedAtOnce) << QList<QByteArray>{"GetForce()"}
         << QStringList{"text:Ready", "text:Profile mode: Starting", "running(true)",
                        "running(false)", "error(17,3,8)", "text:Ready"};
+    // The stand streams, but no answer to StartSending came in time: the
+    // stream is stopped before the stand counts as ready.
+    QTest::newRow("start sent, its answer lost")
+        << int(AtReady) << int(StartAnswerLost)
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "StartSending()",
+                             "StopSending()"}
+        << QStringList{"text:Manual mode: Starting transmission",
+                       "text:Manual mode: Stopping transmission", "text:Manual mode: ",
+                       "text:Ready", "ready"};
     QTest::newRow("interval unanswered is no device error")
         << int(InManualMode) << int(IntervalUnanswered)
         << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{};
@@ -400,6 +411,11 @@ void TestHLStandController::operations()
             std::nullopt, std::nullopt));
         f.controller.start(App::Step, 1, 100);
         break;
+    case StartAnswerLost:
+        for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
+            f.bench.stand.loseNextAnswer("StartSending()");
+        f.controller.startManual(50);
+        break;
     case IntervalUnanswered:
         for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
             f.bench.stand.replaceNext("SetSendingConfig(fptm,20)", Reply::none());
@@ -416,6 +432,8 @@ void TestHLStandController::operations()
     QCOMPARE(f.wire().mid(0, wire.size()), wire);
     if (action != StartManual && setup != InManualMode)
         QCOMPARE(f.wire(), wire);
+    if (action == StartAnswerLost)
+        QVERIFY(!f.bench.stand.isStreaming());
 }
 
 void TestHLStandController::connectionOpensWithAStop_data()
@@ -480,7 +498,7 @@ void TestHLStandController::connectionOpensWithAStop()
         QVERIFY(f.log.indexOf("stop not confirmed") < f.log.indexOf("ready"));
     QCOMPARE(f.controller.state(), HLStandController::Ready);
     if (identityAsked) {
-        QTRY_COMPARE(identity.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(identity.count(), 1, TestSupport::scaledMs(3000));
         QCOMPARE(identity.first().first().toBool(), true);
         QCOMPARE(f.controller.deviceInfoGetter().deviceInfo().model, QStringLiteral("XY-500L"));
     }
@@ -602,7 +620,8 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QCOMPARE(f.receiver.log.last(), QStringLiteral("finished(1)"));
     QCOMPARE(f.receiver.log.first(), QStringLiteral("state(2)"));
     QCOMPARE(f.receiver.log.filter("progress").last(), QStringLiteral("progress(100)"));
-    QTRY_COMPARE(f.controller.state(), HLStandController::None);
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::None,
+                              TestSupport::scaledMs(3000));
     QCOMPARE(f.targetStates.last(), QStringLiteral("(2,2)"));
     QCOMPARE(f.controller.availability(), 1);
     // Header, the data blocks, end of file, closing block.
@@ -615,7 +634,8 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QVERIFY(f.connectLink());
     QVERIFY(f.controller.upload(hex, &f.broker));
     QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(10000));
-    QTRY_COMPARE(f.controller.state(), HLStandController::None);
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::None,
+                              TestSupport::scaledMs(3000));
     QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.receiver.log.filter("finished").size(), 2);
 }
