@@ -190,7 +190,7 @@ void TestProgramContext::connectionEventsReachPagesAndButtons()
     QTEST(common.statusBar().label(Common::StatusBarHandler::StateLabel)->text(), "state");
     QVERIFY(pageEnabled(common.terminalTab()));
     // Every event but the attempt's start shows a notice, in order, later.
-    QTRY_COMPARE(roots.notices.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(roots.notices.size(), 2, kWaitMs);
 }
 
 void TestProgramContext::closeWaitsForTheDisconnection()
@@ -222,7 +222,7 @@ void TestProgramContext::closeWaitsForTheDisconnection()
     // The window closes again through the same path: now at once.
     QVERIFY(roots.program->tryClose(std::make_unique<RecordedClose>(second)));
     // The disconnection made by closing shows no notice.
-    QTRY_COMPARE(roots.notices.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(roots.notices.size(), 1, kWaitMs);
     QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(roots.notices.size(), 1);
     QVERIFY(roots.notices.first().startsWith(QStringLiteral("Connected to:")));
@@ -250,7 +250,7 @@ void TestProgramContext::gaugePageSpeaksFromTheConnectionOn()
     QVERIFY(common.searchContext().connectTo(record.connection, kGaugeId));
     QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 0, kWaitMs);
     // The gauge's state shows from the connection on, before any Start.
-    QTRY_COMPARE(stateText->text(), QStringLiteral("Ready"));
+    QTRY_COMPARE_WITH_TIMEOUT(stateText->text(), QStringLiteral("Ready"), kWaitMs);
     QCOMPARE(roots.boxes.size(), 1);
 }
 
@@ -281,7 +281,7 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     QCOMPARE(roots.program->deviceContext().standController().state(),
              Ryn::Stand::HLStandController::Ready);
     const QString told = QStringLiteral("The stand did not confirm that it stopped.");
-    QTRY_COMPARE(roots.boxes, QStringList({told}));
+    QTRY_COMPARE_WITH_TIMEOUT(roots.boxes, QStringList({told}), kWaitMs);
     QByteArrayList lines;
     for (const auto& received : simulated.receivedLines())
         if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive

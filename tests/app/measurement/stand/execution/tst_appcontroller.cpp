@@ -27,6 +27,9 @@ using Reply = TestSupport::LineDeviceSimulator::Reply;
 
 namespace {
 
+// How long the stand and the page may take to show a step.
+const int kWaitMs = TestSupport::scaledMs(5000);
+
 // The ids of the profiles shown, in order.
 class RecordingView : public Ryn::Stand::IAppModelSettable
 {
@@ -118,7 +121,7 @@ struct Fixture
         const auto running = [&] {
             return bench.controller.runState() == HLStandController::Running && times.size() >= 3;
         };
-        if (!QTest::qWaitFor(running, TestSupport::scaledMs(5000)))
+        if (!QTest::qWaitFor(running, kWaitMs))
             return false;
         controller.requestStop();
         return QTest::qWaitFor(
@@ -161,7 +164,7 @@ struct Fixture
             return bench.controller.transmissionState() == HLStandController::Listening
                 && bench.stand->isStreaming();
         };
-        if (!QTest::qWaitFor(listening, TestSupport::scaledMs(5000)))
+        if (!QTest::qWaitFor(listening, kWaitMs))
             return false;
         bench.controller.setPositionAndSpeed(12.5, 100);
         if (!QTest::qWaitFor([&] { return bench.stand->positionArguments() == "12.5,100"; },
@@ -281,7 +284,7 @@ void TestAppController::showingListsTheProgramAndShowsTheRememberedProfile()
 
     // The user's pick is remembered for the next listing.
     f.widget.profileBox()->setCurrentIndex(2);
-    QTRY_COMPARE(f.view.shown.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(f.view.shown.size(), 3, kWaitMs);
     QCOMPARE(f.view.shown.last(), QStringLiteral("three"));
     f.controller.onAppChanged(false);
     QCOMPARE(f.widget.profileBox()->currentIndex(), 2);
@@ -341,23 +344,23 @@ void TestAppController::profileTheCacheCannotTakeIsAskedOnce()
 
     // The user picking it asks again, once.
     f.widget.profileBox()->setCurrentIndex(0);
-    QTRY_COMPARE(f.view.shown, QStringList{QStringLiteral("one")});
+    QTRY_COMPARE_WITH_TIMEOUT(f.view.shown, QStringList{QStringLiteral("one")}, kWaitMs);
     QVERIFY(f.settled());
     f.widget.profileBox()->setCurrentIndex(index);
-    QTRY_COMPARE(f.wire(read).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire(read).size(), 2, kWaitMs);
     QVERIFY(f.settled());
     QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.wire(read).size(), 2);
 
     // So does a program change.
     f.controller.onAppChanged(false);
-    QTRY_COMPARE(f.wire(read).size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire(read).size(), 3, kWaitMs);
     QVERIFY(f.settled());
 
     // And the stand connecting again.
     f.controller.onConnection(standInfo());
     QVERIFY(f.readyAfter([&] { f.bench.controller.reset(App::Peak, 0); }));
-    QTRY_COMPARE(f.wire(read).size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire(read).size(), 4, kWaitMs);
     QVERIFY(f.settled());
     QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.wire(read).size(), 4);
@@ -379,7 +382,7 @@ void TestAppController::errorWhileShownReenablesWithoutReloading()
 
     // A later ready reads it again.
     QVERIFY(f.readyAfter([&] { f.bench.controller.loadAppInfo(App::Cycle); }));
-    QTRY_COMPARE(f.view.shown, QStringList{QStringLiteral("one")});
+    QTRY_COMPARE_WITH_TIMEOUT(f.view.shown, QStringList{QStringLiteral("one")}, kWaitMs);
     QCOMPARE(f.wire("GetProfile(").size(), 2);
 }
 
@@ -424,16 +427,16 @@ void TestAppController::startClearsStartsAndSavesTheChoice()
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 2);
     QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
-    QTRY_VERIFY(!f.wire("StartAndSend").isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.wire("StartAndSend").isEmpty(), kWaitMs);
     QCOMPARE(f.bench.stand->activeProfile(), qMakePair('C', 3));
     QCOMPARE(f.bench.stand->sendingInterval(), 100u);
     QCOMPARE(QSettings().value(QStringLiteral("Stand profiles/") + kStandKey).toString(),
              QStringLiteral("Cycle;2;100"));
 
     // Refused: nothing is started.
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running, kWaitMs);
     f.controller.requestStop();
-    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::Ready, kWaitMs);
     f.current.set(App::Peak);
     f.cleaner.answer = false;
     f.bench.stand->clearReceived();
@@ -465,7 +468,7 @@ void TestAppController::startAfterFileLoadAsksOnceAndRefusalKeepsTheMark()
     QCOMPARE(f.cleaner.asked, 3);
     // Cleared as the run starts, once the stand has ended any run it held.
     QCOMPARE(f.run.cleared, 0);
-    QTRY_COMPARE(f.run.cleared, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.run.cleared, 1, kWaitMs);
     QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
 }
 
@@ -477,19 +480,19 @@ void TestAppController::pausedProgramResumesWithoutQuestion()
     QVERIFY(f.showAndSettle());
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 1);
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running, kWaitMs);
     f.controller.requestStop();
-    QTRY_VERIFY(f.bench.controller.isPaused());
-    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.isPaused(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::Ready, kWaitMs);
 
     // The same program resumes and keeps its results.
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 1);
     QCOMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running, kWaitMs);
     f.controller.requestStop();
-    QTRY_VERIFY(f.bench.controller.isPaused());
-    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.isPaused(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::Ready, kWaitMs);
 
     // Another program asks first.
     f.current.set(App::Cycle);
@@ -542,8 +545,8 @@ void TestAppController::anotherChoiceAfterAPauseIsANewRun()
     f.times.clear();
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, newRun ? 3 : 1);
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running
-                && !f.times.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                && !f.times.isEmpty(), kWaitMs);
     // The stand runs what the page shows: a new run ends the paused one on the
     // stand before it starts, and begins at the stand's time zero; the resumed
     // run goes on where it stopped.
@@ -580,13 +583,14 @@ void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne()
     // Nothing is started and the page keeps the paused run's results.
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 2);
-    QTRY_VERIFY(errors.size() == 1 && f.bench.controller.state() == HLStandController::Ready);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        errors.size() == 1 && f.bench.controller.state() == HLStandController::Ready, kWaitMs);
     QCOMPARE(Ryn::Communication::Stand::ExecError::fromVariant(errors.first().first()).code,
              qint32(HLStandController::ResetError));
     QCOMPARE(f.wire(""), (QList<QByteArray>{"SetActiveProfile(P,2)", "Reset()"}));
     QVERIFY(f.bench.controller.isPaused());
     QCOMPARE(f.run.cleared, cleared);
-    QTRY_VERIFY(f.widget.profileBox()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(f.widget.profileBox()->isEnabled(), kWaitMs);
 
     // The stand still holds that run.
     f.widget.profileBox()->setCurrentIndex(nextProfile);
@@ -595,8 +599,8 @@ void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne()
     f.times.clear();
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, newRun ? 3 : 2);
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running
-                && !f.times.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                && !f.times.isEmpty(), kWaitMs);
     const QByteArray chosen = "P," + QByteArray::number(nextProfile + 1) + ")";
     const QList<QByteArray> end{"SetActiveProfile(" + chosen, "Reset()"};
     QCOMPARE(f.wire(""), (newRun ? end : QList<QByteArray>()) + Fixture::startWire(chosen, newRun));
@@ -619,7 +623,7 @@ void TestAppController::runTheControllerCannotRuleOutIsEndedFirst()
     if (before == QLatin1String("left running")) {
         f.bench.stand->setRunLength(100000);
         f.bench.stand->runUnasked('P', 1, 20);
-        QTRY_VERIFY(f.bench.stand->sentResults() >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand->sentResults() >= 3, kWaitMs);
         QVERIFY(f.connect());
         f.controller.onConnection(standInfo());
         QVERIFY(f.showAndSettle());
@@ -641,22 +645,23 @@ void TestAppController::runTheControllerCannotRuleOutIsEndedFirst()
     // stand's time zero.
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, asked + 1);
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running
-                && !f.times.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                && !f.times.isEmpty(), kWaitMs);
     QCOMPARE(f.wire(""), (QList<QByteArray>{"SetActiveProfile(P,1)", "Reset()"})
                              + Fixture::startWire("P,1)", true));
     QCOMPARE(f.times.first(), 100);
     QCOMPARE(f.run.cleared - cleared, 1);
 
     // The run it started and paused is known again: it resumes.
-    QTRY_VERIFY(f.times.size() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(f.times.size() >= 2, kWaitMs);
     f.controller.requestStop();
-    QTRY_VERIFY(f.bench.controller.isPaused() && f.widget.profileBox()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.isPaused() && f.widget.profileBox()->isEnabled(),
+                             kWaitMs);
     const qint32 pausedAt = f.times.last();
     f.bench.stand->clearReceived();
     f.times.clear();
     f.controller.requestStart();
-    QTRY_VERIFY(!f.times.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.times.isEmpty(), kWaitMs);
     QCOMPARE(f.wire(""), Fixture::startWire("P,1)", false));
     QCOMPARE(f.times.first(), pausedAt + 100);
     QCOMPARE(f.cleaner.asked, asked + 1);
@@ -672,17 +677,17 @@ void TestAppController::runningLocksProfileAndInterval()
     // starts: the start locks them.
     QSignalSpy running(&f.bench.controller, &HLStandController::runningStateChanged);
     f.controller.requestStart();
-    QTRY_COMPARE(running.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(running.size(), 1, kWaitMs);
     QVERIFY(running.first().first().toBool());
     QVERIFY(!f.widget.profileBox()->isEnabled());
     QVERIFY(!f.widget.intervalBox()->isEnabled());
-    QTRY_VERIFY(f.bench.controller.runState() == HLStandController::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running, kWaitMs);
     f.controller.requestStop();
-    QTRY_VERIFY(f.widget.profileBox()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(f.widget.profileBox()->isEnabled(), kWaitMs);
     QVERIFY(f.widget.intervalBox()->isEnabled());
 
     // A program that runs when the stand goes: everything is released.
-    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::Ready, kWaitMs);
     f.controller.requestStart();
     QVERIFY(!f.widget.intervalBox()->isEnabled());
     f.bench.controller.onDisconnected();
