@@ -1,4 +1,4 @@
-#include "tests/app/shell/context/ProgramRoots.h"
+#include "tests/app/shell/window/DefaultSizeWindow.h"
 
 #include "app/communication/stand/StandResultLineParser.h"
 #include "app/measurement/gauge/tab/CTabForcemeter.h"
@@ -7,8 +7,6 @@
 #include "app/measurement/stand/composition/TabViewBundle.h"
 #include "app/measurement/stand/composition/TabViewContext.h"
 #include "app/measurement/stand/view/CTabStandView.h"
-#include "app/shell/MainWindowTrProvider.h"
-#include "app/shell/window/MainWindow.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/support/TimeFactor.h"
@@ -26,7 +24,6 @@
 
 namespace {
 
-const QSize kDefaultWindowSize(878, 646);
 constexpr int kStandViewPage = 1;
 constexpr int kGaugePage = 3;
 constexpr int kGaugeLoadAction = 5;
@@ -35,11 +32,6 @@ const QByteArray kGaugeHeader = "#Time [ms];Force [N];\n";
 const QByteArray kStandHeader = "#Time [ms];Force [N];Position [mm];Distance [mm];\n";
 // As long as a number may be on an axis and still read as one.
 constexpr int kLongestAxisLabel = 16;
-
-QString screenshotFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-}
 
 bool showsText(const QTableView& table, const QString& text)
 {
@@ -137,20 +129,14 @@ private:
 void TestHugeNumbersAtDefaultSize::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // A desktop's usual text size, as the page test has it.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    DefaultSizeWindow::useDesktopFont();
     m_roots = new ProgramRoots;
     m_windowTexts = new MainWindowTrProvider;
-    Common::ProgramContextCommon& common = *m_roots->common;
-    Ryn::ProgramContext& program = *m_roots->program;
-    m_window = new Ryn::MainWindow({common.appRetranslator(), common.statusBarPreparator(),
-                                    program.tabs(), {}, {}},
-                                   *m_windowTexts, program.mainWindowController());
-    common.setMainWindow(m_window);
-    m_window->resize(kDefaultWindowSize);
+    m_window = DefaultSizeWindow::make(*m_roots, *m_windowTexts);
+    m_window->resize(DefaultSizeWindow::kSize);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QVERIFY(QDir().mkpath(screenshotFolder()));
+    QVERIFY(QDir().mkpath(DefaultSizeWindow::screenshotFolder()));
 }
 
 void TestHugeNumbersAtDefaultSize::cleanupTestCase()
@@ -246,14 +232,14 @@ void TestHugeNumbersAtDefaultSize::windowKeepsItsSize()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    m_window->grab().save(screenshotFolder() + QLatin1Char('/')
+    m_window->grab().save(DefaultSizeWindow::screenshotFolder() + QLatin1Char('/')
                           + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')
                           + QStringLiteral(".png"));
 
-    QCOMPARE(m_window->size(), kDefaultWindowSize);
+    QCOMPARE(m_window->size(), DefaultSizeWindow::kSize);
     const QSize needed = m_window->minimumSizeHint();
-    QVERIFY2(needed.width() <= kDefaultWindowSize.width()
-                 && needed.height() <= kDefaultWindowSize.height(),
+    QVERIFY2(needed.width() <= DefaultSizeWindow::kSize.width()
+                 && needed.height() <= DefaultSizeWindow::kSize.height(),
              qPrintable(QStringLiteral("the window needs %1 x %2")
                             .arg(needed.width())
                             .arg(needed.height())));

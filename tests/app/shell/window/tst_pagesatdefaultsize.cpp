@@ -1,4 +1,4 @@
-#include "tests/app/shell/context/ProgramRoots.h"
+#include "tests/app/shell/window/DefaultSizeWindow.h"
 
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/stand/StandProtocolMetaTypes.h"
@@ -7,8 +7,6 @@
 #include "app/measurement/stand/composition/TabViewBundle.h"
 #include "app/measurement/stand/composition/TabViewContext.h"
 #include "app/measurement/stand/view/CTabStandView.h"
-#include "app/shell/MainWindowTrProvider.h"
-#include "app/shell/window/MainWindow.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/context/SearchContext.h"
@@ -44,7 +42,6 @@ using namespace Common::Communication;
 
 namespace {
 
-const QSize kDefaultWindowSize(878, 646);
 constexpr int kPeakProgram = 0;
 constexpr int kCycleProgram = 1;
 constexpr int kStepProgram = 2;
@@ -86,11 +83,6 @@ const PageCase kPageCases[] = {
     {"terminal", 4, 0},
     {"settings", 5, 0},
 };
-
-QString screenshotFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-}
 
 QString describe(const QWidget* widget)
 {
@@ -350,9 +342,7 @@ private:
 
 void TestPagesAtDefaultSize::initTestCase()
 {
-    // A desktop's usual text size; the offscreen platform's own default
-    // (12 pt at 100 dpi) is larger than any desktop's.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    DefaultSizeWindow::useDesktopFont();
     // As the entry function does: stand values cross to the communication thread.
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
     m_roots = new ProgramRoots;
@@ -360,17 +350,12 @@ void TestPagesAtDefaultSize::initTestCase()
     // yet are built and laid out in Polish before the user first meets them.
     QVERIFY(m_roots->common->appRetranslator().setLanguage(QLocale::Polish));
     m_windowTexts = new MainWindowTrProvider;
-    Common::ProgramContextCommon& common = *m_roots->common;
-    Ryn::ProgramContext& program = *m_roots->program;
-    m_window = new Ryn::MainWindow({common.appRetranslator(), common.statusBarPreparator(),
-                                    program.tabs(), {}, {}},
-                                   *m_windowTexts, program.mainWindowController());
-    common.setMainWindow(m_window);
+    m_window = DefaultSizeWindow::make(*m_roots, *m_windowTexts);
     fillPages();
-    m_window->resize(kDefaultWindowSize);
+    m_window->resize(DefaultSizeWindow::kSize);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QVERIFY(QDir().mkpath(screenshotFolder()));
+    QVERIFY(QDir().mkpath(DefaultSizeWindow::screenshotFolder()));
     connectStand();
 }
 
@@ -526,16 +511,16 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
         QTest::qWait(20);
         cut = cutTexts(shown);
     }
-    m_window->grab().save(screenshotFolder() + QLatin1Char('/')
+    m_window->grab().save(DefaultSizeWindow::screenshotFolder() + QLatin1Char('/')
                           + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 
     // Every page, each in the stack all along, leaves the window at its
     // default size.
-    QCOMPARE(m_window->size(), kDefaultWindowSize);
+    QCOMPARE(m_window->size(), DefaultSizeWindow::kSize);
     // Also once every posted layout request has landed.
     const QSize needed = m_window->minimumSizeHint();
-    QVERIFY2(needed.width() <= kDefaultWindowSize.width()
-                 && needed.height() <= kDefaultWindowSize.height(),
+    QVERIFY2(needed.width() <= DefaultSizeWindow::kSize.width()
+                 && needed.height() <= DefaultSizeWindow::kSize.height(),
              qPrintable(QStringLiteral("the window needs %1 x %2")
                             .arg(needed.width())
                             .arg(needed.height())));
