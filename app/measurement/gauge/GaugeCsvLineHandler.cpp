@@ -4,8 +4,6 @@
 #include "app/measurement/results/MorvaneDataErrorDescriptor.h"
 #include "app/measurement/results/ResultRowChecks.h"
 
-#include <cmath>
-
 namespace Ryn::Fg::CSV {
 
 namespace {
@@ -40,11 +38,6 @@ bool LineHandler::handleLine(const QStringList& cells)
     const auto force = parseNumber(cells.at(1));
     if (!force)
         return refuse(Errors::forceParseError(cells.at(1)));
-    // Forces whose sum leaves the range of a double would show an infinite
-    // sum and average.
-    if (!std::isfinite(m_forceSum + force->value))
-        return refuse(Errors::forceOutOfRange(cells.at(1)));
-    m_forceSum += force->value;
     m_appendable.appendForce(interval, force->value);
     return true;
 }

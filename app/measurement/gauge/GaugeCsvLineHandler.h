@@ -26,8 +26,6 @@ private:
     const QString& m_timeFormat;
     IForceAppendable& m_appendable;
     qint32 m_previousTime = -1;
-    // Of the forces taken so far, as the run's statistics add them.
-    double m_forceSum = 0.0;
     QString m_lastError;
 };
 

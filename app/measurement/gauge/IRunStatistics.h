@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/measurement/gauge/ExtendedSum.h"
+
 namespace Ryn::Fg {
 
 // The running statistics of a gauge run.
@@ -7,7 +9,8 @@ class IRunStatistics
 {
 public:
     virtual ~IRunStatistics() = default;
-    virtual double sum() const = 0;
+    // Kept past the range of a double.
+    virtual ExtendedSum sum() const = 0;
     virtual double average() const = 0;
     virtual double minimum() const = 0;
     virtual double maximum() const = 0;

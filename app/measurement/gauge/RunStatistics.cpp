@@ -9,9 +9,11 @@ void RunStatistics::update(double value, int count)
     const bool first = m_count == 0;
     m_minimum = first ? value : std::min(value, m_minimum);
     m_maximum = first ? value : std::max(value, m_maximum);
-    m_sum += value;
+    m_sum.add(value);
     m_count = count;
-    m_average = count != 0 ? m_sum / static_cast<double>(count) : 0.0;
+    // The mean lies between the extremes; at the edge of the range the
+    // division may round past them.
+    m_average = count != 0 ? std::clamp(m_sum.dividedBy(count), m_minimum, m_maximum) : 0.0;
 }
 
 void RunStatistics::reset()

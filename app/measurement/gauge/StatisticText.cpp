@@ -1,5 +1,7 @@
 #include "app/measurement/gauge/StatisticText.h"
 
+#include "app/measurement/gauge/ExtendedSum.h"
+
 #include <QVariant>
 
 #include <cmath>
@@ -16,6 +18,8 @@ constexpr double kLargestPlainStatistic = 1e15;
 
 QString statisticText(const QVariant& value)
 {
+    if (value.userType() == qMetaTypeId<ExtendedSum>())
+        return value.value<ExtendedSum>().text(kStatisticDigits);
     if (value.userType() != QMetaType::Double)
         return value.toString();
     const double number = value.toDouble();

@@ -16,8 +16,10 @@ QVariant StatsModel::value(int valId) const
         return m_statistics.minimum();
     case Maximum:
         return m_statistics.maximum();
-    case Sum:
-        return m_statistics.sum();
+    case Sum: {
+        const ExtendedSum sum = m_statistics.sum();
+        return sum.fitsDouble() ? QVariant(sum.value()) : QVariant::fromValue(sum);
+    }
     case Average:
         return m_statistics.average();
     case Count:

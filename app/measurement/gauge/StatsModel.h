@@ -7,7 +7,8 @@ namespace Ryn::Fg {
 class IRunStatistics;
 
 // The run statistics by id: 0 minimum, 1 maximum, 2 sum, 3 average (doubles),
-// 4 count (int); any other id the int 0.
+// 4 count (int); any other id the int 0. A sum past the range of a double
+// comes as the ExtendedSum it is.
 class StatsModel : public AbstractSimpleDataModel
 {
     Q_OBJECT

@@ -15,11 +15,6 @@ QString MorvaneDataErrorDescriptor::forceParseError(const QString& cell)
     return tr("Could not parse force: %1").arg(cell.toHtmlEscaped());
 }
 
-QString MorvaneDataErrorDescriptor::forceOutOfRange(const QString& cell)
-{
-    return tr("Force out of range: %1").arg(cell.toHtmlEscaped());
-}
-
 QString MorvaneDataErrorDescriptor::positionParseError(const QString& cell)
 {
     return tr("Could not parse position: %1").arg(cell.toHtmlEscaped());

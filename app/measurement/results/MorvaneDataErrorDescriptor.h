@@ -13,7 +13,6 @@ public:
     static QString invalidFieldsCount(int expected, int actual);
     static QString timeParseError(const QString& cell);
     static QString forceParseError(const QString& cell);
-    static QString forceOutOfRange(const QString& cell);
     static QString positionParseError(const QString& cell);
     static QString distanceParseError(const QString& cell);
     // The times as the caller writes them.

@@ -46,10 +46,6 @@
         <translation>Nie można odczytać siły: %1</translation>
     </message>
     <message>
-        <source>Force out of range: %1</source>
-        <translation>Siła poza zakresem: %1</translation>
-    </message>
-    <message>
         <source>Could not parse position: %1</source>
         <translation>Nie można odczytać pozycji: %1</translation>
     </message>

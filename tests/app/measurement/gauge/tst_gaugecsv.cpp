@@ -167,6 +167,11 @@ void TestGaugeCsv::loadedRunStartsAtZero_data()
     QTest::newRow("no time unit: clock or integer")
         << QByteArray("Time;Force") << QByteArray("00:01:000;1\n1250;2\n")
         << QStringList{"0|1", "250|2"};
+    // The run's statistics take a sum past the largest double, live as here.
+    QTest::newRow("forces past a finite sum")
+        << QByteArray("Time [ms];Force [N]")
+        << QByteArray("0;1.7976931348623157e308\n10;1e308\n20;-4.9e-324\n")
+        << QStringList{"0|1.7976931348623157e+308", "10|1e+308", "20|-4.9406564584124654e-324"};
     QTest::newRow("more cells, empty lines") << QByteArray("Time [ms];Force [N];Extra")
                                              << QByteArray("0;1;x\n\n100;2;y;z\n")
                                              << QStringList{"0|1", "100|2"};
@@ -212,8 +217,8 @@ void TestGaugeCsv::refusesBadLines_data()
         << "Could not parse force: nan";
     QTest::newRow("markup stays text") << ms << QByteArray("0;<b>x</b>&%1;\n")
         << "Could not parse force: &lt;b&gt;x&lt;/b&gt;&amp;%1";
-    QTest::newRow("forces beyond a finite sum") << ms << QByteArray("0;1e308;\n10;1e308;\n")
-        << "Force out of range: 1e308";
+    QTest::newRow("force infinite") << ms << QByteArray("0;1e308;\n10;-inf;\n")
+        << "Could not parse force: -inf";
 }
 
 void TestGaugeCsv::refusesBadLines()

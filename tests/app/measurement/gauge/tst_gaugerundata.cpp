@@ -41,6 +41,8 @@ private slots:
     void statistics();
     void statisticTexts_data();
     void statisticTexts();
+    void statisticsAtTheLimits_data();
+    void statisticsAtTheLimits();
     void rowTimes();
     void curveOfAnUntimedRun_data();
     void curveOfAnUntimedRun();
@@ -113,6 +115,50 @@ void TestGaugeRunData::statisticTexts()
 {
     QFETCH(QVariant, value);
     QTEST(Ryn::Fg::statisticText(value), "text");
+}
+
+void TestGaugeRunData::statisticsAtTheLimits_data()
+{
+    QTest::addColumn<QList<double>>("forces");
+    // Minimum, maximum, sum, average as the page shows them.
+    QTest::addColumn<QStringList>("texts");
+
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    QTest::newRow("two largest") << QList<double>{largest, largest}
+        << QStringList{"1.79769e+308", "1.79769e+308", "3.59539e+308", "1.79769e+308"};
+    QTest::newRow("two lowest") << QList<double>{-largest, -largest}
+        << QStringList{"-1.79769e+308", "-1.79769e+308", "-3.59539e+308", "-1.79769e+308"};
+    QTest::newRow("three largest: the average rounds to the largest")
+        << QList<double>{largest, largest, largest}
+        << QStringList{"1.79769e+308", "1.79769e+308", "5.39308e+308", "1.79769e+308"};
+    QTest::newRow("ten times 1e308") << QVector<double>(10, 1e308).toList()
+        << QStringList{"1e+308", "1e+308", "1e+309", "1e+308"};
+    QTest::newRow("past the range and back")
+        << QList<double>{largest, largest, -largest, -largest, 5.0}
+        << QStringList{"-1.79769e+308", "1.79769e+308", "5", "1"};
+    QTest::newRow("small forces on a large sum")
+        << QList<double>{largest, 1.0, smallest, largest}
+        << QStringList{"4.94066e-324", "1.79769e+308", "3.59539e+308", "8.98847e+307"};
+    QTest::newRow("smallest") << QList<double>{smallest, smallest}
+        << QStringList{"4.94066e-324", "4.94066e-324", "9.88131e-324", "4.94066e-324"};
+}
+
+// Finite forces give finite figures: a sum past the largest double shows
+// with its exponent, and the average stays between the extremes.
+void TestGaugeRunData::statisticsAtTheLimits()
+{
+    QFETCH(QList<double>, forces);
+    QFETCH(QStringList, texts);
+    RunData data;
+    StatsModel stats(data.statistics());
+    for (double force : forces)
+        data.appendForce(10, force);
+    QStringList shownTexts;
+    for (int id : {StatsModel::Minimum, StatsModel::Maximum, StatsModel::Sum, StatsModel::Average})
+        shownTexts << Ryn::Fg::statisticText(stats.value(id));
+    QCOMPARE(shownTexts, texts);
+    QVERIFY(std::isfinite(data.statistics().average()));
 }
 
 void TestGaugeRunData::rowTimes()

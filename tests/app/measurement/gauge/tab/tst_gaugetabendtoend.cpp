@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace Ryn;
 using namespace TestSupport;
 
@@ -109,6 +111,7 @@ class TestGaugeTabEndToEnd : public QObject
 private slots:
     void initTestCase();
     void runsOverThePtyLink();
+    void recordedAtTheLimitsLoadsBack();
     void disconnectionKeepsEverySample();
     void bundleOpensTheSdCardFromTheMenu();
     void startOnALoadedRun_data();
@@ -205,6 +208,46 @@ void TestGaugeTabEndToEnd::runsOverThePtyLink()
         }
     }
     QVERIFY(modes >= 12);
+}
+
+// Forces near the limits of a double, recorded live, saved and loaded through
+// the page's own actions: every row comes back to the bit, and the figures
+// beside the table are the same finite ones.
+void TestGaugeTabEndToEnd::recordedAtTheLimitsLoadsBack()
+{
+    Fixture f;
+    f.gauge.setSamples({"1.7976931348623157e308", "1.7976931348623157e308", "-4.9406564584124654e-324",
+                        "-1e308", "4.9406564584124654e-324", "2.2250738585072014e-308"},
+                       kSamplePeriodMs);
+    f.tab.page();
+    QVERIFY(f.connectLink());
+    QVERIFY(f.recordRun(8));
+    QCOMPARE(f.tab.data().force(0), std::numeric_limits<double>::max());
+    const QStringList live = f.tab.statistics();
+    for (const QString& shown : live)
+        QVERIFY2(!shown.contains("inf") && !shown.contains("nan"), qPrintable(live.join(", ")));
+    QCOMPARE(live.at(1), QStringLiteral("-1e+308"));
+    QCOMPARE(live.at(2), QStringLiteral("1.79769e+308"));
+
+    const QString file = m_dir.filePath("limits.csv");
+    {
+        FileDialogAnswerer answerer(file);
+        f.action(4)->button()->click();
+    }
+    QVERIFY(f.tab.implementation.savedFlag().isSaved());
+    GaugeTabBench loaded(f.gaugeInterface);
+    {
+        FileDialogAnswerer answerer(file);
+        loaded.page().iconActions().at(5)->button()->click();
+    }
+    for (const auto& request : loaded.boxes.requests)
+        QFAIL(qPrintable(RecordingMessageBoxHandler::shownText(request)));
+    QCOMPARE(loaded.data().rowCount(), f.tab.data().rowCount());
+    for (int row = 0; row < loaded.data().rowCount(); ++row) {
+        QCOMPARE(loaded.data().time(row), f.tab.data().time(row));
+        QCOMPARE(loaded.data().force(row), f.tab.data().force(row));
+    }
+    QCOMPARE(loaded.statistics(), live);
 }
 
 void TestGaugeTabEndToEnd::disconnectionKeepsEverySample()
