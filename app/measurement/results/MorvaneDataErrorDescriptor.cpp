@@ -31,13 +31,6 @@ QString MorvaneDataErrorDescriptor::timeOrderError(const QString& previous, cons
         .arg(previous.toHtmlEscaped(), current.toHtmlEscaped());
 }
 
-QString MorvaneDataErrorDescriptor::distanceOrderError(double previous, double current)
-{
-    return tr("Distance has value which is smaller than previous one:<br>previous = %1,<br>current = %2")
-        .arg(previous)
-        .arg(current);
-}
-
 QString MorvaneDataErrorDescriptor::unsupportedUnits(const QString& units)
 {
     return tr("Unsupported units in the file header: %1").arg(units.toHtmlEscaped());

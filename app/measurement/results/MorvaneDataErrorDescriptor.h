@@ -17,7 +17,6 @@ public:
     static QString distanceParseError(const QString& cell);
     // The times as the caller writes them.
     static QString timeOrderError(const QString& previous, const QString& current);
-    static QString distanceOrderError(double previous, double current);
     // The header names units the run cannot show (other than N and mm, or
     // lbf and in, or none at all).
     static QString unsupportedUnits(const QString& units);

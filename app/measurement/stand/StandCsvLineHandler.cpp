@@ -47,9 +47,6 @@ bool LineHandler::handleLine(const QStringList& cells)
     const auto distance = parseNumber(cells.at(3));
     if (!distance)
         return refuse(Errors::distanceParseError(cells.at(3)));
-    if (distance->value < m_previousDistance)
-        return refuse(Errors::distanceOrderError(m_previousDistance, distance->value));
-    m_previousDistance = distance->value;
     m_append(*time, *force, *position, *distance);
     return true;
 }

@@ -9,8 +9,9 @@ namespace Ryn::Stand::CSV {
 
 struct Units;
 
-// Reads the data lines of a stand result file: times and distances never go
-// back, and a header whose units the run cannot show refuses the first line.
+// Reads the data lines of a stand result file: times never go back, and a
+// header whose units the run cannot show refuses the first line. Distances
+// are taken in any order and sign, as a program run records them.
 class LineHandler : public Common::CSV::AbstractLineHandler
 {
 public:
@@ -29,7 +30,6 @@ private:
     const Units& m_units;
     Append m_append;
     qint32 m_previousTime = -1;
-    double m_previousDistance = -1.0;
     QString m_lastError;
     std::optional<bool> m_unitsAllowed;
 };

@@ -58,10 +58,6 @@
         <translation>Czas ma wartość mniejszą niż w poprzednim rekordzie:&lt;br&gt;poprzedni = %1,&lt;br&gt;obecny = %2</translation>
     </message>
     <message>
-        <source>Distance has value which is smaller than previous one:&lt;br&gt;previous = %1,&lt;br&gt;current = %2</source>
-        <translation>Dystans ma wartość mniejszą niż poprzedni:&lt;br&gt;poprzedni = %1,&lt;br&gt;obecny = %2</translation>
-    </message>
-    <message>
         <source>Unsupported units in the file header: %1</source>
         <translation>Nieobsługiwane jednostki w nagłówku pliku: %1</translation>
     </message>

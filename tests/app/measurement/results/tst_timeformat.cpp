@@ -123,9 +123,6 @@ void TestTimeFormat::errorTexts()
     QCOMPARE(MorvaneDataErrorDescriptor::timeOrderError("00:00:200", "00:00:100"),
              QStringLiteral("Time has value which is smaller than previous record:<br>previous = "
                             "00:00:200,<br>current = 00:00:100"));
-    QCOMPARE(MorvaneDataErrorDescriptor::distanceOrderError(0.5, 0.4),
-             QStringLiteral("Distance has value which is smaller than previous one:<br>previous = "
-                            "0.5,<br>current = 0.4"));
 }
 
 void TestTimeFormat::labels()

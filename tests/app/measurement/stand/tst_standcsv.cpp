@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using Common::Communication::DoubleWithAccuracy;
 
 namespace {
@@ -31,6 +33,8 @@ private slots:
     void writesHeaderAndShortestNumbers_data();
     void writesHeaderAndShortestNumbers();
     void loadsRowsWithTheirDecimals();
+    void loadsDistancesAsARunTakesThem_data();
+    void loadsDistancesAsARunTakesThem();
     void refusesBadLines_data();
     void refusesBadLines();
     void marksThePeakRowAgain_data();
@@ -129,6 +133,37 @@ void TestStandCsv::loadsRowsWithTheirDecimals()
     QVERIFY(m_boxes.requests.isEmpty());
 }
 
+void TestStandCsv::loadsDistancesAsARunTakesThem_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QList<double>>("distances");
+
+    QTest::newRow("going back") << QByteArray("0;1;2;0.5;\n1;1;2;0.4;\n")
+                                << QList<double>{0.5, 0.4};
+    QTest::newRow("below -1") << QByteArray("0;1;2;-2;\n") << QList<double>{-2};
+    QTest::newRow("from the largest to the lowest")
+        << QByteArray("0;1;2;1e308;\n10;1;2;-1.7976931348623157e308;\n20;1;2;4.9e-324;\n")
+        << QList<double>{1e308, -std::numeric_limits<double>::max(),
+                         std::numeric_limits<double>::denorm_min()};
+}
+
+// A program run takes the stand's distances as they come, back and below
+// zero: its file loads them so.
+void TestStandCsv::loadsDistancesAsARunTakesThem()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QList<double>, distances);
+
+    const QString file = path(QStringLiteral("distances%1.csv").arg(QTest::currentDataTag()));
+    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];", lines)));
+    StandRunBench stand(m_deps);
+    QVERIFY2(stand.load(file), qPrintable(m_boxes.requests.value(0).text));
+    QList<double> loaded;
+    for (int row = 0; row < stand.data().count(); ++row)
+        loaded << stand.data().distance(row);
+    QCOMPARE(loaded, distances);
+}
+
 void TestStandCsv::refusesBadLines_data()
 {
     QTest::addColumn<QByteArray>("header");
@@ -153,12 +188,8 @@ void TestStandCsv::refusesBadLines_data()
         << "Could not parse position: p&lt;&amp;%1";
     QTest::newRow("distance") << metric << QByteArray("0;1;2;d<&%1;\n")
         << "Could not parse distance: d&lt;&amp;%1";
-    QTest::newRow("distance goes back") << metric << QByteArray("0;1;2;0.5;\n1;1;2;0.4;<&%1\n")
-        << "Distance has value which is smaller than previous one:"
-           "<br>previous = 0.5,<br>current = 0.4";
-    QTest::newRow("distance below -1") << metric << QByteArray("0;1;2;-2;<&%1\n")
-        << "Distance has value which is smaller than previous one:"
-           "<br>previous = -1,<br>current = -2";
+    QTest::newRow("distance not finite") << metric << QByteArray("0;1;2;3;\n1;1;2;-inf;<&%1\n")
+        << "Could not parse distance: -inf";
     QTest::newRow("kilonewtons") << QByteArray("Time [ms];Force [kN];Position [mm];Distance [mm];")
                                  << QByteArray("0;1;2;3;<&%1\n")
         << "Unsupported units in the file header: kN, mm, mm";

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using Ryn::Stand::HLStandController;
 
 namespace {
@@ -45,6 +47,7 @@ private slots:
     void initTestCase();
     void init();
     void programRunPausedClearedAndEnded();
+    void programRunAtTheLimitsLoadsBack();
     void manualRecordingWithIntervalAndEmergencyStop();
     void manualStopThenFocusElsewhereSendsNothing_data();
     void manualStopThenFocusElsewhereSendsNothing();
@@ -116,6 +119,63 @@ void TestStandViewEndToEnd::programRunPausedClearedAndEnded()
     QVERIFY(view.appBox()->isEnabled());
     QVERIFY(view.profileBox()->isEnabled());
     QVERIFY(!view.context().savedFlag().isSaved());
+}
+
+// A program run takes the stand's values as they come: near the limits of a
+// double, distances back and below zero, a time at the limit of the run's
+// clock. Saved and loaded through the page's own actions, every row, the
+// peak row and the figures come back.
+void TestStandViewEndToEnd::programRunAtTheLimitsLoadsBack()
+{
+    StandViewBench view;
+    view.device().setStreamsRuns(false);
+    QVERIFY(view.connectWithProfiles(1, 1));
+    QSignalSpy running(&view.stand.controller, &HLStandController::runningStateChanged);
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!running.isEmpty() && running.last().at(0).toBool(), kWaitMs);
+    const QList<QByteArray> lines{
+        "1.7976931348623157e308 N;1.7976931348623157e308 mm;1e308 mm;0 ms",
+        "-1.7976931348623157e308 N;-1.7976931348623157e308 mm;-1.7976931348623157e308 mm;10 ms",
+        "4.9406564584124654e-324 N;-4.9406564584124654e-324 mm;4.9406564584124654e-324 mm;20 ms",
+        "-4.9406564584124654e-324 N;2.2250738585072014e-308 mm;-1e308 mm;2147483647 ms"};
+    for (const QByteArray& line : lines)
+        view.device().sendLine(line);
+    view.device().sendLine("TEST END;1.7976931348623157e308 N;1e308 mm;1e308 mm;2147483647 ms");
+    QTRY_VERIFY_WITH_TIMEOUT(!running.last().at(0).toBool(), kWaitMs);
+    QCOMPARE(view.data().count(), lines.size() + 1);
+    QCOMPARE(view.data().distance(1), -std::numeric_limits<double>::max());
+    QCOMPARE(view.context().run().runContext().peakIndex(), lines.size());
+    QCOMPARE(view.boxTexts(), QStringList());
+
+    // time|force|position|distance of each row, every digit, and the cells.
+    const auto rows = [&view] {
+        QStringList texts;
+        for (int row = 0; row < view.data().count(); ++row) {
+            texts << QStringLiteral("%1|%2|%3|%4")
+                         .arg(view.data().time(row))
+                         .arg(view.data().force(row), 0, 'g', 17)
+                         .arg(view.data().position(row), 0, 'g', 17)
+                         .arg(view.data().distance(row), 0, 'g', 17);
+        }
+        return texts;
+    };
+    const QStringList recorded = rows();
+    const QString file = m_dir.filePath("limits.csv");
+    {
+        FileDialogAnswerer answerer(file);
+        view.tab.iconActions().at(SaveAction)->button()->click();
+    }
+    QVERIFY(view.context().savedFlag().isSaved());
+    {
+        FileDialogAnswerer answerer(file);
+        view.tab.iconActions().at(LoadAction)->button()->click();
+    }
+    for (const auto& request : view.csvBoxes.requests)
+        QFAIL(qPrintable(RecordingMessageBoxHandler::shownText(request)));
+    QCOMPARE(rows(), recorded);
+    QCOMPARE(view.context().run().runContext().peakIndex(), lines.size());
+    const QModelIndex peak = view.data().model().index(lines.size(), 1);
+    QCOMPARE(view.data().model().data(peak, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
 }
 
 void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
