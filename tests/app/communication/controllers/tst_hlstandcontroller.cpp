@@ -913,12 +913,9 @@ void TestHLStandController::runEndAndItsStopCross()
 
 void TestHLStandController::stopOutsideARunHaltsAMovingCrosshead_data()
 {
-    QTest::addColumn<double>("target");
     QTest::addColumn<bool>("reached");  // the stand's results show it there
-
-    // The simulated stand's manual stream moves by 0.25 mm a line.
-    QTest::newRow("target not reached") << 150.0 << false;
-    QTest::newRow("target reached") << 0.5 << true;
+    QTest::newRow("target not reached") << false;
+    QTest::newRow("target reached") << true;
 }
 
 // Manual mode left with a target the stand has not been seen to reach: the
@@ -926,16 +923,20 @@ void TestHLStandController::stopOutsideARunHaltsAMovingCrosshead_data()
 // outside a run halts it.
 void TestHLStandController::stopOutsideARunHaltsAMovingCrosshead()
 {
-    QFETCH(double, target);
     QFETCH(bool, reached);
     Fixture f;
     QVERIFY(f.reach(InManualMode));
+    // The simulated stand's manual stream shows the crosshead 0.25 mm further
+    // each line (50 ms): a target 20 lines ahead is shown reached after its
+    // answer, one 150 mm ahead not during the test.
+    const int line = f.bench.stand.sentResults() + (reached ? 20 : 600);
+    const double target = line * 0.25;
     f.controller.setPositionAndSpeed(target, 300);
     QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("SetPosition(" + QByteArray::number(target)
                                                + ",300)"),
                              TestSupport::scaledMs(3000));
-    const int seen = f.bench.stand.sentResults();
-    QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.sentResults() >= seen + 3, TestSupport::scaledMs(3000));
+    const int seen = qMax(f.bench.stand.sentResults(), reached ? line : 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.sentResults() >= seen + 3, TestSupport::scaledMs(5000));
     f.controller.stopManual();
     QVERIFY(f.waitFor("ready"));
     const QString stillMoving = QStringLiteral("text:Stand may be moving");
