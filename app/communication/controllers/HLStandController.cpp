@@ -10,7 +10,9 @@
 #include "common/communication/firmware/FirmwareProgressBroker.h"
 #include "common/communication/records/ConnectionInfo.h"
 
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Ryn::Stand {
 
@@ -77,6 +79,7 @@ void HLStandController::setDevice(NStand* device)
 
     connect(device->engineTarget(), &Common::Communication::AbstractTarget::connectionStateChanged,
             this, [this](int state, int) { onConnectionStateChanged(state); });
+    connect(device, &NStand::resultReceived, this, &HLStandController::onResult);
     connect(device, &NStand::resultReceived, this, &HLStandController::resultReceived);
     connect(device, &NStand::testEnd, this, &HLStandController::onTestEnd);
     connect(device, &NStand::testEndPeak, this, &HLStandController::onTestEndPeak);
@@ -113,6 +116,9 @@ void HLStandController::onDisconnected()
     setTransmission(TransmissionIdle);
     m_stopWhenListening = false;
     m_stopAfterFailedStart = false;
+    m_runEnded = false;
+    m_readyOwed = false;
+    setMayMove(false);
     m_profileIds.clear();
     m_profilesCache.reset(kCachedProfilesPerApp);
     emit runningStateChanged(false);
@@ -201,8 +207,12 @@ void HLStandController::start(App app, int profile, quint32 interval)
 
 void HLStandController::stop()
 {
-    if (m_state != ProfileMode || m_runState != Running)
+    if (m_state != ProfileMode || m_runState != Running) {
+        // Outside a run a stop still halts a crosshead on its way to a target.
+        if (m_mayMove)
+            forceStop();
         return;
+    }
     setRunState(Stopping);
     Builders::prepareStop(m_requests[Stop]);
     queue(Stop);
@@ -216,6 +226,7 @@ void HLStandController::forceStop()
         || (m_state == ProfileMode && m_runState == Stopping))
         return;
     m_forceStopFrom = m_state;
+    m_readyOwed = false;
     setState(ForceStopping);
     Builders::prepareStop(m_requests[Stop]);
     queue(Stop);
@@ -270,7 +281,8 @@ void HLStandController::stopManual()
 {
     // A stop asked while the transmission is still starting is carried out
     // once the stand transmits, or it would stream on unasked.
-    if (m_state == ManualMode && m_transmission == StartingTransmission) {
+    if ((m_state == ManualMode && m_transmission == StartingTransmission)
+        || (m_state == ForceStopping && m_forceStopFrom == ManualMode)) {
         m_stopWhenListening = true;
         return;
     }
@@ -299,6 +311,10 @@ void HLStandController::setPositionAndSpeed(double position, double speed)
     const Job job = notInFlight(SetPosition);
     Builders::prepareSetPosition(m_requests[job], position, speed);
     queue(job);
+    m_targets[job] = position;
+    m_target = position;
+    m_targetTaken = false;
+    setMayMove(true);
 }
 
 void HLStandController::loadAppInfo(App app)
@@ -362,14 +378,14 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
             m_configurator.readLoadedProfile(m_profilesCache);
         else
             emit error(err);
-        setReady();
+        settleReady();
         break;
     case Configurator::AppInfo:
         if (success)
             m_profileIds.insert(static_cast<int>(app), m_configurator.profileIds());
         else
             emit error(err);
-        setReady();
+        settleReady();
         break;
     case Configurator::ProfileUpload:
         // Nothing is on the stand when the profile's own line was refused
@@ -377,8 +393,9 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
         if (!success
             && (ExecError::fromVariant(err).code == ExecError::ProfileWrite
                 || ExecError::fromVariant(err).data.toInt() == -1)) {
+            m_pendingProfileId.reset();
             emit error(err);
-            setReady();
+            settleReady();
             break;
         }
         finishLoad(app);
@@ -421,38 +438,87 @@ void HLStandController::onStopFinished(bool success)
 {
     if (m_state == None)
         return;
-    const bool forced = m_state == ForceStopping;
-    if (success) {
-        if (forced && m_forceStopFrom == ManualMode) {
-            setState(ManualMode);
+    if (success)
+        setMayMove(false);
+    if (m_state == ForceStopping)
+        endForceStop(success);
+    else
+        endPlainStop(success);
+}
+
+void HLStandController::endPlainStop(bool success)
+{
+    const bool ended = std::exchange(m_runEnded, false);
+    if (!success)
+        emitError(StopError, Stop);
+    if (!success && !ended) {
+        setRunState(Running);
+        return;
+    }
+    setState(Ready);
+    if (ended) {
+        // The run ended as the stop went out: the stand holds no paused run
+        // unless its end and the stop crossed otherwise than they seem, so
+        // the next start is a new run that ends any run first.
+        m_pauseUnknown = true;
+        setRunState(Idle);
+    } else {
+        setRunState(Paused);
+    }
+    emit runningStateChanged(false);
+}
+
+void HLStandController::endForceStop(bool success)
+{
+    const bool ended = std::exchange(m_runEnded, false);
+    if (!success)
+        emitError(ForceStopError, Stop);
+    // The stop has overtaken the reset: the stand is not asked to end its run.
+    if (m_runState == Resetting)
+        restoreBeforeReset();
+    if (m_forceStopFrom == ManualMode) {
+        setState(ManualMode);
+        if (m_stopWhenListening && m_transmission == Listening) {
+            m_stopWhenListening = false;
+            stopManual();
+        }
+        return;
+    }
+    if (m_forceStopFrom == ProfileMode) {
+        if (!success && !ended) {
+            setState(ProfileMode);
             return;
         }
         setState(Ready);
-        setRunState(Paused);
+        if (ended)
+            m_pauseUnknown = true;
+        setRunState(ended ? Idle : Paused);
         emit runningStateChanged(false);
         return;
     }
-    emitError(forced ? ForceStopError : StopError, Stop);
-    if (!forced)
-        setRunState(Running);
-    else if (m_forceStopFrom == ProfileMode || m_forceStopFrom == ManualMode)
-        setState(m_forceStopFrom);
-    else
-        setReady();
+    // From Ready or a load: whatever run the stand held it still holds.
+    if (ended)
+        setRunState(Idle);
+    setState(Ready);
+    if (std::exchange(m_readyOwed, false) || !success)
+        emit ready();
 }
 
 void HLStandController::onManualStartFinished(bool success)
 {
-    if (m_state != ManualMode)
+    const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
+    if ((m_state != ManualMode && !forced) || m_transmission != StartingTransmission)
         return;
-    const bool stopAsked = m_stopWhenListening;
-    m_stopWhenListening = false;
     if (success) {
         setTransmission(Listening);
-        if (stopAsked)
+        // A force stop on its way carries out the stop asked meanwhile when it ends.
+        if (m_stopWhenListening && !forced) {
+            m_stopWhenListening = false;
             stopManual();
+        }
         return;
     }
+    m_stopWhenListening = false;
     // A StartSending that went out unconfirmed may still have reached the
     // stand (its answer late or lost): stop the stream before Ready.
     if (m_manualStarter.startSent()) {
@@ -463,7 +529,7 @@ void HLStandController::onManualStartFinished(bool success)
         return;
     }
     setTransmission(TransmissionIdle);
-    setReady();
+    settleReady();
 }
 
 void HLStandController::onStopSendingFinished(bool success)
@@ -474,7 +540,7 @@ void HLStandController::onStopSendingFinished(bool success)
     m_stopAfterFailedStart = false;
     if (success || afterFailedStart) {
         setTransmission(TransmissionIdle);
-        setReady();
+        settleReady();
     } else {
         setTransmission(Listening);
     }
@@ -484,33 +550,56 @@ void HLStandController::onResetFinished(bool success)
 {
     if (m_state == None)
         return;
+    if (m_runState != Resetting) {
+        // A force stop cut the reset short before its answer: a late one
+        // still ended the stand's paused run.
+        if (success) {
+            m_pauseUnknown = false;
+            if (m_runState == Paused)
+                setRunState(Idle);
+        } else {
+            emitError(ResetError, Reset);
+        }
+        return;
+    }
     if (success) {
         m_pauseUnknown = false;
         setRunState(Idle);
-        setReady();
+        settleReady();
         return;
     }
     emitError(ResetError, Reset);
+    restoreBeforeReset();
+}
+
+void HLStandController::onSetActiveProfileFinished(bool success)
+{
+    if (m_state == None || m_runState != Resetting)
+        return;
+    // A refused profile ends the reset: Reset() would return the crosshead
+    // for a profile the stand did not take.
+    if (!success) {
+        emitError(ResetError, SetActiveProfile);
+        restoreBeforeReset();
+        return;
+    }
+    if (m_state == ForceStopping)
+        return;
+    Builders::prepareReset(m_requests[Reset]);
+    queue(Reset);
+}
+
+void HLStandController::restoreBeforeReset()
+{
     // The stand still holds the run it was to end: only that run resumes,
     // and a start of anything else has to end it first.
     m_runningApp = m_resetFromApp;
     m_runningProfile = m_resetFromProfile;
-    if (m_resetFromState == Ready) {
-        if (m_resetFromRunState == Paused)
-            setRunState(Paused);
-        setReady();
-    } else {
-        setState(m_resetFromState);
-        setRunState(m_resetFromRunState);
-    }
-}
-
-void HLStandController::onSetActiveProfileFinished()
-{
-    if (m_state == None)
-        return;
-    Builders::prepareReset(m_requests[Reset]);
-    queue(Reset);
+    setRunState(m_resetFromRunState);
+    if (m_resetFromState == Ready)
+        settleReady();
+    else
+        settle(m_resetFromState);
 }
 
 void HLStandController::onIntervalSetFinished(bool success, Job job)
@@ -528,6 +617,8 @@ void HLStandController::onIntervalSetFinished(bool success, Job job)
 
 void HLStandController::onSetPosSpeedFinished(bool success, Job job)
 {
+    if (success && m_targets[job] == m_target)
+        m_targetTaken = true;
     if (success || m_state == None)
         return;
     const auto type = ErrorMessages::Type(m_requests[job].status().code);
@@ -547,10 +638,18 @@ void HLStandController::onConnectionStateChanged(int state)
 
 void HLStandController::onTestEnd()
 {
-    if (m_state == None || m_runState == Stopping)
+    // A reset ends the run anyway.
+    if (m_state == None || m_runState == Resetting)
         return;
-    if (m_runState != Paused)
-        setRunState(Idle);
+    // The program is over: the crosshead is at rest.
+    setMayMove(false);
+    // The end of the run, whatever the run state: a stop on its way is no
+    // pause any more, and is left to end.
+    if (m_state == ForceStopping || m_runState == Stopping) {
+        m_runEnded = true;
+        return;
+    }
+    setRunState(Idle);
     setState(Ready);
     emit runningStateChanged(false);
 }
@@ -592,6 +691,43 @@ void HLStandController::setReady()
     emit ready();
 }
 
+void HLStandController::settle(State state)
+{
+    if (m_state == ForceStopping)
+        m_forceStopFrom = state;
+    else
+        setState(state);
+}
+
+void HLStandController::settleReady()
+{
+    if (m_state == ForceStopping) {
+        m_forceStopFrom = Ready;
+        m_readyOwed = true;
+        return;
+    }
+    setReady();
+}
+
+void HLStandController::setMayMove(bool mayMove)
+{
+    if (m_mayMove == mayMove)
+        return;
+    m_mayMove = mayMove;
+    if (m_state == Ready)
+        emit stateText(stateTextNow());
+}
+
+void HLStandController::onResult(const Communication::Stand::StandResult& result)
+{
+    if (!m_mayMove || !m_targetTaken || m_state == ProfileMode)
+        return;
+    // Within the last digit the stand writes.
+    const double tolerance = std::pow(10.0, -double(result.position.decimals)) + 1e-9;
+    if (std::abs(result.position.value - m_target) <= tolerance)
+        setMayMove(false);
+}
+
 void HLStandController::queue(Job job)
 {
     m_taskManager.add(&m_tasks[job]);
@@ -617,7 +753,7 @@ void HLStandController::emitError(qint32 code, Job failed)
 
 void HLStandController::requestProfileLoad(App app, int profile)
 {
-    setState(LoadingProfile);
+    settle(LoadingProfile);
     m_pendingProfile = profile;
     m_configurator.setApp(app);
     m_configurator.loadProfile(quint32(qMax(0, profile)));
@@ -625,11 +761,12 @@ void HLStandController::requestProfileLoad(App app, int profile)
 
 void HLStandController::storeUploadedProfileId(App app)
 {
-    if (m_pendingProfileId.isEmpty())
+    const std::optional<QString> id = std::exchange(m_pendingProfileId, std::nullopt);
+    if (!id)
         return;
     QStringList ids = m_profileIds.value(static_cast<int>(app));
     if (m_pendingProfile >= 0 && m_pendingProfile < ids.size()) {
-        ids[m_pendingProfile] = m_pendingProfileId;
+        ids[m_pendingProfile] = *id;
         m_profileIds.insert(static_cast<int>(app), ids);
     }
 }
@@ -638,7 +775,7 @@ QString HLStandController::stateTextNow() const
 {
     QString text;
     switch (m_state) {
-    case Ready: text = tr("Ready"); break;
+    case Ready: text = m_mayMove ? tr("Stand may be moving") : tr("Ready"); break;
     case LoadingAppInfo: text = tr("Loading app info"); break;
     case LoadingProfile: text = tr("Loading profile"); break;
     case UploadingProfile: text = tr("Uploading profile"); break;

@@ -26,6 +26,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 
 namespace Ryn {
 class ITaskManager;
@@ -128,6 +129,9 @@ public:
     // stand left running is paused by the opening stop) or since manual mode
     // followed a pause. Only a reset ends it for certain.
     bool mayHoldPausedRun() const { return m_runState == Paused || m_pauseUnknown; }
+    // A manual target went out that the stand is not known to have reached,
+    // and no stop has been confirmed since: the crosshead may be moving.
+    bool mayBeMoving() const { return m_mayMove; }
     bool profileExists(App app, int profile) const;
     AppModelUnion cachedProfile(App app, int profile) const;
     bool hasProfileIds(App app) const;
@@ -167,7 +171,7 @@ private slots:
     void onManualStartFinished(bool success);
     void onStopSendingFinished(bool success);
     void onResetFinished(bool success);
-    void onSetActiveProfileFinished();
+    void onSetActiveProfileFinished(bool success);
     void onConnectionStateChanged(int state);
     void onTestEnd();
     void onTestEndPeak(Ryn::Communication::Stand::StandResult result);
@@ -185,6 +189,17 @@ private:
     void setRunState(RunState state);
     void setTransmission(TransmissionState state);
     void setReady();
+    // What an operation that ends during a force stop leaves is where the
+    // force stop returns to; otherwise it is the state at once.
+    void settle(State state);
+    void settleReady();
+    void endForceStop(bool success);
+    void endPlainStop(bool success);
+    // A reset cut short (refused, or overtaken by a force stop): the stand
+    // still holds what it held before.
+    void restoreBeforeReset();
+    void setMayMove(bool mayMove);
+    void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
     // The job, or its twin when the job's request is on its way.
     Job notInFlight(Job job) const;
@@ -203,10 +218,22 @@ private:
     Common::Communication::OfflineFirmwareUploader m_offlineUploader;
     State m_state = None;
     TransmissionState m_transmission = TransmissionIdle;
+    // stopManual() was asked while the transmission started or a force stop
+    // was on its way: carried out once the stand transmits and is free.
     bool m_stopWhenListening = false;
     // A StopSending after a failed start: Ready follows whatever it brings.
     bool m_stopAfterFailedStart = false;
     RunState m_runState = Idle;
+    // The stand reported the end of its run while a stop was on its way.
+    bool m_runEnded = false;
+    // An operation ended during a force stop and its ready() waits for the stop.
+    bool m_readyOwed = false;
+    bool m_mayMove = false;
+    double m_target = 0.0;
+    // The target each SetPosition request carries.
+    std::array<double, JobCount> m_targets{};
+    // The stand took the newest target: from then on a result there means reached.
+    bool m_targetTaken = false;
     // Whether the stand holds a paused run is not known here.
     bool m_pauseUnknown = false;
     App m_runningApp = App::Unknown;
@@ -218,7 +245,8 @@ private:
     int m_resetFromProfile = -1;
     ITaskManager& m_taskManager;
     int m_pendingProfile = 0;
-    QString m_pendingProfileId;
+    // The id of the profile being uploaded; empty is an id too.
+    std::optional<QString> m_pendingProfileId;
     Communication::Configurator m_configurator;
     ProfilesCache m_profilesCache;
     QMap<int, QStringList> m_profileIds;

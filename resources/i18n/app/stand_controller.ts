@@ -8,6 +8,10 @@
         <translation>Gotowy</translation>
     </message>
     <message>
+        <source>Stand may be moving</source>
+        <translation>Statyw może być w ruchu</translation>
+    </message>
+    <message>
         <source>Loading app info</source>
         <translation>Wczytywanie informacji o programie</translation>
     </message>

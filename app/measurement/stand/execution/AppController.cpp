@@ -21,8 +21,11 @@ AppController::AppController(const Deps& deps, IOSingleAppControls* controls, QO
     connect(&m_deps.stand, &HLStandController::runningStateChanged, this,
             &AppController::onRunningStateChange);
     connect(&m_deps.stand, &HLStandController::error, this, &AppController::onError);
-    // The ready of a later connection is no end of the paused run.
+    // The ready of a later connection is no end of the paused run, and a
+    // force stop is no leave to start one.
     connect(&m_deps.stand, &HLStandController::disconnected, this,
+            [this] { m_startAfterReset.reset(); });
+    connect(&m_deps.stand, &HLStandController::forceStopRequested, this,
             [this] { m_startAfterReset.reset(); });
     connectControls();
 }
@@ -133,7 +136,8 @@ void AppController::onReady()
         m_startAfterReset.reset();
         // Not when the stand refused to end its run (it stays paused), nor
         // when the page has since been given another choice.
-        if (m_deps.stand.runState() == HLStandController::Idle && shows(choice)) {
+        if (m_deps.stand.state() == HLStandController::Ready
+            && m_deps.stand.runState() == HLStandController::Idle && shows(choice)) {
             startShown(true);
             return;
         }

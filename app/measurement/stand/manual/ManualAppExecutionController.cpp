@@ -100,6 +100,8 @@ void ManualAppExecutionController::requestStop()
     m_intervalPending = false;
     m_deps.intervalBox.setEnabled(true);
     emit stateChanged(false);
+    // A crosshead still on its way to a target is halted too.
+    m_deps.stand.stop();
 }
 
 void ManualAppExecutionController::requestEmergency()

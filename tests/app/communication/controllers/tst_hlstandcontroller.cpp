@@ -49,10 +49,15 @@ enum Operation {
     IntervalUnanswered,
     StartRefusedAtOnce,
     StartAnswerLost,
+    ProfileRefused,
+    ForceStopWhileStartingManual,
+    ForceStopWhileStartingManualThenLeave,
 };
 
 const QByteArray kE3 = "E3 (Unknown position)";
 const QByteArray kE5 = "E5 (No supply)";
+const QByteArray kE2 = "E2 (Wrong parameter)";
+const QByteArray kTestEnd = "TEST END;12.5 N;3.20 mm;3.20 mm;1500 ms";
 
 Ryn::Stand::StepApp threeSteps(const QString& id)
 {
@@ -243,6 +248,12 @@ private slots:
     void commandsWhileOneIsOnItsWay_data();
     void commandsWhileOneIsOnItsWay();
     void destroyedWithCommandsOnTheirWay();
+    void forceStopCutsTheResetShort_data();
+    void forceStopCutsTheResetShort();
+    void runEndAndItsStopCross_data();
+    void runEndAndItsStopCross();
+    void stopOutsideARunHaltsAMovingCrosshead_data();
+    void stopOutsideARunHaltsAMovingCrosshead();
 };
 
 void TestHLStandController::operations_data()
@@ -307,7 +318,7 @@ void TestHLStandController::operations_data()
     QTest::newRow("reset refused by the stand")
         << int(AtReady) << int(ResetRefused) << resetWire
         << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting", "error(13,2,4)",
-                       "text:Ready", "ready"};
+                       "text:Profile mode: ", "text:Ready", "ready"};
     QTest::newRow("stop refused by the stand")
         << int(InProfileRun) << int(StopRefused) << QList<QByteArray>{"Stop()"}
         << QStringList{"text:Profile mode: Stopping", "error(14,2,4)",
@@ -333,6 +344,32 @@ void TestHLStandController::operations_data()
         << QStringList{"text:Manual mode: Starting transmission",
                        "text:Manual mode: Stopping transmission", "text:Manual mode: ",
                        "text:Ready", "ready"};
+    // The reset ends with the refusal: Reset() would return the crosshead.
+    QTest::newRow("reset: profile refused")
+        << int(AtReady) << int(ProfileRefused)
+        << QList<QByteArray>{"SetActiveProfile(S,2)", "SetActiveProfile(S,2)",
+                             "SetActiveProfile(S,2)"}
+        << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting", "error(13,2,1)",
+                       "text:Profile mode: ", "text:Ready", "ready"};
+    // The start's outcome is taken during the force stop, which returns to it.
+    QTest::newRow("force stop while the transmission starts")
+        << int(AtReady) << int(ForceStopWhileStartingManual)
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()"}
+        << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
+                       "text:Force stopping", "text:Manual mode: Listening"};
+    // The panel going away meanwhile: the stream is stopped after the stop.
+    QTest::newRow("force stop while the transmission starts, then manual mode left")
+        << int(AtReady) << int(ForceStopWhileStartingManualThenLeave)
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()",
+                             "StopSending()"}
+        << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
+                       "text:Force stopping", "text:Manual mode: Listening",
+                       "text:Manual mode: Stopping transmission", "text:Manual mode: ",
+                       "text:Ready", "ready"};
+    // The stand's end of a run ends it, also a paused one: no start resumes it.
+    QTest::newRow("test end while paused")
+        << int(AfterStop) << int(TestEndLine) << QList<QByteArray>{}
+        << QStringList{"peak", "text:Ready", "text:Ready", "running(false)"};
     QTest::newRow("interval unanswered is no device error")
         << int(InManualMode) << int(IntervalUnanswered)
         << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{};
@@ -411,6 +448,19 @@ void TestHLStandController::operations()
             std::nullopt, std::nullopt));
         f.controller.start(App::Step, 1, 100);
         break;
+    case ProfileRefused:
+        // Sent again after each E2 until the attempts run out.
+        for (int i = 0; i <= CommunicationRequest::kDefaultMaxAttempts; ++i)
+            f.bench.stand.replaceNext("SetActiveProfile(S,2)", Reply::lines({kE2}));
+        f.controller.reset(App::Step, 1);
+        break;
+    case ForceStopWhileStartingManualThenLeave:
+    case ForceStopWhileStartingManual:
+        f.controller.startManual(50);
+        f.controller.forceStop();
+        if (action == ForceStopWhileStartingManualThenLeave)
+            f.controller.stopManual();
+        break;
     case StartAnswerLost:
         for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
             f.bench.stand.loseNextAnswer("StartSending()");
@@ -432,8 +482,12 @@ void TestHLStandController::operations()
     QCOMPARE(f.wire().mid(0, wire.size()), wire);
     if (action != StartManual && setup != InManualMode)
         QCOMPARE(f.wire(), wire);
-    if (action == StartAnswerLost)
+    if (action == StartAnswerLost || action == ForceStopWhileStartingManualThenLeave)
         QVERIFY(!f.bench.stand.isStreaming());
+    if (action == ForceStopWhileStartingManual)
+        QCOMPARE(f.controller.transmissionState(), HLStandController::Listening);
+    if (action == TestEndLine)
+        QVERIFY(!f.controller.isPaused());
 }
 
 void TestHLStandController::connectionOpensWithAStop_data()
@@ -510,21 +564,28 @@ void TestHLStandController::uploadProfileReadsItBack_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<bool>("readBack");
+    QTest::addColumn<QString>("id");  // of the uploaded profile; the stand's was "Old"
 
+    const QString three = QStringLiteral("Three steps");
     QTest::newRow("written and read back")
         << QByteArray() << QStringList{"text:Uploading profile", "text:Loading profile",
                                        "text:Ready", "ready"}
-        << QStringList{"", "Three steps", ""} << true;
+        << QStringList{"", "Three steps", ""} << true << three;
+    // An empty id is what the stand then holds, not the old name.
+    QTest::newRow("written with an empty id")
+        << QByteArray() << QStringList{"text:Uploading profile", "text:Loading profile",
+                                       "text:Ready", "ready"}
+        << QStringList{"", "", ""} << true << QString();
     // The header is on the stand: its id is, and it is read back, then the failure is told.
     QTest::newRow("a step fails")
         << QByteArray("SetStep(S,2,2,101,10,0,U,0.5)")
         << QStringList{"text:Uploading profile", "text:Loading profile", "error(7,2,2)",
                        "text:Ready", "ready"}
-        << QStringList{"", "Three steps", ""} << true;
+        << QStringList{"", "Three steps", ""} << true << three;
     QTest::newRow("the header fails")
         << QByteArray("SetProfile(S,2,Three steps,M,0,1,3,N,N)")
         << QStringList{"text:Uploading profile", "error(5,2,2)", "text:Ready", "ready"}
-        << QStringList{"", "", ""} << false;
+        << QStringList{"", "Old", ""} << false << three;
 }
 
 void TestHLStandController::uploadProfileReadsItBack()
@@ -533,19 +594,21 @@ void TestHLStandController::uploadProfileReadsItBack()
     QFETCH(QStringList, log);
     QFETCH(QStringList, ids);
     QFETCH(bool, readBack);
+    QFETCH(QString, id);
 
     Fixture f;
     QVERIFY(f.reach(AtReady));
     f.bench.stand.setProfileCount(3);
+    f.bench.stand.storeProfile('S', 2, "Old,M,0,1,3,N,N");
     f.controller.loadAppInfo(App::Step);
     QVERIFY(f.waitFor("ready"));
-    QCOMPARE(f.controller.profileIds(App::Step), (QStringList{"", "", ""}));
+    QCOMPARE(f.controller.profileIds(App::Step), (QStringList{"", "Old", ""}));
     f.log.clear();
     const int wireFrom = f.bench.receivedLines().size();
     if (!failing.isEmpty())
         f.bench.stand.replaceNext(failing, Reply::lines({kE3}));
 
-    f.controller.uploadProfile(1, Ryn::Stand::AppModelUnion(threeSteps(QStringLiteral("Three steps"))));
+    f.controller.uploadProfile(1, Ryn::Stand::AppModelUnion(threeSteps(id)));
     QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(5000));
     QCOMPARE(f.controller.profileIds(App::Step), ids);
     const QList<QByteArray> wire = f.bench.receivedLines().mid(wireFrom);
@@ -553,8 +616,7 @@ void TestHLStandController::uploadProfileReadsItBack()
     if (failing.isEmpty()) {
         QVERIFY(f.controller.profileExists(App::Step, 1));
         QCOMPARE(f.controller.cachedProfile(App::Step, 1).currentApp(), App::Step);
-        QCOMPARE(Ryn::Stand::currentAppId(f.controller.cachedProfile(App::Step, 1)),
-                 QStringLiteral("Three steps"));
+        QCOMPARE(Ryn::Stand::currentAppId(f.controller.cachedProfile(App::Step, 1)), id);
     }
 }
 
@@ -763,6 +825,143 @@ void TestHLStandController::destroyedWithCommandsOnTheirWay()
     f->controller.forceStop();
     QVERIFY(f->queue.queuedCount() > 0);
     f.reset();
+}
+
+void TestHLStandController::forceStopCutsTheResetShort_data()
+{
+    QTest::addColumn<QByteArray>("held");  // on its way as the force stop comes
+    QTest::addColumn<QList<QByteArray>>("wire");
+    QTest::addColumn<int>("runState");
+
+    // The stand did not end its paused run: it still holds it.
+    QTest::newRow("while the profile is made active")
+        << QByteArray("SetActiveProfile(S,1)")
+        << QList<QByteArray>{"SetActiveProfile(S,1)", "Stop()"} << int(HLStandController::Paused);
+    QTest::newRow("while the stand resets")
+        << QByteArray("Reset()") << QList<QByteArray>{"SetActiveProfile(S,1)", "Reset()", "Stop()"}
+        << int(HLStandController::Idle);
+}
+
+// An emergency stop during the reset that ends a paused run: nothing of the
+// reset is sent after it, and the controller is force stopping until the
+// stop's answer, whatever the reset's answer brings meanwhile.
+void TestHLStandController::forceStopCutsTheResetShort()
+{
+    QFETCH(QByteArray, held);
+    QFETCH(QList<QByteArray>, wire);
+    QFETCH(int, runState);
+
+    Fixture f(kHeldReplyMs);
+    QVERIFY(f.reach(AfterStop));
+    f.bench.stand.replaceNext(held, Reply::none());
+    f.bench.stand.replaceNext("Stop()", Reply::none());
+    f.controller.reset(App::Step, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(held), TestSupport::scaledMs(3000));
+    f.controller.forceStop();
+    f.bench.stand.sendLine("OK");
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("Stop()"), TestSupport::scaledMs(3000));
+    // The stop's answer is the test's: whatever came before it is taken.
+    QTest::qWait(TestSupport::StandDeviceBench::kReplyTimeoutMs);
+    QCOMPARE(f.controller.state(), HLStandController::ForceStopping);
+    QCOMPARE(f.log.count("ready"), 0);
+
+    f.bench.stand.sendLine("OK");
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(3000));
+    QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
+    QCOMPARE(f.wire(), wire);
+    QCOMPARE(int(f.controller.runState()), runState);
+    QCOMPARE(f.controller.runningApp(), App::Step);
+    QCOMPARE(f.log.filter("error"), QStringList());
+    QCOMPARE(f.log.count("ready"), 1);
+    QCOMPARE(f.log.last(), QStringLiteral("ready"));
+}
+
+void TestHLStandController::runEndAndItsStopCross_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("stop") << false;
+    QTest::newRow("force stop") << true;
+}
+
+// The stand ends its run as the stop goes out: it answers the stop after the
+// end. The run is over, not paused: the next start is a new run.
+void TestHLStandController::runEndAndItsStopCross()
+{
+    QFETCH(bool, forced);
+    Fixture f;
+    QVERIFY(f.reach(InProfileRun));
+    f.bench.stand.replaceNext("Stop()", Reply::lines({kTestEnd, "OK"}));
+    if (forced)
+        f.controller.forceStop();
+    else
+        f.controller.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(3000));
+    QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
+    QCOMPARE(f.log.count("peak"), 1);
+    QCOMPARE(f.log.count("running(false)"), 1);
+    QCOMPARE(f.log.filter("error"), QStringList());
+    QVERIFY(!f.controller.isPaused());
+    QCOMPARE(f.controller.runState(), HLStandController::Idle);
+    QVERIFY(f.controller.mayHoldPausedRun());
+
+    f.controller.start(App::Step, 1, 100);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("StartAndSend()"), TestSupport::scaledMs(3000));
+    QVERIFY(f.wire().contains("ResetTravelDistance()"));
+}
+
+void TestHLStandController::stopOutsideARunHaltsAMovingCrosshead_data()
+{
+    QTest::addColumn<bool>("reached");  // the stand's results show it there
+    QTest::newRow("target not reached") << false;
+    QTest::newRow("target reached") << true;
+}
+
+// Manual mode left with a target the stand has not been seen to reach: the
+// status does not say Ready over a crosshead that may move, and a stop sent
+// outside a run halts it.
+void TestHLStandController::stopOutsideARunHaltsAMovingCrosshead()
+{
+    QFETCH(bool, reached);
+    Fixture f;
+    QVERIFY(f.reach(InManualMode));
+    // The simulated stand's manual stream shows the crosshead 0.25 mm further
+    // each line (50 ms): a target 20 lines ahead is shown reached after its
+    // answer, one 150 mm ahead not during the test.
+    const int line = f.bench.stand.sentResults() + (reached ? 20 : 600);
+    const double target = line * 0.25;
+    f.controller.setPositionAndSpeed(target, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("SetPosition(" + QByteArray::number(target)
+                                               + ",300)"),
+                             TestSupport::scaledMs(3000));
+    const int seen = qMax(f.bench.stand.sentResults(), reached ? line : 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.sentResults() >= seen + 3, TestSupport::scaledMs(5000));
+    f.controller.stopManual();
+    QVERIFY(f.waitFor("ready"));
+    const QString stillMoving = QStringLiteral("text:Stand may be moving");
+    QCOMPARE(f.log.filter("text:").last(), reached ? QStringLiteral("text:Ready") : stillMoving);
+    QCOMPARE(f.log.contains("text:Ready"), reached);
+    f.log.clear();
+    const int wireFrom = f.wire().size();
+
+    f.controller.stop();
+    if (reached) {
+        QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
+        QCOMPARE(f.wire().mid(wireFrom), QList<QByteArray>());
+        QCOMPARE(f.log, QStringList());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire().mid(wireFrom), QList<QByteArray>{"Stop()"},
+                              TestSupport::scaledMs(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(3000));
+    QCOMPARE(f.log.filter("text:").last(), QStringLiteral("text:Ready"));
+    QCOMPARE(f.log.filter("error"), QStringList());
+    // Known stopped: a second stop has nothing to halt.
+    f.controller.stop();
+    QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
+    QCOMPARE(f.wire().mid(wireFrom), QList<QByteArray>{"Stop()"});
 }
 
 QTEST_GUILESS_MAIN(TestHLStandController)

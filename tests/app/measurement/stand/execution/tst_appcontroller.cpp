@@ -1,5 +1,6 @@
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/communication/tasks/CommunicationRequest.h"
 #include "app/communication/tasks/ExecError.h"
 #include "app/measurement/stand/AppControls.h"
 #include "app/measurement/stand/NewAppControls.h"
@@ -234,6 +235,10 @@ private slots:
     void runTheControllerCannotRuleOutIsEndedFirst_data();
     void runTheControllerCannotRuleOutIsEndedFirst();
     void runningLocksProfileAndInterval();
+    void forceStopDuringTheNewRunsResetStartsNothing_data();
+    void forceStopDuringTheNewRunsResetStartsNothing();
+    void runEndedAsItsStopWentOutIsNoPause();
+    void stopTestHaltsAStandLeftMovingByHand();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -560,14 +565,21 @@ void TestAppController::anotherChoiceAfterAPauseIsANewRun()
 
 void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne_data()
 {
+    QTest::addColumn<QByteArray>("refused");  // every attempt
     QTest::addColumn<int>("nextProfile");
     QTest::addColumn<bool>("newRun");
-    QTest::newRow("the new profile again ends it first") << 1 << true;
-    QTest::newRow("the paused profile resumes") << 0 << false;
+    const QByteArray reset = "Reset()";
+    QTest::newRow("reset refused, the new profile again ends it first") << reset << 1 << true;
+    QTest::newRow("reset refused, the paused profile resumes") << reset << 0 << false;
+    // Nothing follows the refusal: Reset() would move the crosshead.
+    const QByteArray profile = "SetActiveProfile(P,2)";
+    QTest::newRow("profile refused, the new profile again ends it first") << profile << 1 << true;
+    QTest::newRow("profile refused, the paused profile resumes") << profile << 0 << false;
 }
 
 void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne()
 {
+    QFETCH(QByteArray, refused);
     QFETCH(int, nextProfile);
     QFETCH(bool, newRun);
     Fixture f;
@@ -577,7 +589,14 @@ void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne()
     f.widget.profileBox()->setCurrentIndex(1);
     QVERIFY(f.settled());
     f.bench.stand->clearReceived();
-    f.bench.stand->replaceNext("Reset()", Reply::lines({"E5 (No supply)"}));
+    // Sent again after each E2 until the attempts run out.
+    QList<QByteArray> refusedWire;
+    if (refused != "SetActiveProfile(P,2)")
+        refusedWire << "SetActiveProfile(P,2)";
+    for (int i = 0; i <= Ryn::CommunicationRequest::kDefaultMaxAttempts; ++i) {
+        f.bench.stand->replaceNext(refused, Reply::lines({"E2 (Wrong parameter)"}));
+        refusedWire << refused;
+    }
     QSignalSpy errors(&f.bench.controller, &HLStandController::error);
 
     // Nothing is started and the page keeps the paused run's results.
@@ -587,7 +606,7 @@ void TestAppController::pausedRunTheStandWouldNotEndStaysTheOne()
         errors.size() == 1 && f.bench.controller.state() == HLStandController::Ready, kWaitMs);
     QCOMPARE(Ryn::Communication::Stand::ExecError::fromVariant(errors.first().first()).code,
              qint32(HLStandController::ResetError));
-    QCOMPARE(f.wire(""), (QList<QByteArray>{"SetActiveProfile(P,2)", "Reset()"}));
+    QCOMPARE(f.wire(""), refusedWire);
     QVERIFY(f.bench.controller.isPaused());
     QCOMPARE(f.run.cleared, cleared);
     QTRY_VERIFY_WITH_TIMEOUT(f.widget.profileBox()->isEnabled(), kWaitMs);
@@ -697,6 +716,95 @@ void TestAppController::runningLocksProfileAndInterval()
     // Without a stand, a start sends nothing.
     f.controller.requestStart();
     QCOMPARE(f.bench.controller.state(), HLStandController::None);
+}
+
+void TestAppController::forceStopDuringTheNewRunsResetStartsNothing_data()
+{
+    QTest::addColumn<QByteArray>("held");  // answered late, the force stop comes meanwhile
+    QTest::addColumn<QList<QByteArray>>("wire");
+    QTest::newRow("while the profile is made active")
+        << QByteArray("SetActiveProfile(P,2)")
+        << QList<QByteArray>{"SetActiveProfile(P,2)", "Stop()"};
+    QTest::newRow("while the stand resets")
+        << QByteArray("Reset()") << QList<QByteArray>{"SetActiveProfile(P,2)", "Reset()", "Stop()"};
+}
+
+// A new run after a pause waits for the stand to end the paused one; an
+// emergency stop meanwhile drops it: the stand is not started.
+void TestAppController::forceStopDuringTheNewRunsResetStartsNothing()
+{
+    QFETCH(QByteArray, held);
+    QFETCH(QList<QByteArray>, wire);
+    Fixture f;
+    QVERIFY(f.pauseARun());
+    const int cleared = f.run.cleared;
+    f.widget.profileBox()->setCurrentIndex(1);
+    QVERIFY(f.settled());
+    f.bench.stand->clearReceived();
+    f.bench.stand->replaceNext(held, Reply::lines({"OK"}, TestSupport::scaledMs(300)));
+
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire("").contains(held), kWaitMs);
+    f.bench.controller.forceStop();
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire("").contains("Stop()"), kWaitMs);
+    QVERIFY(f.settled());
+    // Whatever the late answers bring, nothing more goes out.
+    QTest::qWait(TestSupport::scaledMs(500));
+    QCOMPARE(f.wire(""), wire);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+    QVERIFY(!f.bench.stand->isStreaming());
+    QCOMPARE(f.run.cleared, cleared);
+    QVERIFY(f.widget.intervalBox()->isEnabled());
+}
+
+// The stand ends the run as its stop goes out (its end comes before the
+// stop's answer): the next start is a new run, asked about and begun anew.
+void TestAppController::runEndedAsItsStopWentOutIsNoPause()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.widget.intervalBox()->setValue(20);
+    f.controller.requestStart();
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running, kWaitMs);
+    f.bench.stand->replaceNext("Stop()", Reply::lines({"TEST END", "OK"}));
+    f.controller.requestStop();
+    QVERIFY(f.settled());
+    QVERIFY(!f.bench.controller.isPaused());
+    const int asked = f.cleaner.asked;
+    f.bench.stand->clearReceived();
+
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, asked + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running, kWaitMs);
+    QCOMPARE(f.wire(""), (QList<QByteArray>{"SetActiveProfile(P,1)", "Reset()"})
+                             + Fixture::startWire("P,1)", true));
+}
+
+// Manual mode left while the crosshead drives to its target, the program
+// page shown: the status does not say Ready, and Stop test halts the stand.
+void TestAppController::stopTestHaltsAStandLeftMovingByHand()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.bench.controller.startManual(20);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand->isStreaming(), kWaitMs);
+    // Far beyond where the stream shows the crosshead during the test.
+    f.bench.controller.setPositionAndSpeed(250, 100);
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.stand->positionArguments(), QByteArray("250,100"), kWaitMs);
+    f.bench.controller.stopManual();
+    QVERIFY(f.settled());
+    QCOMPARE(f.bench.controller.stateTextNow(), QStringLiteral("Stand may be moving"));
+    f.bench.stand->clearReceived();
+
+    f.controller.requestStop();
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire(""), QList<QByteArray>{"Stop()"}, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.stateTextNow(), QStringLiteral("Ready"), kWaitMs);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
 }
 
 QTEST_MAIN(TestAppController)

@@ -98,6 +98,8 @@ private slots:
     void intervalChangeWhileHiddenSendsNothing();
     void panelTargetReachesTheStand();
     void emergencyForceStopsAndResetDoesNothing();
+    void stopHaltsAStandThatMayMove_data();
+    void stopHaltsAStandThatMayMove();
     void programRunKeepsTheIntervalLocked();
 
 private:
@@ -299,6 +301,34 @@ void TestManualAppExecutionController::emergencyForceStopsAndResetDoesNothing()
     QTRY_COMPARE(f.wire("Stop()").size(), 1);
     // Manual mode goes on after the force stop.
     QTRY_COMPARE(f.bench.controller.state(), HLStandController::ManualMode);
+}
+
+void TestManualAppExecutionController::stopHaltsAStandThatMayMove_data()
+{
+    QTest::addColumn<bool>("target");  // one the stand is not seen to reach
+    QTest::newRow("crosshead on its way") << true;
+    QTest::newRow("no target") << false;
+}
+
+// Stop ends the recording; a crosshead still on its way is halted too.
+void TestManualAppExecutionController::stopHaltsAStandThatMayMove()
+{
+    QFETCH(bool, target);
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    if (target) {
+        f.bench.controller.setPositionAndSpeed(250, 100);
+        QTRY_COMPARE(f.bench.stand->positionArguments(), QByteArray("250,100"));
+    }
+    f.controller.requestStop();
+    if (!target) {
+        QTest::qWait(TestSupport::scaledMs(300));
+        QVERIFY(f.wire("Stop(").isEmpty());
+        return;
+    }
+    QTRY_COMPARE(f.wire("Stop("), QList<QByteArray>{"Stop()"});
+    QVERIFY(f.listening());
+    QVERIFY(!f.bench.controller.mayBeMoving());
 }
 
 void TestManualAppExecutionController::programRunKeepsTheIntervalLocked()
