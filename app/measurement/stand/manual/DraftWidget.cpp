@@ -7,13 +7,12 @@
 
 #include "ui_DraftWidget.h"
 
-#include <QColor>
 #include <QEvent>
-#include <QFont>
 #include <QKeyEvent>
-#include <QPalette>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +21,12 @@ namespace {
 
 using Ryn::Communication::Stand::Quantity;
 
-// The text of a value the stand has not been given.
-constexpr QRgb kUnsentColour = 0xb35c00;
+// A value the stand has not been given: brown italics. Drawn by the style
+// sheet, which a window's sheet merges with; fonts and palettes set on the
+// box would be overridden by it.
+constexpr char kUnsentProperty[] = "unsent";
+const char* const kUnsentSheet =
+    "QDoubleSpinBox[unsent=\"true\"] { color: #b35c00; font-style: italic; }";
 
 QString number(double value)
 {
@@ -35,6 +38,7 @@ QString number(double value)
 DraftWidget::DraftWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui::DraftWidget)
 {
     m_ui->setupUi(this);
+    setStyleSheet(QString::fromLatin1(kUnsentSheet));
     setMaxTravel(kDefaultMaxTravel);
     m_ui->currentDistanceLabel->hide();
     m_ui->currentDist->hide();
@@ -186,15 +190,19 @@ void DraftWidget::showUnsent()
     const std::pair<QDoubleSpinBox*, bool> boxes[] = {{m_ui->demandedPosSpinBox, m_positionEdited},
                                                        {m_ui->demandedSpeedSpinBox, m_speedEdited}};
     for (const auto& [box, unsent] : boxes) {
-        // Unset roles and attributes come from the panel, as they did before.
-        QFont font;
-        QPalette palette;
-        if (unsent) {
-            font.setItalic(true);
-            palette.setColor(QPalette::Text, QColor(kUnsentColour));
+        if (box->property(kUnsentProperty).toBool() != unsent) {
+            box->setProperty(kUnsentProperty, unsent);
+            // The sheet's rule is matched at polish time: the box and the
+            // line edit that draws its text are polished again.
+            for (QWidget* drawn : {static_cast<QWidget*>(box),
+                                   static_cast<QWidget*>(box->findChild<QLineEdit*>())}) {
+                if (!drawn)
+                    continue;
+                drawn->style()->unpolish(drawn);
+                drawn->style()->polish(drawn);
+                drawn->update();
+            }
         }
-        box->setFont(font);
-        box->setPalette(palette);
         box->setToolTip(unsent ? tr("Not sent: Enter sends it to the stand, Esc takes it back.")
                                : QString());
     }

@@ -1,6 +1,7 @@
 #include "app/communication/codec/IStandInfoGetter.h"
 #include "app/communication/stand/StandResult.h"
 #include "app/measurement/stand/manual/DraftWidget.h"
+#include "common/shell/window/Ui_MainWindowForm.h"
 #include "tests/app/measurement/stand/StandViewTestSettings.h"
 #include "tests/support/MouseWheel.h"
 #include "tests/support/ScriptSteps.h"
@@ -8,6 +9,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -46,6 +49,21 @@ void release(QSlider* slider, int value)
 {
     slider->setValue(value);
     emit slider->sliderReleased();
+}
+
+// Whether the box, as drawn, shows its text in the brown of a value not sent.
+bool drawnUnsent(QWidget* box)
+{
+    const QImage image = box->grab().toImage();
+    int brown = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() - c.blue() > 80 && c.red() - c.green() > 30)
+                ++brown;
+        }
+    }
+    return brown >= 5;
 }
 
 } // namespace
@@ -393,11 +411,17 @@ void TestDraftWidget::onlyConfirmedChangesMove()
     QFETCH(double, shownTarget);
     QFETCH(QString, unsent);
 
-    QWidget window;
-    auto* panel = new DraftWidget(&window);
-    auto* elsewhere = new QLineEdit(&window);
+    // On a page of the program's window, under its style sheet.
+    QMainWindow window;
+    Common::Ui_MainWindowForm form;
+    form.setupUi(&window);
+    auto* page = new QWidget;
+    form.subPages->addWidget(page);
+    form.subPages->setCurrentWidget(page);
+    auto* panel = new DraftWidget(page);
+    auto* elsewhere = new QLineEdit(page);
     elsewhere->move(0, 700);
-    window.resize(400, 760);
+    page->setMinimumSize(400, 760);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -450,11 +474,11 @@ void TestDraftWidget::onlyConfirmedChangesMove()
                           + QString::number(signal.at(1).toDouble(), 'f', 0);
     QCOMPARE(sentValues, sent);
     QCOMPARE(box->value(), shownTarget);
-    // A value not sent looks it, and says how to send it.
+    // A value not sent looks it on screen, and says how to send it.
     QStringList marked;
-    if (box->font().italic() && !box->toolTip().isEmpty())
+    if (drawnUnsent(box) && !box->toolTip().isEmpty())
         marked << QStringLiteral("target");
-    if (speedBox->font().italic() && !speedBox->toolTip().isEmpty())
+    if (drawnUnsent(speedBox) && !speedBox->toolTip().isEmpty())
         marked << QStringLiteral("speed");
     QCOMPARE(marked.join(QLatin1Char(' ')), unsent);
 }
