@@ -115,30 +115,37 @@ void DraftWidget::inputResult(const Ryn::Communication::Stand::StandResult& resu
     m_standPosition = position;
     // The target starts where the crosshead is, and after a stop follows it
     // until the user gives a new one.
-    if (!m_firstResultSeen || m_followStand) {
+    if ((!m_firstResultSeen || m_followStand) && !m_positionEdited) {
         m_firstResultSeen = true;
-        if (!m_positionEdited)
-            showStandPositionAsTarget();
+        showStandPositionAsTarget();
     }
 }
 
 void DraftWidget::voidTarget()
 {
-    restorePosition();
-    restoreSpeed();
-    // Results still come while the stop is on its way: each shows where the
-    // crosshead is.
+    // Results still come while the stop is on its way, or the stand moves
+    // on its own: each shows where the crosshead is, the last one shown
+    // until then.
     m_followStand = true;
     showStandPositionAsTarget();
+    forgetPlace();
+    restorePosition();
+    restoreSpeed();
 }
 
 void DraftWidget::forgetStand()
 {
     m_firstResultSeen = false;
     m_followStand = false;
-    m_standPosition.reset();
+    forgetPlace();
     restorePosition();
     restoreSpeed();
+}
+
+void DraftWidget::forgetPlace()
+{
+    m_standPosition.reset();
+    m_targetKnown = false;
 }
 
 void DraftWidget::showStandPositionAsTarget()
@@ -148,6 +155,7 @@ void DraftWidget::showStandPositionAsTarget()
     const QScopedValueRollback<bool> quiet(m_settingValues, true);
     m_ui->demandedPosSpinBox->setValue(*m_standPosition);
     m_confirmedPosition = m_ui->demandedPosSpinBox->value();
+    m_targetKnown = true;
 }
 
 void DraftWidget::markPositionEdited()
@@ -155,7 +163,6 @@ void DraftWidget::markPositionEdited()
     if (m_settingValues)
         return;
     m_positionEdited = true;
-    m_followStand = false;
     showUnsent();
 }
 
@@ -170,6 +177,9 @@ void DraftWidget::markSpeedEdited()
 void DraftWidget::restorePosition()
 {
     restore(m_positionEdited, m_ui->demandedPosSpinBox, m_confirmedPosition);
+    // Following the stand, the box goes back to its last place.
+    if (m_followStand)
+        showStandPositionAsTarget();
 }
 
 void DraftWidget::restoreSpeed()
@@ -228,6 +238,10 @@ bool DraftWidget::eventFilter(QObject* watched, QEvent* event)
 
 void DraftWidget::showEvent(QShowEvent* event)
 {
+    // The stand sends no results while the panel is away: a place it moved
+    // to meanwhile is known again from the first result.
+    if (m_followStand)
+        forgetPlace();
     QWidget::showEvent(event);
     emit onShow();
 }
@@ -380,17 +394,26 @@ void DraftWidget::applyUnitSystem(UnitSystem unitSystem)
 
 void DraftWidget::confirmPosition()
 {
-    if (confirm(m_positionEdited, m_ui->demandedPosSpinBox,
-                positionFromSlider(m_ui->demandedPosSlider->value()), m_confirmedPosition))
-        emitParameters(m_confirmedPosition, m_confirmedSpeed);
+    if (!confirm(m_positionEdited, m_ui->demandedPosSpinBox,
+                 positionFromSlider(m_ui->demandedPosSlider->value()), m_confirmedPosition))
+        return;
+    m_targetKnown = true;
+    m_followStand = false;
+    emitParameters(m_confirmedPosition, m_confirmedSpeed);
 }
 
 void DraftWidget::confirmSpeed()
 {
+    if (!confirm(m_speedEdited, m_ui->demandedSpeedSpinBox,
+                 speedFromSlider(m_ui->speedSlider->value()), m_confirmedSpeed))
+        return;
     // The target the stand has goes with it, not one still being edited.
-    if (confirm(m_speedEdited, m_ui->demandedSpeedSpinBox, speedFromSlider(m_ui->speedSlider->value()),
-                m_confirmedSpeed))
+    // With none known, a target would be a guess that moves the crosshead:
+    // the speed waits for the next target.
+    if (m_targetKnown)
         emitParameters(m_confirmedPosition, m_confirmedSpeed);
+    else
+        saveSpeed(m_confirmedSpeed);
 }
 
 bool DraftWidget::confirm(bool& edited, QDoubleSpinBox* box, double value, double& confirmed)
@@ -413,6 +436,11 @@ void DraftWidget::emitParameters(double position, double speed)
 {
     if (!m_updating)
         emit parametersChanged(position, speed);
+    saveSpeed(speed);
+}
+
+void DraftWidget::saveSpeed(double speed)
+{
     Ryn::Stand::saveManualModeSettings({speed, m_unitSystem});
 }
 

@@ -355,7 +355,7 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
     // the key in the target box; focus: a click into the target box; leave: a
     // click into another field; wheel: a notch up over the target box; stop:
     // the stand was stopped; forget: the stand went or came; drag<s>: the
-    // target slider dragged to s and released. Sent is "target@speed";
+    // target slider dragged to s and released; hide, show: the panel. Sent is "target@speed";
     // unsent names the boxes shown as not sent.
     QTest::newRow("enter sends once, focus leaving sends nothing more")
         << "at75 type150 enter leave" << QStringList{"150@300"} << 150.0 << "";
@@ -402,6 +402,23 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
         << "at75 type150 enter forget at31 at40" << QStringList{"150@300"} << 31.0 << "";
     QTest::newRow("a new stand: a target typed for the last one is void")
         << "at75 type200 forget at31 enter" << QStringList{} << 31.0 << "";
+    QTest::newRow("a speed alone after a stop waits for the stand's place")
+        << "at75 type150 enter stop speed100 enterspeed" << QStringList{"150@300"} << 75.0 << "";
+    QTest::newRow("a speed after a stop and a result keeps the crosshead there")
+        << "at75 type150 enter stop at80 speed100 enterspeed" << QStringList{"150@300", "80@100"}
+        << 80.0 << "";
+    QTest::newRow("a speed taken without a place goes with the next target")
+        << "at75 type150 enter stop speed100 enterspeed type60 enter"
+        << QStringList{"150@300", "60@100"} << 60.0 << "";
+    QTest::newRow("a new stand: a speed alone waits for its first result")
+        << "at75 type150 enter forget speed100 enterspeed at31 speed120 enterspeed"
+        << QStringList{"150@300", "31@120"} << 31.0 << "";
+    QTest::newRow("back on the page after a stop, the place is told anew")
+        << "at75 type150 enter stop at80 hide show speed100 enterspeed" << QStringList{"150@300"}
+        << 80.0 << "";
+    QTest::newRow("a target being typed is not replaced by results, esc gives the place")
+        << "at75 type150 enter stop type50 at90 esc speed100 enterspeed"
+        << QStringList{"150@300", "90@100"} << 90.0 << "";
 }
 
 void TestDraftWidget::onlyConfirmedChangesMove()
@@ -462,6 +479,10 @@ void TestDraftWidget::onlyConfirmedChangesMove()
             panel->voidTarget();
         } else if (action == QLatin1String("forget")) {
             panel->forgetStand();
+        } else if (action == QLatin1String("hide")) {
+            panel->hide();
+        } else if (action == QLatin1String("show")) {
+            panel->show();
         } else if (action == QLatin1String("drag")) {
             release(child<QSlider>(*panel, "demandedPosSlider"), value);
         } else {
