@@ -107,11 +107,19 @@ TabSearching::TabSearching(const Deps& deps, QWidget* parent)
             &TabSearching::connectionButtonClicked);
     connect(m_ui.tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TabSearching::selectionChanged);
+    // The row the keyboard comes to, by Tab into the table, is the one picked.
+    connect(m_ui.tableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && !m_ui.tableView->selectionModel()->hasSelection())
+                    m_ui.tableView->selectRow(current.row());
+            });
 
     applyProgressBarStyle(m_ui.pbSearching);
     m_ui.searchButton->setStyleSheet(sheet(ButtonGreen));
     m_ui.stopButton->setStyleSheet(sheet(ButtonRed));
     m_ui.connectButton->setStyleSheet(sheet(ButtonConnect));
+    // The log takes the focus to be scrolled and copied from: it says so.
+    m_ui.teDetails->setStyleSheet(sheet(FocusFrame));
 }
 
 void TabSearching::retranslate()
