@@ -17,6 +17,9 @@ constexpr int kScrollAreaMinimumWidth = 300;
 QScrollArea* addInScrollArea(QWidget* widget, QBoxLayout* layout)
 {
     auto* scrollArea = new QScrollArea;
+    // A frame around the widget, which it lays out itself: nothing to scroll
+    // and no stop of its own for Tab.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setMinimumSize(0, 0);
     scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* inner = new QVBoxLayout(scrollArea);

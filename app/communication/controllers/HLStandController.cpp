@@ -202,6 +202,7 @@ void HLStandController::start(App app, int profile, quint32 interval)
     setRunState(Starting);
     setState(ProfileMode);
     emit runningStateChanged(true);
+    emit sentElsewhere();
     m_profileStarter.start(app, profile, interval, resetDistance);
 }
 
@@ -249,6 +250,7 @@ void HLStandController::reset(App app, int profile)
     m_runningProfile = profile;
     Builders::prepareSetActiveProfile(m_requests[SetActiveProfile], app, profile);
     queue(SetActiveProfile);
+    emit sentElsewhere();
 }
 
 void HLStandController::findHomePosition()
@@ -260,6 +262,7 @@ void HLStandController::findHomePosition()
         return;
     Builders::prepareFindHomePos(m_requests[FindHomePos]);
     queue(FindHomePos);
+    emit sentElsewhere();
 }
 
 void HLStandController::startManual(quint32 interval)

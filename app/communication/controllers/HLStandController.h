@@ -159,6 +159,9 @@ signals:
     // A force stop was asked for (the tab's or the menu's): what the user was
     // about to send is void.
     void forceStopRequested();
+    // The stand was sent somewhere of its own (home, a program's run or
+    // reset): a manual target it had is void.
+    void sentElsewhere();
 
 public slots:
     void onConfiguratorFinished(Ryn::Communication::Configurator::Operation op, bool success,

@@ -5,6 +5,7 @@
 #include "app/stand/editors/KivoDoubleSpinBoxStand.h"
 #include "common/data/widgets/KivoComboBox.h"
 #include "common/data/widgets/KivoSpinBox.h"
+#include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/translation/ITranslationProvider.h"
 
 namespace Ryn::Stand {
@@ -100,6 +101,8 @@ void AdvancedStepLayout::addKindRows(quint32 kind)
                             unitTextPair(Quantity::Speed));
         const TranslationListGetter names({0, 1, 2, 3, 4, 5}, &conditionNames());
         auto* condition = new KivoComboBox(names.texts(), emptyValues(names.count()), this);
+        // As the factory's fields: the wheel turns it only while it is being edited.
+        new Common::WheelOnlyWhenFocused(condition);
         addComboBoxRow({texts, Key::Condition}, condition, names, {});
         connect(static_cast<QComboBox*>(condition),
                 QOverload<int>::of(&QComboBox::currentIndexChanged), this,

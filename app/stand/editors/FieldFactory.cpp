@@ -5,6 +5,7 @@
 #include "common/data/widgets/KivoComboBox.h"
 #include "common/data/widgets/KivoLineEdit.h"
 #include "common/data/widgets/KivoSpinBox.h"
+#include "common/data/widgets/WheelOnlyWhenFocused.h"
 
 namespace Ryn::Stand {
 
@@ -17,6 +18,15 @@ constexpr double kForceMaxLbf = 112.0;
 constexpr double kForceMaxN = 500.0;
 constexpr double kToleranceMax = 2.5;
 using Key = AppLayoutsTrProvider::Key;
+
+// The forms scroll: a wheel turned over a field the user is not editing
+// scrolls the form and leaves the value that would be uploaded alone.
+template<typename Field>
+Field* guarded(Field* field)
+{
+    new Common::WheelOnlyWhenFocused(field);
+    return field;
+}
 } // namespace
 
 FieldFactory::FieldFactory(const StandInfo& limits, const ITranslationProvider& texts,
@@ -29,17 +39,17 @@ FieldFactory::FieldFactory(const StandInfo& limits, const ITranslationProvider& 
 
 KivoSpinBox* FieldFactory::secondsField() const
 {
-    return new KivoSpinBox(0, kMaxSeconds, m_parent);
+    return guarded(new KivoSpinBox(0, kMaxSeconds, m_parent));
 }
 
 KivoSpinBox* FieldFactory::cyclesField() const
 {
-    return new KivoSpinBox(1, kMaxCycles, m_parent);
+    return guarded(new KivoSpinBox(1, kMaxCycles, m_parent));
 }
 
 KivoSpinBox* FieldFactory::stepsField() const
 {
-    return new KivoSpinBox(1, kMaxSteps, m_parent);
+    return guarded(new KivoSpinBox(1, kMaxSteps, m_parent));
 }
 
 KivoLineEdit* FieldFactory::idField() const
@@ -49,8 +59,8 @@ KivoLineEdit* FieldFactory::idField() const
 
 KivoDoubleSpinBoxStand* FieldFactory::speedField() const
 {
-    auto* field = new KivoDoubleSpinBoxStand(kSpeedMinIn, kSpeedMaxIn, kSpeedMinMm, kSpeedMaxMm,
-                                             m_parent);
+    auto* field = guarded(new KivoDoubleSpinBoxStand(kSpeedMinIn, kSpeedMaxIn, kSpeedMinMm,
+                                                     kSpeedMaxMm, m_parent));
     field->setImperialDecimals(1);
     field->setMetricDecimals(0);
     return field;
@@ -58,8 +68,8 @@ KivoDoubleSpinBoxStand* FieldFactory::speedField() const
 
 KivoDoubleSpinBoxStand* FieldFactory::travelField() const
 {
-    auto* field =
-        new KivoDoubleSpinBoxStand(0.0, m_limits.travelIn, 0.0, m_limits.travelMm, m_parent);
+    auto* field = guarded(
+        new KivoDoubleSpinBoxStand(0.0, m_limits.travelIn, 0.0, m_limits.travelMm, m_parent));
     field->setImperialDecimals(3);
     field->setMetricDecimals(2);
     return field;
@@ -67,12 +77,13 @@ KivoDoubleSpinBoxStand* FieldFactory::travelField() const
 
 KivoDoubleSpinBoxStand* FieldFactory::forceField() const
 {
-    return new KivoDoubleSpinBoxStand(0.0, kForceMaxLbf, 0.0, kForceMaxN, m_parent);
+    return guarded(new KivoDoubleSpinBoxStand(0.0, kForceMaxLbf, 0.0, kForceMaxN, m_parent));
 }
 
 KivoDoubleSpinBoxStand* FieldFactory::toleranceField() const
 {
-    return new KivoDoubleSpinBoxStand(0.0, kToleranceMax, 0.0, kToleranceMax, m_parent);
+    return guarded(
+        new KivoDoubleSpinBoxStand(0.0, kToleranceMax, 0.0, kToleranceMax, m_parent));
 }
 
 KivoComboBox* FieldFactory::yesNoField() const
@@ -130,7 +141,7 @@ TranslationListGetter FieldFactory::actionTexts() const
 KivoComboBox* FieldFactory::combo(const TranslationListGetter& texts,
                                   const QStringList& values) const
 {
-    return new KivoComboBox(texts.texts(), values, m_parent);
+    return guarded(new KivoComboBox(texts.texts(), values, m_parent));
 }
 
 } // namespace Ryn::Stand

@@ -82,6 +82,9 @@ ScatterPlot::ScatterPlot(QWidget* parent)
 
     m_zoomer = new QwtPlotZoomer(canvas(), true);
     setUpZoomer(m_zoomer);
+    // The zoomer takes keys: a canvas that has the focus says so.
+    if (auto* plotCanvas = qobject_cast<QwtPlotCanvas*>(canvas()))
+        plotCanvas->setFocusIndicator(QwtPlotCanvas::CanvasFocusIndicator);
 
     auto* grid = new QwtPlotGrid();
     grid->enableXMin(true);

@@ -32,6 +32,10 @@ NoDeviceDialog::NoDeviceDialog(QWidget* parent)
     buttons->addWidget(m_helpButton);
     buttons->addWidget(m_okButton);
     layout->addLayout(buttons);
+    // Return closes the notice; only a press of Help opens the tutorial.
+    m_helpButton->setAutoDefault(false);
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_helpButton, &QPushButton::clicked, &m_tutorial, &QDialog::exec);

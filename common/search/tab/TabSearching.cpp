@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -83,6 +84,9 @@ TabSearching::TabSearching(const Deps& deps, QWidget* parent)
 
     m_ui.tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ui.tableView->setModel(m_controller.tableModel());
+    // Tab leaves the table for the connect button instead of walking its cells.
+    m_ui.tableView->setTabKeyNavigation(false);
+    m_ui.tableView->installEventFilter(this);
 
     connect(m_ui.tableView, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { m_controller.connectClicked(index.row()); });
@@ -103,11 +107,19 @@ TabSearching::TabSearching(const Deps& deps, QWidget* parent)
             &TabSearching::connectionButtonClicked);
     connect(m_ui.tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TabSearching::selectionChanged);
+    // The row the keyboard comes to, by Tab into the table, is the one picked.
+    connect(m_ui.tableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && !m_ui.tableView->selectionModel()->hasSelection())
+                    m_ui.tableView->selectRow(current.row());
+            });
 
     applyProgressBarStyle(m_ui.pbSearching);
     m_ui.searchButton->setStyleSheet(sheet(ButtonGreen));
     m_ui.stopButton->setStyleSheet(sheet(ButtonRed));
     m_ui.connectButton->setStyleSheet(sheet(ButtonConnect));
+    // The log takes the focus to be scrolled and copied from: it says so.
+    m_ui.teDetails->setStyleSheet(sheet(FocusFrame));
 }
 
 void TabSearching::retranslate()
@@ -250,6 +262,19 @@ void TabSearching::showEvent(QShowEvent* event)
 {
     AbstractGuiTab::showEvent(event);
     m_controller.onTabShown();
+}
+
+bool TabSearching::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui.tableView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = m_ui.tableView->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            m_controller.connectClicked(current.row());
+            return true;
+        }
+    }
+    return AbstractGuiTab::eventFilter(watched, event);
 }
 
 int TabSearching::selectedRow() const

@@ -67,6 +67,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter on a found device connects it, as a double click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // -1 when nothing is selected.

@@ -91,6 +91,12 @@ void TabSearchingController::connectClicked(int row)
             changeModuleSettings(*item);
         return;
     }
+    if (context.isConnected()) {
+        // The device in use is connected already; another one takes its
+        // place only when the user agrees, as a new search does.
+        if (row == m_connectedRow || !m_deps.messages.askSwitchWhileConnected())
+            return;
+    }
     if (context.isSearching()) {
         m_pending = *item;
         stopWithReason(tr("Connection requested"));
@@ -170,11 +176,13 @@ void TabSearchingController::onConnectionStateChanged()
 
 void TabSearchingController::onConnectedToIdx(int idx)
 {
+    m_connectedRow = idx;
     m_table.onItemConnectionStateChanged(idx, true);
 }
 
 void TabSearchingController::onDisconnectedFromIdx(int idx)
 {
+    m_connectedRow = -1;
     m_table.onItemConnectionStateChanged(idx, false);
 }
 

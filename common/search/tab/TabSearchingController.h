@@ -82,6 +82,8 @@ private:
     ITabSearching* m_tab = nullptr;
     bool m_moduleChangeRunning = false;
     std::optional<Communication::DeviceConnectionInfo> m_pending;
+    // The found-device row of the connected device; -1: none listed.
+    int m_connectedRow = -1;
 };
 
 } // namespace Common

@@ -34,6 +34,8 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
               QT_TR_NOOP("The settings could not be read from:\n%1\n\nIt is not a regular file. "
                          "The program starts with its default settings and keeps changes to them "
                          "only until it closes."),
+              QT_TR_NOOP("The program is already connected to a device.\nConnecting to another "
+                         "device will cause disconnection.\n\nAre you sure you want to proceed?"),
           },
           parent)
 {

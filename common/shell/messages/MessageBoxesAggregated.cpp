@@ -134,6 +134,11 @@ bool MessageBoxesAggregated::askSearchWhileConnected()
     return askQuestionBox(m_handler, text(MessageBoxTrProvider::SearchWhileConnected));
 }
 
+bool MessageBoxesAggregated::askSwitchWhileConnected()
+{
+    return askQuestionBox(m_handler, text(MessageBoxTrProvider::SwitchWhileConnected));
+}
+
 void MessageBoxesAggregated::showNoBaudRate()
 {
     showInformationBox(m_handler, text(MessageBoxTrProvider::NoBaudRate));

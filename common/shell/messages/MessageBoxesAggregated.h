@@ -54,6 +54,7 @@ public:
     bool askDiscardUnsavedResults() override;
     bool askDiscardUnsavedWorkspace() override;
     bool askSearchWhileConnected() override;
+    bool askSwitchWhileConnected() override;
     void showNoBaudRate() override;
     void showNoSearchMode() override;
 

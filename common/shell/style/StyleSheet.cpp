@@ -13,6 +13,7 @@ const char* const kSheetFiles[] = {
     ":/Resources/Styles/progressbar.css",   ":/Resources/Styles/button_connect.css",
     ":/Resources/Styles/button_red.css",    ":/Resources/Styles/button_yellow.css",
     ":/Resources/Styles/button_green.css",  ":/Resources/Styles/push_button_normal.css",
+    ":/Resources/Styles/focus_frame.css",
 };
 constexpr int kSheetCount = int(sizeof(kSheetFiles) / sizeof(kSheetFiles[0]));
 

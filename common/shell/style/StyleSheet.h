@@ -15,7 +15,9 @@ enum StyleSheet : int {
     ButtonRed = 4,
     ButtonYellow = 5,
     ButtonGreen = 6,
-    PushButtonNormal = 7
+    PushButtonNormal = 7,
+    // For views and logs, whose own look shows no focus when empty.
+    FocusFrame = 8
 };
 
 // The sheet's contents; empty for a value outside the table or a resource

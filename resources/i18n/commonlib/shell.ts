@@ -56,6 +56,16 @@ Nowe wyszukiwanie spowoduje rozłączenie.
 Czy na pewno chcesz kontynuować?</translation>
     </message>
     <message>
+        <source>The program is already connected to a device.
+Connecting to another device will cause disconnection.
+
+Are you sure you want to proceed?</source>
+        <translation>Program jest już połączony z urządzeniem.
+Połączenie z innym urządzeniem spowoduje rozłączenie.
+
+Czy na pewno chcesz kontynuować?</translation>
+    </message>
+    <message>
         <source>Firmware updated successfully</source>
         <translation>Oprogramowanie układowe zostało pomyślnie zaktualizowane</translation>
     </message>

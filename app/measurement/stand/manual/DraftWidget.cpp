@@ -7,13 +7,12 @@
 
 #include "ui_DraftWidget.h"
 
-#include <QColor>
 #include <QEvent>
-#include <QFont>
 #include <QKeyEvent>
-#include <QPalette>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +21,12 @@ namespace {
 
 using Ryn::Communication::Stand::Quantity;
 
-// The text of a value the stand has not been given.
-constexpr QRgb kUnsentColour = 0xb35c00;
+// A value the stand has not been given: brown italics. Drawn by the style
+// sheet, which a window's sheet merges with; fonts and palettes set on the
+// box would be overridden by it.
+constexpr char kUnsentProperty[] = "unsent";
+const char* const kUnsentSheet =
+    "QDoubleSpinBox[unsent=\"true\"] { color: #b35c00; font-style: italic; }";
 
 QString number(double value)
 {
@@ -35,6 +38,7 @@ QString number(double value)
 DraftWidget::DraftWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui::DraftWidget)
 {
     m_ui->setupUi(this);
+    setStyleSheet(QString::fromLatin1(kUnsentSheet));
     setMaxTravel(kDefaultMaxTravel);
     m_ui->currentDistanceLabel->hide();
     m_ui->currentDist->hide();
@@ -111,30 +115,37 @@ void DraftWidget::inputResult(const Ryn::Communication::Stand::StandResult& resu
     m_standPosition = position;
     // The target starts where the crosshead is, and after a stop follows it
     // until the user gives a new one.
-    if (!m_firstResultSeen || m_followStand) {
+    if ((!m_firstResultSeen || m_followStand) && !m_positionEdited) {
         m_firstResultSeen = true;
-        if (!m_positionEdited)
-            showStandPositionAsTarget();
+        showStandPositionAsTarget();
     }
 }
 
 void DraftWidget::voidTarget()
 {
-    restorePosition();
-    restoreSpeed();
-    // Results still come while the stop is on its way: each shows where the
-    // crosshead is.
+    // Results still come while the stop is on its way, or the stand moves
+    // on its own: each shows where the crosshead is, the last one shown
+    // until then.
     m_followStand = true;
     showStandPositionAsTarget();
+    forgetPlace();
+    restorePosition();
+    restoreSpeed();
 }
 
 void DraftWidget::forgetStand()
 {
     m_firstResultSeen = false;
     m_followStand = false;
-    m_standPosition.reset();
+    forgetPlace();
     restorePosition();
     restoreSpeed();
+}
+
+void DraftWidget::forgetPlace()
+{
+    m_standPosition.reset();
+    m_targetKnown = false;
 }
 
 void DraftWidget::showStandPositionAsTarget()
@@ -144,6 +155,7 @@ void DraftWidget::showStandPositionAsTarget()
     const QScopedValueRollback<bool> quiet(m_settingValues, true);
     m_ui->demandedPosSpinBox->setValue(*m_standPosition);
     m_confirmedPosition = m_ui->demandedPosSpinBox->value();
+    m_targetKnown = true;
 }
 
 void DraftWidget::markPositionEdited()
@@ -151,7 +163,6 @@ void DraftWidget::markPositionEdited()
     if (m_settingValues)
         return;
     m_positionEdited = true;
-    m_followStand = false;
     showUnsent();
 }
 
@@ -166,6 +177,9 @@ void DraftWidget::markSpeedEdited()
 void DraftWidget::restorePosition()
 {
     restore(m_positionEdited, m_ui->demandedPosSpinBox, m_confirmedPosition);
+    // Following the stand, the box goes back to its last place.
+    if (m_followStand)
+        showStandPositionAsTarget();
 }
 
 void DraftWidget::restoreSpeed()
@@ -186,15 +200,19 @@ void DraftWidget::showUnsent()
     const std::pair<QDoubleSpinBox*, bool> boxes[] = {{m_ui->demandedPosSpinBox, m_positionEdited},
                                                        {m_ui->demandedSpeedSpinBox, m_speedEdited}};
     for (const auto& [box, unsent] : boxes) {
-        // Unset roles and attributes come from the panel, as they did before.
-        QFont font;
-        QPalette palette;
-        if (unsent) {
-            font.setItalic(true);
-            palette.setColor(QPalette::Text, QColor(kUnsentColour));
+        if (box->property(kUnsentProperty).toBool() != unsent) {
+            box->setProperty(kUnsentProperty, unsent);
+            // The sheet's rule is matched at polish time: the box and the
+            // line edit that draws its text are polished again.
+            for (QWidget* drawn : {static_cast<QWidget*>(box),
+                                   static_cast<QWidget*>(box->findChild<QLineEdit*>())}) {
+                if (!drawn)
+                    continue;
+                drawn->style()->unpolish(drawn);
+                drawn->style()->polish(drawn);
+                drawn->update();
+            }
         }
-        box->setFont(font);
-        box->setPalette(palette);
         box->setToolTip(unsent ? tr("Not sent: Enter sends it to the stand, Esc takes it back.")
                                : QString());
     }
@@ -220,6 +238,10 @@ bool DraftWidget::eventFilter(QObject* watched, QEvent* event)
 
 void DraftWidget::showEvent(QShowEvent* event)
 {
+    // The stand sends no results while the panel is away: a place it moved
+    // to meanwhile is known again from the first result.
+    if (m_followStand)
+        forgetPlace();
     QWidget::showEvent(event);
     emit onShow();
 }
@@ -372,17 +394,26 @@ void DraftWidget::applyUnitSystem(UnitSystem unitSystem)
 
 void DraftWidget::confirmPosition()
 {
-    if (confirm(m_positionEdited, m_ui->demandedPosSpinBox,
-                positionFromSlider(m_ui->demandedPosSlider->value()), m_confirmedPosition))
-        emitParameters(m_confirmedPosition, m_confirmedSpeed);
+    if (!confirm(m_positionEdited, m_ui->demandedPosSpinBox,
+                 positionFromSlider(m_ui->demandedPosSlider->value()), m_confirmedPosition))
+        return;
+    m_targetKnown = true;
+    m_followStand = false;
+    emitParameters(m_confirmedPosition, m_confirmedSpeed);
 }
 
 void DraftWidget::confirmSpeed()
 {
+    if (!confirm(m_speedEdited, m_ui->demandedSpeedSpinBox,
+                 speedFromSlider(m_ui->speedSlider->value()), m_confirmedSpeed))
+        return;
     // The target the stand has goes with it, not one still being edited.
-    if (confirm(m_speedEdited, m_ui->demandedSpeedSpinBox, speedFromSlider(m_ui->speedSlider->value()),
-                m_confirmedSpeed))
+    // With none known, a target would be a guess that moves the crosshead:
+    // the speed waits for the next target.
+    if (m_targetKnown)
         emitParameters(m_confirmedPosition, m_confirmedSpeed);
+    else
+        saveSpeed(m_confirmedSpeed);
 }
 
 bool DraftWidget::confirm(bool& edited, QDoubleSpinBox* box, double value, double& confirmed)
@@ -405,6 +436,11 @@ void DraftWidget::emitParameters(double position, double speed)
 {
     if (!m_updating)
         emit parametersChanged(position, speed);
+    saveSpeed(speed);
+}
+
+void DraftWidget::saveSpeed(double speed)
+{
     Ryn::Stand::saveManualModeSettings({speed, m_unitSystem});
 }
 

@@ -51,8 +51,10 @@ signals:
 
 public slots:
     void inputResult(const Ryn::Communication::Stand::StandResult& result);
-    // The stand was stopped: a target still being edited is void, nothing
-    // goes out for it, and the target shows where the stand is.
+    // The stand was stopped or sent elsewhere (home, a program): the target
+    // it had and one still being edited are void, nothing goes out for them,
+    // and the target follows the stand's results. Until the next result a
+    // speed goes out with no target, as the stand's place is not known.
     void voidTarget();
     // A stand came or went: what was typed for the last one is void, and the
     // next result puts the target where the crosshead is.
@@ -84,6 +86,7 @@ private:
     // when the user changed nothing since.
     bool confirm(bool& edited, QDoubleSpinBox* box, double value, double& confirmed);
     void emitParameters(double position, double speed);
+    void saveSpeed(double speed);
     void restorePosition();
     void restoreSpeed();
     void restore(bool& edited, QDoubleSpinBox* box, double confirmed);
@@ -91,6 +94,7 @@ private:
     void markSpeedEdited();
     void showUnsent();
     void showStandPositionAsTarget();
+    void forgetPlace();
 
     std::unique_ptr<Ui::DraftWidget> m_ui;
     UnitSystem m_unitSystem = UnitSystem::Metric;
@@ -102,8 +106,13 @@ private:
     bool m_speedEdited = false;
     // What the stand was last given, or the crosshead's place before that.
     double m_confirmedPosition = 0.0;
+    // Whether that is the stand's target or place now; not after a stop,
+    // homing, a program or another stand until a result tells the place: a
+    // speed alone then sends nothing.
+    bool m_targetKnown = false;
     double m_confirmedSpeed = 0.0;
-    // After a stop the target shows each result's position.
+    // After a stop the target shows each result's position until the user
+    // gives one.
     bool m_followStand = false;
     // Set while the panel itself puts values into the boxes.
     bool m_settingValues = false;

@@ -25,6 +25,9 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     // Every stop, also the menu's, voids the target the panel had not sent.
     connect(&m_deps.stand, &HLStandController::forceStopRequested, &m_deps.panel,
             &DraftWidget::voidTarget);
+    // So does homing or a program: the crosshead is no longer where that target put it.
+    connect(&m_deps.stand, &HLStandController::sentElsewhere, &m_deps.panel,
+            &DraftWidget::voidTarget);
 }
 
 void ManualAppExecutionController::onWidgetShow()

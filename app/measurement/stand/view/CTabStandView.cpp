@@ -160,6 +160,8 @@ void CTabStandView::applyStyles()
     // A click on the red button leaves the focus where it was: a value still
     // being typed in the manual panel stays in view, shown as not sent.
     m_ui->redButton->setFocusPolicy(Qt::TabFocus);
+    // An empty results table shows no focus of its own.
+    m_ui->tableView->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::FocusFrame)));
 }
 
 void CTabStandView::retranslate()

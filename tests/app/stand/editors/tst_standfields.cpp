@@ -1,13 +1,20 @@
 #include "app/stand/editors/AbstractLayout.h"
+#include "app/stand/editors/AdvancedStepLayout.h"
 #include "app/stand/editors/AppLayoutsTrProvider.h"
+#include "app/stand/editors/CycleLayout.h"
 #include "app/stand/editors/FieldFactory.h"
 #include "app/stand/editors/KivoDoubleSpinBoxStand.h"
 #include "common/data/widgets/KivoComboBox.h"
 #include "common/data/widgets/KivoLabel.h"
 #include "common/data/widgets/KivoSpinBox.h"
+#include "tests/support/MouseWheel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +57,8 @@ private slots:
     void removedRowsKeepTheirLabelsAcrossALanguageChange();
     void disabledFormAddsDisabledRows();
     void unknownSystemIsMetricForFieldsOnly();
+    void wheelTurnsOnlyTheFieldBeingEdited_data();
+    void wheelTurnsOnlyTheFieldBeingEdited();
 };
 
 void TestStandFields::decimalFieldsFollowTheUnitSystem_data()
@@ -206,6 +215,67 @@ void TestStandFields::unknownSystemIsMetricForFieldsOnly()
     form.setFieldsUnitSystem(UnitSystem::Unknown);
     QCOMPARE(speed->maximum(), 300.0);
     QCOMPARE(form.unitLabel(0)->text(), QStringLiteral("in/min"));
+}
+
+void TestStandFields::wheelTurnsOnlyTheFieldBeingEdited_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("cycle") << "cycle";
+    QTest::newRow("advanced step") << "advanced";
+}
+
+void TestStandFields::wheelTurnsOnlyTheFieldBeingEdited()
+{
+    QFETCH(QString, form);
+    // A form in a scrolling page, shorter than the form, and the user
+    // editing something else.
+    QWidget window;
+    auto* elsewhere = new QLineEdit(&window);
+    auto* page = new QScrollArea(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(elsewhere);
+    layout->addWidget(page);
+    Ryn::AbstractLayout* fields = form == QLatin1String("cycle")
+        ? static_cast<Ryn::AbstractLayout*>(new Ryn::Stand::CycleLayout(limits(true, 300.0, 11.8)))
+        : new Ryn::Stand::AdvancedStepLayout(limits(true, 300.0, 11.8));
+    page->setWidget(fields);
+    page->setWidgetResizable(true);
+    window.resize(400, 160);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus();
+    QSignalSpy changed(fields, &Ryn::AbstractLayout::dataChanged);
+
+    int turned = 0;
+    for (int row = 0; row < fields->rowCount(); ++row) {
+        QWidget* field = fields->fieldWidget(row);
+        if (!qobject_cast<QAbstractSpinBox*>(field) && !qobject_cast<QComboBox*>(field))
+            continue;
+        page->ensureWidgetVisible(field);
+        const QVariant before = fields->field(row)->getValue();
+        const int scrolled = page->verticalScrollBar()->value();
+        TestSupport::turnWheel(field, -1);
+        QVERIFY2(fields->field(row)->getValue() == before, qPrintable(fields->rowLabelText(row)));
+        QVERIFY(!field->hasFocus());
+        // The page takes the wheel instead.
+        if (scrolled < page->verticalScrollBar()->maximum())
+            QVERIFY(page->verticalScrollBar()->value() > scrolled);
+        ++turned;
+    }
+    QVERIFY(turned >= 3);
+    QCOMPARE(changed.size(), 0);
+
+    // The field being edited turns: a speed, row 4 of the cycle form, row 1 of the step's.
+    const int row = form == QLatin1String("cycle") ? 4 : 1;
+    auto* speed = qobject_cast<QDoubleSpinBox*>(fields->fieldWidget(row));
+    QVERIFY(speed);
+    page->ensureWidgetVisible(speed);
+    speed->setFocus(Qt::TabFocusReason);
+    const QVariant before = fields->field(row)->getValue();
+    TestSupport::turnWheel(speed, speed->value() < speed->maximum() ? 1 : -1);
+    QVERIFY(fields->field(row)->getValue() != before);
+    QCOMPARE(changed.size(), 1);
 }
 
 QTEST_MAIN(TestStandFields)

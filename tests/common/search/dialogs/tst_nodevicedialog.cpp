@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 using Common::NoDeviceDialog;
 using Common::TutorialDialog;
@@ -78,6 +79,29 @@ private slots:
         QCOMPARE(notice.exec(), int(QDialog::Accepted));
         QCOMPARE(shown, &notice.tutorial());
         QVERIFY(!shown->isVisible());
+    }
+
+    // Return on the notice as it opens closes it; the tutorial is for Help.
+    void returnClosesTheNotice()
+    {
+        NoDeviceDialog notice;
+        QWidget* leftOpen = nullptr;
+        whenModal([&](QWidget* modal) {
+            QCOMPARE(modal, &notice);
+            QWidget* focused = modal->focusWidget();
+            // A dialog the key opened instead is closed, and the notice with it.
+            QTimer::singleShot(0, &notice, [&] {
+                auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (open && open != &notice) {
+                    leftOpen = open;
+                    open->reject();
+                    notice.done(-1);
+                }
+            });
+            QTest::keyClick(focused ? focused : modal, Qt::Key_Return);
+        });
+        QCOMPARE(notice.exec(), int(QDialog::Accepted));
+        QCOMPARE(leftOpen, nullptr);
     }
 
     void tutorialPagesFollowTheChooser()

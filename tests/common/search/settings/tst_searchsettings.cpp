@@ -28,6 +28,11 @@ public:
         shown << "askSearchWhileConnected";
         return true;
     }
+    bool askSwitchWhileConnected() override
+    {
+        shown << "askSwitchWhileConnected";
+        return true;
+    }
     void showNoBaudRate() override { shown << "showNoBaudRate"; }
     void showNoSearchMode() override { shown << "showNoSearchMode"; }
 

@@ -303,6 +303,73 @@ private slots:
         QVERIFY(p.cell(1, 1).endsWith(",19200)"));
     }
 
+    // A found device is picked by a double click or by Enter on its row:
+    // the connected one's row keeps it, another asks before it is let go.
+    void pickingADeviceWhileConnected_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("double click") << false;
+        QTest::newRow("Enter") << true;
+    }
+
+    void pickingADeviceWhileConnected()
+    {
+        QFETCH(bool, byKey);
+        Program p;
+        QVERIFY(p.searchToTheEnd());
+        const int standRow = p.rowOf(p.stand);
+        const int gaugeRow = p.rowOf(p.gauge);
+        QVERIFY(standRow >= 0 && gaugeRow >= 0);
+        QTableView* view = p.ui().tableView;
+        auto pick = [&](int row) {
+            const QModelIndex cell = p.table()->index(row, 1);
+            if (byKey) {
+                view->setFocus();
+                view->setCurrentIndex(cell);
+                QTest::keyClick(view, Qt::Key_Return);
+            } else {
+                const QPoint at = view->visualRect(cell).center();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            }
+        };
+        pick(standRow);
+        QTRY_VERIFY_WITH_TIMEOUT(p.search().isConnected(), kWaitMs);
+        QCOMPARE(p.cell(standRow, 0), QStringLiteral("CON"));
+        QVERIFY(p.handler.questions.isEmpty());
+
+        // Its own row: nothing but a keep-alive reaches the stand, it stays connected.
+        auto commands = [&] {
+            int count = 0;
+            for (const auto& line : p.simulatedStand.receivedLines())
+                count += line.data.startsWith("GetEcho") ? 0 : 1;
+            return count;
+        };
+        const int heard = commands();
+        pick(standRow);
+        QTest::qWait(TestSupport::scaledMs(300));
+        QVERIFY(p.handler.questions.isEmpty());
+        QVERIFY(p.search().isConnected());
+        QCOMPARE(p.cell(standRow, 0), QStringLiteral("CON"));
+        QCOMPARE(commands(), heard);
+
+        // Another device: asked first; No keeps the stand.
+        p.handler.answer = false;
+        pick(gaugeRow);
+        QCOMPARE(p.handler.questions, QList<bool>({true}));
+        QTest::qWait(TestSupport::scaledMs(300));
+        QVERIFY(p.search().isConnected());
+        QCOMPARE(p.cell(standRow, 0), QStringLiteral("CON"));
+        QCOMPARE(commands(), heard);
+
+        p.handler.answer = true;
+        pick(gaugeRow);
+        QCOMPARE(p.handler.questions.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(p.cell(gaugeRow, 0), QStringLiteral("CON"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(p.search().isConnected(), kWaitMs);
+        QCOMPARE(p.cell(standRow, 0), QString());
+    }
+
     void unreachableModuleGoesThroughTheDialogsToTheModule()
     {
         Program p;

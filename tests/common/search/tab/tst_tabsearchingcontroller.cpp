@@ -316,14 +316,62 @@ private slots:
         QVERIFY(!b.context.isSearching());
     }
 
-    void doubleClickWhileConnectedAsksTheContext()
+    void pickingAFoundDevice_data()
     {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList switched{"connect(ttyUSB1 (9600),1)"};
+        QTest::newRow("nothing connected: connects")
+            << false << 1 << false << true << false << switched;
+        QTest::newRow("nothing connected, Enter: connects")
+            << false << 1 << true << true << false << switched;
+        QTest::newRow("another device: asks, Yes switches")
+            << true << 1 << false << true << true << switched;
+        QTest::newRow("another device: asks, No keeps the device")
+            << true << 1 << false << false << true << QStringList();
+        QTest::newRow("another device, Enter: asks, No keeps the device")
+            << true << 1 << true << false << true << QStringList();
+        QTest::newRow("another device, Enter: asks, Yes switches")
+            << true << 1 << true << true << true << switched;
+        QTest::newRow("the connected device: nothing")
+            << true << 0 << false << true << false << QStringList();
+        QTest::newRow("the connected device, Enter: nothing")
+            << true << 0 << true << true << false << QStringList();
+    }
+
+    void pickingAFoundDevice()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, row);
+        QFETCH(bool, byKey);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(QStringList, calls);
         Bench b;
         b.storage.addItem(found("ttyUSB0", 0));
         b.storage.addItem(found("ttyUSB1", 1));
-        b.connected(0);
-        b.doubleClick(1);
-        QCOMPARE(b.manager.calls, QStringList({"connect(ttyUSB1 (9600),1)"}));
+        if (connected)
+            b.connected(0);
+        b.handler.answer = answer;
+        if (byKey) {
+            QTableView* view = b.tab.form().tableView;
+            view->setCurrentIndex(view->model()->index(row, 1));
+            QTest::keyClick(view, Qt::Key_Return);
+        } else {
+            b.doubleClick(row);
+        }
+        QCOMPARE(b.handler.requests.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(b.handler.requests.first().text,
+                     QStringLiteral("The program is already connected to a device.\nConnecting "
+                                    "to another device will cause disconnection.\n\nAre you sure "
+                                    "you want to proceed?"));
+        QCOMPARE(b.manager.calls, calls);
+        QCOMPARE(b.context.isConnected(), connected && calls.isEmpty());
     }
 
     void settingsGoThroughTheRunner()

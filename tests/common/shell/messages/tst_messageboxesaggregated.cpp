@@ -90,6 +90,10 @@ void TestMessageBoxesAggregated::operations_data()
         << Call([](M& m) { m.askSearchWhileConnected(); }) << quest << true
         << "The program is already connected to a device.\nNew search will cause "
            "disconnection.\n\nAre you sure you want to proceed?";
+    QTest::newRow("switch while connected")
+        << Call([](M& m) { m.askSwitchWhileConnected(); }) << quest << true
+        << "The program is already connected to a device.\nConnecting to another device will "
+           "cause disconnection.\n\nAre you sure you want to proceed?";
     QTest::newRow("no baud rate") << Call([](M& m) { m.showNoBaudRate(); }) << info << false
                                   << "No baud rate selected!\nAt least one baud rate must be selected!";
     QTest::newRow("no search mode") << Call([](M& m) { m.showNoSearchMode(); }) << info << false

@@ -59,7 +59,8 @@ void TestAbstractGuiTab::styleSheetsAreCompiledIn_data()
     QTest::newRow("yellow") << 5 << QByteArray("QPushButton");
     QTest::newRow("green") << 6 << QByteArray("QPushButton");
     QTest::newRow("normal") << 7 << QByteArray("QPushButton");
-    QTest::newRow("above the table") << 8 << QByteArray();
+    QTest::newRow("focus frame") << 8 << QByteArray("QAbstractScrollArea:focus");
+    QTest::newRow("above the table") << 9 << QByteArray();
     QTest::newRow("negative") << -1 << QByteArray();
 }
 

@@ -1,6 +1,7 @@
 #include "app/communication/codec/IStandInfoGetter.h"
 #include "app/communication/stand/StandResult.h"
 #include "app/measurement/stand/manual/DraftWidget.h"
+#include "common/shell/window/Ui_MainWindowForm.h"
 #include "tests/app/measurement/stand/StandViewTestSettings.h"
 #include "tests/support/MouseWheel.h"
 #include "tests/support/ScriptSteps.h"
@@ -8,6 +9,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -46,6 +49,21 @@ void release(QSlider* slider, int value)
 {
     slider->setValue(value);
     emit slider->sliderReleased();
+}
+
+// Whether the box, as drawn, shows its text in the brown of a value not sent.
+bool drawnUnsent(QWidget* box)
+{
+    const QImage image = box->grab().toImage();
+    int brown = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() - c.blue() > 80 && c.red() - c.green() > 30)
+                ++brown;
+        }
+    }
+    return brown >= 5;
 }
 
 } // namespace
@@ -337,7 +355,7 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
     // the key in the target box; focus: a click into the target box; leave: a
     // click into another field; wheel: a notch up over the target box; stop:
     // the stand was stopped; forget: the stand went or came; drag<s>: the
-    // target slider dragged to s and released. Sent is "target@speed";
+    // target slider dragged to s and released; hide, show: the panel. Sent is "target@speed";
     // unsent names the boxes shown as not sent.
     QTest::newRow("enter sends once, focus leaving sends nothing more")
         << "at75 type150 enter leave" << QStringList{"150@300"} << 150.0 << "";
@@ -384,6 +402,23 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
         << "at75 type150 enter forget at31 at40" << QStringList{"150@300"} << 31.0 << "";
     QTest::newRow("a new stand: a target typed for the last one is void")
         << "at75 type200 forget at31 enter" << QStringList{} << 31.0 << "";
+    QTest::newRow("a speed alone after a stop waits for the stand's place")
+        << "at75 type150 enter stop speed100 enterspeed" << QStringList{"150@300"} << 75.0 << "";
+    QTest::newRow("a speed after a stop and a result keeps the crosshead there")
+        << "at75 type150 enter stop at80 speed100 enterspeed" << QStringList{"150@300", "80@100"}
+        << 80.0 << "";
+    QTest::newRow("a speed taken without a place goes with the next target")
+        << "at75 type150 enter stop speed100 enterspeed type60 enter"
+        << QStringList{"150@300", "60@100"} << 60.0 << "";
+    QTest::newRow("a new stand: a speed alone waits for its first result")
+        << "at75 type150 enter forget speed100 enterspeed at31 speed120 enterspeed"
+        << QStringList{"150@300", "31@120"} << 31.0 << "";
+    QTest::newRow("back on the page after a stop, the place is told anew")
+        << "at75 type150 enter stop at80 hide show speed100 enterspeed" << QStringList{"150@300"}
+        << 80.0 << "";
+    QTest::newRow("a target being typed is not replaced by results, esc gives the place")
+        << "at75 type150 enter stop type50 at90 esc speed100 enterspeed"
+        << QStringList{"150@300", "90@100"} << 90.0 << "";
 }
 
 void TestDraftWidget::onlyConfirmedChangesMove()
@@ -393,11 +428,17 @@ void TestDraftWidget::onlyConfirmedChangesMove()
     QFETCH(double, shownTarget);
     QFETCH(QString, unsent);
 
-    QWidget window;
-    auto* panel = new DraftWidget(&window);
-    auto* elsewhere = new QLineEdit(&window);
+    // On a page of the program's window, under its style sheet.
+    QMainWindow window;
+    Common::Ui_MainWindowForm form;
+    form.setupUi(&window);
+    auto* page = new QWidget;
+    form.subPages->addWidget(page);
+    form.subPages->setCurrentWidget(page);
+    auto* panel = new DraftWidget(page);
+    auto* elsewhere = new QLineEdit(page);
     elsewhere->move(0, 700);
-    window.resize(400, 760);
+    page->setMinimumSize(400, 760);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -438,6 +479,10 @@ void TestDraftWidget::onlyConfirmedChangesMove()
             panel->voidTarget();
         } else if (action == QLatin1String("forget")) {
             panel->forgetStand();
+        } else if (action == QLatin1String("hide")) {
+            panel->hide();
+        } else if (action == QLatin1String("show")) {
+            panel->show();
         } else if (action == QLatin1String("drag")) {
             release(child<QSlider>(*panel, "demandedPosSlider"), value);
         } else {
@@ -450,11 +495,11 @@ void TestDraftWidget::onlyConfirmedChangesMove()
                           + QString::number(signal.at(1).toDouble(), 'f', 0);
     QCOMPARE(sentValues, sent);
     QCOMPARE(box->value(), shownTarget);
-    // A value not sent looks it, and says how to send it.
+    // A value not sent looks it on screen, and says how to send it.
     QStringList marked;
-    if (box->font().italic() && !box->toolTip().isEmpty())
+    if (drawnUnsent(box) && !box->toolTip().isEmpty())
         marked << QStringLiteral("target");
-    if (speedBox->font().italic() && !speedBox->toolTip().isEmpty())
+    if (drawnUnsent(speedBox) && !speedBox->toolTip().isEmpty())
         marked << QStringLiteral("speed");
     QCOMPARE(marked.join(QLatin1Char(' ')), unsent);
 }

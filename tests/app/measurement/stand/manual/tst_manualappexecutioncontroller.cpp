@@ -97,6 +97,8 @@ private slots:
     void intervalChangeReachesTheStand();
     void intervalChangeWhileHiddenSendsNothing();
     void panelTargetReachesTheStand();
+    void speedAloneNeverDrivesToAVoidTarget_data();
+    void speedAloneNeverDrivesToAVoidTarget();
     void emergencyForceStopsAndResetDoesNothing();
     void stopHaltsAStandThatMayMove_data();
     void stopHaltsAStandThatMayMove();
@@ -286,6 +288,91 @@ void TestManualAppExecutionController::panelTargetReachesTheStand()
     target->setValue(50000);
     emit target->sliderReleased();
     QTRY_COMPARE(f.bench.stand->positionArguments(), QByteArray("150,300"));
+}
+
+namespace {
+
+// Enter on a value typed into one of the panel's boxes, as the user gives it.
+void enterValue(DraftWidget& panel, const char* box, double value)
+{
+    auto* field = panel.findChild<QDoubleSpinBox*>(QLatin1String(box));
+    field->setValue(value);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+double shownPlace(DraftWidget& panel)
+{
+    return panel.findChild<QLineEdit*>(QStringLiteral("currentPos"))->text().toDouble();
+}
+
+} // namespace
+
+void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget_data()
+{
+    QTest::addColumn<QString>("event");
+    // Whether a result has told the place before the speed is given.
+    QTest::addColumn<bool>("placeKnown");
+    QTest::newRow("go to base position") << "home" << false;
+    QTest::newRow("a program run") << "run" << false;
+    QTest::newRow("a force stop") << "stop" << true;
+}
+
+void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, placeKnown);
+    Fixture f;
+    f.bench.stand->storeProfile('P', 1, "one,M,1,2,3,4,D,N");
+    QVERIFY(f.connectAndShow());
+    QTRY_VERIFY(shownPlace(f.panel) > 0);
+    enterValue(f.panel, "demandedPosSpinBox", 30);
+    QTRY_COMPARE(f.bench.stand->positionArguments(), QByteArray("30,300"));
+
+    if (event == QLatin1String("home")) {
+        f.bench.controller.findHomePosition();
+    } else if (event == QLatin1String("stop")) {
+        f.controller.requestEmergency();
+        QTRY_COMPARE(f.bench.controller.state(), HLStandController::ManualMode);
+        // The simulated stand's stream ends with the stop; a real one goes on.
+        f.bench.stand->sendLine("1.5 N;12.50 mm;12.50 mm;100 ms");
+        QTRY_COMPARE(shownPlace(f.panel), 12.5);
+    } else {
+        f.panel.hide();
+        QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+        f.bench.stand->setRunLength(3);
+        f.bench.controller.start(App::Peak, 0, 100);
+        QTRY_COMPARE(f.bench.controller.state(), HLStandController::ProfileMode);
+        QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::Ready,
+                                  TestSupport::scaledMs(5000));
+        f.panel.show();
+    }
+    const int from = f.bench.stand->receivedLines().size();
+    auto positionsSince = [&] {
+        QList<QByteArray> lines;
+        const auto& received = f.bench.stand->receivedLines();
+        for (int i = from; i < received.size(); ++i)
+            if (received.at(i).data.startsWith("SetPosition"))
+                lines << received.at(i).data;
+        return lines;
+    };
+    if (!placeKnown) {
+        // Where the crosshead is now is not known yet: a speed moves nothing.
+        enterValue(f.panel, "demandedSpeedSpinBox", 200);
+        const int results = f.bench.stand->sentResults();
+        QTRY_VERIFY(f.bench.stand->sentResults() >= results + 2);
+        QTRY_VERIFY(shownPlace(f.panel) > 0);
+        QCOMPARE(positionsSince(), QList<QByteArray>());
+    }
+
+    // Once a result has told the place, a speed keeps the crosshead there.
+    const double place = shownPlace(f.panel);
+    QVERIFY(place > 0);
+    enterValue(f.panel, "demandedSpeedSpinBox", 150);
+    QTRY_COMPARE(positionsSince().size(), 1);
+    const QList<QByteArray> sent = f.bench.stand->positionArguments().split(',');
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).toDouble(), place);
+    QVERIFY(qAbs(sent.at(1).toDouble() - 150.0) < 0.01);
 }
 
 void TestManualAppExecutionController::emergencyForceStopsAndResetDoesNothing()
