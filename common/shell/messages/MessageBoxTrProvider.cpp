@@ -34,6 +34,7 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
               QT_TR_NOOP("The settings could not be read from:\n%1\n\nIt is not a regular file. "
                          "The program starts with its default settings and keeps changes to them "
                          "only until it closes."),
+              QT_TR_NOOP("The file could not be saved:\n%1\n\n%2"),
           },
           parent)
 {

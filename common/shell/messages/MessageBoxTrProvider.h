@@ -33,6 +33,7 @@ public:
         UnsavedResults = 21,
         JsonFileNotUsable = 22,
         SettingsNotUsable = 23,
+        FileSaveError = 24,
     };
 
     explicit MessageBoxTrProvider(QObject* parent = nullptr);
