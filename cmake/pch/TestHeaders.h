@@ -13,3 +13,5 @@
 #include <QTest>
 #include <QTranslator>
 #include <QtTest>
+
+#include "tests/support/ScaledWaits.h"

@@ -123,7 +123,7 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
 
     Common::ConnectionSearchStopper& stopper = m_common.connectionSearchStopper();
     m_common.programStopper().addFinishedCheck([&stopper] { return stopper.stopAndCheck(); });
-    // Closing and the user's disconnect stop a moving stand or a streaming
+    // Closing and the user's disconnect stop a connected stand or a streaming
     // gauge before the link goes.
     m_common.searchContext().setReleasePreparer(&m_deviceContext.releasePreparer());
 }

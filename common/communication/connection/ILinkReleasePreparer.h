@@ -4,8 +4,8 @@
 
 namespace Common::Communication {
 
-// What must reach a device before its link is let go: a moving stand
-// stopped, a streaming gauge silenced.
+// What must reach a device before its link is let go: a connected stand
+// stopped (it cannot say whether it moves), a streaming gauge silenced.
 class ILinkReleasePreparer
 {
 public:

@@ -4,6 +4,7 @@
 #include "common/data/files/IFileWrapper.h"
 #include "common/shell/messages/IMessageBoxesFileOperation.h"
 
+#include <QDir>
 #include <QString>
 
 namespace Common {
@@ -37,6 +38,14 @@ QIODevice* FileUtil::device()
 bool FileUtil::close()
 {
     return m_file->close();
+}
+
+bool FileUtil::writeWhole(const QByteArray& bytes)
+{
+    if (m_file->writeWhole(bytes))
+        return true;
+    m_messages.showFileSaveError(QDir::toNativeSeparators(m_path), m_file->errorString());
+    return false;
 }
 
 } // namespace Common

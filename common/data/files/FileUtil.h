@@ -21,6 +21,7 @@ public:
     bool open(bool text) override;
     QIODevice* device() override;
     bool close() override;
+    bool writeWhole(const QByteArray& bytes) override;
     QString path() const override { return m_path; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QByteArray;
 class QIODevice;
 
 namespace Common {
@@ -16,6 +17,9 @@ public:
     virtual QIODevice* device() = 0;
     // False when written data could not be stored in full.
     virtual bool close() = 0;
+    // Writes every byte to the opened file and keeps them; on any failure the
+    // file stays as it was and the user is told the file and the cause.
+    virtual bool writeWhole(const QByteArray& bytes) = 0;
     // The path chosen by open(); empty before it or when cancelled.
     virtual QString path() const = 0;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
+class QByteArray;
 class QIODevice;
-class QString;
 
 namespace Common {
 
@@ -17,6 +20,16 @@ public:
     // Ends the work without keeping it: a writer leaves the file as it was.
     virtual void discard() { close(); }
     virtual QIODevice* device() = 0;
+    // Writes every byte and keeps them; false when any did not reach the
+    // file, which then stays as it was. A reader writes nothing.
+    virtual bool writeWhole(const QByteArray& bytes)
+    {
+        Q_UNUSED(bytes)
+        discard();
+        return false;
+    }
+    // Why the last open, write or close failed; empty when nothing says.
+    virtual QString errorString() const { return {}; }
 };
 
 } // namespace Common

@@ -18,6 +18,11 @@ bool ReadFileWrapper::close()
     return true;
 }
 
+QString ReadFileWrapper::errorString() const
+{
+    return m_file.errorString();
+}
+
 QFileDevice& ReadFileWrapper::file()
 {
     return m_file;

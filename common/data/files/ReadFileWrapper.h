@@ -11,6 +11,7 @@ class ReadFileWrapper : public AbstractFileWrapper
 public:
     bool open(const QString& path, bool text) override;
     bool close() override;
+    QString errorString() const override;
 
 protected:
     QFileDevice& file() override;

@@ -31,10 +31,7 @@ bool writeWholeFile(const IFileUtilFactory& factory, const QString& key, int fil
         : factory.makeNamedWriter(key, type, proposedName);
     if (!writer->open(text))
         return false;
-    const QByteArray bytes = producer();
-    const bool written = writer->device()->write(bytes) == bytes.size();
-    // A writer that is not closed drops its data, so a short write keeps the old file.
-    return written && writer->close();
+    return writer->writeWhole(producer());
 }
 
 } // namespace Common

@@ -1,25 +1,39 @@
 #include "common/data/files/WriteFileWrapper.h"
 
+#include "common/data/files/StorageSync.h"
+
 #include <QByteArray>
 
 namespace Common {
+
+WriteFileWrapper::WriteFileWrapper(Sync sync)
+    : m_sync(sync ? std::move(sync) : Sync(syncToStorage))
+{
+}
 
 bool WriteFileWrapper::open(const QString& path, bool text)
 {
     discard();
     m_failure.clear();
     m_file.setFileName(path);
-    return m_file.open(withText(QIODevice::WriteOnly, text));
+    // Unbuffered: a write that the disk takes only in part says so with its
+    // cause at once, instead of a flush at the end that knows no cause.
+    return m_file.open(withText(QIODevice::WriteOnly | QIODevice::Unbuffered, text));
 }
 
 bool WriteFileWrapper::close()
 {
     if (!m_file.isOpen())
         return false;
-    // A short text sits in the buffer until now, and QSaveFile would commit
-    // what reached the disk of a failed flush over the old file.
+    // QSaveFile renames over the target whatever its own sync says, and some
+    // devices report a failed write only when the data are synced: the old
+    // file stays unless the device took every byte.
+    QString reason;
     if (!m_file.flush()) {
         m_failure = m_file.errorString();
+        m_file.cancelWriting();
+    } else if (!m_sync(m_file, reason)) {
+        m_failure = reason;
         m_file.cancelWriting();
     }
     const bool committed = m_file.commit();

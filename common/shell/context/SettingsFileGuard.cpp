@@ -14,18 +14,36 @@ namespace {
 
 const QString kProbeName = QStringLiteral("settings-location-probe");
 
-// The files that QSettings reads for the application in the user's scope:
-// the application's own and the organisation's. A probe under a name that
-// no program uses tells the folder and the ending as QSettings makes them,
-// whatever QSettings::setPath or the environment chose.
-QStringList userSettingsFiles(QSettings::Format format)
+struct SettingsFile
+{
+    QSettings::Format format;
+    QString path;
+};
+
+// Where QSettings keeps the user's settings of an organisation and an
+// application in a format. A probe under a name that no program uses tells
+// the folder and the ending as QSettings makes them, whatever
+// QSettings::setPath or the environment chose.
+QString userSettingsFile(QSettings::Format format, const QString& organisation,
+                         const QString& application = QString())
 {
     const QFileInfo probe(QSettings(format, QSettings::UserScope, kProbeName, kProbeName).fileName());
     const QString folder = QFileInfo(probe.path()).path() + QLatin1Char('/');
     const QString ending = QLatin1Char('.') + probe.suffix();
+    return application.isEmpty() ? folder + organisation + ending
+                                 : folder + organisation + QLatin1Char('/') + application + ending;
+}
+
+// The files that QSettings reads in the user's scope: the application's own,
+// the organisation's, and Qt's own, whose file dialogs keep their history in
+// it.
+QList<SettingsFile> userSettingsFiles(QSettings::Format format)
+{
     const QString organisation = QCoreApplication::organizationName();
-    return {folder + organisation + QLatin1Char('/') + QCoreApplication::applicationName() + ending,
-            folder + organisation + ending};
+    return {{format, userSettingsFile(format, organisation, QCoreApplication::applicationName())},
+            {format, userSettingsFile(format, organisation)},
+            {QSettings::NativeFormat,
+             userSettingsFile(QSettings::NativeFormat, QStringLiteral("QtProject"))}};
 }
 
 } // namespace
@@ -33,20 +51,24 @@ QStringList userSettingsFiles(QSettings::Format format)
 SettingsFileGuard::SettingsFileGuard()
 {
     const QSettings::Format format = QSettings::defaultFormat();
-    for (const QString& path : userSettingsFiles(format)) {
-        const QFileInfo file(path);
+    for (const SettingsFile& settings : userSettingsFiles(format)) {
+        const QFileInfo file(settings.path);
         if (file.exists() && !file.isFile()) {
-            m_refused = QDir::toNativeSeparators(path);
+            m_refused = QDir::toNativeSeparators(settings.path);
             break;
         }
     }
     if (m_refused.isEmpty())
         return;
     m_standIn = std::make_unique<QTemporaryDir>();
-    // Without a temporary folder the temporary area is no place to write
-    // either: the settings then stay the defaults.
-    QSettings::setPath(format, QSettings::UserScope,
-                       m_standIn->isValid() ? m_standIn->path() : QDir::tempPath());
+    // Without a temporary folder the settings go below the program's own
+    // file, where no folder can be: nothing is read there and nothing
+    // written, so they are the defaults and live only in memory.
+    const QString folder = m_standIn->isValid()
+        ? m_standIn->path()
+        : QCoreApplication::applicationFilePath() + QStringLiteral("/settings");
+    QSettings::setPath(format, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
 }
 
 SettingsFileGuard::~SettingsFileGuard() = default;

@@ -10,11 +10,11 @@ namespace Common {
 
 class IMessageBoxesFileOperation;
 
-// Looks at the user's settings files before any QSettings reads them. One
-// that exists but is no regular file is left alone: QSettings would block in
-// reading a FIFO for ever, and a folder holds no settings. The program's
-// settings then start from their defaults in a private temporary folder,
-// which goes when the program ends.
+// Looks at the user's settings files, the program's and Qt's own, before any
+// QSettings reads them. One that exists but is no regular file is left
+// alone: QSettings would block in reading a FIFO for ever, and a folder holds
+// no settings. The settings then start from their defaults in a private
+// temporary folder, which goes when the program ends.
 class SettingsFileGuard
 {
 public:

@@ -36,6 +36,7 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
                          "only until it closes."),
               QT_TR_NOOP("The program is already connected to a device.\nConnecting to another "
                          "device will cause disconnection.\n\nAre you sure you want to proceed?"),
+              QT_TR_NOOP("The file could not be saved:\n%1\n\n%2"),
           },
           parent)
 {

@@ -34,6 +34,7 @@ public:
         JsonFileNotUsable = 22,
         SettingsNotUsable = 23,
         SwitchWhileConnected = 24,
+        FileSaveError = 25,
     };
 
     explicit MessageBoxTrProvider(QObject* parent = nullptr);

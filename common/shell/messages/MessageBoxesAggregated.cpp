@@ -94,6 +94,13 @@ void MessageBoxesAggregated::showFileOpenError()
     showWarningBox(m_handler, text(MessageBoxTrProvider::FileOpenError));
 }
 
+void MessageBoxesAggregated::showFileSaveError(const QString& filePath, const QString& reason)
+{
+    showWarningBox(m_handler,
+                   richTextMessage(text(MessageBoxTrProvider::FileSaveError), {filePath, reason}),
+                   Qt::RichText);
+}
+
 void MessageBoxesAggregated::showSettingsNotUsable(const QString& filePath)
 {
     showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::SettingsNotUsable), {filePath}),

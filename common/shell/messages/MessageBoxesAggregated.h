@@ -47,6 +47,7 @@ public:
     bool askRestoreDefaultCommands() override;
     void showCommandNotSent() override;
     void showFileOpenError() override;
+    void showFileSaveError(const QString& filePath, const QString& reason) override;
     void showSettingsNotUsable(const QString& filePath) override;
     void showExportNotStarted(const QString& filePath) override;
     void showExportStarted(const QString& filePath) override;

@@ -147,6 +147,16 @@ It is not a regular file. The program starts with its default settings and keeps
 
 To nie jest zwykły plik. Program uruchamia się z ustawieniami domyślnymi, a ich zmiany zachowuje tylko do zamknięcia.</translation>
     </message>
+    <message>
+        <source>The file could not be saved:
+%1
+
+%2</source>
+        <translation>Nie można zapisać pliku:
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Common::UiLocale</name>

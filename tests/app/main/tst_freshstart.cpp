@@ -11,6 +11,7 @@
 #include "tests/support/TimeFactor.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -233,11 +234,15 @@ void TestFreshStart::settingsFileThatIsNoFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("temporaryArea");
     const QString application = QStringLiteral("Varnek/Varnek Morvane.conf");
-    QTest::newRow("FIFO") << application << "fifo";
-    QTest::newRow("folder") << application << "folder";
-    QTest::newRow("the organisation's file a FIFO") << "Varnek.conf" << "fifo";
-    QTest::newRow("regular file: used") << application << "file";
+    QTest::newRow("FIFO") << application << "fifo" << true;
+    QTest::newRow("folder") << application << "folder" << true;
+    QTest::newRow("the organisation's file a FIFO") << "Varnek.conf" << "fifo" << true;
+    // Read by every file dialog for its history.
+    QTest::newRow("Qt's own file a FIFO") << "QtProject.conf" << "fifo" << true;
+    QTest::newRow("FIFO, no temporary folder") << application << "fifo" << false;
+    QTest::newRow("regular file: used") << application << "file" << true;
 }
 
 // A settings file that is no regular file neither stops the start (a FIFO
@@ -247,8 +252,23 @@ void TestFreshStart::settingsFileThatIsNoFile()
 {
     QFETCH(QString, file);
     QFETCH(QString, kind);
+    QFETCH(bool, temporaryArea);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    // A temporary area with settings of its own in which no temporary folder
+    // can be made: its path leaves room for the organisation's file but not
+    // for a temporary folder's name.
+    const QByteArray temporaryBefore = qgetenv("TMPDIR");
+    if (!temporaryArea) {
+        QString area = folder.path();
+        while (area.size() < 4080)
+            area += QLatin1Char('/') + QString(qMin(200, 4079 - area.size()), QLatin1Char('t'));
+        QVERIFY(QDir().mkpath(area));
+        QSettings(area + QStringLiteral("/Varnek.conf"), QSettings::IniFormat)
+            .setValue(QStringLiteral("Probe/kept"), QStringLiteral("yes"));
+        QVERIFY(!QTemporaryDir(area + QStringLiteral("/Varnek Morvane-XXXXXX")).isValid());
+        qputenv("TMPDIR", QFile::encodeName(area));
+    }
     const QString path = folder.filePath(file);
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     std::unique_ptr<TestSupport::FifoWriterLater> writer;
@@ -269,6 +289,9 @@ void TestFreshStart::settingsFileThatIsNoFile()
                  folder.path(),
                  [&](Common::ProgramContextCommon&, Ryn::MainWindow& window) {
                      shown = window.isVisible();
+                     // Reads Qt's own settings for its history, as every
+                     // file dialog of the program does.
+                     const QFileDialog dialog(&window);
                      const QSettings settings;
                      kept = settings.value(QStringLiteral("Probe/kept")).toString();
                      storeFile = settings.fileName();
@@ -277,6 +300,10 @@ void TestFreshStart::settingsFileThatIsNoFile()
              0);
     const bool fifoReleased = writer && writer->cameIn();
     writer.reset();
+    if (temporaryBefore.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporaryBefore);
 
     QVERIFY(shown);
     QVERIFY(!fifoReleased);

@@ -97,10 +97,17 @@ QString portName(const PtyPair& pty)
     return SerialConnectionInfo::normalizedPortName(pty.slavePath());
 }
 
+// The probe's pauses, short for a quick suite, as long beside the replies
+// on a slow machine as on a fast one.
+AsyncDevInfoGetter::Timings pauses(int beforeReadInfoMs, int deferredSuccessMs)
+{
+    return {TestSupport::scaledMs(beforeReadInfoMs), TestSupport::scaledMs(deferredSuccessMs)};
+}
+
 // A COMSearch over chosen ports, with everything it reports recorded.
 struct SearchBench
 {
-    explicit SearchBench(const AsyncDevInfoGetter::Timings& pauses = {20, 40})
+    explicit SearchBench(const AsyncDevInfoGetter::Timings& pauses = ::pauses(20, 40))
         : search({creator, filter, lister, pauses})
     {
         QObject::connect(&search, &COMSearch::newLogLine, [this](const QString& l) { log << l; });
@@ -115,11 +122,16 @@ struct SearchBench
         lister.ports.append({name, description, manufacturer});
     }
 
+    // Until every port has ended and its last report arrived: 100 comes with
+    // the last port's finish, which its thread sends before its last fraction.
     bool run(int timeoutMs = TestSupport::scaledMs(15000))
     {
         search.start();
-        return QTest::qWaitFor([this] { return !progress.isEmpty() && progress.last() == 100; },
-                               timeoutMs);
+        return QTest::qWaitFor(
+            [this] {
+                return !progress.isEmpty() && progress.last() == 100 && search.runningPorts() == 0;
+            },
+            timeoutMs);
     }
 
     NotingCreator creator;
@@ -202,10 +214,12 @@ private slots:
                  QStringList({p + "@115200/1", p + "@115200/0", p + "@9600/1", p + "@9600/0"}));
         QCOMPARE(b.progress.first(), 10);
         QCOMPARE(b.progress.last(), 100);
-        QCOMPARE(b.progress.count(100), 2);  // the last port's finish and its last fraction
+        // 100 with the last port's finish and its last fraction, and with the
+        // other port's last fraction when its thread sent it only after that.
+        const int full = b.progress.count(100);
+        QVERIFY2(full == 2 || full == 3, qPrintable(QString::number(full)));
         QVERIFY(std::is_sorted(b.progress.begin(), b.progress.end()));
         QCOMPARE(b.creator.threadCount(), 2);
-        QTRY_COMPARE(b.search.runningPorts(), 0);
     }
 
     void progressCombinesThePorts()
@@ -295,7 +309,9 @@ private slots:
         PtyPair a;
         PtyPair c;
         TestSupport::SimulatedStand stand(c);
-        auto b = std::make_unique<SearchBench>();
+        // The stand, found at once, is kept waiting: both ports still run
+        // when the search goes.
+        auto b = std::make_unique<SearchBench>(pauses(20, 60000));
         b->filter.rates = {115200, 57600, 38400, 9600};
         b->addPort(a.slavePath(), "", "Acme");
         b->addPort(c.slavePath(), "", "Acme");
@@ -317,7 +333,7 @@ private slots:
         // As with the real pauses, a found device is kept waiting longer than
         // a silent one takes to fail, so the gauge port reaches 9600 while
         // the stand port is still busy.
-        SearchBench b({20, 600});
+        SearchBench b(pauses(20, 600));
         b.filter.rates = {115200, 9600};
         b.addPort(gaugePty.slavePath(), "", "Acme");
         b.addPort(standPty.slavePath(), "", "FTDI");
@@ -330,7 +346,7 @@ private slots:
                 standLines = stand.receivedLines().size();
             }
         });
-        QVERIFY(b.run(30000));
+        QVERIFY(b.run(TestSupport::scaledMs(30000)));
         QStringList records;
         for (const DeviceConnectionInfo& found : qAsConst(b.found))
             records << QStringLiteral("%1 type %2").arg(found.connection.toString()).arg(found.deviceTypeId);
@@ -344,7 +360,6 @@ private slots:
         QVERIFY(gaugeLines > 0);
         QVERIFY(standLines > 0);
         QCOMPARE(b.creator.threadCount(), 2);
-        QTRY_COMPARE(b.search.runningPorts(), 0);
     }
 };
 

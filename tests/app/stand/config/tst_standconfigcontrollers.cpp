@@ -80,7 +80,7 @@ private slots:
     void workspaceLoadOfAnotherProgram();
     void unusableWorkspaceIsRefusedAndNamed_data();
     void unusableWorkspaceIsRefusedAndNamed();
-    void failedSaveKeepsTheMarkerAndTheOldFile();
+    void failedSaveKeepsTheMarkerAndTheOldFileAndSaysWhy();
     void markAsSavedHidesTheMarker();
     void connectionCarriesOfflineEdits_data();
     void connectionCarriesOfflineEdits();
@@ -348,7 +348,7 @@ void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed()
     QVERIFY(b.controller.workspace().value());
 }
 
-void TestStandConfigControllers::failedSaveKeepsTheMarkerAndTheOldFile()
+void TestStandConfigControllers::failedSaveKeepsTheMarkerAndTheOldFileAndSaysWhy()
 {
     StandConfigBench b;
     const QString path = b.path("workspace.json");
@@ -371,10 +371,13 @@ void TestStandConfigControllers::failedSaveKeepsTheMarkerAndTheOldFile()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     QCOMPARE(contents(), QByteArray("{}"));
+    // The user is told which file was not saved and why.
+    QCOMPARE(b.fileMessages.saveErrors, QStringList{QDir::toNativeSeparators(path) + ": File too large"});
 
     FileDialogAnswerer answerer(path);
     b.tab.saveAction()->action()->trigger();
     QVERIFY(!b.controller.workspace().value());
+    QCOMPARE(b.fileMessages.saveErrors.size(), 1);
     QVERIFY(contents().contains("\"Speed\": 150"));
 }
 

@@ -181,6 +181,7 @@ private:
 class Messages : public Common::IMessageBoxesFileOperation, public Common::IMessageBoxesJson {
 public:
     void showFileOpenError() override { ++openErrors; }
+    void showFileSaveError(const QString&, const QString&) override {}
     void showSettingsNotUsable(const QString&) override {}
     void showJsonParseError(const QString& error) override { parseErrors << error; }
     void showJsonFileNotUsable(const QString&, const QString&) override {}

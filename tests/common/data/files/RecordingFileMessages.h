@@ -11,6 +11,10 @@ class RecordingFileMessages : public Common::IMessageBoxesFileOperation,
 {
 public:
     void showFileOpenError() override { ++openErrors; }
+    void showFileSaveError(const QString& filePath, const QString& reason) override
+    {
+        saveErrors.append(filePath + QStringLiteral(": ") + reason);
+    }
     void showSettingsNotUsable(const QString& filePath) override { unusableSettings.append(filePath); }
     void showJsonParseError(const QString& parserError) override
     {
@@ -23,6 +27,8 @@ public:
     }
 
     int openErrors = 0;
+    // "<path>: <reason>" of each file that could not be saved.
+    QStringList saveErrors;
     QStringList unusableSettings;
     QStringList parseErrors;
     // "<path>: <reason>" of each file whose content could not be used.

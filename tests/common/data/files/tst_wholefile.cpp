@@ -1,6 +1,9 @@
 #include "common/data/files/FileTypes.h"
+#include "common/data/files/FileUtil.h"
 #include "common/data/files/FileUtilFactory.h"
+#include "common/data/files/LocationFilePathGetter.h"
 #include "common/data/files/WholeFile.h"
+#include "common/data/files/WriteFileWrapper.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/FileSizeLimit.h"
@@ -9,6 +12,44 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// Writers whose storage device refuses the data when they are synced, as a
+// network share or a removable disk may after every write went through.
+class RefusingSyncFactory : public Common::FileUtilFactory
+{
+public:
+    RefusingSyncFactory(Common::IMessageBoxesFileOperation& messages, QByteArray* seenAtSync)
+        : FileUtilFactory(messages)
+        , m_messages(messages)
+        , m_seenAtSync(seenAtSync)
+    {
+    }
+
+    std::unique_ptr<Common::IFileUtil> makeWriter(const QString& key, unsigned int type) const override
+    {
+        QByteArray* seen = m_seenAtSync;
+        auto refuse = [seen](QFileDevice& file, QString& reason) {
+            // What the device holds when it is asked to keep it: the
+            // temporary file, reached through its open handle.
+            QFile written(QStringLiteral("/proc/self/fd/%1").arg(file.handle()));
+            if (written.open(QIODevice::ReadOnly))
+                *seen = written.readAll();
+            reason = QStringLiteral("Input/output error");
+            return false;
+        };
+        return std::make_unique<Common::FileUtil>(
+            m_messages, std::make_shared<Common::WriteFileWrapper>(refuse),
+            std::make_shared<Common::LocationFilePathGetter>(true, key, type));
+    }
+
+private:
+    Common::IMessageBoxesFileOperation& m_messages;
+    QByteArray* m_seenAtSync;
+};
+
+} // namespace
 
 class TestWholeFile : public QObject
 {
@@ -20,7 +61,8 @@ private slots:
     void shorterFileLeavesNoOldBytes();
     void cancelledDialogsDoNothing();
     void unopenableFileIsReported();
-    void failedWriteKeepsOldFile();
+    void failedWriteKeepsOldFileAndSaysWhy_data();
+    void failedWriteKeepsOldFileAndSaysWhy();
 
 private:
     QString fileWith(const QByteArray& bytes, const QString& name);
@@ -107,22 +149,47 @@ void TestWholeFile::unopenableFileIsReported()
     QCOMPARE(m_messages.openErrors, before + 2);
 }
 
-void TestWholeFile::failedWriteKeepsOldFile()
+void TestWholeFile::failedWriteKeepsOldFileAndSaysWhy_data()
 {
+    QTest::addColumn<bool>("refusedAtSync");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("full disk") << false << "File too large";
+    // Every write went through; the device reports the loss only at sync.
+    QTest::newRow("refused at sync") << true << "Input/output error";
+}
+
+void TestWholeFile::failedWriteKeepsOldFileAndSaysWhy()
+{
+    QFETCH(bool, refusedAtSync);
+    QFETCH(QString, cause);
+
     const QByteArray old("the previous contents");
+    const QByteArray bytes(64 * 1024, 'y');
     const QString path = fileWith(old, "full.json");
+    RecordingFileMessages messages;
+    QByteArray seenAtSync;
+    RefusingSyncFactory refusing(messages, &seenAtSync);
+    Common::FileUtilFactory real(messages);
+    const Common::IFileUtilFactory& factory =
+        refusedAtSync ? static_cast<const Common::IFileUtilFactory&>(refusing) : real;
     FileDialogAnswerer answerer(path);
     bool saved = true;
     {
-        FileSizeLimit fullDisk(4096);
+        FileSizeLimit fullDisk(refusedAtSync ? RLIM_INFINITY : 4096);
         QVERIFY(fullDisk.isActive());
-        saved = Common::writeWholeFile(m_factory, "k", Common::FileTypes::Json,
-                                       [] { return QByteArray(64 * 1024, 'y'); }, true);
+        saved = Common::writeWholeFile(factory, "k", Common::FileTypes::Json, [&] { return bytes; },
+                                       true);
     }
     QVERIFY(!saved);
     QCOMPARE(contents(path), old);
     // No temporary file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({"full.json*"}, QDir::Files), QStringList{"full.json"});
+    QCOMPARE(messages.saveErrors, QStringList{QDir::toNativeSeparators(path) + ": " + cause});
+    QCOMPARE(messages.openErrors, 0);
+    // Synced only once the buffer went out whole.
+    if (refusedAtSync)
+        QCOMPARE(seenAtSync, bytes);
 }
 
 QTEST_MAIN(TestWholeFile)

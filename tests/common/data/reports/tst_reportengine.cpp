@@ -3,6 +3,7 @@
 #include "tests/common/data/files/FileSizeLimit.h"
 #include "tests/support/PdfProbe.h"
 
+#include <QAction>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>

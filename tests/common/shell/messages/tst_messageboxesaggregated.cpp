@@ -66,6 +66,9 @@ void TestMessageBoxesAggregated::operations_data()
                                       << "Could not send terminal command!";
     QTest::newRow("file open error") << Call([](M& m) { m.showFileOpenError(); }) << warn << false
                                      << "There was an error while trying to open a file";
+    QTest::newRow("file save error")
+        << Call([](M& m) { m.showFileSaveError("/tmp/w.json", "No space left on device"); }) << warn
+        << false << "The file could not be saved:\n/tmp/w.json\n\nNo space left on device";
     QTest::newRow("settings not usable")
         << Call([](M& m) { m.showSettingsNotUsable("/home/u/.config/Varnek/Varnek Morvane.conf"); })
         << warn << false
@@ -158,6 +161,9 @@ void TestMessageBoxesAggregated::outsideTextsAreShownLiterally_data()
     QTest::newRow("unusable file: its path and the reason")
         << Call([path](M& m) { m.showJsonFileNotUsable(path, "The value of \"Id\" cannot be used: <%1>."); })
         << "The file could not be used:\n" + path + "\n\nThe value of \"Id\" cannot be used: <%1>.";
+    QTest::newRow("file not saved: its path and the cause")
+        << Call([path](M& m) { m.showFileSaveError(path, "No space left on device <%1>"); })
+        << "The file could not be saved:\n" + path + "\n\nNo space left on device <%1>";
 }
 
 void TestMessageBoxesAggregated::outsideTextsAreShownLiterally()

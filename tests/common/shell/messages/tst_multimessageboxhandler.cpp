@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -43,6 +44,8 @@ private slots:
     void showsRequestWithTitleAndOkButton();
     void questionButtonsFollowProgramLanguage();
     void placement();
+    void shownBoxIsCentredOnTheWindow_data();
+    void shownBoxIsCentredOnTheWindow();
 };
 
 void TestMultiMessageBoxHandler::questionAnswers_data()
@@ -137,6 +140,55 @@ void TestMultiMessageBoxHandler::placement()
     Common::showInformationBox(handler, QStringLiteral("centred on the main window"));
     QCOMPARE(parent, &mainWindow);
     QCOMPARE(position, QPoint(101 + (801 - hint.width()) / 2, 51 + (601 - hint.height()) / 2));
+}
+
+void TestMultiMessageBoxHandler::shownBoxIsCentredOnTheWindow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QRect>("window");
+
+    const QString longLine = QStringLiteral("-1.79769313e+308 ").repeated(16);
+    const QRect inside(60, 40, 700, 500);
+    QTest::newRow("short text") << "saved" << int(Qt::PlainText) << inside;
+    // Laid out only once shown: far narrower then than its first size hint.
+    QTest::newRow("long line") << longLine << int(Qt::PlainText) << inside;
+    QTest::newRow("long rich text line") << "<tt>" + longLine + "</tt>" << int(Qt::RichText) << inside;
+    QTest::newRow("window at the screen's edge")
+        << longLine << int(Qt::PlainText) << QRect(-300, -200, 500, 400);
+}
+
+// As the user sees it: the box, once shown and laid out, lies centred on the
+// main window and on the screen.
+void TestMultiMessageBoxHandler::shownBoxIsCentredOnTheWindow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, format);
+    QFETCH(QRect, window);
+
+    QWidget mainWindow;
+    mainWindow.setGeometry(window);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    Common::MultiMessageBoxHandler handler;
+    handler.setParent(&mainWindow);
+    QRect shown;
+    answerNextBox([&](QMessageBox* box) {
+        shown = box->frameGeometry();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Common::showInformationBox(handler, text, Qt::TextFormat(format));
+
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                                    .arg(shown.x()).arg(shown.y())
+                                                    .arg(shown.width()).arg(shown.height())));
+    if (screen.contains(window)) {
+        const QPoint offCentre = shown.center() - mainWindow.geometry().center();
+        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 off the centre: box %3,%4 %5x%6").arg(offCentre.x()).arg(offCentre.y()).arg(shown.x()).arg(shown.y())
+                                                    .arg(shown.width()).arg(shown.height())));
+    }
 }
 
 QTEST_MAIN(TestMultiMessageBoxHandler)

@@ -7,10 +7,12 @@
 #include "common/data/filters/FilterWidget.h"
 #include "common/data/filters/StringFilter.h"
 #include "common/shell/messages/AbstractMessageBoxHandler.h"
+#include "common/shell/messages/MessageBoxRequest.h"
 #include "common/shell/messages/MessageBoxesAggregated.h"
 #include "common/shell/terminal/LogModelHandler.h"
 #include "common/shell/terminal/LogTableRecord.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/FileSizeLimit.h"
 #include "tests/support/InstalledLanguage.h"
 #include "tests/support/TimeFactor.h"
 
@@ -31,11 +33,22 @@ using Common::Communication::LogRecord;
 
 namespace {
 
+// Answers every box at once and keeps the texts shown.
 class SilentBoxes : public Common::AbstractMessageBoxHandler
 {
 public:
-    bool show(const Common::MessageBoxRequest&) override { return true; }
-    bool ask(const Common::MessageBoxRequest&) override { return true; }
+    bool show(const Common::MessageBoxRequest& request) override
+    {
+        shown << request.text;
+        return true;
+    }
+    bool ask(const Common::MessageBoxRequest& request) override
+    {
+        shown << request.text;
+        return true;
+    }
+
+    QStringList shown;
 };
 
 struct Block
@@ -93,6 +106,7 @@ private slots:
     void formattedExportWritesTheShownRows();
     void formattedExportReadsBackAsShown();
     void rawSaveKeepsReceivedBytesOnly();
+    void rawSaveOnAFullDiskSaysSoAndKeepsTheOldFile();
 
 private:
     void fetch(const QList<Block>& blocks);
@@ -402,6 +416,32 @@ void TestLogModelHandler::rawSaveKeepsReceivedBytesOnly()
     QFile empty(path);
     QVERIFY(empty.open(QIODevice::ReadOnly));
     QVERIFY(empty.readAll().isEmpty());
+}
+
+void TestLogModelHandler::rawSaveOnAFullDiskSaysSoAndKeepsTheOldFile()
+{
+    fetch({{true, "COM1", QByteArray(64 * 1024, 'r')}});
+    const QString path = m_dir.filePath("old raw.txt");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old log");
+    }
+    m_boxHandler.shown.clear();
+    {
+        FileDialogAnswerer answerer(path);
+        FileSizeLimit fullDisk(4096);
+        QVERIFY(fullDisk.isActive());
+        m_handler->saveRaw();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the old log"));
+    QCOMPARE(m_boxHandler.shown.size(), 1);
+    const QString& box = m_boxHandler.shown.first();
+    QVERIFY2(box.startsWith("The file could not be saved:") && box.contains(path)
+                 && box.contains("File too large"),
+             qPrintable(box));
 }
 
 QTEST_MAIN(TestLogModelHandler)

@@ -9,6 +9,8 @@
 #include "app/measurement/gauge/sd/SdTrProvider.h"
 #include "common/data/files/FileUtilFactory.h"
 #include "tests/app/measurement/gauge/sd/DialogScript.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
+#include "tests/common/data/files/FileSizeLimit.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
 #include "tests/support/InstalledLanguage.h"
 
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QtTest>
@@ -94,6 +97,8 @@ private slots:
     void previewShowsTheGaugeBytesAsPlainText();
     void saveProposesTheCardsName_data();
     void saveProposesTheCardsName();
+    void saveKeepsTheBytesOrSaysWhy_data();
+    void saveKeepsTheBytesOrSaysWhy();
     void statusTextsInPolish();
     void screenshots_data();
     void screenshots();
@@ -269,6 +274,47 @@ void TestDialogSdCard::saveProposesTheCardsName()
 {
     QFETCH(QByteArray, cardName);
     QTEST(Ryn::Fg::Sd::FileDialogLogic::proposedFileName(cardName), "proposed");
+}
+
+void TestDialogSdCard::saveKeepsTheBytesOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("room on the disk") << false;
+    QTest::newRow("full disk") << true;
+}
+
+// Over an old file: saved whole, or the old file kept and the user told
+// which file and why.
+void TestDialogSdCard::saveKeepsTheBytesOrSaysWhy()
+{
+    QFETCH(bool, diskFull);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("M001.TXT");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QByteArrayList lines;
+    for (int i = 0; i < 2000; ++i)
+        lines << QByteArray("12.34 N");
+    RecordingFileMessages messages;
+    Common::FileUtilFactory files(messages);
+    RecordingReceiver receiver;
+    Ryn::Fg::Sd::FileDialogLogic logic(files, receiver, "M001.TXT", lines);
+    {
+        FileDialogAnswerer answerer(path);
+        FileSizeLimit limit(diskFull ? 4096 : RLIM_INFINITY);
+        QVERIFY(limit.isActive());
+        logic.onSaveClicked();
+        QCOMPARE(answerer.count(), 1);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), diskFull ? QByteArray("old") : Ryn::Fg::Sd::FileDialogLogic::fileBytes(lines));
+    QCOMPARE(messages.saveErrors,
+             diskFull ? QStringList{QDir::toNativeSeparators(path) + ": File too large"} : QStringList());
 }
 
 void TestDialogSdCard::statusTextsInPolish()
