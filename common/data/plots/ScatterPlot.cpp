@@ -6,12 +6,12 @@
 #include "common/data/plots/FiniteLinearScaleEngine.h"
 #include "common/data/plots/IPlotData.h"
 #include "common/data/plots/PlotTrProvider.h"
+#include "common/data/plots/PlotZoomer.h"
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_magnifier.h>
 #include <qwt_plot_panner.h>
-#include <qwt_plot_zoomer.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
@@ -80,7 +80,7 @@ ScatterPlot::ScatterPlot(QWidget* parent)
     m_panner = new QwtPlotPanner(canvas());
     m_panner->setMouseButton(Qt::LeftButton, Qt::NoModifier);
 
-    m_zoomer = new QwtPlotZoomer(canvas(), true);
+    m_zoomer = new PlotZoomer(canvas());
     setUpZoomer(m_zoomer);
 
     auto* grid = new QwtPlotGrid();
