@@ -1,4 +1,5 @@
 #include "common/data/plots/BindedPlot.h"
+#include "common/data/plots/DecimatingCurve.h"
 #include "common/data/plots/IClearable.h"
 #include "common/data/plots/PlotBroker.h"
 #include "common/data/plots/PlotData.h"
@@ -12,6 +13,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -64,6 +66,13 @@ struct ClearData : Common::IClearable
     void clear() override { data->clear(); }
 };
 
+// What the refresh timer does when it fires.
+void refreshTick(Common::BindedPlot& plot)
+{
+    QVERIFY(QMetaObject::invokeMethod(&plot, "onTimerTimeout", Qt::DirectConnection));
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestBindedPlot : public QObject
@@ -81,6 +90,7 @@ private slots:
     void clearableClearsThenRedraws();
     void newRunFitsItsOwnData_data();
     void newRunFitsItsOwnData();
+    void refreshAtRestDoesNoWork();
 };
 
 void TestBindedPlot::bindingDrawsAndTitles()
@@ -281,6 +291,44 @@ void TestBindedPlot::newRunFitsItsOwnData()
                                     .arg(plot.plotWidget()->axisAutoScale(axis) ? "automatic" : "fixed")));
         }
     }
+}
+
+// A refresh with no new points neither decimates nor paints; new points are
+// decimated alone, not the whole curve again.
+void TestBindedPlot::refreshAtRestDoesNoWork()
+{
+    Common::PlotData data;
+    for (int i = 0; i < 95000; ++i)
+        data.append(i, 50.0 * std::sin(i / 3000.0));
+    Common::PlotModel model(&data);
+    Common::BindedPlot plot(true);
+    plot.setModel(&model);
+    plot.setRefreshInterval(Common::BindedPlot::kRefreshIntervalMs);
+    plot.plotWidget()->resize(600, 400);
+    plot.plotWidget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot.plotWidget()));
+    const auto* curve = dynamic_cast<const Common::Widgets::DecimatingCurve*>(plot.plotWidget()->curve());
+    QVERIFY(curve);
+    refreshTick(plot);
+    QVERIFY(curve->decimatedPoints() >= quint64(data.size()));
+    PaintCounter paints(plot.plotWidget()->canvas());
+    const quint64 atRest = curve->decimatedPoints();
+
+    for (int tick = 0; tick < 5; ++tick)
+        refreshTick(plot);
+
+    QCOMPARE(curve->decimatedPoints(), atRest);
+    QCOMPARE(paints.count, 0);
+
+    // Still inside the scales: nothing but the new points needs a look.
+    for (int i = 0; i < 1000; ++i)
+        data.append(data.size(), 50.0 * std::sin(data.size() / 3000.0));
+    model.notifyDataChanged();
+    refreshTick(plot);
+
+    QVERIFY(paints.count >= 1);
+    QVERIFY2(curve->decimatedPoints() - atRest <= 1000,
+             qPrintable(QString::number(curve->decimatedPoints() - atRest)));
 }
 
 QTEST_MAIN(TestBindedPlot)
