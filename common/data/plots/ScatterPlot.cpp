@@ -152,6 +152,16 @@ void ScatterPlot::clearCurve()
 
 void ScatterPlot::resetZoom()
 {
+    if (m_curve->dataSize() == 0) {
+        // Automatic scaling keeps the last scales while there is nothing to
+        // fit; an emptied plot shows the scales of a new one instead of the
+        // old run's.
+        const bool autoReplotWas = autoReplot();
+        setAutoReplot(false);
+        setAxisScale(QwtPlot::xBottom, 0.0, kEmptyScaleMax);
+        setAxisScale(QwtPlot::yLeft, 0.0, kEmptyScaleMax);
+        setAutoReplot(autoReplotWas);
+    }
     setAxisAutoScale(QwtPlot::xBottom);
     setAxisAutoScale(QwtPlot::yLeft);
     m_zoomer->setZoomBase(true);

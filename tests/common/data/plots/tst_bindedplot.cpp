@@ -266,10 +266,18 @@ void TestBindedPlot::newRunFitsItsOwnData()
     plot.replot();
     plot.resetZoom();
 
+    const Common::BindedPlot fresh(timeScale);
     for (int run = 1; run <= 3; ++run) {
         clearable.clear();
         if (resetAtStart)
             plot.resetZoom();
+        // Emptied, the plot shows the scales of a new one.
+        for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
+            QCOMPARE(plot.plotWidget()->axisInterval(axis).minValue(),
+                     fresh.plotWidget()->axisInterval(axis).minValue());
+            QCOMPARE(plot.plotWidget()->axisInterval(axis).maxValue(),
+                     fresh.plotWidget()->axisInterval(axis).maxValue());
+        }
         for (int i = 0; i <= 20; ++i)
             data.append(i * 50.0 * run, run * (i % 5));
         plot.replot();
