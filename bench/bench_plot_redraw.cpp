@@ -1,6 +1,8 @@
 // Redraw time of a bound time plot against Qwt drawing every point with the
-// same symbol and pen. Run: bench_plot_redraw [runs]
+// same symbol and pen, and what a large run costs while shown at rest.
+// Run: bench_plot_redraw [runs]
 #include "common/data/plots/BindedPlot.h"
+#include "common/data/plots/DecimatingCurve.h"
 #include "common/data/plots/PlotData.h"
 #include "common/data/plots/PlotModel.h"
 #include "common/data/plots/ScatterPlot.h"
@@ -12,11 +14,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -91,7 +96,10 @@ void compare(int points, int runs)
     PeerPlot peer(data);
     QCoreApplication::processEvents();
 
+    // A point rewritten in place: the whole curve is decimated and drawn
+    // again, as after a load or a change of scales.
     const double oursMs = medianMs(runs, [&] {
+        data.setY(0, data.y(0));
         ours.replot();
         (void)ours.pixmap();
     });
@@ -109,12 +117,55 @@ void compare(int points, int runs)
                 points, kWidth, kHeight, oursMs, floorMs, peerMs, peerMs / oursMs);
 }
 
-// 1 kHz samples into a 10^6-point run with the 1 s timed redraw: the share of
-// one core that a second of recording costs.
-void streaming(int runs)
+// A run shown on a time plot with the gauge page's 1000 ms refresh while
+// nothing happens: the share of a core the process spends (std::clock is
+// process CPU time here, on Linux) and its longest stall, the most a 10 ms
+// probe timer came late.
+void atRest(int points, int seconds)
+{
+    constexpr int kProbeMs = 10;
+    Common::PlotData data;
+    fillRun(data, points);
+    Common::PlotModel model(&data);
+    Common::BindedPlot plot(true);
+    plot.setModel(&model);
+    plot.setRefreshInterval(Common::BindedPlot::kRefreshIntervalMs);
+    plot.plotWidget()->resize(kWidth, kHeight);
+    plot.plotWidget()->show();
+    // The first drawing is the load's, not rest.
+    plot.replot();
+    (void)plot.pixmap();
+    QCoreApplication::processEvents();
+
+    QEventLoop loop;
+    QElapsedTimer sinceProbe;
+    qint64 longestGapMs = 0;
+    QTimer probe;
+    probe.setInterval(kProbeMs);
+    QObject::connect(&probe, &QTimer::timeout, [&] { longestGapMs = std::max(longestGapMs, sinceProbe.restart()); });
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    const auto* curve = dynamic_cast<const Common::Widgets::DecimatingCurve*>(plot.plotWidget()->curve());
+    const quint64 decimatedBefore = curve ? curve->decimatedPoints() : 0;
+    QElapsedTimer wall;
+    const std::clock_t cpuStart = std::clock();
+    wall.start();
+    sinceProbe.start();
+    probe.start();
+    loop.exec();
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("%8d points shown at rest for %d s (1000 ms refresh): %.1f%% of a core, longest stall %lld ms, "
+                "%llu points decimated\n",
+                points, seconds, 100.0 * cpuMs / static_cast<double>(wall.elapsed()),
+                std::max<qint64>(0, longestGapMs - kProbeMs),
+                static_cast<unsigned long long>(curve ? curve->decimatedPoints() - decimatedBefore : 0));
+}
+
+// 1 kHz samples into a run of `points` with the 1 s timed redraw: the share
+// of one core that a second of recording costs.
+void streaming(int points, int runs)
 {
     Common::PlotData data;
-    fillRun(data, 1000000);
+    fillRun(data, points);
     Common::PlotModel model(&data);
     Common::BindedPlot plot(true);
     plot.setModel(&model);
@@ -122,7 +173,7 @@ void streaming(int runs)
     plot.plotWidget()->show();
     QCoreApplication::processEvents();
     double t = data.size();
-    const double secondMs = medianMs(runs, [&] {
+    const auto second = [&] {
         for (int i = 0; i < 1000; ++i) {
             data.append(t, std::sin(t / 20000.0));
             t += 1.0;
@@ -130,9 +181,13 @@ void streaming(int runs)
         }
         plot.replot();
         (void)plot.pixmap();
-    });
-    std::printf("1 kHz into 10^6 points, redraw every 1000 ms: %.1f ms per second = %.1f%% of a core\n",
-                secondMs, secondMs / 10.0);
+    };
+    // The first second widens the time scale past the loaded run and draws
+    // everything again; the seconds after it draw what they add.
+    second();
+    const double secondMs = medianMs(runs, second);
+    std::printf("1 kHz into %d points, redraw every 1000 ms: %.1f ms per second = %.1f%% of a core\n",
+                points, secondMs, secondMs / 10.0);
 }
 
 // A burst of changes on a redraw-on-change plot: redraws in one event-loop pass.
@@ -180,7 +235,11 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     compare(1000000, runs);
     compare(100000, runs);
-    streaming(std::max(1, runs / 3));
+    streaming(1000000, std::max(1, runs / 3));
+    streaming(10000000, std::max(1, runs / 3));
     burst();
+    atRest(0, 5);
+    atRest(1000000, 5);
+    atRest(10000000, 5);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "common/data/plots/BindedPlot.h"
 
 #include "common/data/plots/AbstractPlotModel.h"
+#include "common/data/plots/IPlotData.h"
 #include "common/data/plots/TimeScatterPlot.h"
 
 namespace Common {
@@ -53,6 +54,7 @@ Widgets::ScatterPlot* BindedPlot::plotWidget() const
 void BindedPlot::replot()
 {
     m_replotPending = false;
+    m_drawn = current();
     m_widget->updateCurve();
     m_widget->replot();
 }
@@ -107,7 +109,18 @@ void BindedPlot::onLabelChanged(int id)
 
 void BindedPlot::onTimerTimeout()
 {
+    if (current() == m_drawn)
+        return;
     replot();
+}
+
+BindedPlot::Drawn BindedPlot::current() const
+{
+    const AbstractPlotModel* model = m_widget->model();
+    const IPlotData* data = model ? model->plotData() : nullptr;
+    if (!data)
+        return Drawn{nullptr, 0, 0};
+    return Drawn{data, data->xData().size(), data->rewrites()};
 }
 
 } // namespace Common

@@ -9,6 +9,7 @@
 namespace Common {
 
 class AbstractPlotModel;
+class IPlotData;
 
 namespace Widgets {
 class ScatterPlot;
@@ -16,7 +17,9 @@ class ScatterPlot;
 
 // Binds one plot widget to one plot model and decides when it redraws:
 // on every data change (the default, at most once per event-loop pass for a
-// burst of changes) or on a timer once setRefreshInterval gave one.
+// burst of changes) or on a timer once setRefreshInterval gave one. A timer
+// tick finds the points as they were drawn (same data, count and rewrites)
+// and does nothing, so a large run shown at rest costs no work.
 class BindedPlot : public QObject, public IPlotFull
 {
     Q_OBJECT
@@ -46,10 +49,24 @@ private slots:
     void onTimerTimeout();
 
 private:
+    // The points the curve was last given, to tell a tick with nothing new.
+    struct Drawn
+    {
+        const IPlotData* data = nullptr;
+        int count = -1;
+        quint64 rewrites = 0;
+        bool operator==(const Drawn& other) const
+        {
+            return data == other.data && count == other.count && rewrites == other.rewrites;
+        }
+    };
+    Drawn current() const;
+
     QPointer<Widgets::ScatterPlot> m_widget;
     QTimer m_timer;
     bool m_redrawOnChange = true;
     bool m_replotPending = false;
+    Drawn m_drawn;
 };
 
 } // namespace Common

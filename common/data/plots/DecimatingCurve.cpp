@@ -5,6 +5,7 @@
 #include "common/data/plots/SortedDecimator.h"
 
 #include <qwt_symbol.h>
+#include <qwt_transform.h>
 
 #include <QImage>
 #include <QPaintEngine>
@@ -12,15 +13,29 @@
 
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
 namespace Common::Widgets {
 
 namespace {
 
+// Transformations are compared by kind and by where they put the ends of
+// the scale (the plots' own, for scales near the limits of a double, keeps
+// no other state).
+bool sameTransformation(const QwtScaleMap& a, const QwtScaleMap& b)
+{
+    const QwtTransform* ta = a.transformation();
+    const QwtTransform* tb = b.transformation();
+    if (!ta || !tb)
+        return ta == tb;
+    return typeid(*ta) == typeid(*tb) && ta->transform(a.s1()) == tb->transform(b.s1())
+        && ta->transform(a.s2()) == tb->transform(b.s2());
+}
+
 bool sameMap(const QwtScaleMap& a, const QwtScaleMap& b)
 {
     return a.s1() == b.s1() && a.s2() == b.s2() && a.p1() == b.p1() && a.p2() == b.p2()
-        && !a.transformation() && !b.transformation();
+        && sameTransformation(a, b);
 }
 
 bool sameSymbol(const QwtSymbol* a, const QwtSymbol* b)
@@ -93,6 +108,7 @@ void DecimatingCurve::drawSeries(QPainter* painter, const QwtScaleMap& xMap,
         ? decimateSorted(series->xValues(), series->yValues(), from, to, xMap, yMap, canvasRect, margin)
         : decimateUnsorted(series->xValues(), series->yValues(), from, to, xMap, yMap, canvasRect, margin);
     m_lastDecimated = to - from + 1;
+    m_decimatedTotal += static_cast<quint64>(m_lastDecimated);
     drawPicks(painter, xMap, yMap, canvasRect, *series, kept.line, kept.marks);
 }
 
@@ -137,7 +153,7 @@ bool DecimatingCurve::drawLayered(QPainter* painter, const QwtScaleMap& xMap, co
     // On screen only: printers and vector devices get the plain drawing.
     const QPaintEngine* engine = painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !painter->worldTransform().isIdentity()
-        || xMap.transformation() || yMap.transformation() || canvasRect.isEmpty()) {
+        || canvasRect.isEmpty()) {
         m_layers.reset();
         return false;
     }
@@ -182,6 +198,7 @@ bool DecimatingCurve::drawLayered(QPainter* painter, const QwtScaleMap& xMap, co
         line.append(layers->lastLine);
     // Only columns the new points closed join the layers; the open one is drawn apart.
     m_lastDecimated = std::max(0, last - layers->next + 1);
+    m_decimatedTotal += static_cast<quint64>(m_lastDecimated);
     layers->decimator->feed(x, series.yValues(), layers->next, last, line, marks);
     layers->next = std::max(layers->next, last + 1);
     const QVector<int> none;

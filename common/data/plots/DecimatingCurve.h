@@ -33,6 +33,8 @@ public:
     void setDecimationThreshold(int points) { m_threshold = points; }
     // Points decimated by the last redraw (all of them when it started over).
     int lastDecimatedPoints() const { return m_lastDecimated; }
+    // Points decimated by all redraws so far: the work a redraw costs.
+    quint64 decimatedPoints() const { return m_decimatedTotal; }
 
 protected:
     void drawSeries(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
@@ -56,6 +58,7 @@ private:
     int m_threshold = kDecimationThreshold;
     mutable std::unique_ptr<Layers> m_layers;
     mutable int m_lastDecimated = 0;
+    mutable quint64 m_decimatedTotal = 0;
 };
 
 } // namespace Common::Widgets

@@ -6,12 +6,12 @@
 #include "common/data/plots/FiniteLinearScaleEngine.h"
 #include "common/data/plots/IPlotData.h"
 #include "common/data/plots/PlotTrProvider.h"
+#include "common/data/plots/PlotZoomer.h"
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_magnifier.h>
 #include <qwt_plot_panner.h>
-#include <qwt_plot_zoomer.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
@@ -80,7 +80,7 @@ ScatterPlot::ScatterPlot(QWidget* parent)
     m_panner = new QwtPlotPanner(canvas());
     m_panner->setMouseButton(Qt::LeftButton, Qt::NoModifier);
 
-    m_zoomer = new QwtPlotZoomer(canvas(), true);
+    m_zoomer = new PlotZoomer(canvas());
     setUpZoomer(m_zoomer);
     // The zoomer takes keys: a canvas that has the focus says so.
     if (auto* plotCanvas = qobject_cast<QwtPlotCanvas*>(canvas()))
@@ -155,6 +155,16 @@ void ScatterPlot::clearCurve()
 
 void ScatterPlot::resetZoom()
 {
+    if (m_curve->dataSize() == 0) {
+        // Automatic scaling keeps the last scales while there is nothing to
+        // fit; an emptied plot shows the scales of a new one instead of the
+        // old run's.
+        const bool autoReplotWas = autoReplot();
+        setAutoReplot(false);
+        setAxisScale(QwtPlot::xBottom, 0.0, kEmptyScaleMax);
+        setAxisScale(QwtPlot::yLeft, 0.0, kEmptyScaleMax);
+        setAutoReplot(autoReplotWas);
+    }
     setAxisAutoScale(QwtPlot::xBottom);
     setAxisAutoScale(QwtPlot::yLeft);
     m_zoomer->setZoomBase(true);

@@ -28,6 +28,8 @@ public:
     // Not a key that keyboards send: zoom reset is reached by Escape instead.
     static constexpr int kZoomerHomeKey = 0x0100004D;
     static constexpr double kWheelFactor = 1.1;
+    // Both scales of a plot without points run from 0 to this, as Qwt starts them.
+    static constexpr double kEmptyScaleMax = 1000.0;
 
     explicit ScatterPlot(QWidget* parent = nullptr);
     ~ScatterPlot() override;

@@ -1,8 +1,8 @@
 #include "common/data/plots/TimeScatterPlot.h"
 
+#include "common/data/plots/PlotZoomer.h"
 #include "common/data/values/TimeText.h"
 
-#include <qwt_plot_zoomer.h>
 #include <qwt_scale_draw.h>
 #include <qwt_text.h>
 
@@ -38,11 +38,11 @@ public:
     }
 };
 
-class TimeZoomer : public QwtPlotZoomer
+class TimeZoomer : public PlotZoomer
 {
 public:
     TimeZoomer(QWidget* canvas, const QString& format)
-        : QwtPlotZoomer(canvas, true)
+        : PlotZoomer(canvas)
         , m_format(format)
     {
     }
@@ -95,7 +95,7 @@ void TimeScatterPlot::useScale()
         setAxisScaleDraw(QwtPlot::xBottom, new SampleNumberScaleDraw);
         setAxisLabelRotation(QwtPlot::xBottom, 0.0);
         setAxisLabelAlignment(QwtPlot::xBottom, Qt::AlignHCenter | Qt::AlignBottom);
-        replaceZoomer(new QwtPlotZoomer(canvas(), true));
+        replaceZoomer(new PlotZoomer(canvas()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/data/plots/CurveDecimation.h"
 #include "common/data/plots/CurveSeries.h"
 #include "common/data/plots/DecimatingCurve.h"
+#include "common/data/plots/FiniteLinearScaleEngine.h"
 #include "common/data/plots/PlotData.h"
 #include "common/data/plots/PlotModel.h"
 
@@ -86,10 +87,16 @@ int differingPixels(const QImage& a, const QImage& b, int* inked = nullptr, int 
 // the see-through symbols of the program, so a symbol drawn twice shows.
 struct GrowingPlot
 {
-    GrowingPlot(Common::PlotModel& model, const QRectF& scales, bool line)
+    // `ownEngine`: the scale engine of the program's plots, whose scale maps
+    // carry a transformation.
+    GrowingPlot(Common::PlotModel& model, const QRectF& scales, bool line, bool ownEngine)
         : model(model)
     {
         plot.setCanvasBackground(Qt::white);
+        if (ownEngine) {
+            plot.setAxisScaleEngine(QwtPlot::xBottom, new Common::Widgets::FiniteLinearScaleEngine());
+            plot.setAxisScaleEngine(QwtPlot::yLeft, new Common::Widgets::FiniteLinearScaleEngine());
+        }
         curve = new Common::Widgets::DecimatingCurve();
         auto* symbol = new QwtSymbol(QwtSymbol::Ellipse);
         symbol->setSize(5);
@@ -257,16 +264,22 @@ void TestCurveDecimation::grownPictureEqualsWholeDrawing_data()
 {
     QTest::addColumn<int>("change");
     QTest::addColumn<bool>("line");
+    QTest::addColumn<bool>("ownEngine");
 
-    QTest::newRow("appends in batches") << int(Change::Appends) << true;
-    QTest::newRow("a peak inside a thinned column") << int(Change::PeakInThinnedSpan) << true;
-    QTest::newRow("an old point edited") << int(Change::OldPointEdited) << true;
-    QTest::newRow("a point inserted among old ones") << int(Change::PointInserted) << true;
-    QTest::newRow("scales moved") << int(Change::ScalesMoved) << true;
-    QTest::newRow("cleared and refilled past the old count") << int(Change::Refilled) << true;
+    QTest::newRow("appends in batches") << int(Change::Appends) << true << false;
+    QTest::newRow("a peak inside a thinned column") << int(Change::PeakInThinnedSpan) << true << false;
+    QTest::newRow("an old point edited") << int(Change::OldPointEdited) << true << false;
+    QTest::newRow("a point inserted among old ones") << int(Change::PointInserted) << true << false;
+    QTest::newRow("scales moved") << int(Change::ScalesMoved) << true << false;
+    QTest::newRow("cleared and refilled past the old count") << int(Change::Refilled) << true << false;
     // Without the line the pictures match to rounding: a symbol drawn twice shows.
-    QTest::newRow("appends in batches, symbols only") << int(Change::Appends) << false;
-    QTest::newRow("a peak inside a thinned column, symbols only") << int(Change::PeakInThinnedSpan) << false;
+    QTest::newRow("appends in batches, symbols only") << int(Change::Appends) << false << false;
+    QTest::newRow("a peak inside a thinned column, symbols only") << int(Change::PeakInThinnedSpan) << false << false;
+    QTest::newRow("appends in batches, own scale engine") << int(Change::Appends) << true << true;
+    QTest::newRow("a peak inside a thinned column, own scale engine") << int(Change::PeakInThinnedSpan) << true << true;
+    QTest::newRow("an old point edited, own scale engine") << int(Change::OldPointEdited) << true << true;
+    QTest::newRow("scales moved, own scale engine") << int(Change::ScalesMoved) << true << true;
+    QTest::newRow("appends in batches, symbols only, own scale engine") << int(Change::Appends) << false << true;
 }
 
 // A curve redrawn as its run grows or changes shows what one drawing of the
@@ -276,12 +289,13 @@ void TestCurveDecimation::grownPictureEqualsWholeDrawing()
 {
     QFETCH(int, change);
     QFETCH(bool, line);
+    QFETCH(bool, ownEngine);
     const QRectF scales(0, -60, 50000, 120);
     const double peakX = 30012.5;
     Common::PlotData data;
     fill(data, Shape::SortedNoise, 20000);
     Common::PlotModel model(&data);
-    GrowingPlot growing(model, scales, line);
+    GrowingPlot growing(model, scales, line, ownEngine);
     growing.draw();
     // 100 points to a pixel column: the peak is one of them.
     const auto appendUpTo = [&](int count) {
@@ -329,7 +343,8 @@ void TestCurveDecimation::grownPictureEqualsWholeDrawing()
     for (int i = 0; i < data.size(); ++i)
         whole.append(data.x(i), data.y(i));
     Common::PlotModel wholeModel(&whole);
-    GrowingPlot once(wholeModel, Change(change) == Change::ScalesMoved ? QRectF(0, -60, 30000, 120) : scales, line);
+    GrowingPlot once(wholeModel, Change(change) == Change::ScalesMoved ? QRectF(0, -60, 30000, 120) : scales, line,
+                     ownEngine);
     const QImage expected = once.draw();
 
     if (qEnvironmentVariableIsSet("DECIMATION_PICTURES")) {
