@@ -2,10 +2,12 @@
 
 #include "common/data/reports/ReportDataManager.h"
 #include "common/data/reports/ReportTemplate.h"
+#include "common/data/values/CellNumberText.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -72,6 +74,7 @@ int ReportRenderer::render(QPagedPaintDevice& device)
     m_scale = device.logicalDpiX() / kUnitsPerInch;
     m_bodyBottom = m_report.page.height() - m_report.margins.bottom() - pageFooterHeight(m_report);
     m_page = 0;
+    m_metrics.clear();
 
     beginPage();
     const ReportBand* header = nullptr;
@@ -241,7 +244,7 @@ void ReportRenderer::drawItem(const ReportItem& item, double x, double y, const 
 {
     switch (item.kind) {
     case ReportItem::Text: {
-        const QString text = resolve(item, row);
+        const QString text = fitted(item, row, resolve(item, row));
         if (text.isEmpty())
             return;
         QRectF rect = item.rect.translated(x, y);
@@ -296,6 +299,41 @@ QString ReportRenderer::resolve(const ReportItem& item, const Row& row) const
         }
     }
     return text;
+}
+
+// A field alone in an item of one line that reads as a number and does not
+// fit is shortened as the tables shorten theirs: to as many significant
+// digits as fit, its sign and exponent whole. The number comes whole from the
+// cell's tool tip where the table keeps it there.
+QString ReportRenderer::fitted(const ReportItem& item, const Row& row, const QString& text)
+{
+    if (item.stretch || item.parts.size() != 1 || item.parts.constFirst().kind != ReportTextPart::Field
+        || !row.model || text.isEmpty() || fitsWidth(item, text))
+        return text;
+    const int column = row.columns->value(item.parts.constFirst().text.toCaseFolded(), -1);
+    bool number = false;
+    double value = row.model->data(row.model->index(row.row, column), Qt::ToolTipRole).toString().toDouble(&number);
+    if (!number)
+        value = text.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return text;
+    QString shorter = text;
+    for (int longest = int(text.size()) - 1; longest > 0; --longest) {
+        shorter = cellNumberText(value, QLocale::FloatingPointShortest, longest);
+        if (fitsWidth(item, shorter))
+            break;
+    }
+    return shorter;
+}
+
+bool ReportRenderer::fitsWidth(const ReportItem& item, const QString& text)
+{
+    auto metrics = m_metrics.find(&item);
+    if (metrics == m_metrics.end())
+        metrics = m_metrics.emplace(&item, QFontMetricsF(item.font, m_device)).first;
+    const double width = item.rect.width() * m_scale + kEpsilon;
+    // Most cells are far shorter than their item: no need to lay them out.
+    return text.size() * metrics->second.maxWidth() <= width || metrics->second.horizontalAdvance(text) <= width;
 }
 
 QRectF ReportRenderer::toDevice(const QRectF& rect) const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRectF>
 #include <QString>
+
+#include <unordered_map>
 
 class QAbstractItemModel;
 class QPagedPaintDevice;
@@ -50,6 +53,8 @@ private:
     void drawBand(const ReportBand& band, double x, double y, const Row& row);
     void drawItem(const ReportItem& item, double x, double y, const Row& row);
     QString resolve(const ReportItem& item, const Row& row) const;
+    QString fitted(const ReportItem& item, const Row& row, const QString& text);
+    bool fitsWidth(const ReportItem& item, const QString& text);
     QRectF toDevice(const QRectF& rect) const;
 
     const ReportTemplate& m_report;
@@ -61,6 +66,7 @@ private:
     double m_bodyTop = 0;
     double m_bodyBottom = 0;
     int m_page = 0;
+    std::unordered_map<const ReportItem*, QFontMetricsF> m_metrics;
 };
 
 } // namespace Common::Reports
