@@ -21,6 +21,8 @@ namespace {
 
 constexpr double kUnitsPerInch = 254; // units of 0.1 mm
 constexpr double kEpsilon = 1e-6;
+// Rows between two calls of the progress: far below a millisecond of work.
+constexpr qint64 kRowsPerProgress = 64;
 
 // Columns by header name, without regard to case: the user-role header first,
 // the display text where a column has none.
@@ -64,7 +66,17 @@ ReportRenderer::ReportRenderer(const ReportTemplate& report, const ReportDataMan
 {
 }
 
-int ReportRenderer::render(QPagedPaintDevice& device)
+qint64 ReportRenderer::rowTotal() const
+{
+    qint64 rows = 0;
+    for (const ReportBand& band : m_report.bands) {
+        const QAbstractItemModel* model = band.kind == ReportBand::Data ? m_data.model(band.source) : nullptr;
+        rows += model ? std::max(0, model->rowCount()) : 0;
+    }
+    return rows;
+}
+
+int ReportRenderer::render(QPagedPaintDevice& device, const Progress& progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -74,11 +86,16 @@ int ReportRenderer::render(QPagedPaintDevice& device)
     m_scale = device.logicalDpiX() / kUnitsPerInch;
     m_bodyBottom = m_report.page.height() - m_report.margins.bottom() - pageFooterHeight(m_report);
     m_page = 0;
+    m_progress = progress;
+    m_rowsDone = 0;
+    m_stopped = false;
     m_metrics.clear();
 
     beginPage();
     const ReportBand* header = nullptr;
     for (const ReportBand& band : m_report.bands) {
+        if (m_stopped)
+            break;
         switch (band.kind) {
         case ReportBand::PageHeader:
         case ReportBand::PageFooter:
@@ -100,7 +117,16 @@ int ReportRenderer::render(QPagedPaintDevice& device)
     painter.end();
     m_painter = nullptr;
     m_device = nullptr;
-    return m_page;
+    m_progress = nullptr;
+    return m_stopped ? 0 : m_page;
+}
+
+bool ReportRenderer::advanceRow()
+{
+    ++m_rowsDone;
+    if (m_progress && m_rowsDone % kRowsPerProgress == 0 && !m_progress(m_rowsDone))
+        m_stopped = true;
+    return !m_stopped;
 }
 
 void ReportRenderer::beginPage()
@@ -169,7 +195,7 @@ void ReportRenderer::printData(const ReportBand& band, const ReportBand* header)
         return;
     }
     const double headerHeight = header ? bandHeight(*header, Row()) : 0;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < rows && advanceRow(); ++r) {
         const Row row{model, r, &columns};
         const double height = bandHeight(band, row);
         if (r == 0 || !fits(height)) {
@@ -194,7 +220,7 @@ void ReportRenderer::printColumns(const ReportBand& band, const ReportBand* head
     const double columnWidth =
         (m_report.page.width() - m_report.margins.left() - m_report.margins.right()) / band.columns;
     int done = 0;
-    while (done < rows) {
+    while (done < rows && !m_stopped) {
         if (done > 0)
             newPage();
         makeRoom(headerHeight + rowHeight);
@@ -205,7 +231,7 @@ void ReportRenderer::printColumns(const ReportBand& band, const ReportBand* head
         const int perColumn = std::max(1, int(std::floor((m_bodyBottom - m_y + kEpsilon) / rowHeight)));
         const int onPage = std::min(rows - done, perColumn * band.columns);
         const int down = (onPage + band.columns - 1) / band.columns;
-        for (int i = 0; i < onPage; ++i) {
+        for (int i = 0; i < onPage && advanceRow(); ++i) {
             const Row row{first.model, done + i, first.columns};
             drawBand(band, m_report.margins.left() + (i / down) * columnWidth, m_y + (i % down) * rowHeight, row);
         }

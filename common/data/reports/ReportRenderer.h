@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <unordered_map>
 
 class QAbstractItemModel;
@@ -23,11 +24,18 @@ struct ReportTemplate;
 class ReportRenderer
 {
 public:
+    // Told the rows printed so far every few rows; false stops the report.
+    using Progress = std::function<bool(qint64 rows)>;
+
     ReportRenderer(const ReportTemplate& report, const ReportDataManager& data);
 
+    // The rows of every data band, for a progress of render().
+    qint64 rowTotal() const;
+
     // Paints on a device set to the template's page with no margins. Returns
-    // the number of pages, or 0 when painting could not start.
-    int render(QPagedPaintDevice& device);
+    // the number of pages, or 0 when painting could not start or the
+    // progress stopped it.
+    int render(QPagedPaintDevice& device, const Progress& progress = Progress());
 
 private:
     struct Row
@@ -43,6 +51,9 @@ private:
     bool fits(double height) const;
     // Moves to a new page unless the band fits or the page is still empty.
     void makeRoom(double height);
+
+    // Counts a row; false once the report is to stop.
+    bool advanceRow();
 
     void printBand(const ReportBand& band);
     void printData(const ReportBand& band, const ReportBand* header);
@@ -66,6 +77,9 @@ private:
     double m_bodyTop = 0;
     double m_bodyBottom = 0;
     int m_page = 0;
+    Progress m_progress;
+    qint64 m_rowsDone = 0;
+    bool m_stopped = false;
     std::unordered_map<const ReportItem*, QFontMetricsF> m_metrics;
 };
 
