@@ -6,10 +6,11 @@
 #include "app/reports/StandPdfExporter.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
-#include "tests/support/ModalDriver.h"
 #include "tests/support/PdfProbe.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -105,8 +106,18 @@ void TestPdfExporters::init()
 
 void TestPdfExporters::printNextPreviewTo(const QStringList& paths)
 {
-    whenModal([paths](QWidget* widget) {
+    // The preview once its pages are laid out: on a slow machine the
+    // progress of that comes first, and is left alone.
+    auto* timer = new QTimer();
+    timer->setInterval(5);
+    QDeadlineTimer deadline(TestSupport::scaledMs(15000));
+    connect(timer, &QTimer::timeout, [timer, deadline, paths] {
+        QWidget* widget = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<Common::Reports::ReportPreviewDialog*>(widget);
+        if (!dialog && !deadline.hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
         if (dialog) {
             FileDialogAnswerer answerer;
             for (const QString& path : paths) {
@@ -114,8 +125,10 @@ void TestPdfExporters::printNextPreviewTo(const QStringList& paths)
                 dialog->printToPdfAction()->trigger();
             }
         }
-        widget->close();
+        if (widget)
+            widget->close();
     });
+    timer->start();
 }
 
 void TestPdfExporters::gaugeReport()

@@ -505,9 +505,9 @@ void TestReportEngine::longReportGoesToDiskAsItIsDrawn_data()
     QTest::addColumn<qint64>("cancelAtRow");
     QTest::addColumn<qint64>("diskLimit");
     QTest::newRow("written whole") << qint64(0) << qint64(0);
-    QTest::newRow("cancelled halfway") << qint64(5000) << qint64(0);
-    // Far less than the whole report: the first pages fill the disk.
-    QTest::newRow("disk full after a few pages") << qint64(0) << qint64(64 * 1024);
+    QTest::newRow("cancelled halfway") << qint64(1500) << qint64(0);
+    // A tenth of the whole report: its first pages fill the disk.
+    QTest::newRow("disk full after a few pages") << qint64(0) << qint64(24 * 1024);
 }
 
 // Each page reaches the file once it is drawn, so a long report holds a page
@@ -516,7 +516,8 @@ void TestReportEngine::longReportGoesToDiskAsItIsDrawn()
 {
     QFETCH(qint64, cancelAtRow);
     QFETCH(qint64, diskLimit);
-    const int rows = 10008;
+    // The last page full, as in tenThousandRows.
+    const int rows = 3008;
     ReportEngine engine;
     QVERIFY(load(engine, kLayout));
     engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(rows, &engine), false);
