@@ -1,25 +1,41 @@
-// A stand report of many rows rendered to PDF through the stand template,
-// beside the same rows written as CSV; the time per row should not grow with
-// the rows. Run: bench_report_pdf
+// Reports of many rows rendered to PDF through the program's templates.
+// The stand report beside the same rows written as CSV: the time per row
+// should not grow with the rows. The gauge report of 10^5 and 10^6 rows
+// written page by page to its file, beside the same report made whole in
+// memory first (as the program did before): time, the most memory the
+// process held, and the longest the window's events waited while it printed
+// with the progress that the preview shows; and the preview of the same
+// rows, which lays out and keeps every page before it shows.
+// Run: bench_report_pdf
 #include "common/data/csv/AbstractIndexLineIterator.h"
 #include "common/data/csv/Saver.h"
+#include "common/data/files/FileProgressDialog.h"
 #include "common/data/files/IFilePathGetter.h"
 #include "common/data/files/WriteFileWrapper.h"
 #include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPreviewDialog.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTime>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-const QStringList kColumns{"Time", "Force", "Position", "Distance"};
+const QStringList kStandColumns{"Time", "Force", "Position", "Distance"};
+const QStringList kGaugeColumns{"Time", "Force"};
 
 QString cell(int row, int column)
 {
@@ -28,13 +44,13 @@ QString cell(int row, int column)
     return QString::number((row % 1000) * 0.731 + column * 11.125, 'f', 3);
 }
 
-// Cells made when asked, as the run table answers them.
-class StandRows : public QAbstractTableModel
+// Cells made when asked, as the run tables answer them.
+class Rows : public QAbstractTableModel
 {
 public:
-    explicit StandRows(int rows) : m_rows(rows) {}
+    Rows(int rows, QStringList columns) : m_rows(rows), m_columns(std::move(columns)) {}
     int rowCount(const QModelIndex& = QModelIndex()) const override { return m_rows; }
-    int columnCount(const QModelIndex& = QModelIndex()) const override { return kColumns.size(); }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return m_columns.size(); }
     QVariant data(const QModelIndex& index, int role) const override
     {
         return role == Qt::DisplayRole ? QVariant(cell(index.row(), index.column())) : QVariant();
@@ -42,12 +58,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && (role == Qt::UserRole || role == Qt::DisplayRole))
-            return kColumns.value(section);
+            return m_columns.value(section);
         return QVariant();
     }
 
 private:
     int m_rows;
+    QStringList m_columns;
 };
 
 class CsvRows : public Common::CSV::AbstractIndexLineIterator
@@ -57,7 +74,7 @@ public:
     QStringList line(int index) override
     {
         QStringList cells;
-        for (int c = 0; c < kColumns.size(); ++c)
+        for (int c = 0; c < kStandColumns.size(); ++c)
             cells << cell(index, c);
         return cells;
     }
@@ -81,19 +98,71 @@ double msOf(const std::function<bool()>& work, bool* ok)
     return timer.nsecsElapsed() / 1e6;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The most memory the process held since the last reset, in MiB.
+void resetPeakMemory()
 {
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    const QString csv = dir.filePath(QStringLiteral("rows.csv"));
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
 
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// The report made whole in memory, then written: the former way.
+bool inMemory(Common::Reports::ReportEngine& engine, const QString& path)
+{
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(engine.pageLayout());
+        if (engine.render(writer) == 0)
+            return false;
+    }
+    Common::WriteFileWrapper file;
+    return file.open(path, false) && file.writeWhole(pdf);
+}
+
+// Times the gaps between passes of the event loop while work runs.
+class EventGaps
+{
+public:
+    EventGaps()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_since.isValid())
+                m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6);
+            m_since.restart();
+        });
+        m_since.start();
+        m_timer.start();
+    }
+    double longestMs() const { return std::max(m_longest, m_since.nsecsElapsed() / 1e6); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+};
+
+int standBeside(const QString& pdf, const QString& csv)
+{
     std::printf("\nStand report to PDF beside the same rows as CSV\n%-9s %10s %10s %10s %10s %10s\n", "rows",
                 "PDF ms", "PDF us/row", "PDF KiB", "CSV ms", "CSV KiB");
     for (const int n : {10000, 30000, 100000}) {
-        StandRows model(n);
+        Rows model(n, kStandColumns);
         Common::Reports::ReportEngine engine;
         if (!engine.loadFromFile(QStringLiteral(":/schemas/reportSchemaStand.lrxml"))) {
             std::fprintf(stderr, "the stand template does not load\n");
@@ -113,7 +182,7 @@ int main(int argc, char** argv)
                 Common::CSV::Saver saver(std::make_shared<Common::WriteFileWrapper>(),
                                          std::make_shared<FixedPath>(csv));
                 saver.setLineIterator(&rows);
-                saver.setHeader(kColumns);
+                saver.setHeader(kStandColumns);
                 saver.setSeparator(QStringLiteral(";"));
                 return saver.save();
             },
@@ -122,4 +191,76 @@ int main(int argc, char** argv)
                     QFileInfo(pdf).size() / 1024, csvMs, QFileInfo(csv).size() / 1024, ok ? "" : "  (CSV failed)");
     }
     return 0;
+}
+
+int gaugePageByPage(const QString& pdf)
+{
+    std::printf("\nGauge report to PDF: page by page to the file, or whole in memory first\n"
+                "%-9s %-14s %10s %10s %10s %12s\n",
+                "rows", "way", "ms", "PDF MiB", "peak MiB", "events ms");
+    for (const int n : {100000, 1000000}) {
+        Rows model(n, kGaugeColumns);
+        Common::Reports::ReportEngine engine;
+        if (!engine.loadFromFile(QStringLiteral(":/schemas/reportSchemaForcemeter.lrxml"))) {
+            std::fprintf(stderr, "the gauge template does not load\n");
+            return 1;
+        }
+        engine.dataManager()->addModel(QStringLiteral("Data"), &model, false);
+        for (const bool pageByPage : {true, false}) {
+            QFile::remove(pdf);
+            resetPeakMemory();
+            const double before = peakMemoryMiB();
+            bool ok = false;
+            double ms = 0;
+            double events = 0;
+            {
+                EventGaps gaps;
+                Common::FileProgressDialog progress(Common::FileProgressDialog::Work::Save);
+                ms = msOf([&] { return pageByPage ? engine.printToPdf(pdf, nullptr, &progress) : inMemory(engine, pdf); },
+                          &ok);
+                events = gaps.longestMs();
+            }
+            std::printf("%-9d %-14s %10.0f %10.1f %10.1f %12.0f%s\n", n, pageByPage ? "page by page" : "in memory",
+                        ms, QFileInfo(pdf).size() / 1048576.0, peakMemoryMiB() - before, events,
+                        ok ? "" : "  (failed)");
+        }
+    }
+    return 0;
+}
+
+int gaugePreview()
+{
+    std::printf("\nGauge report preview: every page laid out before it shows\n%-9s %10s %10s %10s\n", "rows", "ms",
+                "pages", "peak MiB");
+    for (const int n : {100000, 1000000}) {
+        Rows model(n, kGaugeColumns);
+        Common::Reports::ReportEngine engine;
+        if (!engine.loadFromFile(QStringLiteral(":/schemas/reportSchemaForcemeter.lrxml")))
+            return 1;
+        engine.dataManager()->addModel(QStringLiteral("Data"), &model, false);
+        resetPeakMemory();
+        const double before = peakMemoryMiB();
+        QElapsedTimer timer;
+        timer.start();
+        Common::Reports::ReportPreviewDialog dialog(engine);
+        dialog.show();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        std::printf("%-9d %10.0f %10d %10.1f\n", n, ms, dialog.preview()->pageCount(), peakMemoryMiB() - before);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const QString csv = dir.filePath(QStringLiteral("rows.csv"));
+    if (const int failed = standBeside(pdf, csv))
+        return failed;
+    if (const int failed = gaugePageByPage(pdf))
+        return failed;
+    return gaugePreview();
 }

@@ -51,7 +51,7 @@ morvane_layer(CommonConverters    common/data/converters          USES          
 morvane_layer(CommonRows          common/data/rows                USES CommonDialogs                              LIBS Qt5::Widgets)
 morvane_layer(CommonRunContext    common/data/runcontext          USES CommonRows CommonConverters CommonTranslation LIBS Qt5::Widgets)
 # Report templates laid out and printed to PDF, and the one-shot report runner.
-morvane_layer(CommonReports       common/data/reports             USES CommonSettings CommonTables CommonFiles    LIBS Qt5::Widgets Qt5::PrintSupport)
+morvane_layer(CommonReports       common/data/reports             USES CommonSettings CommonTables CommonFiles CommonValues LIBS Qt5::Widgets Qt5::PrintSupport)
 # The network modules' dialogs, over the settings table.
 morvane_layer(CommonModuleDialogs common/modules/dialogs          USES CommonModules CommonSettings               LIBS Qt5::Widgets)
 # A module's settings change: disconnect, write, reconnect; and its progress dialog.

@@ -70,7 +70,15 @@ void FileProgressDialog::finish()
 
 QString FileProgressDialog::label() const
 {
-    return m_work == Work::Load ? tr("Loading data from file...") : tr("Saving data to file...");
+    switch (m_work) {
+    case Work::Load:
+        return tr("Loading data from file...");
+    case Work::Save:
+        return tr("Saving data to file...");
+    case Work::Report:
+        return tr("Preparing the report...");
+    }
+    return QString();
 }
 
 } // namespace Common

@@ -30,7 +30,7 @@ class FileProgressDialog : public QObject, public IFileProgress
 {
     Q_OBJECT
 public:
-    enum class Work { Load, Save };
+    enum class Work { Load, Save, Report };
 
     using Timings = FileProgressTimings;
 

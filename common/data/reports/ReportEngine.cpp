@@ -1,12 +1,13 @@
 #include "common/data/reports/ReportEngine.h"
 
+#include "common/data/files/IFileProgress.h"
 #include "common/data/files/WriteFileWrapper.h"
+#include "common/data/reports/CheckedWriteDevice.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "common/data/reports/ReportRenderer.h"
 #include "common/data/reports/ReportTemplateReader.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -45,10 +46,15 @@ QPageLayout ReportEngine::pageLayout() const
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
 }
 
-int ReportEngine::render(QPagedPaintDevice& device) const
+int ReportEngine::render(QPagedPaintDevice& device, IFileProgress* progress) const
 {
     ReportRenderer renderer(m_template, m_data);
-    return renderer.render(device);
+    if (!progress)
+        return renderer.render(device);
+    progress->start(renderer.rowTotal());
+    const int pages = renderer.render(device, [progress](qint64 rows) { return progress->advance(rows); });
+    progress->finish();
+    return pages;
 }
 
 void ReportEngine::previewReport()
@@ -59,7 +65,7 @@ void ReportEngine::previewReport()
     dialog.exec();
 }
 
-bool ReportEngine::printToPdf(const QString& fileName, QString* error)
+bool ReportEngine::printToPdf(const QString& fileName, QString* error, IFileProgress* progress)
 {
     auto failed = [error](const QString& reason) {
         if (error)
@@ -69,28 +75,42 @@ bool ReportEngine::printToPdf(const QString& fileName, QString* error)
     if (!m_loaded)
         return failed(tr("No report template is loaded."));
     // Written beside the target and renamed over it only once complete, so a
-    // full disk or a failed write never leaves a half file that looks printed.
+    // full disk, a failed write or a cancel never leaves a half file that
+    // looks printed.
     WriteFileWrapper file;
     if (!file.open(fileName, false))
         return failed(file.errorString());
-    // The PDF writer drops its output without a word once a write to its
-    // device falls short: the report is made in memory, and only its whole
-    // bytes, each one counted, go to the file.
-    QByteArray pdf;
+    // The PDF writer hands each page to the file as it is done, and drops the
+    // rest of its output without a word once a write falls short: the checked
+    // device retries short writes and keeps the first failure, which ends the
+    // report at the next look at its progress.
+    CheckedWriteDevice device(*file.device());
+    device.open(QIODevice::WriteOnly);
+    ReportRenderer renderer(m_template, m_data);
+    bool cancelled = false;
     int pages = 0;
     {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&device);
         writer.setCreator(QCoreApplication::applicationName());
         writer.setPageLayout(pageLayout());
-        pages = render(writer);
+        if (progress)
+            progress->start(renderer.rowTotal());
+        pages = renderer.render(writer, [&](qint64 rows) {
+            if (device.failed())
+                return false;
+            cancelled = progress && !progress->advance(rows);
+            return !cancelled;
+        });
+        if (progress)
+            progress->finish();
     }
-    if (pages == 0) {
+    if (cancelled || device.failed() || pages == 0) {
         file.discard();
-        return failed(tr("The report could not be drawn."));
+        if (cancelled)
+            return failed(QString());
+        return failed(device.failed() ? device.errorString() : tr("The report could not be drawn."));
     }
-    if (!file.writeWhole(pdf))
+    if (!file.close())
         return failed(file.errorString());
     emit printedToPDF(fileName);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/files/FileProgressDialog.h"
 #include "common/data/reports/ReportDataManager.h"
 #include "common/data/reports/ReportTemplate.h"
 
@@ -29,19 +30,26 @@ public:
     void setPrintVisible(bool visible) { m_printVisible = visible; }
     bool printVisible() const { return m_printVisible; }
 
+    // When the preview's progress of a long report shows.
+    void setProgressTimings(const FileProgressTimings& timings) { m_progressTimings = timings; }
+    const FileProgressTimings& progressTimings() const { return m_progressTimings; }
+
     // The modal preview, from which the user prints to PDF files; returns when
     // it closes. Without a loaded template nothing opens.
     void previewReport();
 
-    // Writes the report to a PDF file, emitting printedToPDF once the file is
-    // complete on disk. On failure the file is left as it was and error, when
-    // given, says why.
-    bool printToPdf(const QString& fileName, QString* error = nullptr);
+    // Writes the report to a PDF file page by page, emitting printedToPDF once
+    // the file is complete on disk. Unless it is, the file is left as it was
+    // and error, when given, says why; it is empty when the user cancelled in
+    // the progress, which shows the rows printed.
+    bool printToPdf(const QString& fileName, QString* error = nullptr, IFileProgress* progress = nullptr);
 
     // The page of the template without margins, for any paged device.
     QPageLayout pageLayout() const;
-    // Paints the report; the number of pages, 0 when the device refused.
-    int render(QPagedPaintDevice& device) const;
+    // Paints the report, with its rows shown in the progress when one is
+    // given; the number of pages, 0 when the device refused or the user
+    // cancelled.
+    int render(QPagedPaintDevice& device, IFileProgress* progress = nullptr) const;
 
 signals:
     void printedToPDF(QString fileName);
@@ -51,6 +59,7 @@ private:
     ReportTemplate m_template;
     bool m_loaded = false;
     bool m_printVisible = true;
+    FileProgressTimings m_progressTimings;
 };
 
 } // namespace Common::Reports

@@ -1,5 +1,6 @@
 #include "common/data/reports/ReportPreviewDialog.h"
 
+#include "common/data/files/FileProgressDialog.h"
 #include "common/data/reports/ReportEngine.h"
 
 #include <QAction>
@@ -74,7 +75,11 @@ ReportPreviewDialog::~ReportPreviewDialog()
 
 void ReportPreviewDialog::onPaintRequested(QPrinter* printer)
 {
-    m_engine.render(*printer);
+    // The preview holds every page: a long report takes a while, shown with
+    // Cancel, which closes the preview.
+    FileProgressDialog progress(FileProgressDialog::Work::Report, m_engine.progressTimings());
+    if (m_engine.render(*printer, &progress) == 0)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void ReportPreviewDialog::onPreviewChanged()
@@ -109,7 +114,9 @@ void ReportPreviewDialog::onPrintToPdf()
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
     QString error;
-    if (!m_engine.printToPdf(fileName, &error))
+    FileProgressDialog progress(FileProgressDialog::Work::Save, m_engine.progressTimings());
+    // A cancel says nothing and keeps the old file.
+    if (!m_engine.printToPdf(fileName, &error, &progress) && !error.isEmpty())
         tellFailure(tr("The report could not be written to %1: %2").arg(QDir::toNativeSeparators(fileName), error));
 }
 

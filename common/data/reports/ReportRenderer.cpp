@@ -2,10 +2,12 @@
 
 #include "common/data/reports/ReportDataManager.h"
 #include "common/data/reports/ReportTemplate.h"
+#include "common/data/values/CellNumberText.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr double kUnitsPerInch = 254; // units of 0.1 mm
 constexpr double kEpsilon = 1e-6;
+// Rows between two calls of the progress: far below a millisecond of work.
+constexpr qint64 kRowsPerProgress = 64;
 
 // Columns by header name, without regard to case: the user-role header first,
 // the display text where a column has none.
@@ -62,7 +66,17 @@ ReportRenderer::ReportRenderer(const ReportTemplate& report, const ReportDataMan
 {
 }
 
-int ReportRenderer::render(QPagedPaintDevice& device)
+qint64 ReportRenderer::rowTotal() const
+{
+    qint64 rows = 0;
+    for (const ReportBand& band : m_report.bands) {
+        const QAbstractItemModel* model = band.kind == ReportBand::Data ? m_data.model(band.source) : nullptr;
+        rows += model ? std::max(0, model->rowCount()) : 0;
+    }
+    return rows;
+}
+
+int ReportRenderer::render(QPagedPaintDevice& device, const Progress& progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -72,10 +86,16 @@ int ReportRenderer::render(QPagedPaintDevice& device)
     m_scale = device.logicalDpiX() / kUnitsPerInch;
     m_bodyBottom = m_report.page.height() - m_report.margins.bottom() - pageFooterHeight(m_report);
     m_page = 0;
+    m_progress = progress;
+    m_rowsDone = 0;
+    m_stopped = false;
+    m_metrics.clear();
 
     beginPage();
     const ReportBand* header = nullptr;
     for (const ReportBand& band : m_report.bands) {
+        if (m_stopped)
+            break;
         switch (band.kind) {
         case ReportBand::PageHeader:
         case ReportBand::PageFooter:
@@ -97,7 +117,16 @@ int ReportRenderer::render(QPagedPaintDevice& device)
     painter.end();
     m_painter = nullptr;
     m_device = nullptr;
-    return m_page;
+    m_progress = nullptr;
+    return m_stopped ? 0 : m_page;
+}
+
+bool ReportRenderer::advanceRow()
+{
+    ++m_rowsDone;
+    if (m_progress && m_rowsDone % kRowsPerProgress == 0 && !m_progress(m_rowsDone))
+        m_stopped = true;
+    return !m_stopped;
 }
 
 void ReportRenderer::beginPage()
@@ -166,7 +195,7 @@ void ReportRenderer::printData(const ReportBand& band, const ReportBand* header)
         return;
     }
     const double headerHeight = header ? bandHeight(*header, Row()) : 0;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < rows && advanceRow(); ++r) {
         const Row row{model, r, &columns};
         const double height = bandHeight(band, row);
         if (r == 0 || !fits(height)) {
@@ -191,7 +220,7 @@ void ReportRenderer::printColumns(const ReportBand& band, const ReportBand* head
     const double columnWidth =
         (m_report.page.width() - m_report.margins.left() - m_report.margins.right()) / band.columns;
     int done = 0;
-    while (done < rows) {
+    while (done < rows && !m_stopped) {
         if (done > 0)
             newPage();
         makeRoom(headerHeight + rowHeight);
@@ -202,7 +231,7 @@ void ReportRenderer::printColumns(const ReportBand& band, const ReportBand* head
         const int perColumn = std::max(1, int(std::floor((m_bodyBottom - m_y + kEpsilon) / rowHeight)));
         const int onPage = std::min(rows - done, perColumn * band.columns);
         const int down = (onPage + band.columns - 1) / band.columns;
-        for (int i = 0; i < onPage; ++i) {
+        for (int i = 0; i < onPage && advanceRow(); ++i) {
             const Row row{first.model, done + i, first.columns};
             drawBand(band, m_report.margins.left() + (i / down) * columnWidth, m_y + (i % down) * rowHeight, row);
         }
@@ -241,7 +270,7 @@ void ReportRenderer::drawItem(const ReportItem& item, double x, double y, const 
 {
     switch (item.kind) {
     case ReportItem::Text: {
-        const QString text = resolve(item, row);
+        const QString text = fitted(item, row, resolve(item, row));
         if (text.isEmpty())
             return;
         QRectF rect = item.rect.translated(x, y);
@@ -296,6 +325,41 @@ QString ReportRenderer::resolve(const ReportItem& item, const Row& row) const
         }
     }
     return text;
+}
+
+// A field alone in an item of one line that reads as a number and does not
+// fit is shortened as the tables shorten theirs: to as many significant
+// digits as fit, its sign and exponent whole. The number comes whole from the
+// cell's tool tip where the table keeps it there.
+QString ReportRenderer::fitted(const ReportItem& item, const Row& row, const QString& text)
+{
+    if (item.stretch || item.parts.size() != 1 || item.parts.constFirst().kind != ReportTextPart::Field
+        || !row.model || text.isEmpty() || fitsWidth(item, text))
+        return text;
+    const int column = row.columns->value(item.parts.constFirst().text.toCaseFolded(), -1);
+    bool number = false;
+    double value = row.model->data(row.model->index(row.row, column), Qt::ToolTipRole).toString().toDouble(&number);
+    if (!number)
+        value = text.trimmed().toDouble(&number);
+    if (!number || !std::isfinite(value))
+        return text;
+    QString shorter = text;
+    for (int longest = int(text.size()) - 1; longest > 0; --longest) {
+        shorter = cellNumberText(value, QLocale::FloatingPointShortest, longest);
+        if (fitsWidth(item, shorter))
+            break;
+    }
+    return shorter;
+}
+
+bool ReportRenderer::fitsWidth(const ReportItem& item, const QString& text)
+{
+    auto metrics = m_metrics.find(&item);
+    if (metrics == m_metrics.end())
+        metrics = m_metrics.emplace(&item, QFontMetricsF(item.font, m_device)).first;
+    const double width = item.rect.width() * m_scale + kEpsilon;
+    // Most cells are far shorter than their item: no need to lay them out.
+    return text.size() * metrics->second.maxWidth() <= width || metrics->second.horizontalAdvance(text) <= width;
 }
 
 QRectF ReportRenderer::toDevice(const QRectF& rect) const

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRectF>
 #include <QString>
+
+#include <functional>
+#include <unordered_map>
 
 class QAbstractItemModel;
 class QPagedPaintDevice;
@@ -20,11 +24,18 @@ struct ReportTemplate;
 class ReportRenderer
 {
 public:
+    // Told the rows printed so far every few rows; false stops the report.
+    using Progress = std::function<bool(qint64 rows)>;
+
     ReportRenderer(const ReportTemplate& report, const ReportDataManager& data);
 
+    // The rows of every data band, for a progress of render().
+    qint64 rowTotal() const;
+
     // Paints on a device set to the template's page with no margins. Returns
-    // the number of pages, or 0 when painting could not start.
-    int render(QPagedPaintDevice& device);
+    // the number of pages, or 0 when painting could not start or the
+    // progress stopped it.
+    int render(QPagedPaintDevice& device, const Progress& progress = Progress());
 
 private:
     struct Row
@@ -41,6 +52,9 @@ private:
     // Moves to a new page unless the band fits or the page is still empty.
     void makeRoom(double height);
 
+    // Counts a row; false once the report is to stop.
+    bool advanceRow();
+
     void printBand(const ReportBand& band);
     void printData(const ReportBand& band, const ReportBand* header);
     void printColumns(const ReportBand& band, const ReportBand* header, const Row& first, int rows);
@@ -50,6 +64,8 @@ private:
     void drawBand(const ReportBand& band, double x, double y, const Row& row);
     void drawItem(const ReportItem& item, double x, double y, const Row& row);
     QString resolve(const ReportItem& item, const Row& row) const;
+    QString fitted(const ReportItem& item, const Row& row, const QString& text);
+    bool fitsWidth(const ReportItem& item, const QString& text);
     QRectF toDevice(const QRectF& rect) const;
 
     const ReportTemplate& m_report;
@@ -61,6 +77,10 @@ private:
     double m_bodyTop = 0;
     double m_bodyBottom = 0;
     int m_page = 0;
+    Progress m_progress;
+    qint64 m_rowsDone = 0;
+    bool m_stopped = false;
+    std::unordered_map<const ReportItem*, QFontMetricsF> m_metrics;
 };
 
 } // namespace Common::Reports

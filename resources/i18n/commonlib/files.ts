@@ -38,6 +38,10 @@
         <source>Saving data to file...</source>
         <translation>Zapisywanie danych do pliku...</translation>
     </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Przygotowywanie raportu...</translation>
+    </message>
 </context>
 <context>
     <name>Common::Json</name>

@@ -1,18 +1,24 @@
+#include "app/measurement/gauge/RunData.h"
+#include "app/measurement/stand/StandRunData.h"
 #include "app/reports/FgPdfExporter.h"
 #include "app/reports/PdfTrProvider.h"
 #include "app/reports/ReportVariableName.h"
 #include "app/reports/StandPdfExporter.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
-#include "tests/support/ModalDriver.h"
 #include "tests/support/PdfProbe.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 namespace FgCtx = Ryn::Fg::RunContext;
 namespace StandCtx = Ryn::Stand::RunContext;
@@ -76,6 +82,8 @@ private slots:
     void gaugeReportLeavesOutWhatIsNotPrinted();
     void standReport_data();
     void standReport();
+    void numbersAtTheLimitsOfADouble_data();
+    void numbersAtTheLimitsOfADouble();
     void closedWithoutPrinting();
     void columnWords_data();
     void columnWords();
@@ -98,8 +106,18 @@ void TestPdfExporters::init()
 
 void TestPdfExporters::printNextPreviewTo(const QStringList& paths)
 {
-    whenModal([paths](QWidget* widget) {
+    // The preview once its pages are laid out: on a slow machine the
+    // progress of that comes first, and is left alone.
+    auto* timer = new QTimer();
+    timer->setInterval(5);
+    QDeadlineTimer deadline(TestSupport::scaledMs(15000));
+    connect(timer, &QTimer::timeout, [timer, deadline, paths] {
+        QWidget* widget = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<Common::Reports::ReportPreviewDialog*>(widget);
+        if (!dialog && !deadline.hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
         if (dialog) {
             FileDialogAnswerer answerer;
             for (const QString& path : paths) {
@@ -107,8 +125,10 @@ void TestPdfExporters::printNextPreviewTo(const QStringList& paths)
                 dialog->printToPdfAction()->trigger();
             }
         }
-        widget->close();
+        if (widget)
+            widget->close();
     });
+    timer->start();
 }
 
 void TestPdfExporters::gaugeReport()
@@ -221,6 +241,72 @@ void TestPdfExporters::standReport()
     // One row to a line, in the template's column order.
     QVERIFY(all.contains(QRegularExpression(QStringLiteral("00:02:990\\s+299\\.5\\s+299\\.25\\s+299\\.75"))));
     QCOMPARE(all.count(kTimeCell), 300);
+}
+
+void TestPdfExporters::numbersAtTheLimitsOfADouble_data()
+{
+    QTest::addColumn<bool>("stand");
+    QTest::newRow("gauge") << false;
+    QTest::newRow("stand") << true;
+}
+
+// Each force as the run's table has it, in the report's cell: whole, or
+// shortened to fewer digits with its sign and exponent, never cut.
+void TestPdfExporters::numbersAtTheLimitsOfADouble()
+{
+    QFETCH(bool, stand);
+    using Limits = std::numeric_limits<double>;
+    const QList<double> forces{Limits::lowest(),  Limits::max(),       -Limits::denorm_min(), Limits::denorm_min(),
+                               -Limits::min(),    123456789.123456,    -0.000123456789012345, -98765.4321,
+                               1.5,               -1e-5,               -1.2345678901234e300};
+    Ryn::Fg::RunData gaugeRun;
+    Ryn::Stand::StandRunData standRun;
+    for (int i = 0; i < forces.size(); ++i) {
+        if (stand)
+            standRun.append(i * 10, {forces.at(i), 3}, {0.5, 1}, {0.25, 2});
+        else
+            gaugeRun.appendForce(10, forces.at(i));
+    }
+    printNextPreviewTo({pdf("limits.pdf")});
+    if (stand) {
+        Ryn::Stand::PdfExporter exporter;
+        QVERIFY(exporter.exportPdf(&standRun.model(), QPixmap(), QPixmap(), {StandCtx::Data}, {}, UnitSystem::Metric));
+    } else {
+        Ryn::Fg::PdfExporter exporter;
+        QVERIFY(exporter.exportPdf(gaugeRun.model(), QPixmap(), {FgCtx::Data}, {}, QStringLiteral("N")));
+    }
+
+    const QAbstractItemModel& table = stand ? static_cast<const QAbstractItemModel&>(standRun.model())
+                                            : *static_cast<const QAbstractItemModel*>(gaugeRun.model());
+    const QString text = PdfProbe::text(pdf("limits.pdf"));
+    QStringList cells;
+    int shortened = 0;
+    for (auto it = QRegularExpression(QStringLiteral("(\\d\\d:\\d\\d:\\d{3})\\s+(\\S+)")).globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        const int row = int(QTime(0, 0).msecsTo(QTime::fromString(match.captured(1), QStringLiteral("mm:ss:zzz"))) / 10);
+        QVERIFY2(row >= 0 && row < forces.size(), qPrintable(match.captured(0)));
+        const double force = forces.at(row);
+        const QString cell = match.captured(2);
+        cells << cell;
+        const QString shown = table.data(table.index(row, 1)).toString();
+        if (cell == shown)
+            continue;
+        ++shortened;
+        bool number = false;
+        const double read = cell.toDouble(&number);
+        QVERIFY2(number && cell.size() < shown.size(), qPrintable(cell + QStringLiteral(" for ") + shown));
+        // At least six significant digits, and the sign and the power of ten
+        // of the force.
+        QVERIFY2(std::abs(read - force) <= std::abs(force) * 5e-6, qPrintable(cell + QStringLiteral(" for ") + shown));
+        if (cell.contains(QLatin1Char('e'))) {
+            const int exponent = cell.mid(cell.indexOf(QLatin1Char('e')) + 1).toInt();
+            QCOMPARE(exponent, int(std::floor(std::log10(std::abs(read)))));
+        }
+    }
+    QCOMPARE(cells.size(), forces.size());
+    // The stand's table keeps its cells short enough for the report's; the
+    // gauge's longest do not fit and are shortened.
+    QVERIFY2(stand ? shortened == 0 : shortened >= 6, qPrintable(cells.join(QLatin1Char(' '))));
 }
 
 void TestPdfExporters::closedWithoutPrinting()

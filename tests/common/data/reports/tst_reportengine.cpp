@@ -1,11 +1,15 @@
+#include "common/data/files/IFileProgress.h"
 #include "common/data/reports/ReportEngine.h"
 #include "common/data/reports/ReportPreviewDialog.h"
+#include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/FileSizeLimit.h"
+#include "tests/common/data/files/ProgressDialogCanceller.h"
 #include "tests/support/PdfProbe.h"
 
 #include <QAction>
 #include <QGraphicsView>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintPreviewWidget>
@@ -15,8 +19,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <memory>
 
 using namespace Common::Reports;
 
@@ -95,6 +101,53 @@ QImage plotPicture()
     return picture;
 }
 
+// Looks at what has reached the files open in a folder at each step of the
+// progress, and cancels at a row when asked.
+class DiskWatchingProgress : public Common::IFileProgress
+{
+public:
+    DiskWatchingProgress(const QString& folder, qint64 cancelAtRow)
+        : m_folder(folder)
+        , m_cancelAtRow(cancelAtRow)
+    {
+    }
+
+    void start(qint64 total) override { m_total = total; }
+    bool advance(qint64 done) override
+    {
+        m_rows = done;
+        // The file being written may have no name yet: its open descriptor
+        // shows it.
+        qint64 bytes = 0;
+        for (const QFileInfo& open : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+            if (open.symLinkTarget().startsWith(m_folder))
+                bytes += open.size();
+        }
+        m_mostOnDisk = std::max(m_mostOnDisk, bytes);
+        return m_cancelAtRow <= 0 || done < m_cancelAtRow;
+    }
+    void finish() override { ++m_finished; }
+
+    qint64 total() const { return m_total; }
+    qint64 rows() const { return m_rows; }
+    qint64 mostOnDisk() const { return m_mostOnDisk; }
+    int finished() const { return m_finished; }
+
+private:
+    QString m_folder;
+    qint64 m_cancelAtRow;
+    qint64 m_total = -1;
+    qint64 m_rows = 0;
+    qint64 m_mostOnDisk = 0;
+    int m_finished = 0;
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 QString lineWith(const QString& text, const QString& word)
 {
     const QRegularExpression pattern(QStringLiteral("\\b%1\\b").arg(word));
@@ -127,6 +180,10 @@ private slots:
     void previewPageCountFollowsTurnsAndScrolling();
     void aModelThatGoesLeavesNoRows();
     void tenThousandRows();
+    void longReportGoesToDiskAsItIsDrawn_data();
+    void longReportGoesToDiskAsItIsDrawn();
+    void printFromPreviewCancelledKeepsOldFile();
+    void longPreviewCancelledCloses();
 
 private:
     bool load(ReportEngine& engine, const QByteArray& xml);
@@ -441,6 +498,138 @@ void TestReportEngine::tenThousandRows()
     // 12 rows on the first page, 14 on each further one: the last page is
     // full, so the footer gets a page of its own.
     QCOMPARE(PdfProbe::pages(pdf), 1 + (10008 - 12) / 14 + 1);
+}
+
+void TestReportEngine::longReportGoesToDiskAsItIsDrawn_data()
+{
+    QTest::addColumn<qint64>("cancelAtRow");
+    QTest::addColumn<qint64>("diskLimit");
+    QTest::newRow("written whole") << qint64(0) << qint64(0);
+    QTest::newRow("cancelled halfway") << qint64(1500) << qint64(0);
+    // A tenth of the whole report: its first pages fill the disk.
+    QTest::newRow("disk full after a few pages") << qint64(0) << qint64(24 * 1024);
+}
+
+// Each page reaches the file once it is drawn, so a long report holds a page
+// in memory, a cancel stops it at once, and so does a full disk.
+void TestReportEngine::longReportGoesToDiskAsItIsDrawn()
+{
+    QFETCH(qint64, cancelAtRow);
+    QFETCH(qint64, diskLimit);
+    // The last page full, as in tenThousandRows.
+    const int rows = 3008;
+    ReportEngine engine;
+    QVERIFY(load(engine, kLayout));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(rows, &engine), false);
+    const QString target = m_dir->filePath(QStringLiteral("old.pdf"));
+    const QByteArray oldContent = "%PDF-1.4 an old report\n" + QByteArray(3000, 'o');
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(oldContent), oldContent.size());
+    }
+    QSignalSpy printed(&engine, &ReportEngine::printedToPDF);
+    DiskWatchingProgress progress(m_dir->path(), cancelAtRow);
+
+    QString error = QStringLiteral("untouched");
+    bool written = false;
+    {
+        std::unique_ptr<FileSizeLimit> fullDisk;
+        if (diskLimit > 0) {
+            fullDisk = std::make_unique<FileSizeLimit>(static_cast<rlim_t>(diskLimit));
+            QVERIFY(fullDisk->isActive());
+        }
+        written = engine.printToPdf(target, &error, &progress);
+    }
+
+    QCOMPARE(progress.total(), qint64(rows));
+    QCOMPARE(progress.finished(), 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({QStringLiteral("old.pdf"), QStringLiteral("template.xml")}));
+    if (cancelAtRow == 0 && diskLimit == 0) {
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(printed.count(), 1);
+        QCOMPARE(PdfProbe::pages(target), 1 + (rows - 12) / 14 + 1);
+        // Most of the report was on disk before its last row was drawn.
+        const qint64 size = QFileInfo(target).size();
+        QVERIFY2(progress.mostOnDisk() > size / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(progress.mostOnDisk()).arg(size)));
+        return;
+    }
+    QVERIFY(!written);
+    QCOMPARE(printed.count(), 0);
+    QCOMPARE(contents(target), oldContent);
+    if (cancelAtRow > 0) {
+        // A cancel is no failure to tell.
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(progress.rows() >= cancelAtRow && progress.rows() < cancelAtRow + 100,
+                 qPrintable(QString::number(progress.rows())));
+    } else {
+        QCOMPARE(error, qt_error_string(EFBIG));
+        QVERIFY2(progress.rows() < rows / 4, qPrintable(QString::number(progress.rows())));
+    }
+}
+
+void TestReportEngine::printFromPreviewCancelledKeepsOldFile()
+{
+    ReportEngine engine;
+    QVERIFY(load(engine, kLayout));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(3000, &engine), false);
+    engine.setProgressTimings(instantProgress());
+    const QString target = m_dir->filePath(QStringLiteral("old.pdf"));
+    const QByteArray oldContent(2222, 'k');
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(oldContent), oldContent.size());
+    }
+    ReportPreviewDialog dialog(engine);
+    dialog.show();
+    QTRY_VERIFY(dialog.preview()->pageCount() > 100);
+    QSignalSpy printed(&engine, &ReportEngine::printedToPDF);
+    // A message would be a failure told for a cancel.
+    bool told = false;
+    QTimer messages;
+    messages.setInterval(5);
+    connect(&messages, &QTimer::timeout, [&told] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) {
+                told = true;
+                widget->close();
+            }
+        }
+    });
+    messages.start();
+
+    FileDialogAnswerer answerer(target);
+    ProgressDialogCanceller canceller;
+    dialog.printToPdfAction()->trigger();
+
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY(canceller.cancelled());
+    QCOMPARE(canceller.label(), QStringLiteral("Saving data to file..."));
+    QCOMPARE(printed.count(), 0);
+    QCOMPARE(contents(target), oldContent);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({QStringLiteral("old.pdf"), QStringLiteral("template.xml")}));
+    QVERIFY(!told);
+}
+
+void TestReportEngine::longPreviewCancelledCloses()
+{
+    ReportEngine engine;
+    QVERIFY(load(engine, kLayout));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(10008, &engine), false);
+    engine.setProgressTimings(instantProgress());
+    ProgressDialogCanceller canceller;
+    ReportPreviewDialog dialog(engine);
+    dialog.show();
+    QTRY_VERIFY(canceller.cancelled());
+    QCOMPARE(canceller.label(), QStringLiteral("Preparing the report..."));
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    // Stopped where the user cancelled, far from the 716 pages of the whole.
+    QVERIFY2(dialog.preview()->pageCount() < 700, qPrintable(QString::number(dialog.preview()->pageCount())));
 }
 
 QTEST_MAIN(TestReportEngine)
