@@ -67,7 +67,7 @@ morvane_layer(CommonStyle         common/shell/style              USES          
 morvane_layer(CommonTabs          common/shell/tabs               USES CommonStyle CommonTranslation CommonWidgets LIBS Qt5::Widgets)
 morvane_layer(CommonClose         common/shell/close              USES CommonMessages CommonPlots                 LIBS Qt5::Widgets)
 morvane_layer(CommonNotices       common/shell/notices            USES CommonRecords CommonMessages               LIBS Qt5::Widgets)
-morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices                              LIBS Qt5::Widgets)
+morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices CommonWidgets                LIBS Qt5::Widgets)
 morvane_layer(CommonWindow        common/shell/window             USES CommonTabs CommonClose CommonStatusBar CommonFiles LIBS Qt5::Widgets Qt5::Svg)
 # The firmware dialog, and the terminal tab with its communication log view.
 morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES CommonFirmware CommonMessages CommonFiles CommonStyle LIBS Qt5::Widgets Qt5::SerialPort)
