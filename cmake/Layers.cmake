@@ -96,7 +96,7 @@ morvane_layer(RynMeasurement      app/measurement                 USES CommonRun
 # Result files' time column and labels, the stand run, its recalculation,
 # result file and program controls, and the tabs' texts.
 morvane_layer(RynResults          app/measurement/results         USES RynCodec CommonValues                      LIBS Qt5::Core)
-morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasurement RynResults RynStand RynProgramBoxes CommonTables CommonClose CommonCsv CommonShell LIBS Qt5::Widgets)
+morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasurement RynResults RynStand RynProgramBoxes CommonTables CommonClose CommonCsv CommonShell CommonWidgets LIBS Qt5::Widgets)
 morvane_layer(RynTabTexts         app/measurement/texts           USES CommonTranslation                          LIBS Qt5::Core)
 # The gauge and stand PDF reports over the run data and report metadata.
 morvane_layer(RynReports          app/reports                     USES RynMeasurement RynCodec CommonReports      LIBS Qt5::Widgets)
