@@ -74,7 +74,7 @@ morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES Com
 morvane_layer(CommonTerminal      common/shell/terminal           USES CommonTabs CommonClose CommonNotices CommonTables CommonCsv CommonImportExport CommonWidgets CommonCoders CommonDevice LIBS Qt5::Widgets)
 # The search tab: the found-device table, the no-device and tutorial dialogs, the tab page and its controller.
 morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages                             LIBS Qt5::Widgets)
-morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs LIBS Qt5::Widgets)
+morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs CommonTables LIBS Qt5::Widgets)
 # The shared composition root: the shared services, the communication stack and the close sequence.
 morvane_layer(CommonContext       common/shell/context            USES CommonStack CommonTerminal CommonWindow CommonSearchTab CommonCsvSettings LIBS Qt5::Widgets)
 # The application: the stand's units and limits, program models, device protocols.

@@ -21,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,11 +55,17 @@ constexpr int kGaugeIntervalMs = 100;
 // rows past it after the table has been laid out.
 constexpr int kGaugeRowsAtStart = 990;
 constexpr int kGaugeRowsAdded = 25;
-// The stand's named profiles, as long as a profile name can be (15
-// characters), the widest first; the last profile has the widest name too,
-// behind a two-digit number. The others are unnamed.
-const QByteArrayList kProfileNames = {"MMW Tensile 500", "Compress 250 kN", "Spring rate K12"};
+// Every one of the stand's profiles named as wide as a profile name can be
+// (15 characters), the widest letters first.
 constexpr int kProfileCount = 12;
+QByteArray profileName(int profile)
+{
+    return QByteArray(13, 'W') + QByteArray::number(10 + profile);
+}
+// An identity as long as a stand reports: the model and serial number of the
+// status bar and the found-device table.
+const QString kModel = QStringLiteral("MOTORISED FORCE TEST STAND MWT-5000 WWWWWWWWWW");
+const QString kSerial = QStringLiteral("SN-2025/0417/00123-WWWW");
 // Each page as it opens, and the two program pages with every program; each
 // row after a program page checks the window did not keep that page's size.
 struct PageCase
@@ -135,37 +142,52 @@ int comboFieldWidth(const QComboBox& box)
         .width();
 }
 
-// Combo boxes show their chosen entry whole.
+// Combo boxes lie wholly in view, frame and arrow included, and show their
+// chosen entry whole or say it whole in their tool tip.
 QStringList cutComboBoxes(const QWidget& page)
 {
     QStringList cut;
     for (const QComboBox* box : page.findChildren<QComboBox*>()) {
         if (!box->isVisible() || box->currentText().isEmpty())
             continue;
+        // Cut at a side; a page that scrolls up and down may hide it below.
+        const QRect shown = box->visibleRegion().boundingRect();
+        if (!shown.isEmpty() && shown.width() < box->width())
+            cut << QStringLiteral("%1 \"%2\": %3 of %4 px in view")
+                       .arg(describe(box), box->currentText())
+                       .arg(shown.width())
+                       .arg(box->width());
         const int field = comboFieldWidth(*box);
         const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
-        if (field < needed)
-            cut << QStringLiteral("%1 \"%2\": %3 of %4 px")
+        if (field < needed && box->toolTip() != box->currentText())
+            cut << QStringLiteral("%1 \"%2\": %3 of %4 px, tool tip \"%5\"")
                        .arg(describe(box), box->currentText())
                        .arg(field)
-                       .arg(needed);
+                       .arg(needed)
+                       .arg(box->toolTip());
     }
     return cut;
 }
 
-// Whichever profile the user chooses shows whole.
+// Whichever profile the user chooses reads whole in the open list.
 QStringList cutProfileEntries(const QWidget& page)
 {
     QStringList cut;
-    for (const QComboBox* box : page.findChildren<QComboBox*>(QStringLiteral("profileBox"))) {
-        for (int i = 0; box->isVisible() && i < box->count(); ++i) {
-            const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
-            if (comboFieldWidth(*box) < needed)
-                cut << QStringLiteral("%1 entry \"%2\": %3 of %4 px")
+    for (QComboBox* box : page.findChildren<QComboBox*>(QStringLiteral("profileBox"))) {
+        if (!box->isVisible() || box->count() == 0)
+            continue;
+        box->showPopup();
+        const QAbstractItemView& list = *box->view();
+        for (int i = 0; i < box->count(); ++i) {
+            const QModelIndex entry = list.model()->index(i, 0);
+            const int needed = list.sizeHintForIndex(entry).width();
+            if (list.viewport()->width() < needed)
+                cut << QStringLiteral("%1 entry \"%2\" in the list: %3 of %4 px")
                            .arg(describe(box), box->itemText(i))
-                           .arg(comboFieldWidth(*box))
+                           .arg(list.viewport()->width())
                            .arg(needed);
         }
+        box->hidePopup();
     }
     return cut;
 }
@@ -375,17 +397,11 @@ void TestPagesAtDefaultSize::fillPages()
     m_standThread.run([this] {
         m_pty = new TestSupport::PtyPair;
         m_stand = new TestSupport::SimulatedStand(*m_pty);
-        // An identity as long as a real one gets, shown on the search page and
-        // in the status bar once connected.
-        m_stand->setInfoLines({"FTS-500 Motorised Test Stand", "2025/0417/00123", "2025-04-17",
-                               "3.14.159", "B1", "C2"});
+        m_stand->setInfoLines({kModel.toLatin1(), kSerial.toLatin1(), "2025-04-17", "3.14.159",
+                               "B1", "C2"});
         m_stand->setProfileCount(kProfileCount);
-        QMap<int, QByteArray> named{{kProfileCount, kProfileNames.first()}};
-        for (int i = 0; i < kProfileNames.size(); ++i)
-            named.insert(i + 1, kProfileNames.at(i));
-        for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
-            const int profile = it.key();
-            const QByteArray& name = it.value();
+        for (int profile = 1; profile <= kProfileCount; ++profile) {
+            const QByteArray name = profileName(profile);
             m_stand->storeProfile('P', profile, name + ",M,0,100,20,50,D,N");
             m_stand->storeProfile('C', profile, name + ",M,0,100,100,20,50,D,N,N,0,0,C,0,5");
             m_stand->storeProfile('S', profile, name + ",M,0,1,1,N,N");
@@ -396,8 +412,8 @@ void TestPagesAtDefaultSize::fillPages()
     });
     DeviceConnectionInfo stand;
     stand.connection = ConnectionInfo(SerialConnectionInfo(m_pty->slavePath()));
-    stand.device.model = QStringLiteral("FTS-500 Motorised Test Stand");
-    stand.device.serialNumber = QStringLiteral("2025/0417/00123");
+    stand.device.model = kModel;
+    stand.device.serialNumber = kSerial;
     stand.device.productionDate = QStringLiteral("2025-04-17");
     stand.device.firmware = QStringLiteral("3.14.159");
     stand.deviceTypeId = 0;
