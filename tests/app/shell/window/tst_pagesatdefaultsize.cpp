@@ -7,6 +7,7 @@
 #include "app/measurement/stand/composition/TabViewBundle.h"
 #include "app/measurement/stand/composition/TabViewContext.h"
 #include "app/measurement/stand/view/CTabStandView.h"
+#include "app/stand/editors/StepsScrollWidget.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/context/SearchContext.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -540,6 +542,21 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
              qPrintable(QStringLiteral("the window needs %1 x %2")
                             .arg(needed.width())
                             .arg(needed.height())));
+
+    if (page == kStandViewPage && (program == kStepProgram || program == kAdvancedProgram)) {
+        // The step list shows every step in the column, which scrolls as a
+        // whole, not a box a step high that scrolls on its own.
+        QScrollArea* steps = nullptr;
+        for (Ryn::Stand::StepsScrollWidget* list : shown.findChildren<Ryn::Stand::StepsScrollWidget*>()) {
+            if (list->isVisible())
+                steps = list->findChild<QScrollArea*>();
+        }
+        QVERIFY(steps);
+        QVERIFY2(steps->viewport()->height() >= steps->widget()->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("the steps show %1 of %2 px")
+                                .arg(steps->viewport()->height())
+                                .arg(steps->widget()->minimumSizeHint().height())));
+    }
 
     if (page == kStandConfigPage) {
         // One name a program on both stand pages: their program boxes and
