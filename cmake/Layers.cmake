@@ -73,7 +73,7 @@ morvane_layer(CommonWindow        common/shell/window             USES CommonTab
 morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES CommonFirmware CommonMessages CommonFiles CommonStyle LIBS Qt5::Widgets Qt5::SerialPort)
 morvane_layer(CommonTerminal      common/shell/terminal           USES CommonTabs CommonClose CommonNotices CommonTables CommonCsv CommonImportExport CommonWidgets CommonCoders CommonDevice LIBS Qt5::Widgets)
 # The search tab: the found-device table, the no-device and tutorial dialogs, the tab page and its controller.
-morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages                             LIBS Qt5::Widgets)
+morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages CommonWidgets                           LIBS Qt5::Widgets)
 morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs CommonTables LIBS Qt5::Widgets)
 # The shared composition root: the shared services, the communication stack and the close sequence.
 morvane_layer(CommonContext       common/shell/context            USES CommonStack CommonTerminal CommonWindow CommonSearchTab CommonCsvSettings LIBS Qt5::Widgets)
@@ -135,4 +135,4 @@ morvane_layer(RynStandComposition app/measurement/stand/composition USES RynStan
 # The application's composition root: device context, pages, handlers and the close guard.
 morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts RynGaugeTab RynAppSettings RynStandComposition CommonContext LIBS Qt5::Widgets)
 # The program's entry function: start-up and shut-down around the event loop.
-morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)
+morvane_layer(RynMain             app/main                        USES RynContext CommonWidgets                   LIBS Qt5::Widgets)

@@ -8,11 +8,27 @@
 #include "app/measurement/stand/composition/TabViewContext.h"
 #include "app/measurement/stand/view/CTabStandView.h"
 #include "app/stand/editors/StepsScrollWidget.h"
+#include "app/communication/firmwareui/OfflineFirmwareDeviceDialog.h"
+#include "app/measurement/stand/view/ITabStandViewController.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
+#include "common/communication/settingschange/dialog/NetworkSettingsChangeDialog.h"
+#include "common/data/dialogs/DateDialog.h"
+#include "common/data/dialogs/ExtendedLineDialog.h"
+#include "common/data/dialogs/TimeComboBoxDialog.h"
+#include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPreviewDialog.h"
+#include "common/data/widgets/ScreenFit.h"
+#include "common/modules/dialogs/DialogWhyUnreachable.h"
+#include "common/search/dialogs/NoDeviceDialog.h"
+#include "common/search/dialogs/TutorialDialog.h"
+#include "common/search/tab/TabSearching.h"
+#include "common/shell/tabs/GuiIconAction.h"
+#include "common/shell/window/AboutDialog.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/context/SearchContext.h"
 #include "common/shell/translation/IAppRetranlator.h"
 #include "common/shell/window/Ui_MainWindowForm.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
@@ -26,6 +42,7 @@
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -332,6 +349,86 @@ QStringList cutTexts(QWidget& page)
            + overlappingTickLabels(page);
 }
 
+// Screens a user opens the program on: 1024 x 768, and 1920 x 1080 at a
+// scale of 1.5 (1280 x 720 in the program's pixels).
+const QRect kSmallScreen(0, 0, 1024, 768);
+const QRect kScaledScreen(0, 0, 1280, 720);
+
+// Ways the user opens each dialog; each runs it modally until it is closed.
+using DialogOpener = std::function<void(QWidget& window, ProgramRoots& roots)>;
+struct DialogCase
+{
+    const char* name;
+    DialogOpener open;
+};
+
+const DialogCase kDialogCases[] = {
+    {"tutorial", [](QWidget& window, ProgramRoots&) { Common::TutorialDialog(&window).exec(); }},
+    {"no_device", [](QWidget& window, ProgramRoots&) { Common::NoDeviceDialog(&window).exec(); }},
+    {"about",
+     [](QWidget& window, ProgramRoots&) {
+         MainWindowTrProvider texts;
+         Common::AboutDialog(Common::TranslatedText(&texts, 2), &window).exec();
+     }},
+    {"about_qt", [](QWidget& window, ProgramRoots&) { QMessageBox::aboutQt(&window); }},
+    {"report_preview",
+     [](QWidget& window, ProgramRoots&) {
+         Common::Reports::ReportEngine engine;
+         Common::Reports::ReportPreviewDialog(engine, &window).exec();
+     }},
+    {"search_settings",
+     [](QWidget&, ProgramRoots& roots) {
+         roots.common->searchTab()->iconAction(Common::TabSearching::SettingsAction)->button()->click();
+     }},
+    {"run_context", [](QWidget&, ProgramRoots& roots) {
+         roots.program->standViewBundle().tabController().contextSetup();
+     }},
+    {"save_file", [](QWidget&, ProgramRoots& roots) {
+         roots.program->standViewBundle().tabController().exportData();
+     }},
+    {"offline_firmware",
+     [](QWidget& window, ProgramRoots&) { OfflineFirmwareDeviceDialog(&window).exec(); }},
+    {"why_unreachable",
+     [](QWidget& window, ProgramRoots&) { Common::DialogWhyUnreachable(&window).exec(); }},
+    {"network_settings",
+     [](QWidget& window, ProgramRoots&) { Common::NetworkSettingsChangeDialog(&window).exec(); }},
+    {"date", [](QWidget& window, ProgramRoots&) { Common::KivoModel::DateDialog(&window).exec(); }},
+    {"time", [](QWidget& window, ProgramRoots&) { Common::KivoModel::TimeComboBoxDialog(false, &window).exec(); }},
+    {"text", [](QWidget& window, ProgramRoots&) { Common::KivoModel::ExtendedLineDialog(&window).exec(); }},
+};
+
+// A dialog lies wholly on the screen, large enough for what its layout needs
+// on every page it has, its buttons in view.
+QStringList offScreen(QWidget& dialog, const QRect& screen)
+{
+    QStringList problems;
+    const QRect placed(dialog.pos(), dialog.size());
+    if (!screen.contains(placed))
+        problems << QStringLiteral("%1 at %2,%3 %4 x %5 off the screen")
+                        .arg(describe(&dialog))
+                        .arg(placed.x())
+                        .arg(placed.y())
+                        .arg(placed.width())
+                        .arg(placed.height());
+    QList<QStackedWidget*> stacks = dialog.findChildren<QStackedWidget*>();
+    for (QStackedWidget* pages : stacks) {
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::sendPostedEvents();
+            const QSize needed = dialog.minimumSizeHint();
+            if (needed.width() > dialog.width() || needed.height() > dialog.height())
+                problems << QStringLiteral("%1 page %2 needs %3 x %4")
+                                .arg(describe(&dialog), pages->widget(page)->objectName())
+                                .arg(needed.width())
+                                .arg(needed.height());
+            problems << cutButtons(dialog);
+        }
+    }
+    if (stacks.isEmpty())
+        problems << cutButtons(dialog);
+    return problems;
+}
+
 } // namespace
 
 // Every page in both languages as the user first meets it, Polish first after
@@ -347,6 +444,8 @@ private slots:
     void cleanupTestCase();
     void pageShowsItsTextsWhole_data();
     void pageShowsItsTextsWhole();
+    void dialogFitsTheScreen_data();
+    void dialogFitsTheScreen();
 
 private:
     void fillPages();
@@ -570,6 +669,51 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     }
 
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestPagesAtDefaultSize::dialogFitsTheScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("dialog");
+    for (const QRect& screen : {kSmallScreen, kScaledScreen}) {
+        for (int i = 0; i < int(std::size(kDialogCases)); ++i) {
+            const QString tag = QStringLiteral("%1_%2x%3")
+                                    .arg(QString::fromLatin1(kDialogCases[i].name))
+                                    .arg(screen.width())
+                                    .arg(screen.height());
+            QTest::newRow(qPrintable(tag)) << screen << i;
+        }
+    }
+}
+
+// Each dialog as the user opens it, in Polish (the longer texts), on a
+// small screen and on a scaled one.
+void TestPagesAtDefaultSize::dialogFitsTheScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, dialog);
+    Common::IAppRetranlator& languages = m_roots->common->appRetranslator();
+    QVERIFY(languages.setLanguage(QLocale::Polish));
+    QCoreApplication::sendPostedEvents();
+    Common::ScreenFit fit([screen](const QWidget&) { return screen; });
+
+    QStringList problems;
+    bool opened = false;
+    whenModal([&](QWidget* shown) {
+        opened = true;
+        QCoreApplication::sendPostedEvents();
+        problems = offScreen(*shown, screen);
+        shown->grab().save(DefaultSizeWindow::screenshotFolder() + QLatin1Char('/')
+                           + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+        // As Escape would: a dialog may refuse a plain close.
+        if (auto* modal = qobject_cast<QDialog*>(shown))
+            modal->reject();
+        else
+            shown->close();
+    }, TestSupport::scaledMs(5000));
+    kDialogCases[dialog].open(*m_window, *m_roots);
+    QVERIFY(opened);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPagesAtDefaultSize)
