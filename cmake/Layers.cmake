@@ -67,14 +67,14 @@ morvane_layer(CommonStyle         common/shell/style              USES          
 morvane_layer(CommonTabs          common/shell/tabs               USES CommonStyle CommonTranslation CommonWidgets LIBS Qt5::Widgets)
 morvane_layer(CommonClose         common/shell/close              USES CommonMessages CommonPlots                 LIBS Qt5::Widgets)
 morvane_layer(CommonNotices       common/shell/notices            USES CommonRecords CommonMessages               LIBS Qt5::Widgets)
-morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices                              LIBS Qt5::Widgets)
+morvane_layer(CommonStatusBar     common/shell/statusbar          USES CommonNotices CommonWidgets                LIBS Qt5::Widgets)
 morvane_layer(CommonWindow        common/shell/window             USES CommonTabs CommonClose CommonStatusBar CommonFiles LIBS Qt5::Widgets Qt5::Svg)
 # The firmware dialog, and the terminal tab with its communication log view.
 morvane_layer(CommonFirmwareDialog common/communication/firmware/dialog USES CommonFirmware CommonMessages CommonFiles CommonStyle LIBS Qt5::Widgets Qt5::SerialPort)
 morvane_layer(CommonTerminal      common/shell/terminal           USES CommonTabs CommonClose CommonNotices CommonTables CommonCsv CommonImportExport CommonWidgets CommonCoders CommonDevice LIBS Qt5::Widgets)
 # The search tab: the found-device table, the no-device and tutorial dialogs, the tab page and its controller.
-morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages                             LIBS Qt5::Widgets)
-morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs LIBS Qt5::Widgets)
+morvane_layer(CommonSearchDialogs common/search/dialogs          USES CommonMessages CommonWidgets                           LIBS Qt5::Widgets)
+morvane_layer(CommonSearchTab     common/search/tab              USES CommonSearchDialogs CommonSearchContext CommonSearchSettings CommonModuleDialogs CommonSettingsChangeDialog CommonTabs CommonTables LIBS Qt5::Widgets)
 # The shared composition root: the shared services, the communication stack and the close sequence.
 morvane_layer(CommonContext       common/shell/context            USES CommonStack CommonTerminal CommonWindow CommonSearchTab CommonCsvSettings LIBS Qt5::Widgets)
 # The application: the stand's units and limits, program models, device protocols.
@@ -96,7 +96,7 @@ morvane_layer(RynMeasurement      app/measurement                 USES CommonRun
 # Result files' time column and labels, the stand run, its recalculation,
 # result file and program controls, and the tabs' texts.
 morvane_layer(RynResults          app/measurement/results         USES RynCodec CommonValues                      LIBS Qt5::Core)
-morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasurement RynResults RynStand RynProgramBoxes CommonTables CommonClose CommonCsv CommonShell LIBS Qt5::Widgets)
+morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasurement RynResults RynStand RynProgramBoxes CommonTables CommonClose CommonCsv CommonShell CommonWidgets LIBS Qt5::Widgets)
 morvane_layer(RynTabTexts         app/measurement/texts           USES CommonTranslation                          LIBS Qt5::Core)
 # The gauge and stand PDF reports over the run data and report metadata.
 morvane_layer(RynReports          app/reports                     USES RynMeasurement RynCodec CommonReports      LIBS Qt5::Widgets)
@@ -135,4 +135,4 @@ morvane_layer(RynStandComposition app/measurement/stand/composition USES RynStan
 # The application's composition root: device context, pages, handlers and the close guard.
 morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts RynGaugeTab RynAppSettings RynStandComposition CommonContext LIBS Qt5::Widgets)
 # The program's entry function: start-up and shut-down around the event loop.
-morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)
+morvane_layer(RynMain             app/main                        USES RynContext CommonWidgets                   LIBS Qt5::Widgets)

@@ -8,7 +8,7 @@ BUILD_DIR="${MORVANE_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   cmake ninja-build lld g++ make pkg-config
   qtbase5-dev libqt5serialport5-dev libqwt-qt5-dev libqt5svg5-dev
-  qttools5-dev-tools qttools5-dev
+  qttools5-dev-tools qttools5-dev qttranslations5-l10n
   fonts-dejavu-core poppler-utils
   g++-mingw-w64-x86-64-posix
 )

@@ -12,6 +12,7 @@
 #include "common/communication/coders/ICodersManager.h"
 #include "common/communication/coders/MultiCoder.h"
 #include "common/communication/records/RecordMetaTypes.h"
+#include "common/data/widgets/ScreenFit.h"
 #include "common/modules/ModuleMetaTypes.h"
 #include "common/shell/close/IClose.h"
 #include "common/shell/context/MessageBoxContext.h"
@@ -79,6 +80,8 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
     // The resource bundles are compiled in and registered by static
     // initialisation, before this function runs.
     QApplication application(argc, argv);
+    // Every window and dialog opens within the screen it opens on.
+    Common::ScreenFit screenFit;
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
     QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));

@@ -1,5 +1,7 @@
 #include "app/measurement/stand/AppControls.h"
 
+#include "common/data/widgets/ElidedComboBox.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -21,7 +23,9 @@ AppControls::AppControls(QWidget* parent)
     , m_intervalBox(new QSpinBox(this))
     , m_intervalUnitLabel(new QLabel(this))
     , m_profileLabel(new QLabel(this))
-    , m_profileBox(new QComboBox(this))
+    // The stand's profile names are as long as the stand allows: the box
+    // stays within its column and shows the chosen one elided.
+    , m_profileBox(new Common::ElidedComboBox(this))
 {
     setObjectName(QStringLiteral("AppControls"));
     resize(kWidth, kHeight);

@@ -2,6 +2,7 @@
 
 #include "app/communication/codec/IStandInfoGetter.h"
 #include "app/stand/editors/ProfileWidget.h"
+#include "app/stand/editors/StepsScrollWidget.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,10 +13,14 @@ namespace {
 
 // The read-only panel is narrow (the stand view keeps it at 300 px): each
 // name stands above its value, so no value or unit is squeezed, in Polish too.
+// Its step lists show every step, down the page that scrolls around them,
+// rather than one step at a time in a box of their own.
 void putProfileNamesAboveValues(QWidget& panel)
 {
     for (QFormLayout* form : panel.findChildren<QFormLayout*>())
         form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    for (StepsScrollWidget* steps : panel.findChildren<StepsScrollWidget*>())
+        steps->setWholeHeight(true);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/stand/editors/StepWidget.h"
 #include "common/data/widgets/ScrollAreaContentWidth.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -34,6 +35,7 @@ StepsScrollWidget::StepsScrollWidget(IStepWidgetCreator& creator, QWidget* paren
     m_scrollArea->setWidget(inner);
     // The steps scroll up and down only: their fields keep their width.
     new Common::ScrollAreaContentWidth(m_scrollArea, inner);
+    inner->installEventFilter(this);
     layout->addWidget(m_scrollArea);
     setStepCount(1);
 }
@@ -85,6 +87,26 @@ void StepsScrollWidget::setStepCount(int count)
     // The scroll area learns of the new content height only from a resize of
     // its widget; without it, rows added while the list was hidden are squeezed.
     m_scrollArea->widget()->adjustSize();
+}
+
+void StepsScrollWidget::setWholeHeight(bool whole)
+{
+    m_wholeHeight = whole;
+    m_scrollArea->setVerticalScrollBarPolicy(whole ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    followStepsHeight();
+}
+
+bool StepsScrollWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scrollArea->widget() && event->type() == QEvent::LayoutRequest)
+        followStepsHeight();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StepsScrollWidget::followStepsHeight()
+{
+    const int steps = m_scrollArea->widget()->minimumSizeHint().height();
+    m_scrollArea->setMinimumHeight(m_wholeHeight ? steps + 2 * m_scrollArea->frameWidth() : 0);
 }
 
 void StepsScrollWidget::setMaxSteps(int max)

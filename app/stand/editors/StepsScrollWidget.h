@@ -38,6 +38,10 @@ public:
     // came; `changed` for each step that changed.
     void convertSteps(UnitSystem unitSystem);
     int rowCount() const { return m_rows.size(); }
+    // The list as tall as its steps, without a scroll bar of its own, for a
+    // page that scrolls as a whole; otherwise the list scrolls within the
+    // height it is given.
+    void setWholeHeight(bool whole);
     ScrollAreaStepWidget* row(int index) const { return m_rows.value(index, nullptr); }
 
 signals:
@@ -51,7 +55,11 @@ public slots:
     void onStepWidgetChanged();
     void onAddRequested(int idx);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void followStepsHeight();
     void updateAddButtons();
     void swapSteps(int a, int b);
     // Moves a step with where its values came from; announces a change when asked.
@@ -62,6 +70,7 @@ private:
     QVBoxLayout* m_rowsLayout;
     int m_stepCount = 0;
     int m_maxSteps = 1;
+    bool m_wholeHeight = false;
     QList<StepWidget*> m_stepWidgets;
     QList<ScrollAreaStepWidget*> m_rows;
     QList<QFrame*> m_separators;

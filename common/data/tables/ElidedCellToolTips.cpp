@@ -24,7 +24,7 @@ bool ElidedCellToolTips::eventFilter(QObject* watched, QEvent* event)
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = m_view->indexAt(help->pos());
     if (!index.isValid() || (m_column != kAllColumns && index.column() != m_column)
-        || index.data(Qt::ToolTipRole).isValid())
+        || !index.data(Qt::ToolTipRole).toString().isEmpty())
         return QObject::eventFilter(watched, event);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect cell = m_view->visualRect(index);

@@ -8,7 +8,7 @@ namespace Common {
 
 // Shows a cell's whole text as its tool tip when the cell is too narrow for
 // it (the view elides it), in one column or in all; a tool tip the model
-// gives itself is left to the view.
+// gives itself (not empty) is left to the view.
 class ElidedCellToolTips : public QObject
 {
     Q_OBJECT

@@ -6,7 +6,14 @@ KivoLineEdit::KivoLineEdit(int maxLength, QWidget* parent)
     setMaxLength(maxLength);
     QLineEdit* self = this;
     QObject::connect(self, &QLineEdit::textChanged, self,
-                     [this](const QString& text) { emit sendInfo(kValueChanged, text); });
+                     [this](const QString& text) {
+                         // A text longer than the field reads from its start,
+                         // and whole in the tool tip, but where the user types.
+                         setToolTip(text);
+                         if (!hasFocus())
+                             setCursorPosition(0);
+                         emit sendInfo(kValueChanged, text);
+                     });
 }
 
 QVariant KivoLineEdit::getValue() const

@@ -1,5 +1,7 @@
 #include "common/search/dialogs/TutorialDialog.h"
 
+#include "common/data/widgets/ScaledPicture.h"
+
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
@@ -40,10 +42,10 @@ QWidget* columnWidget(const Column& column, QWidget* parent)
     auto* caption = new QLabel(tutorialText(column.caption), widget);
     caption->setAlignment(Qt::AlignCenter);
     caption->setWordWrap(true);
-    auto* picture = new QLabel(widget);
+    // Five pictures in a row are wider than a small screen: they shrink with
+    // the dialog.
+    auto* picture = new ScaledPicture(QPixmap(QString::fromLatin1(column.picture)), widget);
     picture->setObjectName(QString::fromLatin1(column.picture));
-    picture->setPixmap(QPixmap(QString::fromLatin1(column.picture)));
-    picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(caption);
     layout->addWidget(picture, 1);
     return widget;

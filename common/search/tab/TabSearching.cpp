@@ -1,7 +1,9 @@
 #include "common/search/tab/TabSearching.h"
 
+#include "common/data/tables/ElidedCellToolTips.h"
 #include "common/search/tab/DirectConnectionWidget.h"
 #include "common/search/tab/ITabSearchingController.h"
+#include "common/search/tab/SearchTableModelWrapper.h"
 #include "common/search/tab/TabSearchingTrProvider.h"
 #include "common/shell/style/StyleSheet.h"
 #include "common/shell/tabs/GuiIconAction.h"
@@ -82,8 +84,17 @@ TabSearching::TabSearching(const Deps& deps, QWidget* parent)
     m_ui.connectButton->setProperty("greyed", true);
     repolish(m_ui.connectButton);
 
-    m_ui.tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ui.tableView->setModel(m_controller.tableModel());
+    QHeaderView* header = m_ui.tableView->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The port, model and serial number come from the system and the device:
+    // they share the room the other columns leave, elided, whole in their
+    // tool tips, and never widen the table past the page.
+    for (int column : {SearchTableModelWrapper::InterfaceColumn, SearchTableModelWrapper::ModelColumn,
+                       SearchTableModelWrapper::SerialNumberColumn})
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+    new ElidedCellToolTips(m_ui.tableView);
     // Tab leaves the table for the connect button instead of walking its cells.
     m_ui.tableView->setTabKeyNavigation(false);
     m_ui.tableView->installEventFilter(this);

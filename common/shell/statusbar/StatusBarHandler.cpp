@@ -1,5 +1,6 @@
 #include "common/shell/statusbar/StatusBarHandler.h"
 
+#include "common/data/widgets/ElidedLabel.h"
 #include "common/shell/notices/ConnectionState.h"
 #include "common/shell/notices/ConnectionTypeTrProvider.h"
 
@@ -26,6 +27,19 @@ int wordKey(int state)
     }
 }
 
+// Model, serial number and link come from the device and the system: as
+// long as they may be, they never set the window's width.
+bool fromOutside(int index)
+{
+    return index == StatusBarHandler::ModelLabel || index == StatusBarHandler::SerialLabel
+           || index == StatusBarHandler::LinkLabel;
+}
+
+void showWhole(QLabel* label, const QString& text)
+{
+    static_cast<ElidedLabel*>(label)->setWholeText(text);
+}
+
 } // namespace
 
 void StatusBarHandler::retranslate()
@@ -45,7 +59,7 @@ void StatusBarHandler::prepare(QStatusBar* statusBar)
     if (!m_labels.isEmpty())
         return;
     for (int i = 0; i < LabelCount; ++i) {
-        auto* label = new QLabel;
+        QLabel* label = fromOutside(i) ? new ElidedLabel : new QLabel;
         // Model and serial number come from the device: never markup.
         label->setTextFormat(Qt::PlainText);
         m_labels.append(label);
@@ -82,9 +96,9 @@ void StatusBarHandler::writeLabels()
         return;
     m_labels[StateLabel]->setText(ConnectionTypeTrProvider().translate(wordKey(m_state)));
     const bool connected = m_state == Connected;
-    m_labels[ModelLabel]->setText(connected ? m_info.device.model : QString());
-    m_labels[SerialLabel]->setText(connected ? m_info.device.serialNumber : QString());
-    m_labels[LinkLabel]->setText(connected ? m_info.connection.toString() : QString());
+    showWhole(m_labels[ModelLabel], connected ? m_info.device.model : QString());
+    showWhole(m_labels[SerialLabel], connected ? m_info.device.serialNumber : QString());
+    showWhole(m_labels[LinkLabel], connected ? m_info.connection.toString() : QString());
 }
 
 } // namespace Common

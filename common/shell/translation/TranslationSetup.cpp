@@ -81,7 +81,10 @@ QStringList TranslationSetup::translationFiles(QLocale::Language language)
     case QLocale::English:
         return {QStringLiteral(":/i18n/english.qm"), QStringLiteral(":/i18n/commonlib_english.qm")};
     case QLocale::Polish:
-        return {QStringLiteral(":/i18n/polish.qm"), QStringLiteral(":/i18n/commonlib_polish.qm")};
+        // Qt's own texts (file dialogs, context menus, About Qt) first: the
+        // program's catalogues, installed after it, are asked before it.
+        return {QStringLiteral(":/i18n/qtbase_pl.qm"), QStringLiteral(":/i18n/polish.qm"),
+                QStringLiteral(":/i18n/commonlib_polish.qm")};
     default:
         return {};
     }

@@ -3,10 +3,12 @@
 #include "app/measurement/stand/NewAppControls.h"
 #include "tests/support/MarkingTranslator.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TestAppControls : public QObject
@@ -21,6 +23,7 @@ private slots:
     void profileChoiceReachesBothFronts();
     void frontAnswersDefaultsUntilAttached();
     void retranslateRenamesProfilesAndLabels();
+    void longProfileNamesKeepTheBoxInItsColumn();
 };
 
 void TestAppControls::formAsBuilt()
@@ -141,6 +144,49 @@ void TestAppControls::retranslateRenamesProfilesAndLabels()
     QCOMPARE(controls.profileBox()->itemText(1), QStringLiteral("Profile 2: Hold"));
     QCOMPARE(controls.profileBox()->currentIndex(), 1);
     QCOMPARE(controls.findChild<QLabel*>("profileLabel")->text(), QStringLiteral("Profile:"));
+}
+
+// Names as long as the stand allows, in the 300 px column of the stand view:
+// the box keeps its frame and arrow within the controls, shows the chosen
+// entry elided and whole in its tool tip, and its list shows every entry whole.
+void TestAppControls::longProfileNamesKeepTheBoxInItsColumn()
+{
+    QWidget column;
+    auto* controlsPointer = new AppControls;
+    AppControls& controls = *controlsPointer;
+    (new QVBoxLayout(&column))->addWidget(controlsPointer);
+    Ryn::Stand::NewAppControls adapter(controls);
+    QStringList names;
+    for (int i = 1; i <= 12; ++i)
+        names << QString(13, QLatin1Char('W')) + QString::number(10 + i);
+    adapter.setProfiles(names);
+    adapter.setProfileVisible(true);
+    adapter.setProfileEnabled(true);
+    // As wide as the stand view's program column.
+    column.resize(336, column.sizeHint().height());
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    QCoreApplication::sendPostedEvents();
+
+    QComboBox& box = *controls.profileBox();
+    QVERIFY2(controls.rect().contains(box.geometry()),
+             qPrintable(QStringLiteral("the box lies at %1..%2 in %3 px")
+                            .arg(box.x())
+                            .arg(box.geometry().right())
+                            .arg(controls.width())));
+    adapter.setProfileIndex(11);
+    const QString chosen = QStringLiteral("Profile 12: ") + names.last();
+    QCOMPARE(box.currentText(), chosen);
+    QCOMPARE(box.toolTip(), chosen);
+    QVERIFY(box.fontMetrics().horizontalAdvance(chosen) > box.width());
+
+    box.showPopup();
+    const QAbstractItemView& list = *box.view();
+    QTRY_VERIFY(list.isVisible());
+    for (int i = 0; i < box.count(); ++i)
+        QVERIFY2(list.viewport()->width() >= list.sizeHintForIndex(list.model()->index(i, 0)).width(),
+                 qPrintable(box.itemText(i)));
+    box.hidePopup();
 }
 
 QTEST_MAIN(TestAppControls)

@@ -7,11 +7,28 @@
 #include "app/measurement/stand/composition/TabViewBundle.h"
 #include "app/measurement/stand/composition/TabViewContext.h"
 #include "app/measurement/stand/view/CTabStandView.h"
+#include "app/stand/editors/StepsScrollWidget.h"
+#include "app/communication/firmwareui/OfflineFirmwareDeviceDialog.h"
+#include "app/measurement/stand/view/ITabStandViewController.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
+#include "common/communication/settingschange/dialog/NetworkSettingsChangeDialog.h"
+#include "common/data/dialogs/DateDialog.h"
+#include "common/data/dialogs/ExtendedLineDialog.h"
+#include "common/data/dialogs/TimeComboBoxDialog.h"
+#include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPreviewDialog.h"
+#include "common/data/widgets/ScreenFit.h"
+#include "common/modules/dialogs/DialogWhyUnreachable.h"
+#include "common/search/dialogs/NoDeviceDialog.h"
+#include "common/search/dialogs/TutorialDialog.h"
+#include "common/search/tab/TabSearching.h"
+#include "common/shell/tabs/GuiIconAction.h"
+#include "common/shell/window/AboutDialog.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/context/SearchContext.h"
 #include "common/shell/translation/IAppRetranlator.h"
 #include "common/shell/window/Ui_MainWindowForm.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
@@ -21,10 +38,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
@@ -54,11 +74,17 @@ constexpr int kGaugeIntervalMs = 100;
 // rows past it after the table has been laid out.
 constexpr int kGaugeRowsAtStart = 990;
 constexpr int kGaugeRowsAdded = 25;
-// The stand's named profiles, as long as a profile name can be (15
-// characters), the widest first; the last profile has the widest name too,
-// behind a two-digit number. The others are unnamed.
-const QByteArrayList kProfileNames = {"MMW Tensile 500", "Compress 250 kN", "Spring rate K12"};
+// Every one of the stand's profiles named as wide as a profile name can be
+// (15 characters), the widest letters first.
 constexpr int kProfileCount = 12;
+QByteArray profileName(int profile)
+{
+    return QByteArray(13, 'W') + QByteArray::number(10 + profile);
+}
+// An identity as long as a stand reports: the model and serial number of the
+// status bar and the found-device table.
+const QString kModel = QStringLiteral("MOTORISED FORCE TEST STAND MWT-5000 WWWWWWWWWW");
+const QString kSerial = QStringLiteral("SN-2025/0417/00123-WWWW");
 // Each page as it opens, and the two program pages with every program; each
 // row after a program page checks the window did not keep that page's size.
 struct PageCase
@@ -135,37 +161,52 @@ int comboFieldWidth(const QComboBox& box)
         .width();
 }
 
-// Combo boxes show their chosen entry whole.
+// Combo boxes lie wholly in view, frame and arrow included, and show their
+// chosen entry whole or say it whole in their tool tip.
 QStringList cutComboBoxes(const QWidget& page)
 {
     QStringList cut;
     for (const QComboBox* box : page.findChildren<QComboBox*>()) {
         if (!box->isVisible() || box->currentText().isEmpty())
             continue;
+        // Cut at a side; a page that scrolls up and down may hide it below.
+        const QRect shown = box->visibleRegion().boundingRect();
+        if (!shown.isEmpty() && shown.width() < box->width())
+            cut << QStringLiteral("%1 \"%2\": %3 of %4 px in view")
+                       .arg(describe(box), box->currentText())
+                       .arg(shown.width())
+                       .arg(box->width());
         const int field = comboFieldWidth(*box);
         const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
-        if (field < needed)
-            cut << QStringLiteral("%1 \"%2\": %3 of %4 px")
+        if (field < needed && box->toolTip() != box->currentText())
+            cut << QStringLiteral("%1 \"%2\": %3 of %4 px, tool tip \"%5\"")
                        .arg(describe(box), box->currentText())
                        .arg(field)
-                       .arg(needed);
+                       .arg(needed)
+                       .arg(box->toolTip());
     }
     return cut;
 }
 
-// Whichever profile the user chooses shows whole.
+// Whichever profile the user chooses reads whole in the open list.
 QStringList cutProfileEntries(const QWidget& page)
 {
     QStringList cut;
-    for (const QComboBox* box : page.findChildren<QComboBox*>(QStringLiteral("profileBox"))) {
-        for (int i = 0; box->isVisible() && i < box->count(); ++i) {
-            const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
-            if (comboFieldWidth(*box) < needed)
-                cut << QStringLiteral("%1 entry \"%2\": %3 of %4 px")
+    for (QComboBox* box : page.findChildren<QComboBox*>(QStringLiteral("profileBox"))) {
+        if (!box->isVisible() || box->count() == 0)
+            continue;
+        box->showPopup();
+        const QAbstractItemView& list = *box->view();
+        for (int i = 0; i < box->count(); ++i) {
+            const QModelIndex entry = list.model()->index(i, 0);
+            const int needed = list.sizeHintForIndex(entry).width();
+            if (list.viewport()->width() < needed)
+                cut << QStringLiteral("%1 entry \"%2\" in the list: %3 of %4 px")
                            .arg(describe(box), box->itemText(i))
-                           .arg(comboFieldWidth(*box))
+                           .arg(list.viewport()->width())
                            .arg(needed);
         }
+        box->hidePopup();
     }
     return cut;
 }
@@ -308,6 +349,86 @@ QStringList cutTexts(QWidget& page)
            + overlappingTickLabels(page);
 }
 
+// Screens a user opens the program on: 1024 x 768, and 1920 x 1080 at a
+// scale of 1.5 (1280 x 720 in the program's pixels).
+const QRect kSmallScreen(0, 0, 1024, 768);
+const QRect kScaledScreen(0, 0, 1280, 720);
+
+// Ways the user opens each dialog; each runs it modally until it is closed.
+using DialogOpener = std::function<void(QWidget& window, ProgramRoots& roots)>;
+struct DialogCase
+{
+    const char* name;
+    DialogOpener open;
+};
+
+const DialogCase kDialogCases[] = {
+    {"tutorial", [](QWidget& window, ProgramRoots&) { Common::TutorialDialog(&window).exec(); }},
+    {"no_device", [](QWidget& window, ProgramRoots&) { Common::NoDeviceDialog(&window).exec(); }},
+    {"about",
+     [](QWidget& window, ProgramRoots&) {
+         MainWindowTrProvider texts;
+         Common::AboutDialog(Common::TranslatedText(&texts, 2), &window).exec();
+     }},
+    {"about_qt", [](QWidget& window, ProgramRoots&) { QMessageBox::aboutQt(&window); }},
+    {"report_preview",
+     [](QWidget& window, ProgramRoots&) {
+         Common::Reports::ReportEngine engine;
+         Common::Reports::ReportPreviewDialog(engine, &window).exec();
+     }},
+    {"search_settings",
+     [](QWidget&, ProgramRoots& roots) {
+         roots.common->searchTab()->iconAction(Common::TabSearching::SettingsAction)->button()->click();
+     }},
+    {"run_context", [](QWidget&, ProgramRoots& roots) {
+         roots.program->standViewBundle().tabController().contextSetup();
+     }},
+    {"save_file", [](QWidget&, ProgramRoots& roots) {
+         roots.program->standViewBundle().tabController().exportData();
+     }},
+    {"offline_firmware",
+     [](QWidget& window, ProgramRoots&) { OfflineFirmwareDeviceDialog(&window).exec(); }},
+    {"why_unreachable",
+     [](QWidget& window, ProgramRoots&) { Common::DialogWhyUnreachable(&window).exec(); }},
+    {"network_settings",
+     [](QWidget& window, ProgramRoots&) { Common::NetworkSettingsChangeDialog(&window).exec(); }},
+    {"date", [](QWidget& window, ProgramRoots&) { Common::KivoModel::DateDialog(&window).exec(); }},
+    {"time", [](QWidget& window, ProgramRoots&) { Common::KivoModel::TimeComboBoxDialog(false, &window).exec(); }},
+    {"text", [](QWidget& window, ProgramRoots&) { Common::KivoModel::ExtendedLineDialog(&window).exec(); }},
+};
+
+// A dialog lies wholly on the screen, large enough for what its layout needs
+// on every page it has, its buttons in view.
+QStringList offScreen(QWidget& dialog, const QRect& screen)
+{
+    QStringList problems;
+    const QRect placed(dialog.pos(), dialog.size());
+    if (!screen.contains(placed))
+        problems << QStringLiteral("%1 at %2,%3 %4 x %5 off the screen")
+                        .arg(describe(&dialog))
+                        .arg(placed.x())
+                        .arg(placed.y())
+                        .arg(placed.width())
+                        .arg(placed.height());
+    QList<QStackedWidget*> stacks = dialog.findChildren<QStackedWidget*>();
+    for (QStackedWidget* pages : stacks) {
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::sendPostedEvents();
+            const QSize needed = dialog.minimumSizeHint();
+            if (needed.width() > dialog.width() || needed.height() > dialog.height())
+                problems << QStringLiteral("%1 page %2 needs %3 x %4")
+                                .arg(describe(&dialog), pages->widget(page)->objectName())
+                                .arg(needed.width())
+                                .arg(needed.height());
+            problems << cutButtons(dialog);
+        }
+    }
+    if (stacks.isEmpty())
+        problems << cutButtons(dialog);
+    return problems;
+}
+
 } // namespace
 
 // Every page in both languages as the user first meets it, Polish first after
@@ -323,6 +444,8 @@ private slots:
     void cleanupTestCase();
     void pageShowsItsTextsWhole_data();
     void pageShowsItsTextsWhole();
+    void dialogFitsTheScreen_data();
+    void dialogFitsTheScreen();
 
 private:
     void fillPages();
@@ -375,17 +498,11 @@ void TestPagesAtDefaultSize::fillPages()
     m_standThread.run([this] {
         m_pty = new TestSupport::PtyPair;
         m_stand = new TestSupport::SimulatedStand(*m_pty);
-        // An identity as long as a real one gets, shown on the search page and
-        // in the status bar once connected.
-        m_stand->setInfoLines({"FTS-500 Motorised Test Stand", "2025/0417/00123", "2025-04-17",
-                               "3.14.159", "B1", "C2"});
+        m_stand->setInfoLines({kModel.toLatin1(), kSerial.toLatin1(), "2025-04-17", "3.14.159",
+                               "B1", "C2"});
         m_stand->setProfileCount(kProfileCount);
-        QMap<int, QByteArray> named{{kProfileCount, kProfileNames.first()}};
-        for (int i = 0; i < kProfileNames.size(); ++i)
-            named.insert(i + 1, kProfileNames.at(i));
-        for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
-            const int profile = it.key();
-            const QByteArray& name = it.value();
+        for (int profile = 1; profile <= kProfileCount; ++profile) {
+            const QByteArray name = profileName(profile);
             m_stand->storeProfile('P', profile, name + ",M,0,100,20,50,D,N");
             m_stand->storeProfile('C', profile, name + ",M,0,100,100,20,50,D,N,N,0,0,C,0,5");
             m_stand->storeProfile('S', profile, name + ",M,0,1,1,N,N");
@@ -396,8 +513,8 @@ void TestPagesAtDefaultSize::fillPages()
     });
     DeviceConnectionInfo stand;
     stand.connection = ConnectionInfo(SerialConnectionInfo(m_pty->slavePath()));
-    stand.device.model = QStringLiteral("FTS-500 Motorised Test Stand");
-    stand.device.serialNumber = QStringLiteral("2025/0417/00123");
+    stand.device.model = kModel;
+    stand.device.serialNumber = kSerial;
     stand.device.productionDate = QStringLiteral("2025-04-17");
     stand.device.firmware = QStringLiteral("3.14.159");
     stand.deviceTypeId = 0;
@@ -525,6 +642,21 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
                             .arg(needed.width())
                             .arg(needed.height())));
 
+    if (page == kStandViewPage && (program == kStepProgram || program == kAdvancedProgram)) {
+        // The step list shows every step in the column, which scrolls as a
+        // whole, not a box a step high that scrolls on its own.
+        QScrollArea* steps = nullptr;
+        for (Ryn::Stand::StepsScrollWidget* list : shown.findChildren<Ryn::Stand::StepsScrollWidget*>()) {
+            if (list->isVisible())
+                steps = list->findChild<QScrollArea*>();
+        }
+        QVERIFY(steps);
+        QVERIFY2(steps->viewport()->height() >= steps->widget()->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("the steps show %1 of %2 px")
+                                .arg(steps->viewport()->height())
+                                .arg(steps->widget()->minimumSizeHint().height())));
+    }
+
     if (page == kStandConfigPage) {
         // One name a program on both stand pages: their program boxes and
         // the configuration's breadcrumb.
@@ -537,6 +669,51 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
     }
 
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestPagesAtDefaultSize::dialogFitsTheScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("dialog");
+    for (const QRect& screen : {kSmallScreen, kScaledScreen}) {
+        for (int i = 0; i < int(std::size(kDialogCases)); ++i) {
+            const QString tag = QStringLiteral("%1_%2x%3")
+                                    .arg(QString::fromLatin1(kDialogCases[i].name))
+                                    .arg(screen.width())
+                                    .arg(screen.height());
+            QTest::newRow(qPrintable(tag)) << screen << i;
+        }
+    }
+}
+
+// Each dialog as the user opens it, in Polish (the longer texts), on a
+// small screen and on a scaled one.
+void TestPagesAtDefaultSize::dialogFitsTheScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, dialog);
+    Common::IAppRetranlator& languages = m_roots->common->appRetranslator();
+    QVERIFY(languages.setLanguage(QLocale::Polish));
+    QCoreApplication::sendPostedEvents();
+    Common::ScreenFit fit([screen](const QWidget&) { return screen; });
+
+    QStringList problems;
+    bool opened = false;
+    whenModal([&](QWidget* shown) {
+        opened = true;
+        QCoreApplication::sendPostedEvents();
+        problems = offScreen(*shown, screen);
+        shown->grab().save(DefaultSizeWindow::screenshotFolder() + QLatin1Char('/')
+                           + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+        // As Escape would: a dialog may refuse a plain close.
+        if (auto* modal = qobject_cast<QDialog*>(shown))
+            modal->reject();
+        else
+            shown->close();
+    }, TestSupport::scaledMs(5000));
+    kDialogCases[dialog].open(*m_window, *m_roots);
+    QVERIFY(opened);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPagesAtDefaultSize)

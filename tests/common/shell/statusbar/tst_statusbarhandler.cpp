@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using Common::Communication::DeviceConnectionInfo;
@@ -44,6 +45,7 @@ private slots:
     void earlyStateAndTextShownOncePrepared();
     void freeTextSurvivesStatesAndLanguage();
     void deviceTextsArePlain();
+    void longIdentityLeavesTheWidthAlone();
 };
 
 void TestStatusBarHandler::startsDisconnected()
@@ -121,6 +123,64 @@ void TestStatusBarHandler::deviceTextsArePlain()
     handler.prepare(&bar);
     for (int i = 0; i < StatusBarHandler::LabelCount; ++i)
         QCOMPARE(handler.label(i)->textFormat(), Qt::PlainText);
+}
+
+// A stand's model and serial number as long as a stand reports them: the bar
+// asks for no more width than the model alone would take, shows the texts elided
+// in a narrow window, and says them whole in the labels' tool tips.
+void TestStatusBarHandler::longIdentityLeavesTheWidthAlone()
+{
+    QWidget window;
+    auto* bar = new QStatusBar(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(bar);
+    StatusBarHandler handler;
+    handler.prepare(bar);
+    handler.onConnectionStateChange(0, stand());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Layouts learn of new texts through posted requests.
+    QCoreApplication::sendPostedEvents();
+    const int shortWidth = window.minimumSizeHint().width();
+
+    DeviceConnectionInfo longOne = stand();
+    longOne.device.model = QStringLiteral("MOTORISED FORCE TEST STAND MWT-5000 WWWWWWWWWW");
+    longOne.device.serialNumber = QStringLiteral("SN-2025/0417/00123-WWWW");
+    handler.onConnectionStateChange(0, longOne);
+    QCoreApplication::sendPostedEvents();
+    // Less than the whole model alone would take.
+    const int modelWidth = handler.label(StatusBarHandler::ModelLabel)
+                               ->fontMetrics()
+                               .horizontalAdvance(longOne.device.model);
+    QVERIFY2(window.minimumSizeHint().width() < modelWidth,
+             qPrintable(QStringLiteral("%1 px needed, %2 with a short identity")
+                            .arg(window.minimumSizeHint().width())
+                            .arg(shortWidth)));
+    QCOMPARE(handler.label(StatusBarHandler::ModelLabel)->toolTip(), longOne.device.model);
+    QCOMPARE(handler.label(StatusBarHandler::SerialLabel)->toolTip(), longOne.device.serialNumber);
+    QCOMPARE(handler.label(StatusBarHandler::LinkLabel)->toolTip(), longOne.connection.toString());
+
+    // Squeezed, the model shows its start and an ellipsis.
+    window.resize(shortWidth, window.sizeHint().height());
+    QCoreApplication::sendPostedEvents();
+    QLabel& model = *handler.label(StatusBarHandler::ModelLabel);
+    QVERIFY(model.width() < model.fontMetrics().horizontalAdvance(longOne.device.model));
+    const QImage shown = model.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QLabel whole(longOne.device.model);
+    whole.setFont(model.font());
+    whole.setAlignment(model.alignment());
+    whole.resize(model.size());
+    QVERIFY2(shown != whole.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             "the model is cut, not elided");
+    QLabel elided(model.fontMetrics().elidedText(longOne.device.model, Qt::ElideRight,
+                                                 model.contentsRect().width()));
+    elided.setFont(model.font());
+    elided.setAlignment(model.alignment());
+    elided.resize(model.size());
+    QCOMPARE(shown, elided.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    handler.onConnectionStateChange(2, longOne);
+    QCOMPARE(handler.label(StatusBarHandler::ModelLabel)->toolTip(), QString());
 }
 
 QTEST_MAIN(TestStatusBarHandler)

@@ -54,6 +54,13 @@ QString yesText()
     return Common::MessageBoxTrProvider().translate(Common::MessageBoxTrProvider::Yes);
 }
 
+// Qt's own texts: a file dialog's label and a text field's context menu.
+QStringList qtTexts()
+{
+    return {QCoreApplication::translate("QFileDialog", "Look in:"),
+            QCoreApplication::translate("QLineEdit", "&Copy")};
+}
+
 QString searchPageTitle()
 {
     return QCoreApplication::translate("TabSearchingTrProvider", "Tab searching");
@@ -232,6 +239,8 @@ void TestTranslationSetup::switchRetranslatesAfterInstalling()
     QVERIFY(counter.count > 0);
     // Registered objects ran once per switch and already saw the new language.
     QCOMPARE(retranslatable.seenTexts, QStringList({"Yes", "Tak"}));
+    // Qt's own texts switch with the program's.
+    QCOMPARE(qtTexts(), QStringList({"Szukaj w:", "S&kopiuj"}));
 
     // Choosing the current language again goes through the whole switch.
     QVERIFY(setup.setLanguage(QLocale::Polish));
@@ -240,6 +249,7 @@ void TestTranslationSetup::switchRetranslatesAfterInstalling()
 
     QVERIFY(setup.setLanguage(QLocale::English));
     QCOMPARE(yesText(), QStringLiteral("Yes"));
+    QCOMPARE(qtTexts(), QStringList({"Look in:", "&Copy"}));
     QCOMPARE(QSettings().value(QStringLiteral("Translation")).toString(), QStringLiteral("english"));
 }
 
