@@ -25,7 +25,9 @@ using Ryn::Communication::Stand::Quantity;
 // sheet, which a window's sheet merges with; fonts and palettes set on the
 // box would be overridden by it.
 constexpr char kUnsentProperty[] = "unsent";
+// The plain rule puts the font back when the mark goes.
 const char* const kUnsentSheet =
+    "QDoubleSpinBox { font-style: normal; }"
     "QDoubleSpinBox[unsent=\"true\"] { color: #b35c00; font-style: italic; }";
 
 QString number(double value)

@@ -501,6 +501,13 @@ void TestDraftWidget::onlyConfirmedChangesMove()
         marked << QStringLiteral("target");
     if (drawnUnsent(speedBox) && !speedBox->toolTip().isEmpty())
         marked << QStringLiteral("speed");
+    // The text is drawn by the box's line edit, in italics exactly while unsent.
+    QStringList italic;
+    if (box->findChild<QLineEdit*>()->font().italic())
+        italic << QStringLiteral("target");
+    if (speedBox->findChild<QLineEdit*>()->font().italic())
+        italic << QStringLiteral("speed");
+    QCOMPARE(italic.join(QLatin1Char(' ')), unsent);
     QCOMPARE(marked.join(QLatin1Char(' ')), unsent);
 }
 
