@@ -27,6 +27,9 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
 {
     for (int job = 0; job < JobCount; ++job)
         m_tasks[job].setRequest(&m_requests[job]);
+    // The stops themselves are never given up for another stop.
+    m_tasks[Stop].setYieldsToStop(false);
+    m_tasks[StopSending].setYieldsToStop(false);
 
     connect(&m_configurator, &Configurator::finished, this,
             [this](int op, bool success, const QVariant& err) {
@@ -99,6 +102,8 @@ void HLStandController::setDevice(NStand* device)
 void HLStandController::onDisconnected()
 {
     m_opening.cancel();
+    // Its reply will not come; left waiting, no later connection is read.
+    m_deviceInfoGetter.cancel();
     m_taskManager.clear();
     m_configurator.cancel();
     // A starter left running would finish after the link is gone and bring
@@ -204,8 +209,7 @@ void HLStandController::stop()
     if (m_state != ProfileMode || m_runState != Running)
         return;
     setRunState(Stopping);
-    Builders::prepareStop(m_requests[Stop]);
-    queue(Stop);
+    sendStop();
 }
 
 void HLStandController::forceStop()
@@ -217,8 +221,7 @@ void HLStandController::forceStop()
         return;
     m_forceStopFrom = m_state;
     setState(ForceStopping);
-    Builders::prepareStop(m_requests[Stop]);
-    queue(Stop);
+    sendStop();
     emit forceStopRequested();
 }
 
@@ -355,6 +358,12 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
 {
     if (m_state == None)
         return;
+    if (!success && droppedForStop(ExecError::fromVariant(err).status)) {
+        // Not the user's error: the stop's end decides what comes next.
+        if (m_state != ForceStopping)
+            setReady();
+        return;
+    }
     const App app = m_configurator.app();
     switch (op) {
     case Configurator::ProfileLoad:
@@ -413,7 +422,8 @@ void HLStandController::onProfileStartFinished(bool success)
         return;
     }
     emit runningStateChanged(false);
-    emit error(m_profileStarter.lastError().toVariant());
+    if (!droppedForStop(m_profileStarter.lastError().status))
+        emit error(m_profileStarter.lastError().toVariant());
     setState(Ready);
 }
 
@@ -490,6 +500,8 @@ void HLStandController::onResetFinished(bool success)
         setReady();
         return;
     }
+    if (droppedForStop(m_requests[Reset].status()))
+        return;
     emitError(ResetError, Reset);
     // The stand still holds the run it was to end: only that run resumes,
     // and a start of anything else has to end it first.
@@ -507,7 +519,8 @@ void HLStandController::onResetFinished(bool success)
 
 void HLStandController::onSetActiveProfileFinished()
 {
-    if (m_state == None)
+    const Communication::Stand::GenericRequest& request = m_requests[SetActiveProfile];
+    if (m_state == None || (request.hasError() && droppedForStop(request.status())))
         return;
     Builders::prepareReset(m_requests[Reset]);
     queue(Reset);
@@ -590,6 +603,21 @@ void HLStandController::setReady()
 {
     setState(Ready);
     emit ready();
+}
+
+bool HLStandController::droppedForStop(const Communication::Stand::ExecStatus& status)
+{
+    return status.kind == Communication::Stand::ExecStatus::Dropped;
+}
+
+void HLStandController::sendStop()
+{
+    // One on its way already is what was asked for; rebuilt, its answer
+    // would no longer be taken.
+    if (m_requests[Stop].isPending())
+        return;
+    Builders::prepareStop(m_requests[Stop]);
+    m_taskManager.addStop(&m_tasks[Stop]);
 }
 
 void HLStandController::queue(Job job)
