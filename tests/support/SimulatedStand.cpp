@@ -91,6 +91,12 @@ void SimulatedStand::runUnasked(char letter, int profile, quint32 intervalMs)
     startStream(true);
 }
 
+void SimulatedStand::streamUnasked(quint32 intervalMs)
+{
+    m_interval = intervalMs;
+    startStream(false);
+}
+
 void SimulatedStand::stopStream()
 {
     m_streamTimer->stop();
@@ -148,7 +154,8 @@ void SimulatedStand::respond(const QByteArray& line)
         --*lost;
         return;
     }
-    send(Reply::lines(answer));
+    if (m_answering)
+        send(Reply::lines(answer, m_answerDelayMs));
 }
 
 QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)
@@ -205,7 +212,8 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
             m_pausedSent = m_sent;
             m_pausedImperial = m_imperial;
         }
-        if (name != "StartSending")
+        // Stop() ends a run, not a manual stream: only StopSending() does.
+        if (name == "StopSending" || (name == "Stop" && m_running))
             stopStream();
         return {kOk};
     }

@@ -34,7 +34,7 @@ namespace TestSupport {
 // so the test sends its own lines. A profile stored with fields the stand
 // view cannot read (storeProfile('P', 3, "x")) is sent as it is.
 // "StartSending()" streams result lines (metric unless setManualImperial)
-// until "StopSending()".
+// until "StopSending()"; "Stop()" does not end that stream.
 class SimulatedStand : public LineDeviceSimulator
 {
     Q_OBJECT
@@ -58,6 +58,11 @@ public:
     // The next request equal to `request` is carried out, but its answer is
     // lost on the way (or comes too late to count).
     void loseNextAnswer(const QByteArray& request) { ++m_lostAnswers[request]; }
+    // Every answer comes this late (a busy stand); the command is carried out
+    // at once. Later output waits behind it.
+    void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
+    // Off: every command is carried out, and no answer ever comes.
+    void setAnswering(bool answering) { m_answering = answering; }
     // Sets up the next run; a paused run is forgotten.
     void setRunLength(int lines)
     {
@@ -73,6 +78,9 @@ public:
     // A stand left running by a program that is gone: the profile's run
     // (setRunLength) goes on without being asked for, a line every intervalMs.
     void runUnasked(char letter, int profile, quint32 intervalMs);
+    // A stand left in manual mode: it streams until "StopSending()", which
+    // "Stop()" does not end.
+    void streamUnasked(quint32 intervalMs);
     // The result line number `n` (from 1) in the given units.
     static QByteArray resultLine(int n, bool imperial);
     bool isStreaming() const;
@@ -110,6 +118,8 @@ private:
     bool m_homed = true;
     QHash<QByteArray, QList<Reply>> m_replacements;
     QHash<QByteArray, int> m_lostAnswers;
+    int m_answerDelayMs = 0;
+    bool m_answering = true;
     QHash<QByteArray, QByteArray> m_profiles;  // "P,1" -> fields
     QHash<QByteArray, QByteArray> m_steps;     // "S,1,2" -> fields
     QPair<char, int> m_active{0, 0};

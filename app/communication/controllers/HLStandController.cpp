@@ -29,6 +29,9 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
 {
     for (int job = 0; job < JobCount; ++job)
         m_tasks[job].setRequest(&m_requests[job]);
+    // The stops themselves are never given up for another stop.
+    m_tasks[Stop].setYieldsToStop(false);
+    m_tasks[StopSending].setYieldsToStop(false);
 
     connect(&m_configurator, &Configurator::finished, this,
             [this](int op, bool success, const QVariant& err) {
@@ -102,6 +105,8 @@ void HLStandController::setDevice(NStand* device)
 void HLStandController::onDisconnected()
 {
     m_opening.cancel();
+    // Its reply will not come; left waiting, no later connection is read.
+    m_deviceInfoGetter.cancel();
     m_taskManager.clear();
     m_configurator.cancel();
     // A starter left running would finish after the link is gone and bring
@@ -215,8 +220,7 @@ void HLStandController::stop()
         return;
     }
     setRunState(Stopping);
-    Builders::prepareStop(m_requests[Stop]);
-    queue(Stop);
+    sendStop();
 }
 
 void HLStandController::forceStop()
@@ -229,8 +233,7 @@ void HLStandController::forceStop()
     m_forceStopFrom = m_state;
     m_readyOwed = false;
     setState(ForceStopping);
-    Builders::prepareStop(m_requests[Stop]);
-    queue(Stop);
+    sendStop();
     emit forceStopRequested();
 }
 
@@ -374,6 +377,12 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
 {
     if (m_state == None)
         return;
+    if (!success && droppedForStop(ExecError::fromVariant(err).status)) {
+        // Not the user's error: the stop's end decides what comes next.
+        if (m_state != ForceStopping)
+            setReady();
+        return;
+    }
     const App app = m_configurator.app();
     switch (op) {
     case Configurator::ProfileLoad:
@@ -433,7 +442,8 @@ void HLStandController::onProfileStartFinished(bool success)
         return;
     }
     emit runningStateChanged(false);
-    emit error(m_profileStarter.lastError().toVariant());
+    if (!droppedForStop(m_profileStarter.lastError().status))
+        emit error(m_profileStarter.lastError().toVariant());
     setState(Ready);
 }
 
@@ -560,7 +570,7 @@ void HLStandController::onResetFinished(bool success)
             m_pauseUnknown = false;
             if (m_runState == Paused)
                 setRunState(Idle);
-        } else {
+        } else if (!droppedForStop(m_requests[Reset].status())) {
             emitError(ResetError, Reset);
         }
         return;
@@ -571,6 +581,8 @@ void HLStandController::onResetFinished(bool success)
         settleReady();
         return;
     }
+    if (droppedForStop(m_requests[Reset].status()))
+        return;
     emitError(ResetError, Reset);
     restoreBeforeReset();
 }
@@ -582,6 +594,9 @@ void HLStandController::onSetActiveProfileFinished(bool success)
     // A refused profile ends the reset: Reset() would return the crosshead
     // for a profile the stand did not take.
     if (!success) {
+        // Dropped for a stop: the stop's end puts back what the reset left.
+        if (droppedForStop(m_requests[SetActiveProfile].status()))
+            return;
         emitError(ResetError, SetActiveProfile);
         restoreBeforeReset();
         return;
@@ -729,6 +744,21 @@ void HLStandController::onResult(const Communication::Stand::StandResult& result
     const double tolerance = std::pow(10.0, -double(result.position.decimals)) + 1e-9;
     if (std::abs(result.position.value - m_target) <= tolerance)
         setMayMove(false);
+}
+
+bool HLStandController::droppedForStop(const Communication::Stand::ExecStatus& status)
+{
+    return status.kind == Communication::Stand::ExecStatus::Dropped;
+}
+
+void HLStandController::sendStop()
+{
+    // One on its way already is what was asked for; rebuilt, its answer
+    // would no longer be taken.
+    if (m_requests[Stop].isPending())
+        return;
+    Builders::prepareStop(m_requests[Stop]);
+    m_taskManager.addStop(&m_tasks[Stop]);
 }
 
 void HLStandController::queue(Job job)

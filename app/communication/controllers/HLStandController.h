@@ -204,6 +204,11 @@ private:
     void setMayMove(bool mayMove);
     void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
+    // Stop() before everything queued and in place of the command on its
+    // way; what moves or programs the stand and is not yet done is dropped.
+    void sendStop();
+    // A failure that is only a stop's dropping of the task.
+    static bool droppedForStop(const Communication::Stand::ExecStatus& status);
     // The job, or its twin when the job's request is on its way.
     Job notInFlight(Job job) const;
     void onIntervalSetFinished(bool success, Job job);

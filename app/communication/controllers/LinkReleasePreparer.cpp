@@ -40,7 +40,7 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     m_gaugePending = gaugeStreaming;
     m_gaugeStopAsked = false;
     if (standToStop)
-        m_tasks.add(&m_standStopper);
+        m_tasks.addStop(&m_standStopper);
     if (gaugeStreaming)
         followGauge();
     return true;
@@ -51,6 +51,8 @@ void LinkReleasePreparer::onStandStopped()
     if (!m_standPending)
         return;
     m_standPending = false;
+    if (m_standStopper.stopUnanswered())
+        emit stopNotConfirmed();
     finishIfDone();
 }
 

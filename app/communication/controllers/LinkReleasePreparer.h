@@ -29,6 +29,10 @@ public:
 
     bool prepareRelease(std::function<void()> done) override;
 
+signals:
+    // The stand's Stop() was never answered; comes before the link goes.
+    void stopNotConfirmed();
+
 private:
     void onStandStopped();
     void onStandGone();

@@ -83,8 +83,10 @@ bool StandConnectionOpening::requestIdentity()
 void StandConnectionOpening::onCommandFinished(int result, int command, QVariant)
 {
     if (m_stop == StopSent && command == int(CommandId::Stop)) {
-        m_stop = StopDone;
+        m_stop = SilenceWanted;
         m_stopUnanswered = result == Common::Communication::CommandEngine::TimedOut;
+    } else if (m_stop == SilenceSent && command == int(CommandId::StopSending)) {
+        m_stop = StopDone;
     } else if (m_identity == IdentitySent && command == int(CommandId::GetInfo)) {
         m_identity = IdentityIdle;
     }
@@ -95,22 +97,26 @@ void StandConnectionOpening::onCommandFinished(int result, int command, QVariant
 
 void StandConnectionOpening::sendWanted()
 {
-    // One command at a time: nothing goes while the stop or the identity read
+    // One command at a time: nothing goes while a stop or the identity read
     // is under way.
-    if (m_stop == StopSent || m_identity == IdentitySent)
+    if (m_stop == StopSent || m_stop == SilenceSent || m_identity == IdentitySent)
         return;
-    const bool stopNext = m_stop == StopWanted;
+    const bool stopNext = m_stop == StopWanted || m_stop == SilenceWanted;
     if (!stopNext && m_identity != IdentityWanted)
         return;
     // A stop lost on the way is sent again, with the reply time and resends
     // of every other request.
-    const Request stop(CommandId::Stop);
-    if (!sendStandRequest(m_target, stopNext ? stop : m_identityRequest)) {
+    const Request next = m_stop == StopWanted ? Request(CommandId::Stop)
+        : m_stop == SilenceWanted             ? Request(CommandId::StopSending)
+                                              : m_identityRequest;
+    if (!sendStandRequest(m_target, next)) {
         m_retryTimer.start();
         return;
     }
-    if (stopNext)
+    if (m_stop == StopWanted)
         m_stop = StopSent;
+    else if (m_stop == SilenceWanted)
+        m_stop = SilenceSent;
     else
         m_identity = IdentitySent;
 }

@@ -14,9 +14,10 @@ class IUniversalRequester;
 
 namespace Ryn::Stand {
 
-// Opens a new stand connection with Stop(). The stand cannot be asked whether
-// it moves, and a program that ended without stopping it (a crash, a power
-// cut) leaves it running; a stand at rest is unaffected by the stop. What the
+// Opens a new stand connection with Stop() and StopSending(). The stand cannot
+// be asked whether it moves or streams, and a program that ended without
+// stopping it (a crash, a power cut) leaves it running; a stand at rest is
+// unaffected by either. A stream left on would also fill the identity read. What the
 // stand answers (OK, an error reply) is no concern of the user, but a stop
 // that stays unanswered through all its resends may have been lost while the
 // crosshead moves: the user is told (stopUnanswered()), and the connection
@@ -24,8 +25,8 @@ namespace Ryn::Stand {
 //
 // The stand takes one command at a time, so the identity read of the
 // connection goes through here too: asked while the stop is under way, it
-// follows the stop. opened() comes when the stop and the identity read asked
-// meanwhile have both ended.
+// follows them. opened() comes when the stops and the identity read asked
+// meanwhile have all ended.
 class StandConnectionOpening : public QObject
 {
     Q_OBJECT
@@ -59,7 +60,7 @@ signals:
     void opened();
 
 private:
-    enum StopStep { StopDone, StopWanted, StopSent };
+    enum StopStep { StopDone, StopWanted, StopSent, SilenceWanted, SilenceSent };
     enum IdentityStep { IdentityIdle, IdentityWanted, IdentitySent };
 
     void sendWanted();

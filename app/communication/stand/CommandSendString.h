@@ -12,6 +12,7 @@ public:
     using CommandStand::CommandStand;
 
     bool handleLine(const QByteArray& line) override;
+    bool repliesWithStatus() const override { return true; }
 };
 
 } // namespace Ryn::Communication

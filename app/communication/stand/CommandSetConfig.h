@@ -14,6 +14,7 @@ public:
     quint32 interval() const { return m_interval; }
 
     bool handleLine(const QByteArray& line) override;
+    bool repliesWithStatus() const override { return true; }
 
 private:
     quint32 m_interval;

@@ -24,7 +24,12 @@ bool CommandStand::settleCommonReply(const QByteArray& line, bool* taken)
         return true;
     }
     const ErrorMessages::Type type = ErrorMessages::typeFromReply(line);
-    if (!ErrorMessages::isError(type))
+    const bool error = ErrorMessages::isError(type);
+    if ((error || line == "OK") && takeOwedReply()) {
+        *taken = true;
+        return true;
+    }
+    if (!error)
         return false;
     m_errorType = type;
     setFailed();

@@ -12,8 +12,12 @@ StandCommandRequester::StandCommandRequester(Common::Communication::DeviceEngine
 bool StandCommandRequester::requestCommand(Request request, std::optional<int> timeout,
                                            std::optional<int> retries)
 {
-    return m_requester.requestCommand(std::move(request), timeout ? timeout : m_replyTimeoutMs,
-                                      retries ? retries : m_resends);
+    timeout = timeout ? timeout : m_replyTimeoutMs;
+    retries = retries ? retries : m_resends;
+    // A stop waits for nothing: not for the command on its way, nor for an echo.
+    if (request.commandId() == Stand::CommandId::Stop)
+        return m_requester.requestUrgentCommand(std::move(request), timeout, retries);
+    return m_requester.requestCommand(std::move(request), timeout, retries);
 }
 
 } // namespace Ryn::Communication

@@ -6,7 +6,7 @@
 namespace Ryn::Communication {
 
 // The stand's typed command requests, queued as command operations of its
-// device engine. A request without its own reply time or resend count gets
+// device engine; Stop() as an urgent one. A request without its own reply time or resend count gets
 // the requester's, and without those the command engine's defaults.
 class StandCommandRequester
     : public Common::Communication::ICommandRequester<

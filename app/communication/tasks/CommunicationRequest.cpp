@@ -64,6 +64,14 @@ void CommunicationRequest::cancel()
     disconnectTarget();
 }
 
+void CommunicationRequest::drop()
+{
+    disconnectTarget();
+    m_status = ExecStatus{};
+    m_status.kind = ExecStatus::Dropped;
+    finishWith(true);
+}
+
 void CommunicationRequest::acceptCommand(int result, int command, QVariant message)
 {
     if (m_finished || command != m_expectedCommand)

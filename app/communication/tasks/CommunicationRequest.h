@@ -31,6 +31,8 @@ public:
     void send();
     // Stops listening; emits nothing, later answers are ignored.
     void cancel();
+    // Given up for a stop: ends as an error of kind Dropped; emits nothing.
+    void drop();
 
     bool hasError() const { return m_error; }
     bool isFinished() const { return m_finished; }

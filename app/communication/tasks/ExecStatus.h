@@ -13,6 +13,7 @@ struct ExecStatus
         DeviceError = 2,  // `code` holds the stand's error type
         NotSent = 3,      // the device refused the command
         None = 4,
+        Dropped = 5,      // given up unsent or on its way for a stop
     };
     static constexpr quint32 kNoDeviceError = 8;
 

@@ -17,10 +17,21 @@ public:
     virtual void start() = 0;
     // Stops listening for the outcome; emits nothing.
     virtual void cancel() = 0;
+    // A stop gave the task up, queued or on its way: stops listening and
+    // emits finished(false, ...) with a status of kind Dropped, so that its
+    // owner waits no more (no readyToRemove: the queue has let it go).
+    virtual void drop();
+
+    // Whether a stop drops this task; all but the stops themselves do.
+    bool yieldsToStop() const { return m_yieldsToStop; }
+    void setYieldsToStop(bool yields) { m_yieldsToStop = yields; }
 
 signals:
     void readyToRemove();
     void finished(bool success, QVariant error);
+
+private:
+    bool m_yieldsToStop = true;
 };
 
 } // namespace Ryn

@@ -4,13 +4,17 @@ namespace Ryn {
 
 class IOTask;
 
-// Runs stand tasks one at a time in the order they were added.
+// Runs stand tasks one at a time in the order they were added; stops first.
 class ITaskManager
 {
 public:
     virtual ~ITaskManager() = default;
 
     virtual void add(IOTask* task) = 0;
+    // A stop runs before everything else: every task that yields to stops,
+    // queued or on its way, is dropped and told so, and the stop starts at
+    // once, unless another stop is on its way, which it then follows.
+    virtual void addStop(IOTask* stop) = 0;
     virtual bool isBusy() const = 0;
     // Forgets the queued tasks and the running one, without telling them.
     virtual void clear() = 0;

@@ -25,6 +25,13 @@ void RequestTask::cancel()
         m_request->cancel();
 }
 
+void RequestTask::drop()
+{
+    if (m_request)
+        m_request->drop();
+    emit finished(false, QVariant());
+}
+
 void RequestTask::onRequestFinished()
 {
     emit readyToRemove();

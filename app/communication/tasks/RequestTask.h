@@ -19,6 +19,7 @@ public:
 
     void start() override;
     void cancel() override;
+    void drop() override;
 
 public slots:
     void onRequestFinished();

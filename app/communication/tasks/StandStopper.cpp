@@ -6,6 +6,7 @@ namespace Ryn::Communication {
 
 StandStopper::StandStopper(QObject* parent) : IOTask(parent)
 {
+    setYieldsToStop(false);
     connect(&m_stop, &CommunicationRequest::finished, this, &StandStopper::onStopFinished);
     connect(&m_stopSending, &CommunicationRequest::finished, this,
             &StandStopper::onStopSendingFinished);
@@ -27,6 +28,11 @@ void StandStopper::cancel()
 {
     m_stop.cancel();
     m_stopSending.cancel();
+}
+
+bool StandStopper::stopUnanswered() const
+{
+    return m_stop.hasError() && m_stop.status().kind == Stand::ExecStatus::TimedOut;
 }
 
 void StandStopper::onStopFinished()

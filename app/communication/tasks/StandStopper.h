@@ -17,6 +17,9 @@ public:
 
     void start() override;
     void cancel() override;
+    // The last run's Stop() stayed unanswered through all its resends: it
+    // may have been lost while the crosshead moves.
+    bool stopUnanswered() const;
 
 private:
     void onStopFinished();

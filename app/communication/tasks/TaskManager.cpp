@@ -24,10 +24,53 @@ void TaskManager::add(IOTask* task)
     startTask(entry);
 }
 
+void TaskManager::addStop(IOTask* stop)
+{
+    if (!stop || stop == m_current.task)
+        return;
+    QList<Entry> dropped;
+    QList<Entry> kept;
+    for (const Entry& entry : qAsConst(m_queue)) {
+        if (entry.task == stop)
+            continue;
+        if (entry.task->yieldsToStop()) {
+            forget(entry);
+            dropped.append(entry);
+        } else {
+            kept.append(entry);
+        }
+    }
+    m_queue = kept;
+    if (m_current.task && m_current.task->yieldsToStop()) {
+        // Its command gives way on the wire too: the stop overtakes it there.
+        forget(m_current);
+        dropped.prepend(m_current);
+        m_current = Entry{};
+    }
+    const Entry entry{stop, stop};
+    if (m_current.task) {
+        // A stop already on its way goes on; this one is next.
+        connect(stop, &QObject::destroyed, this, &TaskManager::onTaskDestroyed,
+                Qt::UniqueConnection);
+        m_queue.prepend(entry);
+    } else {
+        m_busy = true;
+        startTask(entry);
+    }
+    // The owners hear of it only once the stop is under way.
+    for (const Entry& gone : qAsConst(dropped))
+        gone.task->drop();
+}
+
+void TaskManager::forget(const Entry& entry)
+{
+    disconnect(entry.object, nullptr, this, nullptr);
+}
+
 void TaskManager::clear()
 {
     for (const Entry& entry : qAsConst(m_queue))
-        disconnect(entry.object, nullptr, this, nullptr);
+        forget(entry);
     m_queue.clear();
     onTaskFinished();
 }

@@ -9,8 +9,9 @@ namespace Ryn {
 
 // The task queue: starts the next task as soon as the running one emits
 // readyToRemove, so the next task is under way before the listeners of the
-// previous one's finished run. Tasks are not owned; a task destroyed while
-// queued or running is forgotten.
+// previous one's finished run. A stop goes first and drops what yields to it
+// (addStop). Tasks are not owned; a task destroyed while queued or running is
+// forgotten.
 class TaskManager : public QObject, public ITaskManager
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
     explicit TaskManager(QObject* parent = nullptr);
 
     void add(IOTask* task) override;
+    void addStop(IOTask* stop) override;
     bool isBusy() const override { return m_busy; }
     void clear() override;
 
@@ -38,6 +40,7 @@ private:
     };
 
     void startTask(const Entry& entry);
+    void forget(const Entry& entry);
     void startNext();
     bool isQueued(const QObject* object) const;
 

@@ -10,6 +10,14 @@ void Command::setFailed()
     m_success = false;
 }
 
+bool Command::takeOwedReply()
+{
+    if (m_owedReplies <= 0)
+        return false;
+    --m_owedReplies;
+    return true;
+}
+
 void Command::timeout()
 {
     onTimeout();

@@ -35,9 +35,22 @@ public:
     virtual void beforeResend() {}
     virtual void onTimeout() {}
 
+    // Whether the reply is a bare status line that the device's next command
+    // would take for its own, should this command be cut short.
+    virtual bool repliesWithStatus() const { return false; }
+    // Status replies of commands cut short that arrive before this command's
+    // own, which must not be taken for it (replies carry no id).
+    void setOwedReplies(int count) { m_owedReplies = count; }
+    int owedReplies() const { return m_owedReplies; }
+
+protected:
+    // True when a status line is one still owed to a command cut short.
+    bool takeOwedReply();
+
 private:
     bool m_finished = false;
     bool m_success = true;
+    int m_owedReplies = 0;
 };
 
 } // namespace Common::Communication

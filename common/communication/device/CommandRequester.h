@@ -35,12 +35,26 @@ public:
     bool requestCommand(Request request, std::optional<int> timeout,
                         std::optional<int> retries) override
     {
-        const DevCommandInfo<> converted = m_conversion(std::move(request));
-        return m_engine->requestOperation(EngineOperation::command(
-            DevCommandInfo<>(converted.commandId(), converted.argument(), timeout, retries)));
+        return m_engine->requestOperation(
+            EngineOperation::command(engineRequest(std::move(request), timeout, retries)));
+    }
+
+    // A command that waits for nothing (a stop): see EngineOperation::urgentCommand.
+    bool requestUrgentCommand(Request request, std::optional<int> timeout,
+                              std::optional<int> retries)
+    {
+        return m_engine->requestOperation(
+            EngineOperation::urgentCommand(engineRequest(std::move(request), timeout, retries)));
     }
 
 private:
+    DevCommandInfo<> engineRequest(Request&& request, std::optional<int> timeout,
+                                   std::optional<int> retries) const
+    {
+        const DevCommandInfo<> converted = m_conversion(std::move(request));
+        return DevCommandInfo<>(converted.commandId(), converted.argument(), timeout, retries);
+    }
+
     DeviceEngineComposed* m_engine;
     Conversion m_conversion;
 };

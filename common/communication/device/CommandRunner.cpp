@@ -31,6 +31,9 @@ bool CommandRunner::run(const DevCommandInfo<>& request, bool isEcho)
 {
     m_current = request;
     Command* command = m_creator.createCommand(request);
+    if (command)
+        command->setOwedReplies(m_owedReplies);
+    m_owedReplies = 0;
     CommandEngine* engine = m_holder.engine();
     bool accepted = false;
     if (engine && command
@@ -83,6 +86,27 @@ void CommandRunner::abort()
         disposeLater(command, m_owner);
     }
     m_busy = false;
+}
+
+void CommandRunner::overtake(bool isEcho)
+{
+    CommandEngine* engine = m_holder.engine();
+    if (!engine) {
+        m_busy = false;
+        return;
+    }
+    const int writes = engine->writesOfCurrent();
+    Command* command = engine->takeCommand();
+    m_owedReplies = command && command->repliesWithStatus() ? writes : 0;
+    if (command && !isEcho)
+        m_handler.commandAborted(m_current.commandId());
+    disposeLater(command, m_owner);
+    m_busy = false;
+}
+
+void CommandRunner::withdraw(const DevCommandInfo<>& request)
+{
+    m_handler.commandNotSent(nullptr, request.commandId());
 }
 
 } // namespace Common::Communication

@@ -24,6 +24,11 @@ public:
     // True when the command succeeded.
     bool finish(int status, bool isEcho);
     void abort();
+    // Cuts the command on its way short for an urgent one, whose run takes
+    // over the replies the cut command still owes.
+    void overtake(bool isEcho);
+    // A command that never went out: its owner is told.
+    void withdraw(const DevCommandInfo<>& request);
 
     bool isBusy() const { return m_busy; }
 
@@ -34,6 +39,7 @@ private:
     QObject& m_owner;
     DevCommandInfo<> m_current;
     bool m_busy = false;
+    int m_owedReplies = 0;
 };
 
 } // namespace Common::Communication

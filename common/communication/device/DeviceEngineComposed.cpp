@@ -23,6 +23,8 @@ DeviceEngineComposed::DeviceEngineComposed(const Deps& deps, QObject* parent)
 {
     connect(this, &DeviceEngineComposed::scheduledOperation, this,
             &DeviceEngineComposed::onScheduledOperation, Qt::QueuedConnection);
+    connect(this, &DeviceEngineComposed::overtakeRequested, this,
+            &DeviceEngineComposed::onOvertake, Qt::QueuedConnection);
 }
 
 bool DeviceEngineComposed::requestOperation(const EngineOperation& op)
@@ -32,6 +34,9 @@ bool DeviceEngineComposed::requestOperation(const EngineOperation& op)
         emit scheduledOperation();
         return true;
     case OperationScheduler::Queued:
+        return true;
+    case OperationScheduler::Overtakes:
+        emit overtakeRequested();
         return true;
     default:
         return false;
@@ -155,6 +160,40 @@ void DeviceEngineComposed::onScheduledOperation()
         return;
     }
     finish();
+}
+
+void DeviceEngineComposed::onOvertake()
+{
+    for (const EngineOperation& withdrawn : m_scheduler.takeWithdrawn()) {
+        if (withdrawn.kind() == EngineOperation::Command)
+            m_runner.withdraw(withdrawn.request());
+    }
+    const std::optional<EngineOperation> current = m_scheduler.current();
+    if (!current || !current->isOvertakable())
+        return;
+    const bool isEcho = current->kind() == EngineOperation::Echo;
+    if (!m_operationRunning || !m_runner.isBusy()) {
+        // Not started yet: the run already scheduled for it takes the urgent
+        // command instead, and this one never goes out.
+        m_scheduler.advance();
+        if (isEcho)
+            emit echoFinished(2);
+        else
+            m_runner.withdraw(current->request());
+        return;
+    }
+    // A command whose outcome is already on its way ends by itself, and the
+    // urgent one follows at once.
+    if (m_holder.engine() && !m_holder.engine()->isBusy())
+        return;
+    m_runner.overtake(isEcho);
+    // The urgent command is written in this same slot: a reply still owed to
+    // the command cut short must find it waiting, not an idle engine.
+    m_operationRunning = false;
+    if (m_scheduler.advance())
+        onScheduledOperation();
+    if (isEcho)
+        emit echoFinished(2);
 }
 
 void DeviceEngineComposed::startFirmwareUpload(const EngineOperation& op)

@@ -63,9 +63,12 @@ signals:
     void tibboInbandNotSent();
     void tibboInbandMessage(QByteArray msg);
     void scheduledOperation();
+    // An urgent command waits for the command or echo on its way.
+    void overtakeRequested();
 
 public slots:
     void onScheduledOperation();
+    void onOvertake();
     void onTibboInbandReceived(const QByteArray& msg);
     void onInterfaceReady();
     void onInterfaceDisconnected();

@@ -26,6 +26,13 @@ EngineOperation EngineOperation::command(const DevCommandInfo<>& request)
     return op;
 }
 
+EngineOperation EngineOperation::urgentCommand(const DevCommandInfo<>& request)
+{
+    EngineOperation op = command(request);
+    op.m_urgent = true;
+    return op;
+}
+
 EngineOperation EngineOperation::echo(const DevCommandInfo<>& request)
 {
     EngineOperation op(Echo);

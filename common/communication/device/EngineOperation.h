@@ -34,6 +34,9 @@ public:
     static EngineOperation disconnect();
     static EngineOperation tibboInband(const QByteArray& message);
     static EngineOperation command(const DevCommandInfo<>& request);
+    // A command that must not wait (a stop): it goes before every other
+    // command, cuts short the one on its way and withdraws the one waiting.
+    static EngineOperation urgentCommand(const DevCommandInfo<>& request);
     static EngineOperation echo(const DevCommandInfo<>& request);
     static EngineOperation sendBytes(const QByteArray& data);
     static EngineOperation dropInterface();
@@ -41,6 +44,9 @@ public:
     static EngineOperation settings(SettingsFunction function);
 
     Kind kind() const { return m_kind; }
+    bool isUrgent() const { return m_urgent; }
+    // A command or an echo, which an urgent command may overtake.
+    bool isOvertakable() const { return (m_kind == Command || m_kind == Echo) && !m_urgent; }
     const DevCommandInfo<>& request() const { return m_request; }
     const QByteArray& bytes() const { return m_bytes; }
     const SettingsFunction& settingsFunction() const { return m_settings; }
@@ -50,6 +56,7 @@ private:
     explicit EngineOperation(Kind kind) : m_kind(kind) {}
 
     Kind m_kind;
+    bool m_urgent = false;
     DevCommandInfo<> m_request;
     QByteArray m_bytes;
     SettingsFunction m_settings;

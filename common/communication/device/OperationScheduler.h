@@ -10,8 +10,10 @@
 namespace Common::Communication {
 
 // Admission of a device engine's operations, callable from any thread: one
-// operation current; a drop may wait in front of everything; exactly one
-// operation may wait behind an echo; the rest is refused.
+// operation current; a drop may wait in front of everything; an urgent
+// command (a stop) waits in front of everything else, withdrawing the
+// commands that wait and overtaking a command or an echo on its way;
+// exactly one operation may wait behind an echo; the rest is refused.
 class OperationScheduler
 {
 public:
@@ -19,6 +21,8 @@ public:
         Queued = 0,
         MadeCurrent = 1,
         Refused = 2,
+        // Queued first; the current command or echo is to be cut short.
+        Overtakes = 3,
     };
 
     int add(const EngineOperation& op);
@@ -26,11 +30,17 @@ public:
     // Clears the current operation; true when a pending one became current.
     bool advance();
     int pendingCount() const;
+    // The waiting commands an urgent one has withdrawn since the last call.
+    QList<EngineOperation> takeWithdrawn();
 
 private:
+    // Under the lock, with a current operation that is not a drop.
+    int addUrgent(const EngineOperation& op);
+
     mutable std::mutex m_mutex;
     std::optional<EngineOperation> m_current;
     QList<EngineOperation> m_pending;
+    QList<EngineOperation> m_withdrawn;
 };
 
 } // namespace Common::Communication

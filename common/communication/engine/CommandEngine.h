@@ -74,6 +74,8 @@ public:
 
     Command* takeCommand();
     bool isBusy() const;
+    // How often the command on its way has been written so far.
+    int writesOfCurrent() const { return isBusy() ? m_retryCount + 1 : 0; }
 
     void setLineHandler(ILineHandler* handler) { m_lineHandler = handler; }
     void setLogger(ILogger* logger) { m_logger = logger; }

@@ -21,6 +21,8 @@ public:
     void setCommand(IUniversalRequester* request);
 
     bool start() override;
+    // The connection is gone: a read under way will not be answered.
+    void cancel() { m_pending = false; }
     DeviceInfo deviceInfo() const override { return m_info; }
 
 public slots:

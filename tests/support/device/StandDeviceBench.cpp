@@ -20,13 +20,14 @@ double forceOf(const StandResult& result)
 
 } // namespace
 
-StandDeviceBench::StandDeviceBench(int replyTimeoutMs, int echoSilenceMs) : stand(pty)
+StandDeviceBench::StandDeviceBench(int replyTimeoutMs, int echoSilenceMs, int resends)
+    : stand(pty)
 {
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
     NStand::Timings timings;
     timings.replyTimeoutMs = replyTimeoutMs;
     timings.echoSilenceMs = echoSilenceMs;
-    timings.resends = kResends;
+    timings.resends = resends;
     device = comm.run([&] { return new NStand(log, timings); });
     QObject::connect(device, &NStand::commandFinished, &context,
                      [this](int result, int command, const QVariant&) {

@@ -30,7 +30,8 @@ public:
     // as the answer to the next command, where a test does not time out on purpose.
     explicit StandDeviceBench(
         int replyTimeoutMs = kReplyTimeoutMs,
-        int echoSilenceMs = Common::Communication::EchoChecker::kSilenceMs);
+        int echoSilenceMs = Common::Communication::EchoChecker::kSilenceMs,
+        int resends = kResends);
     ~StandDeviceBench();
     StandDeviceBench(const StandDeviceBench&) = delete;
     StandDeviceBench& operator=(const StandDeviceBench&) = delete;

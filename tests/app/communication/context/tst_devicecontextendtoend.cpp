@@ -328,8 +328,8 @@ void TestDeviceContextEndToEnd::failedIdentityReadIsNoConnection()
     QVERIFY(program.storage().findItem(record.connection)->device.model.isEmpty());
 }
 
-// A stand still running the test of a program that is gone: stopped first,
-// then read as itself, not from its result lines.
+// A stand still running the test of a program that is gone: stopped first
+// (its run and any stream), then read as itself, not from its result lines.
 void TestDeviceContextEndToEnd::standLeftRunningIsStoppedBeforeItIsRead()
 {
     Devices devices;
@@ -349,9 +349,10 @@ void TestDeviceContextEndToEnd::standLeftRunningIsStoppedBeforeItIsRead()
     QCOMPARE(program.storage().findItem(record.connection)->device.model, QStringLiteral("XY-500L"));
     QCOMPARE(program.context->standInfoGetter().standInfo().travelMm, 500.0);
     QVERIFY(!stand.isStreaming());
-    QCOMPARE(stand.receivedLines().size(), 2);
+    QCOMPARE(stand.receivedLines().size(), 3);
     QCOMPARE(stand.receivedLines().at(0).data, QByteArray("Stop()"));
-    QCOMPARE(stand.receivedLines().at(1).data, QByteArray("GetInfo()"));
+    QCOMPARE(stand.receivedLines().at(1).data, QByteArray("StopSending()"));
+    QCOMPARE(stand.receivedLines().at(2).data, QByteArray("GetInfo()"));
     QTRY_COMPARE(ready.count(), 1);
 }
 

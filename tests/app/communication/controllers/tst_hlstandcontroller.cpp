@@ -14,6 +14,7 @@
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandBootloaderSimulator.h"
+#include "tests/support/device/StandActions.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QSignalSpy>
@@ -239,6 +240,7 @@ private slots:
     void operations();
     void connectionOpensWithAStop_data();
     void connectionOpensWithAStop();
+    void linkLostDuringTheOpening();
     void uploadProfileReadsItBack_data();
     void uploadProfileReadsItBack();
     void profilesCacheFollowsTheConnection();
@@ -495,18 +497,27 @@ void TestHLStandController::connectionOpensWithAStop_data()
     QTest::addColumn<QByteArrayList>("answers");  // to each Stop() sent; empty: none
     QTest::addColumn<bool>("identityAsked");      // as the link comes up
     QTest::addColumn<bool>("notice");             // the user is told the stop is unconfirmed
+    QTest::addColumn<bool>("streaming");          // left in manual mode by a program gone
+    QTest::addColumn<bool>("identityRefused");
 
     const QByteArray silence;
-    QTest::newRow("stand at rest") << QByteArrayList{"OK"} << false << false;
-    QTest::newRow("stop refused") << QByteArrayList{kE5} << false << false;
-    QTest::newRow("stop unknown") << QByteArrayList{"E1 (Unknown command)"} << false << false;
-    QTest::newRow("first stop lost") << QByteArrayList{silence, "OK"} << false << false;
+    QTest::newRow("stand at rest") << QByteArrayList{"OK"} << false << false << false << false;
+    QTest::newRow("stop refused") << QByteArrayList{kE5} << false << false << false << false;
+    QTest::newRow("stop unknown")
+        << QByteArrayList{"E1 (Unknown command)"} << false << false << false << false;
+    QTest::newRow("first stop lost")
+        << QByteArrayList{silence, "OK"} << false << false << false << false;
     QByteArrayList unanswered;
     for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
         unanswered << silence;
-    QTest::newRow("no answer") << unanswered << false << true;
-    QTest::newRow("no answer, identity read waits") << unanswered << true << true;
-    QTest::newRow("identity read waits for the stop") << QByteArrayList{"OK"} << true << false;
+    QTest::newRow("no answer") << unanswered << false << true << false << false;
+    QTest::newRow("no answer, identity read waits")
+        << unanswered << true << true << false << false;
+    QTest::newRow("identity read waits for the stop")
+        << QByteArrayList{"OK"} << true << false << false << false;
+    QTest::newRow("stand streaming") << QByteArrayList{"OK"} << true << false << true << false;
+    QTest::newRow("stand streaming, identity refused")
+        << QByteArrayList{"OK"} << true << false << true << true;
 }
 
 // A stand left running by a program that is gone must not be offered as
@@ -518,8 +529,14 @@ void TestHLStandController::connectionOpensWithAStop()
     QFETCH(QByteArrayList, answers);
     QFETCH(bool, identityAsked);
     QFETCH(bool, notice);
+    QFETCH(bool, streaming);
+    QFETCH(bool, identityRefused);
 
     Fixture f;
+    if (streaming)
+        f.bench.stand.streamUnasked(20);
+    if (identityRefused)
+        f.bench.stand.replaceNext("GetInfo()", Reply::lines({"E1 (Unknown command)"}));
     f.bench.stand.setInfoLines({"XY-500L", "SN7", "2025-01-31", "4.1", "B", "C"});
     for (const QByteArray& answer : answers)
         f.bench.stand.replaceNext("Stop()",
@@ -543,9 +560,12 @@ void TestHLStandController::connectionOpensWithAStop()
     QList<QByteArray> wire;
     for (int i = 0; i < answers.size(); ++i)
         wire << "Stop()";
+    // A stand left streaming would stream on, and into the identity read.
+    wire << "StopSending()";
     if (identityAsked)
         wire << "GetInfo()";
-    QCOMPARE(f.bench.receivedLines(), wire);
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.receivedLines(), wire, TestSupport::scaledMs(3000));
+    QVERIFY(!f.bench.stand.isStreaming());
     QCOMPARE(f.log.filter("error"), QStringList());
     QCOMPARE(f.log.count("stop not confirmed"), notice ? 1 : 0);
     if (notice)
@@ -553,8 +573,10 @@ void TestHLStandController::connectionOpensWithAStop()
     QCOMPARE(f.controller.state(), HLStandController::Ready);
     if (identityAsked) {
         QTRY_COMPARE_WITH_TIMEOUT(identity.count(), 1, TestSupport::scaledMs(3000));
-        QCOMPARE(identity.first().first().toBool(), true);
-        QCOMPARE(f.controller.deviceInfoGetter().deviceInfo().model, QStringLiteral("XY-500L"));
+        QCOMPARE(identity.first().first().toBool(), !identityRefused);
+        if (!identityRefused)
+            QCOMPARE(f.controller.deviceInfoGetter().deviceInfo().model,
+                     QStringLiteral("XY-500L"));
     }
 }
 
@@ -732,54 +754,65 @@ void TestHLStandController::offlineUploadOnlyWithoutAStand()
 
 namespace {
 
-// Manual-mode commands of the table below, by name.
-QByteArray act(HLStandController& controller, const QString& action)
-{
-    if (action == "home") {
-        controller.findHomePosition();
-        return "FindHomePos()";
-    }
-    if (action == "stop") {
-        controller.forceStop();
-        return "Stop()";
-    }
-    if (action.startsWith("interval")) {
-        const int ms = action.mid(8).toInt();
-        controller.setSendingInterval(quint32(ms), false);
-        return "SetSendingConfig(fptm," + QByteArray::number(ms) + ")";
-    }
-    const int target = action.mid(3).toInt();
-    controller.setPositionAndSpeed(target, 300);
-    return "SetPosition(" + QByteArray::number(target) + ",300)";
-}
-
 // Long enough that only the test answers a withheld command.
 const int kHeldReplyMs = TestSupport::scaledMs(10000);
 
 } // namespace
+
+// A link lost while the identity read waits does not leave the read pending:
+// the next connection is read again.
+void TestHLStandController::linkLostDuringTheOpening()
+{
+    Fixture f;
+    for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
+        f.bench.stand.replaceNext("Stop()", Reply::none());
+    QList<bool> started;
+    QObject shell;  // as the connection manager, when it hears of the link
+    QObject::connect(f.bench.device->engineTarget(),
+                     &Common::Communication::AbstractTarget::connectionStateChanged, &shell,
+                     [&](int state) {
+                         if (state == 1)
+                             started << f.controller.deviceInfoGetter().start();
+                     });
+    QSignalSpy identity(&f.controller.deviceInfoGetter(),
+                        &Common::Communication::AbstractConnectionDeviceInfoGetter::finished);
+    QVERIFY(f.bench.connectLink());
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.stand.count("Stop()"), 1, TestSupport::scaledMs(3000));
+    f.bench.comm.run([&] { f.bench.device->engineTarget()->dropLink(); });
+    QVERIFY(f.waitFor("disconnected"));
+
+    QVERIFY(f.bench.connectLink());
+    QVERIFY(f.waitFor("ready"));
+    QCOMPARE(started, (QList<bool>{true, true}));
+    QTRY_COMPARE_WITH_TIMEOUT(identity.count(), 1, TestSupport::scaledMs(3000));
+    QCOMPARE(identity.first().first().toBool(), true);
+    QCOMPARE(f.bench.stand.count("GetInfo()"), 1);
+}
 
 void TestHLStandController::commandsWhileOneIsOnItsWay_data()
 {
     QTest::addColumn<QStringList>("actions");  // the first one's answer is held back
     QTest::addColumn<QList<QByteArray>>("wire");
 
+    // The stop goes in place of the command on its way and of those queued.
     QTest::newRow("two targets")
         << QStringList{"pos150", "pos160"}
-        << QList<QByteArray>{"SetPosition(150,300)", "SetPosition(160,300)", "Stop()"};
-    // The one not yet sent gives way to the newest.
+        << QList<QByteArray>{"SetPosition(150,300)", "Stop()"};
     QTest::newRow("three targets")
         << QStringList{"pos150", "pos160", "pos170"}
-        << QList<QByteArray>{"SetPosition(150,300)", "SetPosition(170,300)", "Stop()"};
+        << QList<QByteArray>{"SetPosition(150,300)", "Stop()"};
     QTest::newRow("two intervals")
         << QStringList{"interval20", "interval40"}
-        << QList<QByteArray>{"SetSendingConfig(fptm,20)", "SetSendingConfig(fptm,40)", "Stop()"};
+        << QList<QByteArray>{"SetSendingConfig(fptm,20)", "Stop()"};
     QTest::newRow("home twice")
         << QStringList{"home", "home"} << QList<QByteArray>{"FindHomePos()", "Stop()"};
     QTest::newRow("stop twice") << QStringList{"stop", "stop"} << QList<QByteArray>{"Stop()"};
 }
 
-// The user may send again before the stand has answered: nothing asked for
-// is lost, the queue goes on, and above all the emergency stop goes out.
+// The user may send again before the stand has answered; the emergency stop
+// then goes out at once, what was asked before it is dropped, the late
+// answer of the command it overtook does not confirm it, and the queue goes
+// on with what the user asks afterwards.
 void TestHLStandController::commandsWhileOneIsOnItsWay()
 {
     QFETCH(QStringList, actions);
@@ -788,10 +821,10 @@ void TestHLStandController::commandsWhileOneIsOnItsWay()
     Fixture f(kHeldReplyMs);
     QVERIFY(f.reach(InManualMode));
     f.bench.stand.replaceNext(wire.first(), Reply::none());
-    act(f.controller, actions.first());
+    TestSupport::actOnStand(f.controller, actions.first());
     QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(wire.first()), TestSupport::scaledMs(3000));
     for (const QString& action : actions.mid(1))
-        act(f.controller, action);
+        TestSupport::actOnStand(f.controller, action);
     f.controller.forceStop();
     f.bench.stand.sendLine("OK");
 
@@ -822,7 +855,6 @@ void TestHLStandController::destroyedWithCommandsOnTheirWay()
                              TestSupport::scaledMs(3000));
     f->controller.setSendingInterval(20, false);
     f->controller.findHomePosition();
-    f->controller.forceStop();
     QVERIFY(f->queue.queuedCount() > 0);
     f.reset();
 }

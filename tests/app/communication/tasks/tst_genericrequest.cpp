@@ -168,7 +168,7 @@ void TestGenericRequest::refusedCommandFinishesInsideSend()
     waiting.send();
     QTRY_COMPARE(bench.stand.count("Reset()"), 1);
     QSignalSpy refusedFinished(&refused, &CommunicationRequest::finished);
-    prepareStop(refused);
+    prepareFindHomePos(refused);
     refused.send();
     QCOMPARE(refusedFinished.count(), 1);
     QCOMPARE(statusText(refused), QStringLiteral("error=1 kind=3 code=8"));

@@ -1,4 +1,5 @@
 #include "app/communication/tasks/BaudRateFitsInterval.h"
+#include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/GenericRequest.h"
 #include "app/communication/tasks/IOTask.h"
 #include "app/communication/tasks/RequestBuilders.h"
@@ -17,7 +18,15 @@ class StepTask : public IOTask
 {
     Q_OBJECT
 public:
-    StepTask(const QString& name, QStringList& log) : m_name(name), m_log(log) {}
+    StepTask(const QString& name, QStringList& log) : m_name(name), m_log(log)
+    {
+        connect(this, &IOTask::finished, this, [this](bool, const QVariant& error) {
+            using Communication::Stand::ExecStatus;
+            const auto status = Communication::Stand::ExecError::fromVariant(error).status;
+            if (status.kind == ExecStatus::Dropped)
+                m_log << m_name + QStringLiteral(" dropped");
+        });
+    }
 
     void start() override { m_log << m_name + QStringLiteral(" start"); }
     void cancel() override { m_log << m_name + QStringLiteral(" cancel"); }
@@ -43,6 +52,7 @@ private slots:
     void nextTaskIsUnderWayBeforeFinishedListenersRun();
     void clearLeavesTheRunningTaskAlone();
     void destroyedTasksAreForgotten();
+    void stopGoesFirst();
     void refusedRequestTaskCompletesInsideAdd();
     void baudRateFitsInterval_data();
     void baudRateFitsInterval();
@@ -122,6 +132,40 @@ void TestTaskManager::destroyedTasksAreForgotten()
     delete d;  // while running
     QVERIFY(!queue.isBusy());
     QCOMPARE(log, QStringList({"a start", "c start", "d start"}));
+}
+
+// A stop starts at once; what yields to it, queued or running, is dropped
+// and told so, once the stop is under way; another stop keeps its place.
+void TestTaskManager::stopGoesFirst()
+{
+    QStringList log;
+    StepTask a("a", log), b("b", log), c("c", log), other("other", log), stop("stop", log);
+    other.setYieldsToStop(false);
+    stop.setYieldsToStop(false);
+    TaskManager queue;
+    queue.add(&a);
+    queue.add(&b);
+    queue.add(&other);
+    queue.add(&c);
+    queue.addStop(&stop);
+    QCOMPARE(log, QStringList({"a start", "stop start", "a cancel", "a dropped", "b cancel",
+                               "b dropped", "c cancel", "c dropped"}));
+    QCOMPARE(queue.queuedCount(), 1);
+    // The dropped task's late end no longer reaches the queue.
+    a.end();
+    QCOMPARE(queue.currentTask(), &stop);
+    stop.end();
+    QCOMPARE(queue.currentTask(), &other);
+
+    // Behind a stop on its way, the new one is next.
+    log.clear();
+    queue.add(&a);
+    queue.addStop(&stop);
+    QCOMPARE(log, QStringList({"a cancel", "a dropped"}));
+    QCOMPARE(queue.currentTask(), &other);
+    other.end();
+    QCOMPARE(log.last(), QStringLiteral("stop start"));
+    QCOMPARE(queue.queuedCount(), 0);
 }
 
 void TestTaskManager::refusedRequestTaskCompletesInsideAdd()

@@ -289,7 +289,7 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     QByteArrayList expected;
     for (int i = 0; i < sends; ++i)
         expected << "Stop()";
-    expected << "GetInfo()";
+    expected << "StopSending()" << "GetInfo()";
     QCOMPARE(lines, expected);
 }
 

@@ -33,6 +33,8 @@ namespace {
 constexpr int kPing = DeviceEngineBench::kPing;
 constexpr int kSlow = DeviceEngineBench::kSlow;
 constexpr int kUnknown = DeviceEngineBench::kUnknown;
+// A pseudo kind of the admission table: an urgent command.
+constexpr int kUrgent = 100;
 using EngineBench = DeviceEngineBench;
 
 DevCommandInfo<> request(int id, int timeoutMs = 1000)
@@ -63,6 +65,8 @@ private slots:
     void admissionOnTheEngineThread_data();
     void admissionOnTheEngineThread();
     void echoThenQueuedCommandRunInOrder();
+    void urgentCommandGoesOutAtOnce_data();
+    void urgentCommandGoesOutAtOnce();
     void dropWaitsInFrontAndRefusesEverything();
     void commandOutcomes_data();
     void commandOutcomes();
@@ -81,10 +85,15 @@ void TestDeviceEngine::admission_data()
     QTest::addColumn<int>("current");   // -1 none
     QTest::addColumn<int>("waiting");   // -1 none
     QTest::addColumn<int>("added");
-    QTest::addColumn<int>("result");    // 0 queued, 1 made current, 2 refused
+    QTest::addColumn<int>("result");    // 0 queued, 1 made current, 2 refused, 3 overtakes
     QTest::addColumn<QList<int>>("order");
 
     using K = EngineOperation;
+    const int urgent = kUrgent;
+    QTest::newRow("urgent overtakes a command") << int(K::Command) << -1 << urgent << 3 << QList<int>{K::Command, urgent};
+    QTest::newRow("urgent overtakes an echo, the command behind it withdrawn") << int(K::Echo) << int(K::Command) << urgent << 3 << QList<int>{K::Echo, urgent};
+    QTest::newRow("urgent waits only for a connect") << int(K::Connect) << -1 << urgent << 0 << QList<int>{K::Connect, urgent};
+    QTest::newRow("urgent after a waiting drop is refused") << int(K::Command) << int(K::DropInterface) << urgent << 2 << QList<int>{K::Command, K::DropInterface};
     QTest::newRow("idle takes anything") << -1 << -1 << int(K::Command) << 1 << QList<int>{K::Command};
     QTest::newRow("idle takes an echo") << -1 << -1 << int(K::Echo) << 1 << QList<int>{K::Echo};
     QTest::newRow("command refuses command") << int(K::Command) << -1 << int(K::Command) << 2 << QList<int>{K::Command};
@@ -120,9 +129,11 @@ void TestDeviceEngine::admission()
         case EngineOperation::DropInterface: return EngineOperation::dropInterface();
         case EngineOperation::FirmwareUpload: return EngineOperation::firmwareUpload(nullptr);
         case EngineOperation::Settings: return EngineOperation::settings({});
+        case kUrgent: return EngineOperation::urgentCommand(request(kPing));
         default: return EngineOperation::command(request(kPing));
         }
     };
+    auto kindOf = [](const EngineOperation& op) { return op.isUrgent() ? kUrgent : int(op.kind()); };
     OperationScheduler scheduler;
     if (current >= 0)
         QCOMPARE(scheduler.add(make(current)), int(OperationScheduler::MadeCurrent));
@@ -133,9 +144,9 @@ void TestDeviceEngine::admission()
     // The order in which the operations then run.
     QList<int> ran;
     if (scheduler.current()) {
-        ran << scheduler.current()->kind();
+        ran << kindOf(*scheduler.current());
         while (scheduler.advance())
-            ran << scheduler.current()->kind();
+            ran << kindOf(*scheduler.current());
     }
     QCOMPARE(ran, order);
     QVERIFY(!scheduler.current());
@@ -249,6 +260,55 @@ void TestDeviceEngine::echoThenQueuedCommandRunInOrder()
     QCOMPARE(currentAtEchoOutcome, std::optional<int>(EngineOperation::Command));
     QVERIFY(bench.idle());
     QVERIFY(bench.run(EngineOperation::command(request(kPing))));
+}
+
+void TestDeviceEngine::urgentCommandGoesOutAtOnce_data()
+{
+    QTest::addColumn<QString>("current");       // held by a silent device
+    QTest::addColumn<bool>("commandWaits");     // a command waits behind it
+    QTest::addColumn<QList<QByteArray>>("wire");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("a command on its way gives up its resends")
+        << "command" << false << QList<QByteArray>{"SLOW", "PING"}
+        << QStringList{"aborted:2", "succeeded:1"};
+    QTest::newRow("an echo on its way")
+        << "echo" << false << QList<QByteArray>{"SJ", "PING"} << QStringList{"succeeded:1"};
+    QTest::newRow("a command behind an echo never goes out")
+        << "echo" << true << QList<QByteArray>{"SJ", "PING"}
+        << QStringList{"notSent:2", "succeeded:1"};
+}
+
+// An urgent command (a stop) is written at once, in place of the command or
+// echo on its way, and what waited behind them does not follow it.
+void TestDeviceEngine::urgentCommandGoesOutAtOnce()
+{
+    QFETCH(QString, current);
+    QFETCH(bool, commandWaits);
+    QFETCH(QList<QByteArray>, wire);
+    QFETCH(QStringList, events);
+
+    EngineBench bench;
+    QVERIFY(bench.connectLink());
+    bench.sim.ignore("SJ");
+    const int longReplyMs = TestSupport::scaledMs(5000);
+    QVERIFY(bench.run(current == "echo"
+                          ? EngineOperation::echo(DeviceEngineBench::echoRequest(longReplyMs))
+                          : EngineOperation::command(DeviceEngineBench::request(kSlow, longReplyMs / 2, 2))));
+    if (commandWaits)
+        QVERIFY(bench.run(EngineOperation::command(request(kSlow))));
+    QTRY_COMPARE(bench.sim.receivedLines().size(), 1);
+    QVERIFY(bench.run(EngineOperation::urgentCommand(request(kPing))));
+
+    // Well before the silent one's reply time ends.
+    QTRY_COMPARE_WITH_TIMEOUT(bench.layer.events(), events, longReplyMs / 2);
+    QVERIFY(bench.idle());
+    QList<QByteArray> lines;
+    for (const auto& received : bench.sim.receivedLines())
+        lines << received.data;
+    QCOMPARE(lines, wire);
+    const QStringList echoes = bench.recorder.entries().filter("echo");
+    QCOMPARE(echoes, current == "echo" ? QStringList{"echo(2)"} : QStringList{});
 }
 
 void TestDeviceEngine::dropWaitsInFrontAndRefusesEverything()

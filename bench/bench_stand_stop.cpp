@@ -1,0 +1,201 @@
+// The time from each kind of stop (the force stop, the Stop test of a run,
+// the release before the link goes) to Stop() at the stand, behind a target
+// on its way with 0, 1 or 4 commands queued, and behind an unanswered
+// keep-alive echo, with the stand answering at once, late (1.5 s) or never.
+// The controller, task queue, stand device and engine are the program's own,
+// with the stand's reply time and resends; the stand is simulated on a
+// pseudo-terminal. Goal: 100 ms in every row; exit code 1 above it, or when
+// anything that moves the stand follows the stop.
+#include "app/communication/controllers/HLForcemeterController.h"
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/controllers/LinkReleasePreparer.h"
+#include "app/communication/stand/NStand.h"
+#include "app/communication/tasks/ExecError.h"
+#include "app/communication/tasks/TaskManager.h"
+#include "common/communication/engine/CommandEngine.h"
+#include "tests/support/device/StandDeviceBench.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Ryn;
+using Ryn::Stand::HLStandController;
+using Reply = TestSupport::LineDeviceSimulator::Reply;
+
+namespace {
+
+constexpr int kGoalMs = 100;
+constexpr int kRuns = 3;
+constexpr int kLateMs = 1500;
+constexpr int kEchoSilenceMs = 300;
+
+enum Stop { ForceStop, StopTest, Release };
+enum Answers { AtOnce, Late, Never };
+
+const char* const kStopNames[] = {"force stop", "Stop test", "release"};
+const char* const kAnswerNames[] = {"at once", "late", "never"};
+
+// A situation: -1 an unanswered echo, else a target on its way and this many queued.
+struct Row
+{
+    Stop stop;
+    int queued;
+};
+
+bool moves(const QByteArray& line)
+{
+    for (const char* name : {"SetPosition", "FindHomePos", "StartAndSend", "StartSending",
+                             "SetSendingConfig", "SetActiveProfile", "Reset()"}) {
+        if (line.startsWith(name))
+            return true;
+    }
+    return false;
+}
+
+struct Stand
+{
+    Stand()
+        : bench(Common::Communication::CommandEngine::kDefaultReplyTimeoutMs, kEchoSilenceMs,
+                Common::Communication::CommandEngine::kDefaultResends)
+    {
+        Communication::Stand::registerTaskMetaTypes();
+        controller.setDevice(bench.device);
+        controller.setConnectionCheck(false);
+        release.setStandDevice(bench.device);
+    }
+
+    TestSupport::StandDeviceBench bench;
+    TaskManager queue;
+    HLStandController controller{queue};
+    HLForcemeterController gauge;
+    LinkReleasePreparer release{queue, controller, gauge};
+};
+
+bool waitFor(const std::function<bool()>& condition, int ms = 10000)
+{
+    return QTest::qWaitFor(condition, ms);
+}
+
+qint64 fail(int step, Stand& s)
+{
+    std::fprintf(stderr, "step %d failed: %s\n", step,
+                 s.bench.receivedLines().join(' ').constData());
+    return -1;
+}
+
+// Milliseconds from the press to Stop() at the stand; -1 when the setup
+// failed; *moved tells whether anything that moves followed it.
+qint64 oneStop(const Row& row, Answers answers, bool* moved)
+{
+    Stand s;
+    TestSupport::SimulatedStand& stand = s.bench.stand;
+    if (!s.bench.connectLink()
+        || !waitFor([&] { return s.controller.state() == HLStandController::Ready; })) {
+        std::fprintf(stderr, "no connection: %s\n", s.bench.receivedLines().join(' ').constData());
+        return fail(1, s);
+    }
+    const bool echo = row.queued < 0;
+    if (row.stop == StopTest) {
+        s.controller.start(App::Peak, 0, 100);
+        if (!waitFor([&] { return s.controller.runState() == HLStandController::Running; }))
+            return fail(2, s);
+    } else if (!echo) {
+        s.controller.startManual(50);
+        if (!waitFor([&] { return s.controller.transmissionState() == HLStandController::Listening; }))
+            return fail(3, s);
+    }
+    if (answers == Late)
+        stand.setAnswerDelayMs(kLateMs);
+    else if (answers == Never)
+        stand.setAnswering(false);
+    if (echo) {
+        stand.replaceNext("GetEcho()", Reply::none());
+        s.controller.setConnectionCheck(true);
+        if (!waitFor([&] { return stand.count("GetEcho()") == 1; }))
+            return fail(4, s);
+    } else if (row.stop != StopTest) {
+        s.controller.setPositionAndSpeed(100, 300);
+        if (!waitFor([&] { return stand.count("SetPosition(100,300)") == 1; }))
+            return fail(5, s);
+        for (int i = 0; i < row.queued; ++i) {
+            // A target, its twin, home and an interval: four queued at most.
+            switch (i % 4) {
+            case 0: s.controller.setPositionAndSpeed(110 + i, 300); break;
+            case 1: s.controller.findHomePosition(); break;
+            case 2: s.controller.setSendingInterval(20, false); break;
+            default: s.controller.setPositionAndSpeed(120 + i, 300); break;
+            }
+        }
+    }
+    const int before = stand.receivedLines().size();
+    const qint64 pressedAt = stand.elapsedMs();
+    switch (row.stop) {
+    case ForceStop: s.controller.forceStop(); break;
+    case StopTest: s.controller.stop(); break;
+    case Release: s.release.prepareRelease([] {}); break;
+    }
+    qint64 stopAt = -1;
+    const auto stopSeen = [&] {
+        for (const auto& received : stand.receivedLines().mid(before)) {
+            if (received.data == "Stop()") {
+                stopAt = received.atMs;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!waitFor(stopSeen, 20000))
+        return fail(6, s);
+    // Whatever was still to go would have gone by the late answers.
+    QTest::qWait(answers == Late ? 2 * kLateMs : 300);
+    const auto after = stand.receivedLines().mid(before);
+    *moved = std::any_of(after.cbegin(), after.cend(),
+                         [](const auto& received) { return moves(received.data); });
+    return stopAt - pressedAt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::vector<Row> rows{{ForceStop, 0}, {ForceStop, 1}, {ForceStop, 4}, {ForceStop, -1},
+                                {StopTest, 0},  {StopTest, -1}, {Release, 0},   {Release, 1},
+                                {Release, 4},   {Release, -1}};
+    std::printf("\nStop() at the stand after the press, ms (worst of %d runs; goal %d ms)\n",
+                kRuns, kGoalMs);
+    std::printf("%-11s %-24s %9s %9s %9s\n", "stop", "behind", kAnswerNames[0], kAnswerNames[1],
+                kAnswerNames[2]);
+    bool ok = true;
+    for (const Row& row : rows) {
+        const QByteArray behind = row.queued < 0 ? QByteArray("an unanswered echo")
+            : row.stop == StopTest               ? QByteArray("a run")
+                                                 : "a target + " + QByteArray::number(row.queued)
+                                                       + " queued";
+        std::printf("%-11s %-24s", kStopNames[row.stop], behind.constData());
+        for (Answers answers : {AtOnce, Late, Never}) {
+            qint64 worst = 0;
+            bool moved = false;
+            for (int run = 0; run < kRuns && worst >= 0; ++run) {
+                bool movedNow = false;
+                const qint64 ms = oneStop(row, answers, &movedNow);
+                worst = ms < 0 ? -1 : std::max(worst, ms);
+                moved = moved || movedNow;
+            }
+            ok = ok && worst >= 0 && worst <= kGoalMs && !moved;
+            if (worst < 0)
+                std::printf(" %9s", "failed");
+            else
+                std::printf(" %6lld%3s", static_cast<long long>(worst), moved ? " M!" : "");
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    std::printf("%s\n", ok ? "every row within the goal, nothing moving after a stop"
+                           : "OVER THE GOAL (or M!: a moving command followed the stop)");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,248 @@
+#include "app/communication/controllers/HLForcemeterController.h"
+#include "app/communication/controllers/HLStandController.h"
+#include "app/communication/controllers/LinkReleasePreparer.h"
+#include "app/communication/stand/NStand.h"
+#include "app/communication/tasks/ExecError.h"
+#include "app/communication/tasks/TaskManager.h"
+#include "tests/support/TimeFactor.h"
+#include "tests/support/device/StandActions.h"
+#include "tests/support/device/StandDeviceBench.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Ryn;
+using Ryn::Stand::HLStandController;
+using Reply = TestSupport::LineDeviceSimulator::Reply;
+
+namespace {
+
+// How the stand answers once the commands of a row begin.
+enum Answers { Late, LosesOne, Never, EchoUnanswered, LateStopLost };
+// Which stop the user gives.
+enum StopKind { ForceStop, StopTest, Release };
+// Where the row begins.
+enum Setup { Manual, Run, AtReady };
+
+// Long enough that a late answer still counts and the test never waits for
+// a reply time unless the stand gives no answer.
+const int kReplyMs = TestSupport::scaledMs(2000);
+const int kLateMs = TestSupport::scaledMs(500);
+const int kEchoSilenceMs = TestSupport::scaledMs(300);
+
+// What moves the crosshead or programs the stand.
+const QList<QByteArray> kMoving{"SetPosition", "FindHomePos", "StartAndSend", "StartSending",
+                                "SetSendingConfig", "SetActiveProfile", "Reset()",
+                                "ResetTravelDistance", "GetForce"};
+
+bool moves(const QByteArray& line)
+{
+    return std::any_of(kMoving.cbegin(), kMoving.cend(),
+                       [&line](const QByteArray& name) { return line.startsWith(name); });
+}
+
+// The controller, its task queue and the release step over the stand's
+// device object and engine in a communication thread, on a pseudo-terminal
+// to the simulated stand.
+struct Fixture
+{
+    Fixture() : bench(kReplyMs, kEchoSilenceMs)
+    {
+        Communication::Stand::registerTaskMetaTypes();
+        controller.setDevice(bench.device);
+        controller.setConnectionCheck(false);
+        release.setStandDevice(bench.device);
+        QObject::connect(&controller, &HLStandController::error, &bench.context,
+                         [this](const QVariant& v) {
+                             errors << Communication::Stand::ExecError::fromVariant(v).code;
+                         });
+    }
+
+    bool reach(Setup setup)
+    {
+        if (!bench.connectLink()
+            || !QTest::qWaitFor([&] { return controller.state() == HLStandController::Ready; },
+                                TestSupport::scaledMs(5000)))
+            return false;
+        if (setup == Manual) {
+            controller.startManual(50);
+            return QTest::qWaitFor(
+                [&] { return controller.transmissionState() == HLStandController::Listening; },
+                TestSupport::scaledMs(5000));
+        }
+        if (setup == Run) {
+            controller.start(App::Peak, 0, 100);
+            return QTest::qWaitFor(
+                [&] { return controller.runState() == HLStandController::Running; },
+                TestSupport::scaledMs(5000));
+        }
+        return true;
+    }
+
+    QList<QByteArray> wireFrom(int from) const { return bench.receivedLines().mid(from); }
+
+    TestSupport::StandDeviceBench bench;
+    TaskManager queue;
+    HLStandController controller{queue};
+    HLForcemeterController gauge;
+    LinkReleasePreparer release{queue, controller, gauge};
+    QList<int> errors;
+};
+
+} // namespace
+
+class TestStandStopFirst : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stopGoesFirst_data();
+    void stopGoesFirst();
+    void commandsAfterTheStopAreTheUsers();
+};
+
+void TestStandStopFirst::stopGoesFirst_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QStringList>("actions");  // the first is on its way at the press
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("stops");            // Stop() lines the wire shows at least
+    QTest::addColumn<bool>("notice");          // the user is told the stop is unconfirmed
+
+    QTest::newRow("force stop, late answers, a target queued")
+        << int(Manual) << int(Late) << QStringList{"pos150", "pos160"} << int(ForceStop) << 1
+        << false;
+    QTest::newRow("force stop, a lost answer, home and interval queued")
+        << int(Manual) << int(LosesOne) << QStringList{"pos150", "home", "interval20"}
+        << int(ForceStop) << 1 << false;
+    QTest::newRow("force stop, no answers, four queued")
+        << int(Manual) << int(Never)
+        << QStringList{"pos150", "pos160", "home", "interval20", "interval40"}
+        << int(ForceStop) << 2 << false;
+    // The late OK of the target must not be taken for the stop's own.
+    QTest::newRow("force stop, late answers, the stop's own answer lost")
+        << int(Manual) << int(LateStopLost) << QStringList{"pos150", "pos160"} << int(ForceStop)
+        << 2 << false;
+    QTest::newRow("force stop behind an unanswered echo")
+        << int(AtReady) << int(EchoUnanswered) << QStringList{} << int(ForceStop) << 1 << false;
+    QTest::newRow("stop test behind an unanswered echo")
+        << int(Run) << int(EchoUnanswered) << QStringList{} << int(StopTest) << 1 << false;
+    QTest::newRow("force stop while a run starts, late answers")
+        << int(AtReady) << int(Late) << QStringList{"start"} << int(ForceStop) << 1 << false;
+    QTest::newRow("release, late answers, a target queued")
+        << int(Manual) << int(Late) << QStringList{"pos150", "pos160"} << int(Release) << 1
+        << false;
+    QTest::newRow("release, no answers")
+        << int(Manual) << int(Never) << QStringList{"pos150", "home"} << int(Release) << 2
+        << true;
+}
+
+// Every stop goes out before anything queued, in place of the command on its
+// way and of an echo, and nothing that moves the stand follows it.
+void TestStandStopFirst::stopGoesFirst()
+{
+    QFETCH(int, setup);
+    QFETCH(int, answers);
+    QFETCH(QStringList, actions);
+    QFETCH(int, stop);
+    QFETCH(int, stops);
+    QFETCH(bool, notice);
+
+    Fixture f;
+    QVERIFY(f.reach(Setup(setup)));
+    QSignalSpy unconfirmed(&f.release, &LinkReleasePreparer::stopNotConfirmed);
+    TestSupport::SimulatedStand& stand = f.bench.stand;
+    QByteArray onItsWay = "GetEcho()";
+    switch (Answers(answers)) {
+    case LateStopLost:
+        stand.replaceNext("Stop()", Reply::none());
+        Q_FALLTHROUGH();
+    case Late:
+        stand.setAnswerDelayMs(kLateMs);
+        break;
+    case LosesOne:
+        stand.loseNextAnswer("SetPosition(150,300)");
+        break;
+    case Never:
+        stand.setAnswering(false);
+        break;
+    case EchoUnanswered:
+        stand.replaceNext("GetEcho()", Reply::none());
+        f.controller.setConnectionCheck(true);
+        break;
+    }
+    for (int i = 0; i < actions.size(); ++i) {
+        const QByteArray line = TestSupport::actOnStand(f.controller, actions.at(i));
+        if (i == 0) {
+            onItsWay = line;
+            QTRY_VERIFY_WITH_TIMEOUT(stand.count(line) == 1, TestSupport::scaledMs(5000));
+        }
+    }
+    if (actions.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(stand.count(onItsWay) == 1, TestSupport::scaledMs(5000));
+
+    const int pressedAt = f.bench.receivedLines().size();
+    bool released = false;
+    switch (StopKind(stop)) {
+    case ForceStop: f.controller.forceStop(); break;
+    case StopTest: f.controller.stop(); break;
+    case Release:
+        QVERIFY(f.release.prepareRelease([&released] { released = true; }));
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!f.wireFrom(pressedAt).isEmpty(), TestSupport::scaledMs(5000));
+    QCOMPARE(f.wireFrom(pressedAt).first(), QByteArray("Stop()"));
+
+    // The stop's outcome: nothing waits for a command that was dropped.
+    if (stop == Release) {
+        QTRY_VERIFY_WITH_TIMEOUT(released, TestSupport::scaledMs(15000));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(f.controller.state() != HLStandController::ForceStopping
+                                     && f.controller.runState() != HLStandController::Stopping,
+                                 TestSupport::scaledMs(15000));
+    }
+    // Late answers still owed have come, and anything left would have gone out.
+    QTRY_VERIFY_WITH_TIMEOUT(!stand.isSending(), TestSupport::scaledMs(5000));
+    QTest::qWait(2 * kLateMs);
+    const QList<QByteArray> after = f.wireFrom(pressedAt);
+    QVERIFY2(std::none_of(after.cbegin(), after.cend(), moves), after.join(' ').constData());
+    QVERIFY2(after.count("Stop()") >= stops, after.join(' ').constData());
+    // The command on its way gave up its resends (a quiet link echoes again).
+    if (answers != EchoUnanswered)
+        QCOMPARE(stand.count(onItsWay), 1);
+    QCOMPARE(unconfirmed.count(), notice ? 1 : 0);
+    // What was dropped is no error of the user's; only an unanswered stop is.
+    const QList<int> errors = answers == Never && stop == ForceStop
+        ? QList<int>{HLStandController::ForceStopError}
+        : QList<int>{};
+    QCOMPARE(f.errors, errors);
+}
+
+// After a stop the queue is free: what the user asks next goes out, in order.
+void TestStandStopFirst::commandsAfterTheStopAreTheUsers()
+{
+    Fixture f;
+    QVERIFY(f.reach(Manual));
+    f.bench.stand.setAnswerDelayMs(kLateMs);
+    TestSupport::actOnStand(f.controller, "pos150");
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.count("SetPosition(150,300)") == 1,
+                             TestSupport::scaledMs(5000));
+    TestSupport::actOnStand(f.controller, "pos160");
+    f.controller.forceStop();
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::ManualMode,
+                              TestSupport::scaledMs(5000));
+    const int from = f.bench.receivedLines().size();
+    f.bench.stand.setAnswerDelayMs(0);
+    TestSupport::actOnStand(f.controller, "pos42");
+    f.controller.stopManual();
+    QTRY_COMPARE_WITH_TIMEOUT(f.wireFrom(from),
+                              (QList<QByteArray>{"SetPosition(42,300)", "StopSending()"}),
+                              TestSupport::scaledMs(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(5000));
+    QVERIFY(f.errors.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestStandStopFirst)
+#include "tst_standstopfirst.moc"
