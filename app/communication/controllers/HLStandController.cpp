@@ -581,8 +581,16 @@ void HLStandController::onResetFinished(bool success)
         settleReady();
         return;
     }
-    if (droppedForStop(m_requests[Reset].status()))
+    if (droppedForStop(m_requests[Reset].status())) {
+        // A Reset() the stop overtook on its way may have ended the paused
+        // run: the stop's end leaves no run to resume, and the next start
+        // ends whatever the stand holds first.
+        if (m_requests[Reset].droppedOnItsWay()) {
+            m_pauseUnknown = true;
+            m_resetFromRunState = Idle;
+        }
         return;
+    }
     emitError(ResetError, Reset);
     restoreBeforeReset();
 }

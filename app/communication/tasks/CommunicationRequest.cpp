@@ -66,6 +66,7 @@ void CommunicationRequest::cancel()
 
 void CommunicationRequest::drop()
 {
+    m_droppedOnItsWay = m_pending;
     disconnectTarget();
     m_status = ExecStatus{};
     m_status.kind = ExecStatus::Dropped;

@@ -37,6 +37,9 @@ public:
     bool hasError() const { return m_error; }
     bool isFinished() const { return m_finished; }
     bool isPending() const { return m_pending; }
+    // Whether the last drop came while the command was on its way: it may
+    // have reached the stand.
+    bool droppedOnItsWay() const { return m_droppedOnItsWay; }
     Communication::Stand::ExecStatus status() const { return m_status; }
     int expectedCommand() const { return m_expectedCommand; }
     int attempts() const { return m_attempts; }
@@ -65,6 +68,7 @@ private:
     bool m_finished = false;
     bool m_error = false;
     bool m_pending = false;
+    bool m_droppedOnItsWay = false;
     Communication::Stand::ExecStatus m_status;
     int m_expectedCommand = kNoCommand;
     int m_attempts = 0;

@@ -354,20 +354,23 @@ void TestHLStandController::operations_data()
         << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting", "error(13,2,1)",
                        "text:Profile mode: ", "text:Ready", "ready"};
     // The start's outcome is taken during the force stop, which returns to it.
+    // The stop overtakes the start before StartSending went out: no stream
+    // to stop, and none started after the stop.
     QTest::newRow("force stop while the transmission starts")
         << int(AtReady) << int(ForceStopWhileStartingManual)
-        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()"}
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "Stop()"}
         << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
-                       "text:Force stopping", "text:Manual mode: Listening"};
-    // The panel going away meanwhile: the stream is stopped after the stop.
-    QTest::newRow("force stop while the transmission starts, then manual mode left")
+                       "text:Force stopping", "text:Ready", "ready"};
+    // StartSending went out unanswered: the stream it may have started is
+    // stopped once the stop has finished. The first OK after the stop is
+    // taken as StartSending's late one, so the stop goes out again.
+    QTest::newRow("force stop while StartSending awaits its answer")
         << int(AtReady) << int(ForceStopWhileStartingManualThenLeave)
-        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()",
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()", "Stop()",
                              "StopSending()"}
         << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
-                       "text:Force stopping", "text:Manual mode: Listening",
-                       "text:Manual mode: Stopping transmission", "text:Manual mode: ",
-                       "text:Ready", "ready"};
+                       "text:Force stopping", "text:Manual mode: Stopping transmission",
+                       "text:Manual mode: ", "text:Ready", "ready"};
     // The stand's end of a run ends it, also a paused one: no start resumes it.
     QTest::newRow("test end while paused")
         << int(AfterStop) << int(TestEndLine) << QList<QByteArray>{}
@@ -458,10 +461,15 @@ void TestHLStandController::operations()
         break;
     case ForceStopWhileStartingManualThenLeave:
     case ForceStopWhileStartingManual:
-        f.controller.startManual(50);
+        if (action == ForceStopWhileStartingManualThenLeave) {
+            f.bench.stand.loseNextAnswer("StartSending()");
+            f.controller.startManual(50);
+            QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("StartSending()"),
+                                     TestSupport::scaledMs(3000));
+        } else {
+            f.controller.startManual(50);
+        }
         f.controller.forceStop();
-        if (action == ForceStopWhileStartingManualThenLeave)
-            f.controller.stopManual();
         break;
     case StartAnswerLost:
         for (int i = 0; i <= TestSupport::StandDeviceBench::kResends; ++i)
@@ -487,7 +495,7 @@ void TestHLStandController::operations()
     if (action == StartAnswerLost || action == ForceStopWhileStartingManualThenLeave)
         QVERIFY(!f.bench.stand.isStreaming());
     if (action == ForceStopWhileStartingManual)
-        QCOMPARE(f.controller.transmissionState(), HLStandController::Listening);
+        QCOMPARE(f.controller.transmissionState(), HLStandController::TransmissionIdle);
     if (action == TestEndLine)
         QVERIFY(!f.controller.isPaused());
 }
