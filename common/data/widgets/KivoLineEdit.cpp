@@ -7,11 +7,7 @@ KivoLineEdit::KivoLineEdit(int maxLength, QWidget* parent)
     QLineEdit* self = this;
     QObject::connect(self, &QLineEdit::textChanged, self,
                      [this](const QString& text) {
-                         // A text longer than the field reads from its start,
-                         // and whole in the tool tip, but where the user types.
                          setToolTip(text);
-                         if (!hasFocus())
-                             setCursorPosition(0);
                          emit sendInfo(kValueChanged, text);
                      });
 }
@@ -24,4 +20,8 @@ QVariant KivoLineEdit::getValue() const
 void KivoLineEdit::setValue(const QVariant& value)
 {
     setText(value.toString());
+    // A value longer than the field reads from its start, and whole in the
+    // tool tip; where the user is typing the cursor stays.
+    if (!hasFocus())
+        setCursorPosition(0);
 }

@@ -11,10 +11,12 @@ namespace Common {
 
 namespace {
 
+// Windows and dialogs; a maximized or full-screen one is the screen's size already.
 bool isFitted(const QWidget& widget)
 {
     const Qt::WindowType type = widget.windowType();
-    return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
+    return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog)
+           && !(widget.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // The window manager's frame once the window has one; before the first show

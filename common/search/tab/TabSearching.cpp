@@ -91,8 +91,10 @@ TabSearching::TabSearching(const Deps& deps, QWidget* parent)
     // they share the room the other columns leave, elided, whole in their
     // tool tips, and never widen the table past the page.
     for (int column : {SearchTableModelWrapper::InterfaceColumn, SearchTableModelWrapper::ModelColumn,
-                       SearchTableModelWrapper::SerialNumberColumn})
-        header->setSectionResizeMode(column, QHeaderView::Stretch);
+                       SearchTableModelWrapper::SerialNumberColumn}) {
+        if (column < header->count())
+            header->setSectionResizeMode(column, QHeaderView::Stretch);
+    }
     header->setStretchLastSection(false);
     new ElidedCellToolTips(m_ui.tableView);
     // Tab leaves the table for the connect button instead of walking its cells.

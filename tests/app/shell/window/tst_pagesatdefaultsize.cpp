@@ -350,9 +350,11 @@ QStringList cutTexts(QWidget& page)
 }
 
 // Screens a user opens the program on: 1024 x 768, and 1920 x 1080 at a
-// scale of 1.5 (1280 x 720 in the program's pixels).
+// scale of 1.5 (1280 x 720 in the program's pixels). A dialog that fits the
+// narrower width and the lower height of the two fits both.
 const QRect kSmallScreen(0, 0, 1024, 768);
 const QRect kScaledScreen(0, 0, 1280, 720);
+const QRect kBothScreens = kSmallScreen.intersected(kScaledScreen);
 
 // Ways the user opens each dialog; each runs it modally until it is closed.
 using DialogOpener = std::function<void(QWidget& window, ProgramRoots& roots)>;
@@ -673,25 +675,17 @@ void TestPagesAtDefaultSize::pageShowsItsTextsWhole()
 
 void TestPagesAtDefaultSize::dialogFitsTheScreen_data()
 {
-    QTest::addColumn<QRect>("screen");
     QTest::addColumn<int>("dialog");
-    for (const QRect& screen : {kSmallScreen, kScaledScreen}) {
-        for (int i = 0; i < int(std::size(kDialogCases)); ++i) {
-            const QString tag = QStringLiteral("%1_%2x%3")
-                                    .arg(QString::fromLatin1(kDialogCases[i].name))
-                                    .arg(screen.width())
-                                    .arg(screen.height());
-            QTest::newRow(qPrintable(tag)) << screen << i;
-        }
-    }
+    for (int i = 0; i < int(std::size(kDialogCases)); ++i)
+        QTest::newRow(kDialogCases[i].name) << i;
 }
 
 // Each dialog as the user opens it, in Polish (the longer texts), on a
 // small screen and on a scaled one.
 void TestPagesAtDefaultSize::dialogFitsTheScreen()
 {
-    QFETCH(QRect, screen);
     QFETCH(int, dialog);
+    const QRect screen = kBothScreens;
     Common::IAppRetranlator& languages = m_roots->common->appRetranslator();
     QVERIFY(languages.setLanguage(QLocale::Polish));
     QCoreApplication::sendPostedEvents();

@@ -133,6 +133,13 @@ void TestGetSetWidgets::lineEditLengthAndReports()
     edit.setValue(QStringLiteral("set"));
     QCOMPARE(edit.text(), QStringLiteral("set"));
     QCOMPARE(infos(spy).last(), Info(3, QStringLiteral("set")));
+
+    // A value wider than the field reads from its start, whole in the tool tip.
+    const QString wide = QString(10, QLatin1Char('W'));
+    edit.setFixedWidth(edit.fontMetrics().horizontalAdvance(wide) / 2);
+    edit.setValue(wide);
+    QCOMPARE(edit.cursorPosition(), 0);
+    QCOMPARE(edit.toolTip(), wide);
 }
 
 QTEST_MAIN(TestGetSetWidgets)
