@@ -14,12 +14,6 @@ namespace {
 
 const QString kProbeName = QStringLiteral("settings-location-probe");
 
-struct SettingsFile
-{
-    QSettings::Format format;
-    QString path;
-};
-
 // Where QSettings keeps the user's settings of an organisation and an
 // application in a format. A probe under a name that no program uses tells
 // the folder and the ending as QSettings makes them, whatever
@@ -37,13 +31,12 @@ QString userSettingsFile(QSettings::Format format, const QString& organisation,
 // The files that QSettings reads in the user's scope: the application's own,
 // the organisation's, and Qt's own, whose file dialogs keep their history in
 // it.
-QList<SettingsFile> userSettingsFiles(QSettings::Format format)
+QStringList userSettingsFiles(QSettings::Format format)
 {
     const QString organisation = QCoreApplication::organizationName();
-    return {{format, userSettingsFile(format, organisation, QCoreApplication::applicationName())},
-            {format, userSettingsFile(format, organisation)},
-            {QSettings::NativeFormat,
-             userSettingsFile(QSettings::NativeFormat, QStringLiteral("QtProject"))}};
+    return {userSettingsFile(format, organisation, QCoreApplication::applicationName()),
+            userSettingsFile(format, organisation),
+            userSettingsFile(QSettings::NativeFormat, QStringLiteral("QtProject"))};
 }
 
 } // namespace
@@ -51,10 +44,10 @@ QList<SettingsFile> userSettingsFiles(QSettings::Format format)
 SettingsFileGuard::SettingsFileGuard()
 {
     const QSettings::Format format = QSettings::defaultFormat();
-    for (const SettingsFile& settings : userSettingsFiles(format)) {
-        const QFileInfo file(settings.path);
+    for (const QString& path : userSettingsFiles(format)) {
+        const QFileInfo file(path);
         if (file.exists() && !file.isFile()) {
-            m_refused = QDir::toNativeSeparators(settings.path);
+            m_refused = QDir::toNativeSeparators(path);
             break;
         }
     }
