@@ -34,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         header.handleHeader(lines.takeFirst().mid(1).split(QLatin1Char(';')));
 
     int previousTime = -1;
-    double previousDistance = -1.0;
     int appended = 0;
     Ryn::Stand::CSV::LineHandler handler(
         units,
@@ -43,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(units.unitSystem().has_value());
             FUZZ_CHECK(time >= 0 && time >= previousTime);
             FUZZ_CHECK(std::isfinite(force.value) && std::isfinite(position.value));
-            FUZZ_CHECK(std::isfinite(distance.value) && distance.value >= previousDistance);
+            // A run records the stand's distances in any order and sign.
+            FUZZ_CHECK(std::isfinite(distance.value));
             for (const Ryn::CSV::TimeFormat format : {Ryn::CSV::ClockColon, Ryn::CSV::ClockPoint,
                                                       Ryn::CSV::Milliseconds}) {
                 const QString text = Ryn::CSV::formatTime(static_cast<quint32>(time), format);
                 FUZZ_CHECK(Ryn::CSV::parseTime(text, Ryn::CSV::timeFormatText(format)) == time);
             }
             previousTime = time;
-            previousDistance = distance.value;
             ++appended;
         },
         dotDecimal);
