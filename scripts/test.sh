@@ -15,8 +15,9 @@ install_missing_packages "${SANITIZER_PACKAGES[@]}"
 TEST_BUILD_ARGS=(-DCMAKE_BUILD_TYPE=Debug -DMORVANE_WERROR=ON -DMORVANE_SHARED_LAYERS=ON)
 
 # Most tests spend their time waiting for a simulated device's answers, so
-# the suites run more tests at once than there are processors: the gcc suite
-# three a processor, the sanitized one, which computes more, two.
+# the gcc suite runs three tests a processor at once. The sanitized suite
+# computes far more and keeps to one a processor, as its timing allowances
+# assume.
 CORES="$(nproc)"
 run_suite() {
   local dir="$1" per_core="$2"
@@ -66,7 +67,7 @@ cat "$SUITE_LOG"
 [ "$suite_status" -eq 0 ] || exit "$suite_status"
 
 echo "== the suite under the sanitizers"
-run_suite "$SANITIZED_DIR" 2
+run_suite "$SANITIZED_DIR" 1
 
 if [ -x "$ROOT/scripts/fuzz.sh" ]; then
   echo "== every fuzz harness for ${FUZZ_SECONDS:-10} s"
