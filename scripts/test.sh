@@ -43,7 +43,8 @@ if [ "${MORVANE_SKIP_SANITIZED:-0}" = 1 ]; then
 fi
 
 # The gcc suite mostly waits, so it runs while the sanitized build compiles;
-# its report follows the build.
+# its report follows the build. ctest is the background job itself (not
+# run_suite's subshell), so a failed build can end it.
 SUITE_LOG="$BUILD_DIR/suite.log"
 echo "== the suite, beside the sanitized build (report: $SUITE_LOG)"
 (cd "$BUILD_DIR" && exec ctest --output-on-failure --parallel "$((CORES * 3))") >"$SUITE_LOG" 2>&1 &
