@@ -68,7 +68,7 @@ cat "$SUITE_LOG"
 [ "$suite_status" -eq 0 ] || exit "$suite_status"
 
 echo "== the suite under the sanitizers"
-run_suite "$SANITIZED_DIR" 1
+run_suite "$SANITIZED_DIR" 2
 
 if [ -x "$ROOT/scripts/fuzz.sh" ]; then
   echo "== every fuzz harness for ${FUZZ_SECONDS:-10} s"

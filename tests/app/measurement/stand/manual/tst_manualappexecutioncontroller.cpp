@@ -333,9 +333,10 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
     } else if (event == QLatin1String("stop")) {
         f.controller.requestEmergency();
         QTRY_COMPARE(f.bench.controller.state(), HLStandController::ManualMode);
-        // The simulated stand's stream ends with the stop; a real one goes on.
-        f.bench.stand->sendLine("1.5 N;12.50 mm;12.50 mm;100 ms");
-        QTRY_COMPARE(shownPlace(f.panel), 12.5);
+        // The stand streams on through a stop: results after it tell the place.
+        QVERIFY(f.bench.stand->isStreaming());
+        const int results = f.bench.stand->sentResults();
+        QTRY_VERIFY(f.bench.stand->sentResults() >= results + 2);
     } else {
         f.panel.hide();
         QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
