@@ -16,8 +16,7 @@ TEST_BUILD_ARGS=(-DCMAKE_BUILD_TYPE=Debug -DMORVANE_WERROR=ON -DMORVANE_SHARED_L
 
 # Most tests spend their time waiting for a simulated device's answers, so
 # the gcc suite runs three tests a processor at once. The sanitized suite
-# computes far more and keeps to one a processor, as its timing allowances
-# assume.
+# computes far more (its allowances are scaled for it) and runs two.
 CORES="$(nproc)"
 run_suite() {
   local dir="$1" per_core="$2"
