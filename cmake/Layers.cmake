@@ -135,4 +135,4 @@ morvane_layer(RynStandComposition app/measurement/stand/composition USES RynStan
 # The application's composition root: device context, pages, handlers and the close guard.
 morvane_layer(RynContext          app/shell/context               USES RynDeviceContext RynStandConfig RynHandlers RynWindow RynFirmwareUi RynTerminal RynTabTexts RynGaugeTab RynAppSettings RynStandComposition CommonContext LIBS Qt5::Widgets)
 # The program's entry function: start-up and shut-down around the event loop.
-morvane_layer(RynMain             app/main                        USES RynContext CommonWidgets                   LIBS Qt5::Widgets)
+morvane_layer(RynMain             app/main                        USES RynContext                                 LIBS Qt5::Widgets)

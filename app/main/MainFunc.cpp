@@ -12,12 +12,12 @@
 #include "common/communication/coders/ICodersManager.h"
 #include "common/communication/coders/MultiCoder.h"
 #include "common/communication/records/RecordMetaTypes.h"
-#include "common/data/widgets/ScreenFit.h"
 #include "common/modules/ModuleMetaTypes.h"
 #include "common/shell/close/IClose.h"
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
 #include "common/shell/context/SettingsFileGuard.h"
+#include "common/shell/messages/ScreenFit.h"
 
 #include <QApplication>
 #include <QHostAddress>

@@ -1,5 +1,6 @@
 #include "common/data/files/WriteFileWrapper.h"
 
+#include "common/data/files/CheckedWriteDevice.h"
 #include "common/data/files/StorageSync.h"
 
 #include <QByteArray>
@@ -55,16 +56,12 @@ bool WriteFileWrapper::writeWhole(const QByteArray& bytes)
 {
     if (!m_file.isOpen())
         return false;
-    // A block that the disk takes only in part comes back as a shorter write
-    // without an error; the next write of the rest then fails with the cause.
-    for (qint64 at = 0; at < bytes.size();) {
-        const qint64 written = m_file.write(bytes.constData() + at, bytes.size() - at);
-        if (written <= 0) {
-            m_failure = m_file.errorString();
-            discard();
-            return false;
-        }
-        at += written;
+    CheckedWriteDevice device(m_file);
+    device.open(QIODevice::WriteOnly);
+    if (device.write(bytes) != bytes.size()) {
+        m_failure = device.errorString();
+        discard();
+        return false;
     }
     return close();
 }

@@ -1,8 +1,8 @@
 #include "common/data/reports/ReportEngine.h"
 
+#include "common/data/files/CheckedWriteDevice.h"
 #include "common/data/files/IFileProgress.h"
 #include "common/data/files/WriteFileWrapper.h"
-#include "common/data/reports/CheckedWriteDevice.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "common/data/reports/ReportRenderer.h"
 #include "common/data/reports/ReportTemplateReader.h"

@@ -2,7 +2,7 @@
 
 #include <QIODevice>
 
-namespace Common::Reports {
+namespace Common {
 
 // Hands every write on to another device whole: a write that the target takes
 // only in part is retried with the rest, and one that fails makes this and
@@ -31,4 +31,4 @@ private:
     bool m_failed = false;
 };
 
-} // namespace Common::Reports
+} // namespace Common

@@ -1,4 +1,4 @@
-#include "common/data/widgets/ScreenFit.h"
+#include "common/shell/messages/ScreenFit.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "common/data/reports/CheckedWriteDevice.h"
+#include "common/data/files/CheckedWriteDevice.h"
 #include "tests/common/data/files/FileSizeLimit.h"
 
 #include <QTemporaryDir>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <memory>
 
-using Common::Reports::CheckedWriteDevice;
+using Common::CheckedWriteDevice;
 
 class TestCheckedWriteDevice : public QObject
 {

@@ -1,8 +1,8 @@
-#include "common/data/reports/CheckedWriteDevice.h"
+#include "common/data/files/CheckedWriteDevice.h"
 
 #include <QFileDevice>
 
-namespace Common::Reports {
+namespace Common {
 
 CheckedWriteDevice::CheckedWriteDevice(QIODevice& target, QObject* parent)
     : QIODevice(parent)
@@ -40,6 +40,6 @@ qint64 CheckedWriteDevice::writeData(const char* data, qint64 size)
     return size;
 }
 
-} // namespace Common::Reports
+} // namespace Common
 
 #include "moc_CheckedWriteDevice.cpp"
