@@ -4,15 +4,17 @@
 // written page by page to its file, beside the same report made whole in
 // memory first (as the program did before): time, the most memory the
 // process held, and the longest the window's events waited while it printed
-// with the progress that the preview shows; and the preview of the same
-// rows, which lays out and keeps every page before it shows.
-// Run: bench_report_pdf
+// with the progress that the preview shows; and the preview of 10^6 rows,
+// which draws the pages it shows, beside an empty preview and beside the
+// former preview that laid out and kept every page before it showed.
+// Run: bench_report_pdf [preview]
 #include "common/data/csv/AbstractIndexLineIterator.h"
 #include "common/data/csv/Saver.h"
 #include "common/data/files/FileProgressDialog.h"
 #include "common/data/files/IFilePathGetter.h"
 #include "common/data/files/WriteFileWrapper.h"
 #include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPageView.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 
 #include <QAbstractTableModel>
@@ -24,6 +26,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
@@ -228,25 +231,79 @@ int gaugePageByPage(const QString& pdf)
     return 0;
 }
 
+// The preview as it was: every page laid out and kept as a picture before
+// it shows.
+int keptPages(Common::Reports::ReportEngine& engine)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(engine.pageLayout());
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested,
+                     [&engine](QPrinter* device) { engine.render(*device); });
+    preview.resize(900, 1000);
+    preview.show();
+    preview.setCurrentPage(preview.pageCount() / 2);
+    QCoreApplication::processEvents();
+    return preview.pageCount();
+}
+
+// The program's preview: the pages' starts laid out, the pages drawn as they
+// come into view; shown at its first, middle and last page.
+int drawnWhenShown(Common::Reports::ReportEngine& engine)
+{
+    Common::Reports::ReportPreviewDialog dialog(engine);
+    dialog.show();
+    Common::Reports::ReportPageView& view = *dialog.preview();
+    for (const int page : {1, view.pageCount() / 2, view.pageCount()}) {
+        view.setCurrentPage(page);
+        view.viewport()->grab();
+    }
+    return view.pageCount();
+}
+
 int gaugePreview()
 {
-    std::printf("\nGauge report preview: every page laid out before it shows\n%-9s %10s %10s %10s\n", "rows", "ms",
-                "pages", "peak MiB");
-    for (const int n : {100000, 1000000}) {
+    std::printf("\nGauge report preview: pages drawn when shown, beside every page kept (as before)\n"
+                "%-9s %-16s %10s %10s %10s\n",
+                "rows", "way", "ms", "pages", "peak MiB");
+    double emptyPeak = 0;
+    double ours = 0;
+    double kept = 0;
+    // The first preview pays for what any window loads once: not counted.
+    {
+        Rows none(0, kGaugeColumns);
+        Common::Reports::ReportEngine engine;
+        if (!engine.loadFromFile(QStringLiteral(":/schemas/reportSchemaForcemeter.lrxml")))
+            return 1;
+        engine.dataManager()->addModel(QStringLiteral("Data"), &none, false);
+        drawnWhenShown(engine);
+    }
+    for (const int n : {0, 1000000}) {
         Rows model(n, kGaugeColumns);
         Common::Reports::ReportEngine engine;
         if (!engine.loadFromFile(QStringLiteral(":/schemas/reportSchemaForcemeter.lrxml")))
             return 1;
         engine.dataManager()->addModel(QStringLiteral("Data"), &model, false);
-        resetPeakMemory();
-        const double before = peakMemoryMiB();
-        QElapsedTimer timer;
-        timer.start();
-        Common::Reports::ReportPreviewDialog dialog(engine);
-        dialog.show();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        std::printf("%-9d %10.0f %10d %10.1f\n", n, ms, dialog.preview()->pageCount(), peakMemoryMiB() - before);
+        for (const bool drawn : {true, false}) {
+            if (n == 0 && !drawn)
+                continue;
+            resetPeakMemory();
+            const double before = peakMemoryMiB();
+            QElapsedTimer timer;
+            timer.start();
+            const int pages = drawn ? drawnWhenShown(engine) : keptPages(engine);
+            const double ms = timer.nsecsElapsed() / 1e6;
+            const double peak = peakMemoryMiB() - before;
+            std::printf("%-9d %-16s %10.0f %10d %10.1f\n", n, drawn ? "drawn when shown" : "every page kept",
+                        ms, pages, peak);
+            (n == 0 ? emptyPeak : drawn ? ours : kept) = peak;
+        }
     }
+    // Below a MiB the figure is the noise of the allocator.
+    std::printf("10^6 rows: %+.1f MiB beside an empty preview; every page kept holds %.0f times as much "
+                "(or more)\n",
+                ours - emptyPeak, kept / std::max(ours, 1.0));
     return 0;
 }
 
@@ -258,9 +315,12 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     const QString csv = dir.filePath(QStringLiteral("rows.csv"));
-    if (const int failed = standBeside(pdf, csv))
-        return failed;
-    if (const int failed = gaugePageByPage(pdf))
-        return failed;
+    // "preview" runs the preview's table alone.
+    if (argc < 2 || QByteArray(argv[1]) != "preview") {
+        if (const int failed = standBeside(pdf, csv))
+            return failed;
+        if (const int failed = gaugePageByPage(pdf))
+            return failed;
+    }
     return gaugePreview();
 }

@@ -57,6 +57,22 @@ int ReportEngine::render(QPagedPaintDevice& device, IFileProgress* progress) con
     return pages;
 }
 
+QVector<ReportPageStart> ReportEngine::paginate(IFileProgress* progress) const
+{
+    ReportRenderer renderer(m_template, m_data);
+    if (!progress)
+        return renderer.paginate();
+    progress->start(renderer.rowTotal());
+    QVector<ReportPageStart> pages = renderer.paginate([progress](qint64 rows) { return progress->advance(rows); });
+    progress->finish();
+    return pages;
+}
+
+void ReportEngine::paintPage(QPainter& painter, const ReportPageStart& start, int number) const
+{
+    ReportRenderer(m_template, m_data).paintPage(painter, start, number);
+}
+
 void ReportEngine::previewReport()
 {
     if (!m_loaded)

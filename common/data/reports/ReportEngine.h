@@ -2,12 +2,15 @@
 
 #include "common/data/files/FileProgressDialog.h"
 #include "common/data/reports/ReportDataManager.h"
+#include "common/data/reports/ReportPageStart.h"
 #include "common/data/reports/ReportTemplate.h"
 
 #include <QObject>
+#include <QVector>
 
 class QPagedPaintDevice;
 class QPageLayout;
+class QPainter;
 
 namespace Common::Reports {
 
@@ -46,10 +49,19 @@ public:
 
     // The page of the template without margins, for any paged device.
     QPageLayout pageLayout() const;
+    // The template's page in units of 0.1 mm.
+    QSizeF pageSize() const { return m_template.page; }
     // Paints the report, with its rows shown in the progress when one is
     // given; the number of pages, 0 when the device refused or the user
     // cancelled.
     int render(QPagedPaintDevice& device, IFileProgress* progress = nullptr) const;
+
+    // Where each page starts, laid out without painting, with the rows shown
+    // in the progress when one is given; empty when the user cancelled.
+    QVector<ReportPageStart> paginate(IFileProgress* progress = nullptr) const;
+    // Paints one page of those paginate() gave, numbered from 1, on a device
+    // that covers the page (see ReportRenderer::paintPage).
+    void paintPage(QPainter& painter, const ReportPageStart& start, int number) const;
 
 signals:
     void printedToPDF(QString fileName);

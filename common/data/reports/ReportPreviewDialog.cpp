@@ -2,19 +2,21 @@
 
 #include "common/data/files/FileProgressDialog.h"
 #include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPageView.h"
 
 #include <QAction>
 #include <QFileDialog>
-#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScrollBar>
-#include <QToolBar>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
 
 namespace Common::Reports {
 
@@ -28,63 +30,118 @@ constexpr int kHeight = 1000;
 ReportPreviewDialog::ReportPreviewDialog(ReportEngine& engine, QWidget* parent)
     : QDialog(parent)
     , m_engine(engine)
-    , m_printer(new QPrinter(QPrinter::HighResolution))
+    , m_preview(new ReportPageView(this))
+    , m_buttons(new QWidget(this))
 {
     setWindowTitle(tr("Report preview"));
-    m_printer->setFullPage(true);
-    m_printer->setPageLayout(engine.pageLayout());
-    m_preview = new QPrintPreviewWidget(m_printer, this);
-    m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
-
-    auto* bar = new QToolBar(this);
-    m_printToPdf = bar->addAction(tr("Print to PDF..."), this, &ReportPreviewDialog::onPrintToPdf);
-    m_print = bar->addAction(tr("Print..."), this, &ReportPreviewDialog::onPrint);
+    auto* buttons = new QHBoxLayout(m_buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    m_printToPdf = addButton(tr("Print to PDF..."), QKeySequence::Print);
+    connect(m_printToPdf, &QAction::triggered, this, &ReportPreviewDialog::onPrintToPdf);
+    m_print = addButton(tr("Print..."), QKeySequence());
+    connect(m_print, &QAction::triggered, this, &ReportPreviewDialog::onPrint);
     m_print->setVisible(engine.printVisible());
-    bar->addSeparator();
-    m_previousPage = bar->addAction(tr("Previous page"), m_preview, [this] { turnTo(m_preview->currentPage() - 1); });
-    m_nextPage = bar->addAction(tr("Next page"), m_preview, [this] { turnTo(m_preview->currentPage() + 1); });
-    bar->addAction(tr("Zoom in"), m_preview, [this] { m_preview->zoomIn(); });
-    bar->addAction(tr("Zoom out"), m_preview, [this] { m_preview->zoomOut(); });
-    bar->addAction(tr("Fit width"), m_preview, &QPrintPreviewWidget::fitToWidth);
+    buttons->addSpacing(style()->pixelMetric(QStyle::PM_ToolBarSeparatorExtent) * 2);
+    m_previousPage = addButton(tr("Previous page"), Qt::Key_PageUp);
+    connect(m_previousPage, &QAction::triggered, this, [this] { turnTo(m_preview->currentPage() - 1); });
+    m_nextPage = addButton(tr("Next page"), Qt::Key_PageDown);
+    connect(m_nextPage, &QAction::triggered, this, [this] { turnTo(m_preview->currentPage() + 1); });
+    connect(addButton(tr("Zoom in"), QKeySequence::ZoomIn), &QAction::triggered, m_preview, &ReportPageView::zoomIn);
+    connect(addButton(tr("Zoom out"), QKeySequence::ZoomOut), &QAction::triggered, m_preview, &ReportPageView::zoomOut);
+    connect(addButton(tr("Fit width"), Qt::CTRL | Qt::Key_0), &QAction::triggered, m_preview,
+            &ReportPageView::fitToWidth);
     m_pages = new QLabel(this);
-    bar->addWidget(m_pages);
-    bar->addSeparator();
-    bar->addAction(tr("Close"), this, &QDialog::reject);
+    buttons->addWidget(m_pages);
+    buttons->addStretch();
+    m_close = addButton(tr("Close"), Qt::Key_Escape);
+    connect(m_close, &QAction::triggered, this, &QDialog::reject);
+    // The first and the last page have keys but no buttons.
+    auto* first = new QAction(this);
+    first->setShortcut(Qt::Key_Home);
+    connect(first, &QAction::triggered, this, [this] { turnTo(1); });
+    auto* last = new QAction(this);
+    last->setShortcut(Qt::Key_End);
+    connect(last, &QAction::triggered, this, [this] { turnTo(m_preview->pageCount()); });
+    addActions({first, last});
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(bar);
+    layout->addWidget(m_buttons);
     layout->addWidget(m_preview);
     resize(kWidth, kHeight);
+    connect(m_preview, &ReportPageView::pageChanged, this, &ReportPreviewDialog::showCurrentPage);
+    // The pages first, then the buttons in the Tab order.
+    m_preview->setFocus();
+}
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportPreviewDialog::onPaintRequested);
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewDialog::onPreviewChanged);
-    // The widget tells no page change of its own: scrolling through the pages
-    // moves its view's scroll bars, so the page count follows them.
-    if (auto* view = m_preview->findChild<QGraphicsView*>()) {
-        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreviewDialog::showCurrentPage);
-        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ReportPreviewDialog::showCurrentPage);
+ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+// An action of the dialog, so its shortcut works wherever the focus is, and a
+// button for it that Tab reaches; its tool tip names the shortcut.
+QAction* ReportPreviewDialog::addButton(const QString& text, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    addAction(action);
+    auto* button = new QPushButton(text, m_buttons);
+    // No button stands for the dialog as a whole: Enter presses only the one
+    // that has the focus (keyPressEvent), and none looks chosen without it.
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    if (!shortcut.isEmpty())
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QStringLiteral("...")),
+                                                         shortcut.toString(QKeySequence::NativeText)));
+    button->setProperty("action", QVariant::fromValue(static_cast<QObject*>(action)));
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button, [button, action] {
+        button->setVisible(action->isVisible());
+        button->setEnabled(action->isEnabled());
+    });
+    m_buttons->layout()->addWidget(button);
+    return action;
+}
+
+QPushButton* ReportPreviewDialog::buttonOf(const QAction* action) const
+{
+    for (QPushButton* button : m_buttons->findChildren<QPushButton*>()) {
+        if (button->property("action").value<QObject*>() == action)
+            return button;
+    }
+    return nullptr;
+}
+
+void ReportPreviewDialog::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && button->parentWidget() == m_buttons
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ReportPreviewDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_laidOut) {
+        m_laidOut = true;
+        layOut();
     }
 }
 
-// The preview widget does not own its printer.
-ReportPreviewDialog::~ReportPreviewDialog()
+void ReportPreviewDialog::layOut()
 {
-    delete m_preview;
-    delete m_printer;
-}
-
-void ReportPreviewDialog::onPaintRequested(QPrinter* printer)
-{
-    // The preview holds every page: a long report takes a while, shown with
-    // Cancel, which closes the preview.
+    // Where each page starts, a few bytes a page; a long report takes a
+    // while, shown with Cancel, which closes the preview.
     FileProgressDialog progress(FileProgressDialog::Work::Report, m_engine.progressTimings());
-    if (m_engine.render(*printer, &progress) == 0)
+    m_pageStarts = m_engine.paginate(&progress);
+    if (m_pageStarts.isEmpty()) {
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-}
-
-void ReportPreviewDialog::onPreviewChanged()
-{
-    showCurrentPage();
+        return;
+    }
+    m_preview->setPages(m_pageStarts.size(), m_engine.pageSize(), [this](QPainter& painter, int index) {
+        m_engine.paintPage(painter, m_pageStarts.at(index), index + 1);
+    });
 }
 
 QString ReportPreviewDialog::pageText() const

@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kUnitsPerInch = 254; // units of 0.1 mm
 constexpr double kEpsilon = 1e-6;
+constexpr double kLayoutScale = ReportRenderer::kLayoutDpi / kUnitsPerInch;
 // Rows between two calls of the progress: far below a millisecond of work.
 constexpr qint64 kRowsPerProgress = 64;
 
@@ -63,7 +64,11 @@ QImage pictureOf(const QVariant& value)
 ReportRenderer::ReportRenderer(const ReportTemplate& report, const ReportDataManager& data)
     : m_report(report)
     , m_data(data)
+    , m_measure(1, 1, QImage::Format_Mono)
 {
+    const int dotsPerMetre = qRound(kLayoutDpi / 0.0254);
+    m_measure.setDotsPerMeterX(dotsPerMetre);
+    m_measure.setDotsPerMeterY(dotsPerMetre);
 }
 
 qint64 ReportRenderer::rowTotal() const
@@ -76,49 +81,91 @@ qint64 ReportRenderer::rowTotal() const
     return rows;
 }
 
-int ReportRenderer::render(QPagedPaintDevice& device, const Progress& progress)
+void ReportRenderer::start(const Progress& progress)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return 0;
-    m_device = &device;
-    m_painter = &painter;
-    m_scale = device.logicalDpiX() / kUnitsPerInch;
     m_bodyBottom = m_report.page.height() - m_report.margins.bottom() - pageFooterHeight(m_report);
     m_page = 0;
     m_progress = progress;
     m_rowsDone = 0;
     m_stopped = false;
-    m_metrics.clear();
+}
 
+int ReportRenderer::render(QPagedPaintDevice& device, const Progress& progress)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    start(progress);
+    m_painter = &painter;
+    m_scale = device.logicalDpiX() / kUnitsPerInch;
+    ReportPageStart at;
+    for (bool more = true; more;) {
+        if (m_page > 0)
+            device.newPage();
+        ++m_page;
+        more = layPage(at);
+    }
+    painter.end();
+    m_painter = nullptr;
+    m_progress = nullptr;
+    return m_stopped ? 0 : m_page;
+}
+
+QVector<ReportPageStart> ReportRenderer::paginate(const Progress& progress)
+{
+    start(progress);
+    m_painter = nullptr;
+    QVector<ReportPageStart> pages;
+    ReportPageStart at;
+    for (bool more = true; more;) {
+        pages.append(at);
+        ++m_page;
+        more = layPage(at);
+    }
+    m_progress = nullptr;
+    if (m_stopped)
+        return {};
+    pages.squeeze();
+    return pages;
+}
+
+void ReportRenderer::paintPage(QPainter& painter, const ReportPageStart& from, int number)
+{
+    start(Progress());
+    m_painter = &painter;
+    m_scale = painter.device()->logicalDpiX() / kUnitsPerInch;
+    m_page = number;
+    ReportPageStart at = from;
+    layPage(at);
+    m_painter = nullptr;
+}
+
+bool ReportRenderer::layPage(ReportPageStart& at)
+{
     beginPage();
-    const ReportBand* header = nullptr;
-    for (const ReportBand& band : m_report.bands) {
-        if (m_stopped)
-            break;
-        switch (band.kind) {
-        case ReportBand::PageHeader:
-        case ReportBand::PageFooter:
-            break;
-        case ReportBand::DataHeader:
-            header = &band;
-            break;
-        case ReportBand::Data:
-            printData(band, header);
-            header = nullptr;
-            break;
-        case ReportBand::ReportHeader:
-        case ReportBand::ReportFooter:
-            printBand(band);
-            break;
+    bool ended = true;
+    for (; at.band < m_report.bands.size() && !m_stopped; ++at.band, at.row = 0) {
+        const ReportBand& band = m_report.bands.at(at.band);
+        if (band.kind == ReportBand::DataHeader) {
+            at.header = at.band;
+        } else if (band.kind == ReportBand::Data) {
+            if (!layRows(band, at)) {
+                ended = false;
+                break;
+            }
+            at.header = -1;
+        } else if (band.kind == ReportBand::ReportHeader || band.kind == ReportBand::ReportFooter) {
+            const double height = bandHeight(band, Row());
+            if (!roomFor(height)) {
+                ended = false;
+                break;
+            }
+            drawBand(band, m_report.margins.left(), m_y, Row());
+            m_y += height;
         }
     }
     endPage();
-    painter.end();
-    m_painter = nullptr;
-    m_device = nullptr;
-    m_progress = nullptr;
-    return m_stopped ? 0 : m_page;
+    return !ended && !m_stopped;
 }
 
 bool ReportRenderer::advanceRow()
@@ -131,7 +178,6 @@ bool ReportRenderer::advanceRow()
 
 void ReportRenderer::beginPage()
 {
-    ++m_page;
     m_y = m_report.margins.top();
     for (const ReportBand& band : m_report.bands) {
         if (band.kind != ReportBand::PageHeader)
@@ -154,90 +200,80 @@ void ReportRenderer::endPage()
     }
 }
 
-void ReportRenderer::newPage()
-{
-    endPage();
-    m_device->newPage();
-    beginPage();
-}
-
 bool ReportRenderer::fits(double height) const
 {
     return m_y + height <= m_bodyBottom + kEpsilon;
 }
 
-void ReportRenderer::makeRoom(double height)
+bool ReportRenderer::roomFor(double height) const
 {
-    // A band taller than an empty page is printed there and cut off, rather
-    // than pushed from page to page for ever.
-    if (!fits(height) && m_y > m_bodyTop + kEpsilon)
-        newPage();
+    return fits(height) || m_y <= m_bodyTop + kEpsilon;
 }
 
-void ReportRenderer::printBand(const ReportBand& band)
-{
-    const double height = bandHeight(band, Row());
-    makeRoom(height);
-    drawBand(band, m_report.margins.left(), m_y, Row());
-    m_y += height;
-}
-
-void ReportRenderer::printData(const ReportBand& band, const ReportBand* header)
+bool ReportRenderer::layRows(const ReportBand& band, ReportPageStart& at)
 {
     const QAbstractItemModel* model = m_data.model(band.source);
     const int rows = model ? model->rowCount() : 0;
-    if (rows <= 0)
-        return;
+    if (at.row >= rows)
+        return true;
     const QHash<QString, int> columns = columnsOf(*model);
+    const ReportBand* header = at.header >= 0 ? &m_report.bands.at(at.header) : nullptr;
     const Row first{model, 0, &columns};
-    if (band.columns > 1) {
-        printColumns(band, header, first, rows);
-        return;
-    }
+    if (band.columns > 1)
+        return layColumns(band, header, first, rows, at);
     const double headerHeight = header ? bandHeight(*header, Row()) : 0;
-    for (int r = 0; r < rows && advanceRow(); ++r) {
-        const Row row{model, r, &columns};
+    for (bool top = true; at.row < rows; ++at.row, top = false) {
+        const Row row{model, at.row, &columns};
         const double height = bandHeight(band, row);
-        if (r == 0 || !fits(height)) {
-            makeRoom(headerHeight + height);
+        if (top) {
+            double needed = headerHeight + height;
+            for (int next = 1; at.row == 0 && next < std::min(rows, kFirstLines); ++next)
+                needed += bandHeight(band, Row{model, next, &columns});
+            if (!roomFor(needed))
+                return false;
             if (header) {
                 drawBand(*header, m_report.margins.left(), m_y, Row());
                 m_y += headerHeight;
             }
+        } else if (!fits(height)) {
+            return false;
         }
+        if (!advanceRow())
+            return false;
         drawBand(band, m_report.margins.left(), m_y, row);
         m_y += height;
     }
+    return true;
 }
 
 // Fills the columns of a page top to bottom, one after the other; the last
 // page shares its rows evenly between the columns. Rows keep the band's height.
-void ReportRenderer::printColumns(const ReportBand& band, const ReportBand* header, const Row& first,
-                                  int rows)
+bool ReportRenderer::layColumns(const ReportBand& band, const ReportBand* header, const Row& first, int rows,
+                                ReportPageStart& at)
 {
     const double headerHeight = header ? bandHeight(*header, Row()) : 0;
     const double rowHeight = std::max(band.height, 1.0);
+    const int lines = at.row == 0 ? std::min(kFirstLines, (rows + band.columns - 1) / band.columns) : 1;
+    if (!roomFor(headerHeight + lines * rowHeight))
+        return false;
+    if (header) {
+        drawBand(*header, m_report.margins.left(), m_y, Row());
+        m_y += headerHeight;
+    }
     const double columnWidth =
         (m_report.page.width() - m_report.margins.left() - m_report.margins.right()) / band.columns;
-    int done = 0;
-    while (done < rows && !m_stopped) {
-        if (done > 0)
-            newPage();
-        makeRoom(headerHeight + rowHeight);
-        if (header) {
-            drawBand(*header, m_report.margins.left(), m_y, Row());
-            m_y += headerHeight;
-        }
-        const int perColumn = std::max(1, int(std::floor((m_bodyBottom - m_y + kEpsilon) / rowHeight)));
-        const int onPage = std::min(rows - done, perColumn * band.columns);
-        const int down = (onPage + band.columns - 1) / band.columns;
-        for (int i = 0; i < onPage && advanceRow(); ++i) {
-            const Row row{first.model, done + i, first.columns};
-            drawBand(band, m_report.margins.left() + (i / down) * columnWidth, m_y + (i % down) * rowHeight, row);
-        }
-        m_y += down * rowHeight;
-        done += onPage;
+    const int perColumn = std::max(1, int(std::floor((m_bodyBottom - m_y + kEpsilon) / rowHeight)));
+    const int onPage = std::min(rows - at.row, perColumn * band.columns);
+    const int down = (onPage + band.columns - 1) / band.columns;
+    for (int i = 0; i < onPage; ++i) {
+        if (!advanceRow())
+            return false;
+        const Row row{first.model, at.row + i, first.columns};
+        drawBand(band, m_report.margins.left() + (i / down) * columnWidth, m_y + (i % down) * rowHeight, row);
     }
+    m_y += down * rowHeight;
+    at.row += onPage;
+    return at.row >= rows;
 }
 
 double ReportRenderer::bandHeight(const ReportBand& band, const Row& row) const
@@ -254,14 +290,16 @@ double ReportRenderer::itemHeight(const ReportItem& item, const QString& text) c
 {
     if (!item.stretch || text.isEmpty())
         return item.rect.height();
-    const QFontMetricsF metrics(item.font, m_device);
-    const QRectF bounds(0, 0, item.rect.width() * m_scale, 1e9);
-    const double needed = metrics.boundingRect(bounds, item.flags, text).height() / m_scale;
+    const QFontMetricsF metrics(item.font, &m_measure);
+    const QRectF bounds(0, 0, item.rect.width() * kLayoutScale, 1e9);
+    const double needed = metrics.boundingRect(bounds, item.flags, text).height() / kLayoutScale;
     return std::max(item.rect.height(), needed);
 }
 
 void ReportRenderer::drawBand(const ReportBand& band, double x, double y, const Row& row)
 {
+    if (!m_painter)
+        return;
     for (const ReportItem& item : band.items)
         drawItem(item, x, y, row);
 }
@@ -356,8 +394,8 @@ bool ReportRenderer::fitsWidth(const ReportItem& item, const QString& text)
 {
     auto metrics = m_metrics.find(&item);
     if (metrics == m_metrics.end())
-        metrics = m_metrics.emplace(&item, QFontMetricsF(item.font, m_device)).first;
-    const double width = item.rect.width() * m_scale + kEpsilon;
+        metrics = m_metrics.emplace(&item, QFontMetricsF(item.font, &m_measure)).first;
+    const double width = item.rect.width() * kLayoutScale + kEpsilon;
     // Most cells are far shorter than their item: no need to lay them out.
     return text.size() * metrics->second.maxWidth() <= width || metrics->second.horizontalAdvance(text) <= width;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/data/reports/ReportPageStart.h"
+
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <unordered_map>
@@ -20,12 +24,21 @@ struct ReportItem;
 struct ReportTemplate;
 
 // Lays a template out page by page while it paints, so the work grows with
-// the rows and nothing of a page is kept once it is painted.
+// the rows and nothing of a page is kept once it is painted. Text is measured
+// at one resolution whatever the device, so a page breaks where it breaks in
+// the PDF on every device, and any page can be painted alone from where the
+// layout says it starts.
 class ReportRenderer
 {
 public:
     // Told the rows printed so far every few rows; false stops the report.
     using Progress = std::function<bool(qint64 rows)>;
+
+    // The resolution text is measured at, that of the PDF writer.
+    static constexpr int kLayoutDpi = 1200;
+    // A data band starts on a new page unless its header and this many lines
+    // of its rows fit where it would start.
+    static constexpr int kFirstLines = 1;
 
     ReportRenderer(const ReportTemplate& report, const ReportDataManager& data);
 
@@ -37,6 +50,14 @@ public:
     // progress stopped it.
     int render(QPagedPaintDevice& device, const Progress& progress = Progress());
 
+    // Lays the report out without painting: where each page starts, a few
+    // bytes a page. Empty when the progress stopped it.
+    QVector<ReportPageStart> paginate(const Progress& progress = Progress());
+    // Paints the page numbered `number` (from 1) that starts at `from`, on a
+    // painter whose device covers the template's page at its logical
+    // resolution; the painter may scale it further.
+    void paintPage(QPainter& painter, const ReportPageStart& from, int number);
+
 private:
     struct Row
     {
@@ -45,19 +66,26 @@ private:
         const QHash<QString, int>* columns = nullptr;
     };
 
+    void start(const Progress& progress);
+    // Lays out, and paints when a painter is set, the page that begins at
+    // `at`, and moves `at` to where the next begins; false when the report
+    // ended on this page or was stopped.
+    bool layPage(ReportPageStart& at);
     void beginPage();
     void endPage();
-    void newPage();
     bool fits(double height) const;
-    // Moves to a new page unless the band fits or the page is still empty.
-    void makeRoom(double height);
+    // A band fits, or the page is still empty: a band taller than an empty
+    // page is printed there and cut off, rather than pushed on for ever.
+    bool roomFor(double height) const;
 
     // Counts a row; false once the report is to stop.
     bool advanceRow();
 
-    void printBand(const ReportBand& band);
-    void printData(const ReportBand& band, const ReportBand* header);
-    void printColumns(const ReportBand& band, const ReportBand* header, const Row& first, int rows);
+    // The rows of a data band from at.row that fit on this page; false when
+    // rows are left for the next.
+    bool layRows(const ReportBand& band, ReportPageStart& at);
+    bool layColumns(const ReportBand& band, const ReportBand* header, const Row& first, int rows,
+                    ReportPageStart& at);
 
     double bandHeight(const ReportBand& band, const Row& row) const;
     double itemHeight(const ReportItem& item, const QString& text) const;
@@ -70,7 +98,8 @@ private:
 
     const ReportTemplate& m_report;
     const ReportDataManager& m_data;
-    QPagedPaintDevice* m_device = nullptr;
+    // Where text is measured; the painter, while a page is painted.
+    QImage m_measure;
     QPainter* m_painter = nullptr;
     double m_scale = 1;
     double m_y = 0;

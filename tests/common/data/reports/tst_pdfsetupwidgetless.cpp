@@ -1,6 +1,7 @@
 #include "common/data/importexport/IPdfGenerator.h"
 #include "common/data/reports/PDFSetupWidgetLess.h"
 #include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPageView.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "common/data/settings/NKivoModelView.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPrintPreviewWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,6 @@
 #include "common/data/files/IFileProgress.h"
 #include "common/data/reports/ReportEngine.h"
+#include "common/data/reports/ReportPageView.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/FileSizeLimit.h"
@@ -7,12 +8,10 @@
 #include "tests/support/PdfProbe.h"
 
 #include <QAction>
-#include <QGraphicsView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -455,9 +454,8 @@ void TestReportEngine::previewPageCountFollowsTurnsAndScrolling()
     dialog.previousPageAction()->trigger();
     QCOMPARE(dialog.pageText(), QStringLiteral("Page 1 of ") + last);
 
-    auto* view = dialog.preview()->findChild<QGraphicsView*>();
-    QVERIFY(view);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QScrollBar* scroll = dialog.preview()->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
     QCOMPARE(dialog.pageText(), QStringLiteral("Page %1 of %1").arg(pages));
 }
 
