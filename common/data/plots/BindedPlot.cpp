@@ -4,6 +4,11 @@
 #include "common/data/plots/IPlotData.h"
 #include "common/data/plots/TimeScatterPlot.h"
 
+#include <qwt_plot_renderer.h>
+
+#include <QImage>
+#include <QPainter>
+
 namespace Common {
 
 BindedPlot::BindedPlot(bool timeScale, QObject* parent)
@@ -68,7 +73,19 @@ QPixmap BindedPlot::pixmap()
 {
     if (m_replotPending)
         replot();
-    return m_widget->grab(QRect(QPoint(0, 0), m_widget->size()));
+    // Laid out as on a screen of the page's width and drawn at the picture's
+    // resolution, so the scales' texts keep their point sizes on paper.
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const int dotsPerMetre = qRound(kPictureDpi / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&picture);
+    QwtPlotRenderer renderer;
+    renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground);
+    renderer.render(m_widget, &painter, QRectF(QPointF(0, 0), kPictureSize));
+    painter.end();
+    return QPixmap::fromImage(picture);
 }
 
 void BindedPlot::setXLabel(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 
 namespace Common {
@@ -25,6 +26,10 @@ class BindedPlot : public QObject, public IPlotFull
     Q_OBJECT
 public:
     static constexpr int kRefreshIntervalMs = 1000;
+    // The plot's picture for a printed page: 176 x 90 mm, the body of an A4
+    // page across, at 254 dots an inch (ten a millimetre).
+    static constexpr QSize kPictureSize{1760, 900};
+    static constexpr int kPictureDpi = 254;
 
     // A time plot shows its x scale as "mm:ss.zzz".
     explicit BindedPlot(bool timeScale, QObject* parent = nullptr);
@@ -38,7 +43,9 @@ public:
 
     void replot() override;
     void resetZoom() override;
-    // Grabs the whole widget at its current size.
+    // The plot as it is zoomed now, drawn for a printed page whatever the
+    // widget's size on screen: kPictureSize at kPictureDpi, its texts at
+    // their point sizes.
     QPixmap pixmap() override;
     void setXLabel(const QString& text) override;
     void setYLabel(const QString& text) override;

@@ -37,8 +37,9 @@ public:
     // The resolution text is measured at, that of the PDF writer.
     static constexpr int kLayoutDpi = 1200;
     // A data band starts on a new page unless its header and this many lines
-    // of its rows fit where it would start.
-    static constexpr int kFirstLines = 1;
+    // of its rows fit where it would start: no table begins with a row or two
+    // at the foot of a page.
+    static constexpr int kFirstLines = 3;
 
     ReportRenderer(const ReportTemplate& report, const ReportDataManager& data);
 

@@ -4,6 +4,10 @@
 #include "app/reports/PdfTrProvider.h"
 #include "app/reports/ReportVariableName.h"
 #include "app/reports/StandPdfExporter.h"
+#include "common/data/plots/BindedPlot.h"
+#include "common/data/plots/PlotData.h"
+#include "common/data/plots/PlotModel.h"
+#include "common/data/plots/ScatterPlot.h"
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/support/PdfProbe.h"
@@ -17,6 +21,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -70,6 +75,47 @@ Context filledContext()
     return context;
 }
 
+// The height of the tick labels of the y scale in a picture of a plot
+// without a y title: the numbers in the band of columns at its left edge,
+// whose digits have no descenders, in the upper part of the picture that the
+// x scale's labels (which may slant) stay out of. The median, as a minus sign
+// is shorter.
+int tickLabelHeight(const QImage& picture)
+{
+    const int height = picture.height() * 3 / 5;
+    auto dark = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    auto darkColumn = [&](int x) {
+        for (int y = 0; y < height; ++y) {
+            if (dark(x, y))
+                return true;
+        }
+        return false;
+    };
+    int left = 0;
+    while (left < picture.width() && !darkColumn(left))
+        ++left;
+    int right = left;
+    while (right < picture.width() && darkColumn(right))
+        ++right;
+    QVector<int> heights;
+    int run = 0;
+    for (int y = 0; y <= height; ++y) {
+        bool any = false;
+        for (int x = left; y < height && x < right && !any; ++x)
+            any = dark(x, y);
+        if (any) {
+            ++run;
+        } else if (run > 0) {
+            heights << run;
+            run = 0;
+        }
+    }
+    if (heights.isEmpty())
+        return 0;
+    std::sort(heights.begin(), heights.end());
+    return heights.at(heights.size() / 2);
+}
+
 } // namespace
 
 class TestPdfExporters : public QObject
@@ -85,6 +131,10 @@ private slots:
     void numbersAtTheLimitsOfADouble_data();
     void numbersAtTheLimitsOfADouble();
     void closedWithoutPrinting();
+    void plotsTakeThePageWidthWithReadableScales_data();
+    void plotsTakeThePageWidthWithReadableScales();
+    void tablesStartWhereThePageHasRoom_data();
+    void tablesStartWhereThePageHasRoom();
     void columnWords_data();
     void columnWords();
     void reportVariableNames_data();
@@ -320,6 +370,90 @@ void TestPdfExporters::closedWithoutPrinting()
     Ryn::Stand::PdfExporter stand;
     QVERIFY(!stand.exportPdf(model.data(), QPixmap(), QPixmap(), {StandCtx::Data}, {}, UnitSystem::Metric));
     QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestPdfExporters::plotsTakeThePageWidthWithReadableScales_data()
+{
+    QTest::addColumn<bool>("stand");
+    QTest::addColumn<QSize>("onScreen");
+    // The gauge page's plot at the window's default size, and the stand's
+    // time plot as a wide window shows it.
+    QTest::newRow("gauge plot, narrow and tall") << false << QSize(435, 514);
+    QTest::newRow("stand time plot, wide") << true << QSize(1500, 420);
+}
+
+// A plot fills the body of the page across whatever its size on screen, and
+// its tick labels read at 7 pt or more on paper.
+void TestPdfExporters::plotsTakeThePageWidthWithReadableScales()
+{
+    QFETCH(bool, stand);
+    QFETCH(QSize, onScreen);
+    Common::PlotData data;
+    Common::PlotModel plotModel(&data);
+    Common::BindedPlot plot(stand);
+    plot.setModel(&plotModel);
+    for (int i = 0; i <= 100; ++i)
+        data.append(i * 250.0, 40.0 * std::sin(i / 10.0) + 50);
+    plot.replot();
+    plot.plotWidget()->resize(onScreen);
+    QScopedPointer<QStandardItemModel> table(runModel(5, {"Time", "Force", "Position", "Distance"}));
+    printNextPreviewTo({pdf("plot.pdf")});
+    if (stand) {
+        Ryn::Stand::PdfExporter exporter;
+        QVERIFY(exporter.exportPdf(table.data(), plot.pixmap(), QPixmap(), {StandCtx::TimePlot}, {},
+                                   UnitSystem::Metric));
+    } else {
+        Ryn::Fg::PdfExporter exporter;
+        QVERIFY(exporter.exportPdf(table.data(), plot.pixmap(), {FgCtx::Plot}, {}, QStringLiteral("N")));
+    }
+
+    const QVector<PdfProbe::Picture> pictures = PdfProbe::pictures(pdf("plot.pdf"));
+    QCOMPARE(pictures.size(), 1);
+    const PdfProbe::Picture& placed = pictures.first();
+    // The body of the page is 180 mm across; the picture's box 176 mm.
+    QVERIFY2(placed.widthMm() > 170 && placed.widthMm() < 180, qPrintable(QString::number(placed.widthMm())));
+    QVERIFY2(placed.heightMm() > 80 && placed.heightMm() <= 91, qPrintable(QString::number(placed.heightMm())));
+    const QImage picture = PdfProbe::picture(pdf("plot.pdf"), 1);
+    QCOMPARE(picture.size(), QSize(placed.width, placed.height));
+    // A digit stands about 0.73 of the font's size.
+    const double digitPt = tickLabelHeight(picture) / placed.yPpi * 72;
+    const double fontPt = digitPt / 0.73;
+    QVERIFY2(fontPt >= 7 && fontPt < 12, qPrintable(QString::number(fontPt)));
+}
+
+void TestPdfExporters::tablesStartWhereThePageHasRoom_data()
+{
+    QTest::addColumn<bool>("stand");
+    QTest::addColumn<int>("firstPageRows");
+    // Two plots leave room for the column headers and a row or two: the
+    // table starts on the next page instead.
+    QTest::newRow("stand with both plots") << true << 0;
+    // One plot leaves room for 23 lines of three rows.
+    QTest::newRow("gauge with its plot") << false << 69;
+}
+
+void TestPdfExporters::tablesStartWhereThePageHasRoom()
+{
+    QFETCH(bool, stand);
+    QFETCH(int, firstPageRows);
+    QScopedPointer<QStandardItemModel> model(runModel(300, {"Time", "Force", "Position", "Distance"}));
+    printNextPreviewTo({pdf("table.pdf")});
+    if (stand) {
+        Ryn::Stand::PdfExporter exporter;
+        QVERIFY(exporter.exportPdf(model.data(), plotPicture(), plotPicture(),
+                                   {StandCtx::Title, StandCtx::TimePlot, StandCtx::DistancePlot, StandCtx::Data},
+                                   filledContext<StandCtx::RunContext>(), UnitSystem::Metric));
+    } else {
+        Ryn::Fg::PdfExporter exporter;
+        QVERIFY(exporter.exportPdf(model.data(), plotPicture(), {FgCtx::Title, FgCtx::Plot, FgCtx::Data},
+                                   filledContext<FgCtx::Context>(), QStringLiteral("N")));
+    }
+
+    const QString first = PdfProbe::text(pdf("table.pdf"), 1);
+    QCOMPARE(first.count(kTimeCell), firstPageRows);
+    QCOMPARE(first.contains(QStringLiteral("Time [mm:ss:zzz]")), firstPageRows > 0);
+    QVERIFY(PdfProbe::text(pdf("table.pdf"), 2).contains(QStringLiteral("Time [mm:ss:zzz]")));
+    QCOMPARE(PdfProbe::text(pdf("table.pdf")).count(kTimeCell), 300);
 }
 
 void TestPdfExporters::columnWords_data()

@@ -85,7 +85,7 @@ private slots:
     void refreshIntervalDefersRedraw();
     void nullModelKeepsCurveUntilReplot();
     void replacedModelIsNotFollowed();
-    void pixmapIsTheWholeWidget();
+    void pixmapIsDrawnForThePageWhateverTheWidgetsSize();
     void brokerForwards();
     void clearableClearsThenRedraws();
     void newRunFitsItsOwnData_data();
@@ -175,16 +175,24 @@ void TestBindedPlot::replacedModelIsNotFollowed()
     QVERIFY(plot.plotWidget()->axisTitle(QwtPlot::xBottom).text().isEmpty());
 }
 
-void TestBindedPlot::pixmapIsTheWholeWidget()
+void TestBindedPlot::pixmapIsDrawnForThePageWhateverTheWidgetsSize()
 {
     Run run;
     Common::BindedPlot plot(true);
     plot.setModel(&run.model);
-    plot.plotWidget()->resize(320, 240);
-
-    const QPixmap picture = plot.pixmap();
-
-    QCOMPARE(picture.size(), QSize(320, 240));
+    run.data.append(1000, 50);
+    for (const QSize size : {QSize(320, 240), QSize(1600, 300)}) {
+        plot.plotWidget()->resize(size);
+        const QImage picture = plot.pixmap().toImage();
+        QCOMPARE(picture.size(), Common::BindedPlot::kPictureSize);
+        // Drawn: the scales and the grid darken it.
+        int dark = 0;
+        for (int y = 0; y < picture.height(); y += 3) {
+            for (int x = 0; x < picture.width(); x += 3)
+                dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+    }
 }
 
 void TestBindedPlot::brokerForwards()
@@ -206,7 +214,7 @@ void TestBindedPlot::brokerForwards()
 
     QCOMPARE(plot.plotWidget()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Force"));
     QCOMPARE(drawn(plot), size_t(4));
-    QCOMPARE(broker.pixmap().size(), QSize(200, 100));
+    QCOMPARE(broker.pixmap().size(), Common::BindedPlot::kPictureSize);
 }
 
 void TestBindedPlot::clearableClearsThenRedraws()
