@@ -36,6 +36,9 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the content's fields (the area scrolls to each), not to
+    // the frameless area, which could not show the focus.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(content);
     new Common::ScrollAreaContentWidth(area, content);
     return area;

@@ -5,7 +5,8 @@
 // The translation context of the messages that refuse a data line of a
 // result file; each builder returns the translated, filled-in text. The texts
 // are rich text: their "<br>" is markup, and what came from the file (cells,
-// units) is escaped here, so the message box shows it as written.
+// units) is escaped here, so the message box shows it as written; a long one
+// is quoted by its start and length.
 class MorvaneDataErrorDescriptor : public QObject
 {
     Q_OBJECT
@@ -20,4 +21,6 @@ public:
     // The header names units the run cannot show (other than N and mm, or
     // lbf and in, or none at all).
     static QString unsupportedUnits(const QString& units);
+    // A force gauge's result file offered to the stand page.
+    static QString forceGaugeFile();
 };

@@ -2,8 +2,11 @@
 
 #include "common/data/csv/LoadError.h"
 #include "common/data/csv/Saver.h"
+#include "common/data/values/QuotedText.h"
 #include "common/shell/messages/MessageBoxBuilders.h"
 #include "common/shell/messages/RichText.h"
+
+#include <QDir>
 
 namespace Common::CSV {
 
@@ -22,7 +25,7 @@ CSVRWErrorHandler::CSVRWErrorHandler(AbstractMessageBoxHandler& handler, QObject
 {
 }
 
-void CSVRWErrorHandler::onSaveError(int code)
+void CSVRWErrorHandler::onSaveError(int code, const QString& filePath, const QString& reason)
 {
     QString text;
     switch (code) {
@@ -33,8 +36,12 @@ void CSVRWErrorHandler::onSaveError(int code)
         text = tr(kCannotOpen);
         break;
     case Saver::WriteFailed:
-        text = tr("There was an error while writing to file!");
-        break;
+        // As every other save says it: which file, and why (a full disk).
+        showWarningBox(m_handler,
+                       richTextMessage(tr("The file could not be saved:\n%1\n\n%2"),
+                                       {QDir::toNativeSeparators(filePath), reason}),
+                       Qt::RichText);
+        return;
     case Saver::SeparatorConflict:
         text = tr("With current CSV separator settings, exported data will be invalid!\n"
                   "Column data contains column separator.\n"
@@ -57,12 +64,14 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
         showWarningBox(m_handler, tr(kCannotOpen));
         return;
     case LoadError::LineRefused: {
-        // The line comes from the file and is shown as plain text; the
-        // handler's text is rich text with its own breaks and the file's
-        // parts already escaped. One pass, so a "%1" in either stays as it is.
+        // The line comes from the file and is shown as plain text, a long
+        // one by its start and length; the handler's text is rich text with
+        // its own breaks and the file's parts already escaped and shortened.
+        // One pass, so a "%1" in either stays as it is.
         const QString text =
             tr("There was na error while parsing data file (line %1):<br><tt>%2</tt><br>%3")
-                .arg(QString::number(error.lineNumber), htmlEscaped(error.line), error.errorText);
+                .arg(QString::number(error.lineNumber), htmlEscaped(shortQuote(error.line)),
+                     error.errorText);
         showWarningBox(m_handler, text, Qt::RichText);
         return;
     }

@@ -27,6 +27,8 @@ void setUpKivoView(QTableView* view)
     vertical->setDefaultSectionSize(kRowHeight);
     vertical->setSectionResizeMode(QHeaderView::Fixed);
     horizontal->hide();
+    // One stop for Tab; the arrows move between the values.
+    view->setTabKeyNavigation(false);
     vertical->hide();
     // A long value in a narrow table is elided; its tool tip reads it whole.
     new ElidedCellToolTips(view);

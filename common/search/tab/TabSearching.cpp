@@ -131,8 +131,10 @@ TabSearching::TabSearching(const Deps& deps, QWidget* parent)
     m_ui.searchButton->setStyleSheet(sheet(ButtonGreen));
     m_ui.stopButton->setStyleSheet(sheet(ButtonRed));
     m_ui.connectButton->setStyleSheet(sheet(ButtonConnect));
-    // The log takes the focus to be scrolled and copied from: it says so.
+    // The log takes the focus to be scrolled and copied from, and the table
+    // to pick a device, empty or not: both say so.
     m_ui.teDetails->setStyleSheet(sheet(FocusFrame));
+    m_ui.tableView->setStyleSheet(sheet(FocusFrame));
 }
 
 void TabSearching::retranslate()

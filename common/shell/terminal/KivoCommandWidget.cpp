@@ -37,6 +37,8 @@ KivoCommandWidget::KivoCommandWidget(QWidget* parent, KivoContextMenu* menu)
     connect(m_command, &QLineEdit::customContextMenuRequested, this,
             &KivoCommandWidget::showContextMenu);
     connect(m_sendButton, &QPushButton::clicked, this, &KivoCommandWidget::sendClicked);
+    // Enter in the field sends the row, as its button does.
+    connect(m_command, &QLineEdit::returnPressed, this, &KivoCommandWidget::sendClicked);
     // A command longer than its line reads from its start, and whole in the
     // tool tip; while the user types the cursor stays where it is.
     connect(m_command, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -28,6 +28,9 @@ void Ui_TabTerminal::setupUi(QWidget* tab)
     sendLayout->setContentsMargins(0, 0, 0, 0);
     logTableView = new QTableView(horizontalLayoutWidget_2);
     logTableView->setObjectName(QStringLiteral("logTableView"));
+    // One stop for Tab, which goes on to the command rows; the arrows move
+    // through the log.
+    logTableView->setTabKeyNavigation(false);
     sendLayout->addWidget(logTableView, 1);
     splitter->addWidget(horizontalLayoutWidget_2);
     // The command rows scroll, so their count never makes the page taller
@@ -37,6 +40,9 @@ void Ui_TabTerminal::setupUi(QWidget* tab)
     rowsArea->setFrameShape(QFrame::NoFrame);
     rowsArea->setWidgetResizable(true);
     rowsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the rows' fields and buttons (the area scrolls to them),
+    // not to the frameless area, which could not show the focus.
+    rowsArea->setFocusPolicy(Qt::NoFocus);
     layoutWidget = new QWidget(rowsArea);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
     verticalLayout = new QVBoxLayout(layoutWidget);

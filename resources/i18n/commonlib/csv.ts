@@ -12,8 +12,14 @@
         <translation>Nie można otworzyć pliku!</translation>
     </message>
     <message>
-        <source>There was an error while writing to file!</source>
-        <translation>Wystąpił błąd podczas zapisu do pliku!</translation>
+        <source>The file could not be saved:
+%1
+
+%2</source>
+        <translation>Nie można zapisać pliku:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>With current CSV separator settings, exported data will be invalid!
@@ -26,6 +32,13 @@ Aby wyeksportować dane, zmień ustawienia CSV: separator kolumn lub separator d
     <message>
         <source>There was na error while parsing data file (line %1):&lt;br&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;br&gt;%3</source>
         <translation>Wystąpił błąd podczas przetwarzania pliku danych (wiersz %1):&lt;br&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;br&gt;%3</translation>
+    </message>
+</context>
+<context>
+    <name>Common::QuotedText</name>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (znaków: %2)</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,8 @@ void CTabForcemeter::buildForm()
     m_tableView->setMinimumWidth(kTableMinWidth);
     m_tableView->setMaximumWidth(kTableMaxWidth);
     m_tableView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // One stop for Tab; the arrows move from row to row.
+    m_tableView->setTabKeyNavigation(false);
     rightLayout->addWidget(m_tableView);
 
     auto* frame = new QFrame(right);

@@ -11,6 +11,7 @@
 #include "common/data/tables/UnitBelowHeaderProxyModel.h"
 #include "common/data/widgets/LayoutMinimumHeight.h"
 #include "common/data/widgets/RecolouredIcon.h"
+#include "common/data/widgets/TabStops.h"
 #include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/style/StyleSheet.h"
 #include "common/shell/tabs/GuiIconAction.h"
@@ -104,6 +105,7 @@ CTabStandView::CTabStandView(const ITranslationProvider& texts,
         area->layout()->setContentsMargins(kPlotMargin, kPlotMargin, kPlotMargin, kPlotMargin);
         new Common::LayoutMinimumHeight(area);
     }
+    orderTabStops();
 }
 
 CTabStandView::~CTabStandView() = default;
@@ -164,6 +166,20 @@ void CTabStandView::applyStyles()
     m_ui->tableView->setStyleSheet(QString::fromUtf8(Common::styleSheet(Common::FocusFrame)));
 }
 
+void CTabStandView::orderTabStops()
+{
+    // The plots are built after the table and the panels come later still:
+    // left as built, Tab would visit them out of the screen's order.
+    QList<QWidget*> parts{m_ui->appBox};
+    for (int i = 0; i < m_ui->mainLayout->count(); ++i) {
+        if (QWidget* widget = m_ui->mainLayout->itemAt(i)->widget())
+            parts << widget;
+    }
+    parts << m_ui->startButton << m_ui->stopButton << m_ui->redButton
+          << m_ui->splitter->widget(0) << m_ui->tableView;
+    Common::chainTabStops(parts);
+}
+
 void CTabStandView::retranslate()
 {
     m_ui->retranslateUi();
@@ -173,6 +189,7 @@ void CTabStandView::retranslate()
 void CTabStandView::insertManualWidget(QWidget* widget)
 {
     m_ui->mainLayout->insertWidget(Ryn::Stand::StandViewForm::kPanelPosition, widget);
+    orderTabStops();
 }
 
 void CTabStandView::setTimePlotModel(Common::AbstractPlotModel* model)
@@ -214,6 +231,7 @@ void CTabStandView::setProfileWidget(QWidget* widget)
     widget->setMaximumWidth(kProfileWidgetMaxWidth);
     widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_ui->mainLayout->insertWidget(Ryn::Stand::StandViewForm::kPanelPosition, widget);
+    orderTabStops();
 }
 
 QWidget* CTabStandView::takeProfileWidget()

@@ -73,6 +73,9 @@ private:
     void connectActions();
     void connectButtons();
     void applyStyles();
+    // Tab goes down the program column (its panels as they stand), then to
+    // the plots and the table beside it.
+    void orderTabStops();
 
     std::unique_ptr<Ryn::Stand::StandViewForm> m_ui;
     std::unique_ptr<Common::BindedPlot> m_timePlot;

@@ -113,6 +113,8 @@ void StandViewForm::setupUi(QWidget* widget)
     tableView->setMaximumWidth(kTableMaxWidth);
     tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One stop for Tab; the arrows move from row to row.
+    tableView->setTabKeyNavigation(false);
     splitter->addWidget(plots);
     splitter->addWidget(tableView);
     retranslateUi();

@@ -5,7 +5,9 @@
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -37,6 +39,9 @@ private slots:
     void loadsDistancesAsARunTakesThem();
     void refusesBadLines_data();
     void refusesBadLines();
+    void longLineLeavesTheBoxOnTheScreen();
+    void namesAForceGaugeFile_data();
+    void namesAForceGaugeFile();
     void marksThePeakRowAgain_data();
     void marksThePeakRowAgain();
     void headerUnitsDecideTheUnitSystem_data();
@@ -218,6 +223,69 @@ void TestStandCsv::refusesBadLines()
     // Not even the rows before the refused line replace the run.
     QVERIFY(stand.data().isEmpty());
     verifyRefusalBox(m_boxes.requests, lines, reason);
+}
+
+// A line of 6000 words in its force cell: the box quotes the line and the
+// cell by their starts and lengths, and stands within a 768 px screen.
+void TestStandCsv::longLineLeavesTheBoxOnTheScreen()
+{
+    const QByteArray words = QByteArray("word ").repeated(6000);
+    const QString file = path(QStringLiteral("words.csv"));
+    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];",
+                                       "0;1;2;3;\n100;" + words + ";2;3;\n")));
+    StandRunBench stand(m_deps);
+    QVERIFY(!stand.load(file));
+    QCOMPARE(m_boxes.requests.size(), 1);
+    const QString shown = RecordingBoxHandler::shownText(m_boxes.requests.first());
+    QVERIFY2(shown.contains(QString::fromUtf8("… (30009 characters)"))
+                 && shown.contains(QString::fromUtf8("… (30000 characters)"))
+                 && shown.size() < 400,
+             qPrintable(shown));
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), m_boxes.requests.first().text);
+    box.setTextFormat(Qt::RichText);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(box.frameGeometry().height() < 768, qPrintable(QString::number(box.height())));
+}
+
+void TestStandCsv::namesAForceGaugeFile_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("English") << QString()
+                             << "This is a force gauge's result file: load it on the Force gauge page.";
+    QTest::newRow("Polish") << ":/i18n/polish.qm"
+                            << QString::fromUtf8("To jest plik wyników siłomierza: załaduj go na "
+                                                 "stronie Siłomierz.");
+}
+
+// A file the gauge page saved, as it stands on the disk, offered to the stand
+// page: the box says what the file is, not which units its header lacks.
+void TestStandCsv::namesAForceGaugeFile()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, reason);
+
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const QByteArray lines = "00:00:000;1.25;\n00:00:100;2.5;\n";
+    const QString file = path(QStringLiteral("gauge.csv"));
+    QVERIFY(writeBytes(file, standFile("Time [mm:ss:zzz];Force [N];", lines,
+                                       "Author;\tA\nTitle;\tGauge run")));
+    StandRunBench stand(m_deps);
+    const bool loaded = stand.load(file);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(!loaded);
+    QVERIFY(stand.data().isEmpty());
+    QCOMPARE(m_boxes.requests.size(), 1);
+    QVERIFY2(m_boxes.requests.first().text.endsWith(QStringLiteral("<br>") + reason),
+             qPrintable(m_boxes.requests.first().text));
 }
 
 void TestStandCsv::marksThePeakRowAgain_data()

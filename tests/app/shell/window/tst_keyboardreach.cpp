@@ -1,25 +1,38 @@
 // The program's window from the keyboard alone: from the first focus, Tab
 // reaches the search page's Connect, and after the stand view's page button
-// its Start and Stop; every widget on the way shows that it has the focus.
+// its Start and Stop; every widget on the way shows that it has the focus,
+// the empty found-device table too. The stand view's stops follow its screen,
+// and every table with rows is one stop that Tab leaves (the arrows move
+// inside it).
 #include "tests/app/shell/window/DefaultSizeWindow.h"
 
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/measurement/gauge/tab/CTabForcemeter.h"
+#include "app/measurement/gauge/tab/TabForceGaugeBundle.h"
+#include "app/measurement/gauge/tab/TabForceGaugeImplemetation.h"
 #include "app/measurement/stand/view/CTabStandView.h"
 #include "common/communication/records/DeviceConnectionInfo.h"
 #include "common/search/SearchResultStorage.h"
 #include "common/search/context/SearchContext.h"
 #include "common/search/tab/TabSearching.h"
+#include "common/shell/terminal/KivoCommandWidget.h"
+#include "common/shell/terminal/TabTerminal.h"
+#include "common/shell/terminal/Ui_TabTerminal.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
 #include <functional>
+#include <tuple>
 
 using namespace Common::Communication;
 
@@ -58,7 +71,12 @@ class TestKeyboardReach : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void emptyFoundDeviceTableShowsItsFocus();
+    // Connects the stand; the tests after it use the connection.
     void tabReachesConnectStartAndStop();
+    void standViewOrderFollowsTheScreen();
+    void tabLeavesEveryTable_data();
+    void tabLeavesEveryTable();
 
 private:
     // Presses Tab until the focus is on the target; each widget left shows
@@ -66,6 +84,9 @@ private:
     QWidget* tabTo(const std::function<bool(QWidget*)>& target, QStringList& visited,
                    QStringList& unseen);
     void press(Qt::Key key);
+    void showPage(Common::AbstractGuiTab* page);
+    // Fills the page's table as a run or the link fills it.
+    void fillTable(const QString& page, QTableView*& table);
 
     TestSupport::CommThread m_standThread;
     TestSupport::PtyPair* m_pty = nullptr;
@@ -73,6 +94,7 @@ private:
     ProgramRoots* m_roots = nullptr;
     MainWindowTrProvider* m_windowTexts = nullptr;
     Ryn::MainWindow* m_window = nullptr;
+    DeviceConnectionInfo m_found;
 };
 
 void TestKeyboardReach::initTestCase()
@@ -89,12 +111,11 @@ void TestKeyboardReach::initTestCase()
         m_stand = new TestSupport::SimulatedStand(*m_pty);
     });
     // A device listed, as a search lists it.
-    DeviceConnectionInfo stand;
-    stand.connection = ConnectionInfo(SerialConnectionInfo(m_pty->slavePath()));
-    stand.device.model = QStringLiteral("FTS-500 Motorised Test Stand");
-    stand.device.serialNumber = QStringLiteral("2025/0417/00123");
-    stand.deviceTypeId = 0;
-    m_roots->common->searchContext().resultStorage().addItem(stand);
+    m_found.connection = ConnectionInfo(SerialConnectionInfo(m_pty->slavePath()));
+    m_found.device.model = QStringLiteral("FTS-500 Motorised Test Stand");
+    m_found.device.serialNumber = QStringLiteral("2025/0417/00123");
+    m_found.deviceTypeId = 0;
+    m_roots->common->searchContext().resultStorage().addItem(m_found);
     m_window->resize(DefaultSizeWindow::kSize);
     m_window->show();
     QApplication::setActiveWindow(m_window);
@@ -114,6 +135,13 @@ void TestKeyboardReach::press(Qt::Key key)
 {
     // Through the window system, as a key on the keyboard: to the focus widget.
     QTest::keyClick(m_window->windowHandle(), key);
+}
+
+void TestKeyboardReach::showPage(Common::AbstractGuiTab* page)
+{
+    // The gauge's page, too, while a stand is connected.
+    m_window->changePage(m_roots->program->tabs().indexOf(page), true);
+    QTRY_COMPARE(m_window->currentPage(), page);
 }
 
 QWidget* TestKeyboardReach::tabTo(const std::function<bool(QWidget*)>& target,
@@ -181,6 +209,163 @@ void TestKeyboardReach::tabReachesConnectStartAndStop()
 
     QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("no focus shown on:\n")
                                           + unseen.join(QLatin1Char('\n'))));
+}
+
+// Before any search: the found-device table is empty, and Tab still shows
+// where it is on the way round the search page.
+void TestKeyboardReach::emptyFoundDeviceTableShowsItsFocus()
+{
+    SearchResultStorage& found = m_roots->common->searchContext().resultStorage();
+    found.clear();
+    QWidget* first = QApplication::focusWidget();
+    Common::TabSearching* search = m_roots->common->searchTab();
+    QTableView* table = search->form().tableView;
+    QCOMPARE(table->model()->rowCount(), 0);
+    QStringList visited;
+    QStringList unseen;
+    QVERIFY2(tabTo([&](QWidget* w) { return w == table; }, visited, unseen),
+             qPrintable(visited.join(QLatin1Char('\n'))));
+    // Round the window once, back to the table: every stop is seen, the
+    // empty table among them.
+    QVERIFY2(tabTo([&](QWidget* w) { return w == table; }, visited, unseen),
+             qPrintable(visited.join(QLatin1Char('\n'))));
+    found.addItem(m_found);
+    // The next walk starts where the user's first did.
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("no focus shown on:\n")
+                                          + unseen.join(QLatin1Char('\n'))));
+}
+
+// Down the program column (its choice, its fields, its three buttons), then
+// the plots and the table beside it: each stop lies after the one before on
+// the screen, read column by column, top to bottom.
+void TestKeyboardReach::standViewOrderFollowsTheScreen()
+{
+    CTabStandView* standView = m_roots->program->standViewTab();
+    showPage(standView);
+    auto* appBox = standView->findChild<QWidget*>(QStringLiteral("appBox"));
+    auto* splitter = standView->findChild<QSplitter*>(QStringLiteral("splitter"));
+    QVERIFY(appBox && splitter);
+    appBox->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(appBox->hasFocus());
+    QStringList visited;
+    QStringList unseen;
+    QList<QWidget*> stops{appBox};
+    for (int stop = 0; stop < kMostStops; ++stop) {
+        press(Qt::Key_Tab);
+        QWidget* reached = QApplication::focusWidget();
+        if (!reached || reached == appBox || !standView->isAncestorOf(reached))
+            break;
+        stops << reached;
+        visited << describe(reached);
+    }
+    QVERIFY2(stops.size() > 6, qPrintable(visited.join(QLatin1Char('\n'))));
+    const int rightSide = splitter->mapTo(m_window, QPoint(0, 0)).x();
+    const auto place = [&](QWidget* w) {
+        const QPoint at = w->mapTo(m_window, QPoint(0, 0));
+        return std::make_tuple(at.x() >= rightSide, at.y(), at.x());
+    };
+    for (int i = 1; i < stops.size(); ++i) {
+        QVERIFY2(place(stops.at(i - 1)) <= place(stops.at(i)),
+                 qPrintable(QStringLiteral("%1 before %2 in:\n%3")
+                                .arg(describe(stops.at(i - 1)), describe(stops.at(i)),
+                                     visited.join(QLatin1Char('\n')))));
+    }
+    QCOMPARE(stops.last(), standView->findChild<QWidget*>(QStringLiteral("tableView")));
+}
+
+void TestKeyboardReach::fillTable(const QString& page, QTableView*& table)
+{
+    if (page == QLatin1String("stand view")) {
+        // A run from the keyboard: Start acquiring, some results, Stop.
+        CTabStandView* standView = m_roots->program->standViewTab();
+        showPage(standView);
+        auto* start = standView->findChild<QPushButton*>(QStringLiteral("startButton"));
+        auto* stop = standView->findChild<QPushButton*>(QStringLiteral("stopButton"));
+        table = standView->findChild<QTableView*>(QStringLiteral("tableView"));
+        auto* force = standView->findChild<QLineEdit*>(QStringLiteral("currentForc"));
+        QVERIFY(start && stop && table && force);
+        // The stand streams in manual mode: a force shows that a gauge is on it.
+        QTRY_VERIFY_WITH_TIMEOUT(!force->text().isEmpty() && force->text() != QLatin1String("?"),
+                                 TestSupport::scaledMs(8000));
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(start->hasFocus());
+        press(Qt::Key_Space);
+        QTRY_VERIFY2_WITH_TIMEOUT(table->model() && table->model()->rowCount() >= 5,
+                                  qPrintable(m_roots->boxes.join(QLatin1Char('\n'))),
+                                  TestSupport::scaledMs(8000));
+        stop->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(stop->hasFocus());
+        press(Qt::Key_Space);
+        QTRY_VERIFY(start->isEnabled());
+        return;
+    }
+    if (page == QLatin1String("gauge")) {
+        CTabForcemeter* gauge = m_roots->program->forceGaugeTab();
+        showPage(gauge);
+        Ryn::TabForceGaugeImplemetation& run = m_roots->program->forceGaugeBundle().implementation();
+        for (int row = 0; row < 20; ++row)
+            run.run().runData().appendForce(100, 12.5 + row);
+        table = gauge->findChild<QTableView*>(QStringLiteral("tableView"));
+        QVERIFY(table && table->model());
+        QTRY_COMPARE(table->model()->rowCount(), 20);
+        return;
+    }
+    // The terminal's log holds the lines the stand and the program exchanged.
+    Common::TabTerminal* terminal = m_roots->common->terminalTab();
+    showPage(terminal);
+    table = terminal->form()->logTableView;
+    QTRY_VERIFY(table->model() && table->model()->rowCount() >= 5);
+}
+
+void TestKeyboardReach::tabLeavesEveryTable_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("stand view after a run") << "stand view";
+    QTest::newRow("gauge after a run") << "gauge";
+    QTest::newRow("terminal with lines") << "terminal";
+}
+
+void TestKeyboardReach::tabLeavesEveryTable()
+{
+    QFETCH(QString, page);
+    QTableView* table = nullptr;
+    fillTable(page, table);
+    if (QTest::currentTestFailed())
+        return;
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    table->setCurrentIndex(table->model()->index(0, 0));
+
+    // The arrows move inside the table.
+    press(Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QVERIFY(table->hasFocus());
+    // Tab leaves it, and so does Shift+Tab.
+    press(Qt::Key_Tab);
+    QWidget* reached = QApplication::focusWidget();
+    QVERIFY2(reached && reached != table && !table->isAncestorOf(reached), qPrintable(describe(reached)));
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    reached = QApplication::focusWidget();
+    QVERIFY2(reached && reached != table && !table->isAncestorOf(reached), qPrintable(describe(reached)));
+
+    if (page == QLatin1String("terminal")) {
+        // From the log, Tab comes to the command rows: a field and its send button.
+        KivoCommandWidget* row = m_roots->common->terminalTab()->commandRows().first();
+        table->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(table->hasFocus());
+        QStringList visited;
+        QStringList unseen;
+        QVERIFY2(tabTo([&](QWidget* w) { return w == row->commandLine(); }, visited, unseen),
+                 qPrintable(visited.join(QLatin1Char('\n'))));
+        QVERIFY2(tabTo([&](QWidget* w) { return w == row->sendButton(); }, visited, unseen),
+                 qPrintable(visited.join(QLatin1Char('\n'))));
+        QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("no focus shown on:\n")
+                                              + unseen.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TestKeyboardReach)

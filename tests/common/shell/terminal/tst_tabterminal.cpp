@@ -235,19 +235,29 @@ void TestTabTerminal::sendRules_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("crlf");
     QTest::addColumn<bool>("accepts");
+    // 0: the row's button is clicked; otherwise the key pressed in its field.
+    QTest::addColumn<int>("key");
     QTest::addColumn<QList<QByteArray>>("sent");
     QTest::addColumn<QStringList>("calls");
 
     using Bytes = QList<QByteArray>;
-    QTest::newRow("SJ with CR/LF") << "SJ" << true << true << Bytes{"SJ\r\n"} << QStringList{};
-    QTest::newRow("typed escape, no CR/LF") << "SJ\\r" << false << true << Bytes{"SJ\r"} << QStringList{};
-    QTest::newRow("both escapes") << "a\\nb\\r" << false << true << Bytes{"a\nb\r"} << QStringList{};
-    QTest::newRow("empty row with CR/LF") << "" << true << true << Bytes{"\r\n"} << QStringList{};
+    const int button = 0;
+    QTest::newRow("SJ with CR/LF") << "SJ" << true << true << button << Bytes{"SJ\r\n"} << QStringList{};
+    QTest::newRow("typed escape, no CR/LF") << "SJ\\r" << false << true << button << Bytes{"SJ\r"} << QStringList{};
+    QTest::newRow("both escapes") << "a\\nb\\r" << false << true << button << Bytes{"a\nb\r"} << QStringList{};
+    QTest::newRow("empty row with CR/LF") << "" << true << true << button << Bytes{"\r\n"} << QStringList{};
     QTest::newRow("text the coder cannot encode") << QString::fromUtf8("SN\u4e2d") << false << true
-                                                  << Bytes{}
+                                                  << button << Bytes{}
                                                   << QStringList{QString::fromUtf8("cannotEncode(SN\u4e2d,2)")};
-    QTest::newRow("device refuses") << "SJ" << true << false << Bytes{"SJ\r\n"}
+    QTest::newRow("device refuses") << "SJ" << true << false << button << Bytes{"SJ\r\n"}
                                     << QStringList{"notSent"};
+    // The keyboard's way: Enter in the field sends that row, once.
+    QTest::newRow("Return in the field") << "GetInfo()" << true << true << int(Qt::Key_Return)
+                                         << Bytes{"GetInfo()\r\n"} << QStringList{};
+    QTest::newRow("keypad Enter, no CR/LF") << "SJ\\r" << false << true << int(Qt::Key_Enter)
+                                            << Bytes{"SJ\r"} << QStringList{};
+    QTest::newRow("Enter, device refuses") << "SJ" << true << false << int(Qt::Key_Return)
+                                           << Bytes{"SJ\r\n"} << QStringList{"notSent"};
 }
 
 void TestTabTerminal::sendRules()
@@ -255,6 +265,7 @@ void TestTabTerminal::sendRules()
     QFETCH(QString, typed);
     QFETCH(bool, crlf);
     QFETCH(bool, accepts);
+    QFETCH(int, key);
     QFETCH(QList<QByteArray>, sent);
     QFETCH(QStringList, calls);
 
@@ -264,7 +275,16 @@ void TestTabTerminal::sendRules()
     row->commandLine()->setText(typed);
     row->crlfBox()->setChecked(crlf);
 
-    row->sendButton()->click();
+    if (key == 0) {
+        row->sendButton()->click();
+    } else {
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        row->commandLine()->setFocus();
+        QTRY_VERIFY(row->commandLine()->hasFocus());
+        QTest::keyClick(tab->windowHandle(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
 
     QCOMPARE(m_device.sent, sent);
     QCOMPARE(m_boxes.calls, calls);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace Common {
+
+// Chains the Tab stops of the parts in the order given: each part's own
+// stops keep their order among themselves, and the parts follow one another,
+// so a page's Tab order follows its screen however its widgets were built.
+// The parts lie in one window.
+void chainTabStops(const QList<QWidget*>& parts);
+
+} // namespace Common
