@@ -183,6 +183,8 @@ void CTabForcemeter::retranslate()
 {
     retranslateForm();
     m_controller.retranslate();
+    // The numbers take the new language's decimal point.
+    showStatistics();
 }
 
 void CTabForcemeter::clearData()
