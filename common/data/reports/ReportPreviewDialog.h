@@ -26,6 +26,8 @@ public:
     QAction* previousPageAction() const { return m_previousPage; }
     QAction* nextPageAction() const { return m_nextPage; }
     QString pageText() const;
+    // The name Print to PDF offers: the word for a report and the time.
+    static QString proposedFileName();
 
 private slots:
     void onPaintRequested(QPrinter* printer);

@@ -325,11 +325,17 @@ void TestTabForcemeter::saveAndTheUnsavedQuestion()
     tab.boxes.answer = true;
     QCOMPARE(checker.check(), false);
 
+    // The save starts where the last result went (a report, a card file).
+    const QString lastResults = QDir(m_dir.path()).absoluteFilePath(QStringLiteral("reports"));
+    QVERIFY(QDir().mkpath(lastResults));
+    QSettings().setValue(QStringLiteral("SavedFilePaths/Results"), lastResults);
     {
         FileDialogAnswerer answerer(file);
         tab.page().iconActions().at(4)->button()->click();
+        QCOMPARE(answerer.seen().directory, lastResults);
     }
     QVERIFY(fileBytes(file).contains("#Time [ms];Force [N];"));
+    QCOMPARE(QSettings().value(QStringLiteral("SavedFilePaths/Results")).toString(), m_dir.path());
     tab.boxes.requests.clear();
     QCOMPARE(checker.check(), false);
     QVERIFY(tab.boxes.requests.isEmpty());
