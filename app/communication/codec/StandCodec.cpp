@@ -2,6 +2,7 @@
 
 #include "common/data/values/TimeText.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QTime>
 
@@ -183,9 +184,9 @@ QString unitText(Quantity quantity, UnitSystem unitSystem)
     return unitTextPair(quantity).at(unitSystem == UnitSystem::Metric ? 1 : 0);
 }
 
-QString valueWithUnit(double value, const QString& unit)
+QString valueWithUnit(double value, const QString& unit, const QLocale& locale)
 {
-    return QString::number(value, 'g', 6) + QLatin1Char(' ') + unit;
+    return locale.toString(value, 'g', 6) + QLatin1Char(' ') + unit;
 }
 
 QString formatMilliseconds(int ms, const QString& format)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QLocale;
+
 // Letter codes, unit texts, limits and unit conversions of stand parameters.
 // Every function is free of state; the lookup tables are built once on first use.
 namespace Ryn::Communication::Stand {
@@ -40,7 +42,9 @@ QStringList unitTextPair(Quantity quantity);
 // The metric text for the metric system, the imperial text for any other.
 QString unitText(Quantity quantity, UnitSystem unitSystem);
 
-QString valueWithUnit(double value, const QString& unit);
+// The value to six significant digits with the locale's decimal point, a
+// blank and the unit.
+QString valueWithUnit(double value, const QString& unit, const QLocale& locale);
 // "mm:ss:zzz" and "mm:ss.zzz" count minutes past 59 (61:01:005); any other
 // pattern is a clock time of the day.
 QString formatMilliseconds(int ms, const QString& format);

@@ -1,5 +1,7 @@
 #include "app/measurement/gauge/ExtendedSum.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -38,22 +40,22 @@ double ExtendedSum::dividedBy(int count) const
     return std::ldexp(m_scaled / static_cast<double>(count), m_scale);
 }
 
-QString ExtendedSum::text(int digits) const
+QString ExtendedSum::text(int digits, const QLocale& locale) const
 {
     if (fitsDouble())
-        return QString::number(m_scaled, 'g', digits);
+        return locale.toString(m_scaled, 'g', digits);
     // A power of ten larger than the scale's power of two brings the sum
     // into range; its exponent is added back to the text.
     const int shift = static_cast<int>(std::ceil(m_scale * std::log10(2.0))) + 1;
     const double reduced = std::ldexp(m_scaled / std::pow(10.0, shift), m_scale);
-    const QString reducedText = QString::number(reduced, 'e', digits - 1);
-    const int e = reducedText.indexOf(QLatin1Char('e'));
+    const QString reducedText = locale.toString(reduced, 'e', digits - 1);
+    const int e = reducedText.indexOf(locale.exponential(), 0, Qt::CaseInsensitive);
     QString mantissa = reducedText.left(e);
     // 'g' drops trailing zeros after the point, and the point with them.
-    if (mantissa.contains(QLatin1Char('.'))) {
+    if (mantissa.contains(locale.decimalPoint())) {
         while (mantissa.endsWith(QLatin1Char('0')))
             mantissa.chop(1);
-        if (mantissa.endsWith(QLatin1Char('.')))
+        if (mantissa.endsWith(locale.decimalPoint()))
             mantissa.chop(1);
     }
     const int exponent = reducedText.mid(e + 1).toInt() + shift;

@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
+class QLocale;
+
 namespace Ryn::Fg {
 
 // The sum of finite doubles, kept past the range of a double: forces near
@@ -22,8 +24,9 @@ public:
     // addends is, give or take the rounding at the edge of the range.
     double dividedBy(int count) const;
     // In the general ('g') form with `digits` significant digits; past the
-    // range of a double with the exponent it has, such as 3.59539e+308.
-    QString text(int digits) const;
+    // range of a double with the exponent it has, such as 3.59539e+308; the
+    // decimal point of the locale.
+    QString text(int digits, const QLocale& locale) const;
 
 private:
     // The sum is m_scaled * 2^m_scale; m_scale is 0 while a double holds it.

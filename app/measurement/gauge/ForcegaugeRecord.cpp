@@ -2,6 +2,7 @@
 
 #include "app/measurement/results/TimeFormat.h"
 #include "common/data/values/CellNumberText.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <QLocale>
 
@@ -37,7 +38,7 @@ QVariant ForcegaugeRecord::value(int column) const
     case 0:
         return timeText();
     case 1:
-        return Common::cellNumberText(m_force, QLocale::FloatingPointShortest, kLongestCell);
+        return Common::cellNumberText(m_force, QLocale::FloatingPointShortest, kLongestCell, Common::uiLocale());
     default:
         return {};
     }
@@ -47,7 +48,8 @@ QVariant ForcegaugeRecord::toolTip(int column) const
 {
     if (column != 1)
         return {};
-    const QString whole = Common::cellNumberToolTip(m_force, QLocale::FloatingPointShortest, kLongestCell);
+    const QString whole =
+        Common::cellNumberToolTip(m_force, QLocale::FloatingPointShortest, kLongestCell, Common::uiLocale());
     return whole.isEmpty() ? QVariant() : QVariant(whole);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/measurement/results/TimeFormat.h"
 #include "common/data/values/CellNumberText.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <algorithm>
 
@@ -61,13 +62,16 @@ QVariant StandTableRecord::value(int column) const
     if (column == 0)
         return timeText();
     const Common::Communication::DoubleWithAccuracy* cell = number(column);
-    return cell ? QVariant(Common::cellNumberText(cell->value, decimals(*cell), kLongestCell)) : QVariant();
+    if (!cell)
+        return {};
+    return Common::cellNumberText(cell->value, decimals(*cell), kLongestCell, Common::uiLocale());
 }
 
 QVariant StandTableRecord::toolTip(int column) const
 {
     const Common::Communication::DoubleWithAccuracy* cell = number(column);
-    const QString whole = cell ? Common::cellNumberToolTip(cell->value, decimals(*cell), kLongestCell) : QString();
+    const QString whole =
+        cell ? Common::cellNumberToolTip(cell->value, decimals(*cell), kLongestCell, Common::uiLocale()) : QString();
     return whole.isEmpty() ? QVariant() : QVariant(whole);
 }
 

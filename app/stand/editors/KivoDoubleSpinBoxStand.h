@@ -1,12 +1,14 @@
 #pragma once
 
 #include "common/data/widgets/GetSetInterface.h"
+#include "common/data/widgets/KeptFieldValue.h"
 
 #include <QDoubleSpinBox>
 
 // A decimal stand field with one range and one count of decimals per unit
-// system; the form tells it the unit system, and it clamps and rounds what it
-// shows to that system's range.
+// system; the form tells it the unit system. A value the stand holds that the
+// field cannot take (more decimals, outside the range) is shown and answered
+// as given until the user changes the field.
 class KivoDoubleSpinBoxStand : public QDoubleSpinBox, public GetSetInterface
 {
 public:
@@ -18,6 +20,7 @@ public:
     void setImperialDecimals(quint16 decimals);
     void setMetricDecimals(quint16 decimals);
     bool isImperialActive() const { return m_imperialActive; }
+    bool holdsKeptValue() const { return m_kept.isKept(); }
 
     QVariant getValue() const override;
     void setValue(const QVariant& value) override;
@@ -26,8 +29,15 @@ public:
     // From then on unit-system messages leave the range alone.
     void removeLimits() override;
 
+protected:
+    QString textFromValue(double value) const override;
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void applyActiveSystem();
+    void releaseKept();
 
     double m_imperialMin;
     double m_imperialMax;
@@ -37,4 +47,5 @@ private:
     quint16 m_metricDecimals = kDefaultDecimals;
     bool m_imperialActive = true;
     bool m_limitsLifted = false;
+    Common::KeptFieldValue m_kept;
 };

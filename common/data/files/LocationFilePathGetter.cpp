@@ -61,22 +61,31 @@ QString LocationFilePathGetter::getPath()
 
 QString LocationFilePathGetter::lastDirectory() const
 {
-    if (m_key.isEmpty())
-        return fallbackDirectory();
-
-    QSettings settings;
-    settings.beginGroup(kGroup);
-    const QString directory = settings.childKeys().contains(m_key)
-        ? settings.value(m_key).toString()
-        : fallbackDirectory();
-    settings.endGroup();
-    return directory;
+    return lastDirectory(m_key);
 }
 
 void LocationFilePathGetter::storeDirectory(const QString& directory) const
 {
+    storeDirectory(m_key, directory);
+}
+
+QString LocationFilePathGetter::lastDirectory(const QString& key)
+{
+    if (key.isEmpty())
+        return fallbackDirectory();
+
     QSettings settings;
-    settings.setValue(kGroup + QLatin1Char('/') + m_key, directory);
+    settings.beginGroup(kGroup);
+    const QString fallback = key == QLatin1String(kResultsKey) ? QDir::homePath() : fallbackDirectory();
+    const QString directory = settings.childKeys().contains(key) ? settings.value(key).toString() : fallback;
+    settings.endGroup();
+    return directory;
+}
+
+void LocationFilePathGetter::storeDirectory(const QString& key, const QString& directory)
+{
+    QSettings settings;
+    settings.setValue(kGroup + QLatin1Char('/') + key, directory);
 }
 
 } // namespace Common

@@ -13,6 +13,9 @@ class LocationFilePathGetter : public IFilePathGetter
 public:
     // The folder offered when none is remembered for a key.
     static constexpr const char* kFallbackDirectory = "C:/";
+    // Every save and load of results (run CSV files, reports, SD-card files)
+    // starts in one folder, the home folder before any was used.
+    static constexpr const char* kResultsKey = "Results";
 
     // proposedName: the file name the dialog offers, in the remembered folder.
     LocationFilePathGetter(bool saveMode, const QString& key, unsigned int fileType,
@@ -22,6 +25,9 @@ public:
 
     QString lastDirectory() const;
     void storeDirectory(const QString& directory) const;
+    // The same for a purpose key, for dialogs of their own.
+    static QString lastDirectory(const QString& key);
+    static void storeDirectory(const QString& key, const QString& directory);
 
 private:
     bool m_saveMode;

@@ -1,6 +1,9 @@
 #include "common/data/plots/PlotZoomer.h"
 
+#include "common/shell/translation/UiLocale.h"
+
 #include <qwt_plot.h>
+#include <qwt_text.h>
 
 #include <cmath>
 
@@ -27,6 +30,12 @@ void PlotZoomer::rescale()
     target->setAxisAutoScale(yAxis());
     target->setAutoReplot(autoReplotWas);
     target->replot();
+}
+
+QwtText PlotZoomer::trackerTextF(const QPointF& pos) const
+{
+    constexpr int kDecimals = 4;
+    return uiNumber(pos.x(), 'f', kDecimals) + QStringLiteral(", ") + uiNumber(pos.y(), 'f', kDecimals);
 }
 
 } // namespace Common::Widgets

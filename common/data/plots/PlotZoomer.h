@@ -17,6 +17,8 @@ public:
 
 protected:
     void rescale() override;
+    // Qwt's own text, "x, y" to four decimals, in the program's language.
+    QwtText trackerTextF(const QPointF& pos) const override;
 };
 
 } // namespace Common::Widgets

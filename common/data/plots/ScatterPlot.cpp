@@ -5,6 +5,7 @@
 #include "common/data/plots/DecimatingCurve.h"
 #include "common/data/plots/FiniteLinearScaleEngine.h"
 #include "common/data/plots/IPlotData.h"
+#include "common/data/plots/NumberScaleDraw.h"
 #include "common/data/plots/PlotTrProvider.h"
 #include "common/data/plots/PlotZoomer.h"
 
@@ -25,12 +26,6 @@ namespace Common::Widgets {
 namespace {
 
 constexpr int kMaxMajorTicksX = 5;
-
-class NumberScaleDraw : public QwtScaleDraw
-{
-public:
-    QwtText label(double value) const override { return QString::number(value, 'g', 9); }
-};
 
 QString helpText()
 {
@@ -189,6 +184,17 @@ void ScatterPlot::cycleZoomLock()
 void ScatterPlot::retranslate()
 {
     setToolTip(helpText());
+    // The labels follow the language's decimal point.
+    bool relabelled = false;
+    for (int axis : {QwtPlot::yLeft, QwtPlot::xBottom}) {
+        if (auto* draw = dynamic_cast<NumberScaleDraw*>(axisScaleDraw(axis))) {
+            draw->relabel();
+            axisWidget(axis)->update();
+            relabelled = true;
+        }
+    }
+    if (relabelled)
+        updateAxes();
 }
 
 void ScatterPlot::setXLabel(const QString& text)

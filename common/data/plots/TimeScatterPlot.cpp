@@ -1,7 +1,9 @@
 #include "common/data/plots/TimeScatterPlot.h"
 
+#include "common/data/plots/NumberScaleDraw.h"
 #include "common/data/plots/PlotZoomer.h"
 #include "common/data/values/TimeText.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <qwt_scale_draw.h>
 #include <qwt_text.h>
@@ -27,14 +29,14 @@ private:
 };
 
 // Sample numbers: whole values only, no "1.5".
-class SampleNumberScaleDraw : public QwtScaleDraw
+class SampleNumberScaleDraw : public NumberScaleDraw
 {
 public:
     QwtText label(double value) const override
     {
         if (!std::isfinite(value) || value != std::trunc(value))
             return QwtText();
-        return QString::number(value, 'f', 0);
+        return uiNumber(value, 'f', 0);
     }
 };
 
@@ -50,8 +52,7 @@ public:
 protected:
     QwtText trackerTextF(const QPointF& pos) const override
     {
-        return TimeScatterPlot::timeText(pos.x(), m_format) + QStringLiteral(", ")
-            + QString::number(pos.y(), 'g', 6);
+        return TimeScatterPlot::timeText(pos.x(), m_format) + QStringLiteral(", ") + uiNumber(pos.y());
     }
 
 private:

@@ -1,11 +1,14 @@
 #include "common/data/reports/ReportPreviewDialog.h"
 
 #include "common/data/files/FileProgressDialog.h"
+#include "common/data/files/LocationFilePathGetter.h"
 #include "common/data/reports/ReportEngine.h"
 #include "common/data/reports/ReportPageView.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,14 +170,26 @@ void ReportPreviewDialog::onPrintToPdf()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // Beside the run's other results, never in the folder the program
+    // started from, under a name that a later report does not take.
+    const QString resultsKey = QString::fromLatin1(LocationFilePathGetter::kResultsKey);
+    dialog.setDirectory(LocationFilePathGetter::lastDirectory(resultsKey));
+    dialog.selectFile(proposedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
+    LocationFilePathGetter::storeDirectory(resultsKey, QFileInfo(fileName).absolutePath());
     QString error;
     FileProgressDialog progress(FileProgressDialog::Work::Save, m_engine.progressTimings());
     // A cancel says nothing and keeps the old file.
     if (!m_engine.printToPdf(fileName, &error, &progress) && !error.isEmpty())
         tellFailure(tr("The report could not be written to %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+}
+
+QString ReportPreviewDialog::proposedFileName()
+{
+    return tr("Report") + QLatin1Char(' ')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QStringLiteral(".pdf");
 }
 
 void ReportPreviewDialog::onPrint()

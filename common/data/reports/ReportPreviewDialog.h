@@ -35,6 +35,8 @@ public:
     QAction* closeAction() const { return m_close; }
     QPushButton* buttonOf(const QAction* action) const;
     QString pageText() const;
+    // The name Print to PDF offers: the word for a report and the time.
+    static QString proposedFileName();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

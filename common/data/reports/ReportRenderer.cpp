@@ -3,6 +3,7 @@
 #include "common/data/reports/ReportDataManager.h"
 #include "common/data/reports/ReportTemplate.h"
 #include "common/data/values/CellNumberText.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
@@ -375,15 +376,18 @@ QString ReportRenderer::fitted(const ReportItem& item, const Row& row, const QSt
         || !row.model || text.isEmpty() || fitsWidth(item, text))
         return text;
     const int column = row.columns->value(item.parts.constFirst().text.toCaseFolded(), -1);
+    // Cells write their numbers in the program's language, as the page does.
+    const QLocale locale = uiLocale();
     bool number = false;
-    double value = row.model->data(row.model->index(row.row, column), Qt::ToolTipRole).toString().toDouble(&number);
+    double value = locale.toDouble(row.model->data(row.model->index(row.row, column), Qt::ToolTipRole).toString(),
+                                   &number);
     if (!number)
-        value = text.trimmed().toDouble(&number);
+        value = locale.toDouble(text.trimmed(), &number);
     if (!number || !std::isfinite(value))
         return text;
     QString shorter = text;
     for (int longest = int(text.size()) - 1; longest > 0; --longest) {
-        shorter = cellNumberText(value, QLocale::FloatingPointShortest, longest);
+        shorter = cellNumberText(value, QLocale::FloatingPointShortest, longest, locale);
         if (fitsWidth(item, shorter))
             break;
     }

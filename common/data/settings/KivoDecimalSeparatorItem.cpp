@@ -11,16 +11,30 @@ namespace {
 class DecimalSeparatorNameGetter : public AbstractSystemItemNameGetter
 {
 public:
-    using AbstractSystemItemNameGetter::AbstractSystemItemNameGetter;
-    QString systemValue() const override { return QString(QLocale().decimalPoint()); }
+    DecimalSeparatorNameGetter(const TranslationListGetter& names, int systemIndex,
+                               KivoDecimalSeparatorItem::DecimalPointSource decimalPoint)
+        : AbstractSystemItemNameGetter(names, systemIndex)
+        , m_decimalPoint(std::move(decimalPoint))
+    {
+    }
+
+    QString systemValue() const override
+    {
+        return QString(m_decimalPoint ? m_decimalPoint() : QLocale::system().decimalPoint());
+    }
+
+private:
+    KivoDecimalSeparatorItem::DecimalPointSource m_decimalPoint;
 };
 
 } // namespace
 
 KivoDecimalSeparatorItem::KivoDecimalSeparatorItem(int id, const QVector<TranslatedText>& names,
-                                                   int systemIndex, int initialIndex)
+                                                   int systemIndex, int initialIndex,
+                                                   DecimalPointSource decimalPoint)
     : KivoAbstractComboBoxItem(
-          id, new DecimalSeparatorNameGetter(TranslationListGetter(names), systemIndex), initialIndex)
+          id, new DecimalSeparatorNameGetter(TranslationListGetter(names), systemIndex, std::move(decimalPoint)),
+          initialIndex)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/data/filters/IFilter.h"
 #include "common/data/tables/CustomTableRecord.h"
+#include "common/shell/translation/UiLocale.h"
 
 namespace Common {
 
@@ -58,7 +59,7 @@ QVariant CustomTableFilterModel::data(const QModelIndex &index, int role) const
         return m_formatter->format(record, index.column());
     const QVariant value = record->value(index.column());
     if (value.userType() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', kDoublePrecision);
+        return uiNumber(value.toDouble(), 'g', kDoublePrecision);
     return value;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/data/widgets/GetSetInterface.h"
+#include "common/data/widgets/KeptFieldValue.h"
 
 #include <QSpinBox>
 
+// A whole-number field. A value it cannot take (a fraction, a number outside
+// its range) is shown and answered as given until the user changes the field.
 class KivoSpinBox : public QSpinBox, public GetSetInterface
 {
 public:
@@ -15,4 +18,16 @@ public:
     QVariant getValue() const override;
     void setValue(const QVariant& value) override;
     void removeLimits() override;
+    bool holdsKeptValue() const { return m_kept.isKept(); }
+
+protected:
+    QString textFromValue(int value) const override;
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void releaseKept();
+
+    Common::KeptFieldValue m_kept;
 };

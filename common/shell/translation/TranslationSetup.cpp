@@ -1,6 +1,7 @@
 #include "common/shell/translation/TranslationSetup.h"
 
 #include "common/shell/translation/IRetranslatable.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -152,7 +153,7 @@ std::optional<QLocale::Language> TranslationSetup::chosenLanguage() const
 QLocale::Language TranslationSetup::systemLanguage() const
 {
     return m_environment.systemLanguage != QLocale::AnyLanguage ? m_environment.systemLanguage
-                                                                 : QLocale().language();
+                                                                 : QLocale::system().language();
 }
 
 bool TranslationSetup::install(const QVector<QTranslator*>& translators)
@@ -200,6 +201,7 @@ bool TranslationSetup::switchLanguage(QLocale::Language language)
     }
 
     m_language = language;
+    applyUiLocale();
     return true;
 }
 

@@ -19,6 +19,10 @@
         <translation>Podgląd raportu</translation>
     </message>
     <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
         <source>Print to PDF...</source>
         <translation>Drukuj do PDF...</translation>
     </message>

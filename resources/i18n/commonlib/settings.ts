@@ -28,4 +28,11 @@
         <translation>Wybierz plik</translation>
     </message>
 </context>
+<context>
+    <name>Common::KeptFieldValue</name>
+    <message>
+        <source>The stored value %1 lies outside this field&apos;s range (%2 to %3). It is kept unless you change it.</source>
+        <translation>Zapisana wartość %1 leży poza zakresem tego pola (od %2 do %3). Pozostaje bez zmian, dopóki jej nie zmienisz.</translation>
+    </message>
+</context>
 </TS>

@@ -233,8 +233,9 @@ void checkSavedRun(const Script& script, const QSettings& stored)
 {
     QVERIFY(script.saveDialog.opened);
     QCOMPARE(script.saveDialog.acceptMode, QFileDialog::AcceptSave);
-    // The dialog of a gauge result remembers its folder under the file kind.
-    QCOMPARE(stored.value(QStringLiteral("SavedFilePaths/ForceGaugeResult")).toString(),
+    // Results share one remembered folder, the home folder before any.
+    QCOMPARE(script.saveDialog.directory, QDir::homePath());
+    QCOMPARE(stored.value(QStringLiteral("SavedFilePaths/Results")).toString(),
              QFileInfo(script.csvPath).absolutePath());
 
     // The page: the gauge's samples in their order, on the gauge's interval.

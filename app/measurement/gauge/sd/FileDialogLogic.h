@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/measurement/gauge/sd/IFileDialogLogic.h"
+#include "common/data/files/LocationFilePathGetter.h"
 
 namespace Common {
 class IFileUtilFactory;
@@ -15,7 +16,8 @@ class IDataReceiver;
 class FileDialogLogic : public IFileDialogLogic
 {
 public:
-    static constexpr const char* kSaveKey = "ForceGaugeSdCardFile";
+    // A card file is a result: its save starts in the results folder.
+    static constexpr const char* kSaveKey = Common::LocationFilePathGetter::kResultsKey;
 
     FileDialogLogic(const Common::IFileUtilFactory& files, IDataReceiver& receiver,
                     const QByteArray& name, const QByteArrayList& lines);

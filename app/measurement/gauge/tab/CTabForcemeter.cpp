@@ -185,6 +185,8 @@ void CTabForcemeter::retranslate()
 {
     retranslateForm();
     m_controller.retranslate();
+    // The numbers take the new language's decimal point.
+    showStatistics();
 }
 
 void CTabForcemeter::clearData()

@@ -4,6 +4,7 @@
 #include "app/communication/codec/StandCodec.h"
 #include "app/communication/tasks/ManualModeSettings.h"
 #include "common/data/widgets/WheelOnlyWhenFocused.h"
+#include "common/shell/translation/UiLocale.h"
 
 #include "ui_DraftWidget.h"
 
@@ -32,7 +33,12 @@ const char* const kUnsentSheet =
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 6);
+    return Common::uiNumber(value);
+}
+
+QString valueWithUnit(double value, const QString& unit)
+{
+    return Ryn::Communication::Stand::valueWithUnit(value, unit, Common::uiLocale());
 }
 
 } // namespace
@@ -93,8 +99,8 @@ void DraftWidget::setMaxTravel(double max)
         m_ui->demandedPosSpinBox->setMaximum(max);
     }
     const QString unit = Ryn::Communication::Stand::lengthUnitText(m_unitSystem);
-    const QString maxText = Ryn::Communication::Stand::valueWithUnit(max, unit);
-    const QString zeroText = Ryn::Communication::Stand::valueWithUnit(0, unit);
+    const QString maxText = valueWithUnit(max, unit);
+    const QString zeroText = valueWithUnit(0, unit);
     m_ui->demandedLengthLabel->setText(maxText);
     m_ui->currentLengthLabel->setText(maxText);
     m_ui->demandedZeroLabel->setText(zeroText);

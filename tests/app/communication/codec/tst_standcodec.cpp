@@ -305,11 +305,12 @@ void TestStandCodec::formatting_data()
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("value with unit") << valueWithUnit(12.5, "mm") << "12.5 mm";
-    QTest::newRow("six significant digits") << valueWithUnit(22.48090247334889, "lbf") << "22.4809 lbf";
-    QTest::newRow("large value in exponent form") << valueWithUnit(2e6, "N") << "2e+06 N";
-    QTest::newRow("small value in exponent form") << valueWithUnit(0.00001, "s") << "1e-05 s";
-    QTest::newRow("trailing zeros dropped") << valueWithUnit(300.0, "mm/min") << "300 mm/min";
+    QTest::newRow("value with unit") << valueWithUnit(12.5, "mm", QLocale::c()) << "12.5 mm";
+    QTest::newRow("six significant digits") << valueWithUnit(22.48090247334889, "lbf", QLocale::c()) << "22.4809 lbf";
+    QTest::newRow("large value in exponent form") << valueWithUnit(2e6, "N", QLocale::c()) << "2e+06 N";
+    QTest::newRow("small value in exponent form") << valueWithUnit(0.00001, "s", QLocale::c()) << "1e-05 s";
+    QTest::newRow("trailing zeros dropped") << valueWithUnit(300.0, "mm/min", QLocale::c()) << "300 mm/min";
+    QTest::newRow("decimal comma of the locale") << valueWithUnit(12.5, "mm", QLocale(QLocale::Polish)) << "12,5 mm";
     QTest::newRow("minutes seconds millis") << formatMilliseconds(61234, "mm:ss:zzz") << "01:01:234";
     QTest::newRow("minutes past an hour") << formatMilliseconds(3661005, "mm:ss:zzz") << "61:01:005";
     QTest::newRow("minutes past an hour, point") << formatMilliseconds(3661005, "mm:ss.zzz")

@@ -1,5 +1,6 @@
 #include "app/measurement/stand/StandRunData.h"
 #include "app/measurement/stand/StandTableRecord.h"
+#include "tests/support/InstalledLanguage.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -61,6 +62,8 @@ private slots:
     void cellsShowAtLeastTwoDecimals();
     void numberCellsStayShort_data();
     void numberCellsStayShort();
+    void cellsFollowTheLanguage_data();
+    void cellsFollowTheLanguage();
     void headerKeysAreUserData();
     void insertKeepsTimeOrder_data();
     void insertKeepsTimeOrder();
@@ -139,6 +142,36 @@ void TestStandRunData::numberCellsStayShort()
     if (!toolTip.isEmpty())
         QCOMPARE(toolTip.toDouble(), value);
     QVERIFY(!data.model().index(0, 0).data(Qt::ToolTipRole).isValid());
+}
+
+void TestStandRunData::cellsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // 2.3, -0.5 and 1234567.891 as cells
+    QTest::addColumn<QString>("toolTip");   // of the shortened one
+
+    QTest::newRow("English: points") << "en" << QStringList{"2.30", "-0.50", "1.23e+06"} << "1234567.891";
+    QTest::newRow("Polish: commas") << "pl" << QStringList{"2,30", "-0,50", "1,23e+06"} << "1234567,891";
+}
+
+// The table is the page's: its numbers follow the program's language, not
+// the separators files are written with.
+void TestStandRunData::cellsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    const InstalledLanguage installed(language);
+    QVERIFY(installed.loaded());
+
+    StandRunData data;
+    const QList<DoubleWithAccuracy> numbers{{2.3, 1}, {-0.5, 1}, {1234567.891, 3}};
+    for (int row = 0; row < numbers.size(); ++row) {
+        const DoubleWithAccuracy& number = numbers.at(row);
+        data.append(100 * row, number, number, number);
+        for (int column = 1; column <= 3; ++column)
+            QCOMPARE(data.model().index(row, column).data().toString(), texts.at(row));
+    }
+    QTEST(data.model().index(2, 1).data(Qt::ToolTipRole).toString(), "toolTip");
 }
 
 void TestStandRunData::headerKeysAreUserData()

@@ -101,11 +101,20 @@ void TestStandFields::decimalFieldsFollowTheUnitSystem()
     QCOMPARE(field->maximum(), maximum);
     QCOMPARE(field->decimals(), decimals);
 
-    // What it shows is clamped and rounded to that range.
+    // The field's own value is clamped and rounded to that range; a value
+    // it cannot take is kept as given and shown so.
     field->setValue(1000.123456);
-    QCOMPARE(field->getValue().toDouble(), maximum);
+    QCOMPARE(field->value(), maximum);
+    QCOMPARE(field->getValue().toDouble(), 1000.123456);
+    QCOMPARE(field->text(), QStringLiteral("1000.123456"));
     field->setValue(minimum + 0.123456);
-    QCOMPARE(field->getValue().toDouble(), QString::number(minimum + 0.123456, 'f', decimals).toDouble());
+    QCOMPARE(field->value(), QString::number(minimum + 0.123456, 'f', decimals).toDouble());
+    QCOMPARE(field->getValue().toDouble(), minimum + 0.123456);
+    QVERIFY(field->holdsKeptValue());
+    // A value it takes as it is keeps nothing.
+    field->setValue(maximum);
+    QVERIFY(!field->holdsKeptValue());
+    QCOMPARE(field->getValue().toDouble(), maximum);
 }
 
 void TestStandFields::liftedLimitsIgnoreTheUnitSystem()

@@ -2,8 +2,12 @@
 #include "app/stand/editors/NormalStepLayout.h"
 #include "common/data/widgets/KivoComboBox.h"
 #include "common/data/widgets/KivoLabel.h"
+#include "common/shell/translation/UiLocale.h"
+#include "tests/support/InstalledLanguage.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -26,6 +30,11 @@ QComboBox* combo(const Ryn::AbstractLayout& form, int row)
     return qobject_cast<QComboBox*>(form.fieldWidget(row));
 }
 
+QAbstractSpinBox* spinBox(const Ryn::AbstractLayout& form, int row)
+{
+    return qobject_cast<QAbstractSpinBox*>(form.fieldWidget(row));
+}
+
 } // namespace
 
 class TestStepLayouts : public QObject
@@ -39,6 +48,11 @@ private slots:
     void advancedStepRoundTrip();
     void constForceConditionSelectsNoItem();
     void editsKeepTheValuesNotEdited();
+    void fieldsShowTheValuesTheStepHolds_data();
+    void fieldsShowTheValuesTheStepHolds();
+    void keptValueGoesWithTheUsersEdit_data();
+    void keptValueGoesWithTheUsersEdit();
+    void keptValueInTheProgramsLanguage();
     void normalStepAnnouncesOnlyChanges();
     void normalStepWithoutDirectionKeepsItsStep();
     void normalStepUnits();
@@ -165,6 +179,123 @@ void TestStepLayouts::editsKeepTheValuesNotEdited()
     normal.field(4)->setValue(80.0);
     QCOMPARE(normal.step(),
              NormalStep(200.5, 10.005, 80.0, Ryn::Direction::DownRight, 2.5, UnitSystem::Metric));
+}
+
+void TestStepLayouts::fieldsShowTheValuesTheStepHolds_data()
+{
+    QTest::addColumn<AdvancedStep>("step");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("marked"); // outside the range: said in the tool tip
+
+    constexpr auto metric = UnitSystem::Metric;
+    QTest::newRow("hold of 2.5 s, not 3 s") << AdvancedStep::makeHold(metric, 2.5) << 1 << "2.5" << 2.5 << false;
+    QTest::newRow("whole seconds as the field writes them")
+        << AdvancedStep::makeHold(metric, 12.0) << 1 << "12" << 12.0 << false;
+    QTest::newRow("tolerance of 5 %, not the field's 2.50")
+        << AdvancedStep::makeConstForce(metric, 1.5, 300.0, 5.0) << 3 << "5" << 5.0 << true;
+    QTest::newRow("duration of 1.5 s") << AdvancedStep::makeConstForce(metric, 1.5, 300.0, 5.0) << 1 << "1.5"
+                                       << 1.5 << false;
+    QTest::newRow("force with three decimals")
+        << AdvancedStep::makeConstForce(metric, 2.0, 12.345, 1.0) << 2 << "12.345" << 12.345 << false;
+    QTest::newRow("force above 500 N")
+        << AdvancedStep::makeMove(metric, Ryn::Direction::UpLeft, 100.0, StopCondition::ForceGreater, 650.0) << 4
+        << "650" << 650.0 << true;
+    QTest::newRow("distance the field takes") << AdvancedStep::makeMove(metric, Ryn::Direction::UpLeft, 100.0,
+                                                                        StopCondition::Travel, 10.5)
+                                              << 4 << "10.50" << 10.5 << false;
+}
+
+// What the stand holds is what the page shows and what an upload sends:
+// neither rounded to the field's steps nor cut to its range.
+void TestStepLayouts::fieldsShowTheValuesTheStepHolds()
+{
+    QFETCH(AdvancedStep, step);
+    QFETCH(int, row);
+    QFETCH(double, value);
+    QFETCH(bool, marked);
+
+    for (const bool editable : {true, false}) {
+        AdvancedStepLayout form(Ryn::StandInfo{});
+        if (!editable)
+            form.disableFields(); // as the stand view shows it
+        form.setStep(step);
+        QTEST(spinBox(form, row)->text(), "text");
+        QCOMPARE(form.field(row)->getValue().toDouble(), value);
+        QCOMPARE(form.step(), step);
+        const QString toolTip = spinBox(form, row)->toolTip();
+        QCOMPARE(!toolTip.isEmpty(), marked);
+        if (marked)
+            QVERIFY2(toolTip.contains(QLocale::c().toString(value)), qPrintable(toolTip));
+    }
+}
+
+void TestStepLayouts::keptValueGoesWithTheUsersEdit_data()
+{
+    QTest::addColumn<AdvancedStep>("step");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("keys"); // "up", "down", or the text typed over the field's
+    QTest::addColumn<AdvancedStep>("edited");
+
+    constexpr auto metric = UnitSystem::Metric;
+    const AdvancedStep constForce = AdvancedStep::makeConstForce(metric, 2.5, 300.0, 5.0);
+    QTest::newRow("down from 5 %: the largest the field takes")
+        << constForce << 3 << "down" << AdvancedStep::makeConstForce(metric, 2.5, 300.0, 2.5);
+    QTest::newRow("a tolerance typed") << constForce << 3 << "1.25"
+                                       << AdvancedStep::makeConstForce(metric, 2.5, 300.0, 1.25);
+    // 2.5 s sits in the field as 3: typing 3 changes no value of the field's.
+    const AdvancedStep hold = AdvancedStep::makeHold(metric, 2.5);
+    QTest::newRow("the rounded hold typed") << hold << 1 << "3" << AdvancedStep::makeHold(metric, 3.0);
+    QTest::newRow("up from 2.5 s: 3 s") << hold << 1 << "up" << AdvancedStep::makeHold(metric, 3.0);
+    QTest::newRow("down from 2.5 s: 2 s") << hold << 1 << "down" << AdvancedStep::makeHold(metric, 2.0);
+}
+
+// The user's value replaces the kept one, whatever the field held before.
+void TestStepLayouts::keptValueGoesWithTheUsersEdit()
+{
+    QFETCH(AdvancedStep, step);
+    QFETCH(int, row);
+    QFETCH(QString, keys);
+    QFETCH(AdvancedStep, edited);
+
+    AdvancedStepLayout form(Ryn::StandInfo{});
+    form.setStep(step);
+    QAbstractSpinBox* field = spinBox(form, row);
+    QSignalSpy changes(&form, &AdvancedStepLayout::dataChanged);
+    if (keys == QLatin1String("up") || keys == QLatin1String("down")) {
+        QTest::keyClick(field, keys == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    }
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(form.step(), edited);
+    QCOMPARE(field->locale().toDouble(field->text()), form.field(row)->getValue().toDouble());
+    QVERIFY(field->toolTip().isEmpty());
+}
+
+void TestStepLayouts::keptValueInTheProgramsLanguage()
+{
+    AdvancedStepLayout form(Ryn::StandInfo{});
+    form.setStep(AdvancedStep::makeConstForce(UnitSystem::Metric, 2.5, 300.0, 5.0));
+    {
+        const InstalledLanguage polish(QStringLiteral("pl"));
+        QVERIFY(polish.loaded());
+        Common::applyUiLocale();
+        QCoreApplication::processEvents();
+        QCOMPARE(spinBox(form, 1)->text(), QStringLiteral("2,5"));
+        QCOMPARE(spinBox(form, 2)->text(), QStringLiteral("300,00"));
+        QCOMPARE(spinBox(form, 3)->text(), QStringLiteral("5"));
+        QVERIFY2(spinBox(form, 3)->toolTip().contains(QStringLiteral("(od 0 do 2,5)")),
+                 qPrintable(spinBox(form, 3)->toolTip()));
+    }
+    Common::applyUiLocale();
+    QCoreApplication::processEvents();
+    QCOMPARE(spinBox(form, 1)->text(), QStringLiteral("2.5"));
+    QVERIFY2(spinBox(form, 3)->toolTip().contains(QStringLiteral("(0 to 2.5)")),
+             qPrintable(spinBox(form, 3)->toolTip()));
+    QCOMPARE(form.step(), AdvancedStep::makeConstForce(UnitSystem::Metric, 2.5, 300.0, 5.0));
 }
 
 void TestStepLayouts::normalStepAnnouncesOnlyChanges()

@@ -94,6 +94,8 @@ void TestLocationFilePathGetter::startFolder_data()
     QTest::newRow("empty key") << QString() << QString() << fallback;
     QTest::newRow("nothing remembered") << "StandResult" << QString() << fallback;
     QTest::newRow("remembered") << "StandResult" << "/data/runs" << "/data/runs";
+    // Results start in the home folder wherever "C:/" exists.
+    QTest::newRow("results, nothing remembered") << "Results" << QString() << QDir::homePath();
 }
 
 void TestLocationFilePathGetter::startFolder()

@@ -4,6 +4,7 @@
 #include "common/data/reports/ReportPreviewDialog.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/FileSizeLimit.h"
+#include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/ProgressDialogCanceller.h"
 #include "tests/support/PdfProbe.h"
 
@@ -164,6 +165,7 @@ class TestReportEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void pagesAndRepeatedHeader_data();
     void pagesAndRepeatedHeader();
@@ -183,12 +185,21 @@ private slots:
     void longReportGoesToDiskAsItIsDrawn();
     void printFromPreviewCancelledKeepsOldFile();
     void longPreviewCancelledCloses();
+    void printToPdfStartsInTheResultsFolder_data();
+    void printToPdfStartsInTheResultsFolder();
 
 private:
     bool load(ReportEngine& engine, const QByteArray& xml);
 
+    QTemporaryDir m_settings;
     QScopedPointer<QTemporaryDir> m_dir;
 };
+
+void TestReportEngine::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    isolateSettings(m_settings.path());
+}
 
 void TestReportEngine::init()
 {
@@ -628,6 +639,46 @@ void TestReportEngine::longPreviewCancelledCloses()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     // Stopped where the user cancelled, far from the 716 pages of the whole.
     QVERIFY2(dialog.preview()->pageCount() < 700, qPrintable(QString::number(dialog.preview()->pageCount())));
+}
+
+void TestReportEngine::printToPdfStartsInTheResultsFolder_data()
+{
+    QTest::addColumn<bool>("remembered");
+
+    QTest::newRow("before any result: the home folder") << false;
+    QTest::newRow("where the last result went") << true;
+}
+
+// Never the folder the program started from, and with a name to take.
+void TestReportEngine::printToPdfStartsInTheResultsFolder()
+{
+    QFETCH(bool, remembered);
+    QSettings().remove(QStringLiteral("SavedFilePaths"));
+    const QString last = QDir(m_dir->path()).absoluteFilePath(QStringLiteral("runs"));
+    const QString chosen = QDir(m_dir->path()).absoluteFilePath(QStringLiteral("reports"));
+    QVERIFY(QDir().mkpath(last) && QDir().mkpath(chosen));
+    if (remembered)
+        QSettings().setValue(QStringLiteral("SavedFilePaths/Results"), last);
+
+    ReportEngine engine;
+    QVERIFY(load(engine, kLayout));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(3, &engine), false);
+    engine.setProgressTimings(instantProgress());
+    ReportPreviewDialog dialog(engine);
+    dialog.show();
+    QTRY_VERIFY(dialog.preview()->pageCount() > 0);
+
+    const QString target = chosen + QStringLiteral("/run 7.pdf");
+    FileDialogAnswerer answerer(target);
+    dialog.printToPdfAction()->trigger();
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.seen().directory, remembered ? last : QDir::homePath());
+    QCOMPARE(answerer.seen().selectedFiles.size(), 1);
+    const QString proposed = QFileInfo(answerer.seen().selectedFiles.constFirst()).fileName();
+    QVERIFY2(proposed.startsWith(QStringLiteral("Report ")) && proposed.endsWith(QStringLiteral(".pdf")),
+             qPrintable(proposed));
+    QVERIFY(QFile::exists(target));
+    QCOMPARE(QSettings().value(QStringLiteral("SavedFilePaths/Results")).toString(), chosen);
 }
 
 QTEST_MAIN(TestReportEngine)

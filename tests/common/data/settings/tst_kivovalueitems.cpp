@@ -98,12 +98,15 @@ void TestKivoValueItems::systemEntryShowsLocaleDecimalPoint()
     KivoModelTrProvider provider;
     const QVector<Common::TranslatedText> names{{&provider, KivoModelTrProvider::NotSpecified},
                                                 {&provider, KivoModelTrProvider::Yes}};
-    KivoDecimalSeparatorItem item(0, names, 0, 0);
+    QChar systemPoint = QLatin1Char(',');
+    KivoDecimalSeparatorItem item(0, names, 0, 0, [&systemPoint] { return systemPoint; });
 
-    QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(item.text(), QStringLiteral("Not specified (,)"));
     // The system value is read at every paint, not kept from construction.
-    QLocale::setDefault(QLocale(QLocale::English));
+    systemPoint = QLatin1Char('.');
+    QCOMPARE(item.text(), QStringLiteral("Not specified (.)"));
+    // The program's language, now the default locale, is not what files get.
+    QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(item.text(), QStringLiteral("Not specified (.)"));
     item.setValue(1);
     QCOMPARE(item.text(), QStringLiteral("Yes"));

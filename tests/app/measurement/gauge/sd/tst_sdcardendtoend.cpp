@@ -179,6 +179,9 @@ void TestSdCardEndToEnd::listPreviewSaveAndUse()
     QVERIFY(f.connectLink());
     QCOMPARE(ptyBaudRate(f.pty.slavePath()), kBaud);
     const QString savePath = m_dir.filePath("M001 copy.txt");
+    const QString lastResults = QDir(m_dir.path()).absoluteFilePath(QStringLiteral("runs"));
+    QVERIFY(QDir().mkpath(lastResults));
+    QSettings().setValue(QStringLiteral("SavedFilePaths/Results"), lastResults);
     FileDialogAnswerer answerer(savePath);
 
     QStringList listed;
@@ -228,7 +231,10 @@ void TestSdCardEndToEnd::listPreviewSaveAndUse()
     QFile saved(savePath);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), expected);
-    QCOMPARE(QSettings().value("SavedFilePaths/ForceGaugeSdCardFile").toString(), m_dir.path());
+    // A card file is a result: saved where the last result went, and its
+    // folder is the next result's.
+    QCOMPARE(answerer.seen().directory, lastResults);
+    QCOMPARE(QSettings().value("SavedFilePaths/Results").toString(), m_dir.path());
     // The save dialog proposed the card's own file name.
     QCOMPARE(answerer.seen().selectedFiles.size(), 1);
     QCOMPARE(QFileInfo(answerer.seen().selectedFiles.first()).fileName(), QStringLiteral("M001.TXT"));

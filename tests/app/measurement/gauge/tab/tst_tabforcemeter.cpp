@@ -7,6 +7,7 @@
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/ProgressDialogCanceller.h"
+#include "tests/support/InstalledLanguage.h"
 
 #include <qwt_scale_draw.h>
 #include <qwt_text.h>
@@ -75,6 +76,8 @@ private slots:
     void startKeepsOneSourcePerRun_data();
     void startKeepsOneSourcePerRun();
     void polish();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -322,11 +325,17 @@ void TestTabForcemeter::saveAndTheUnsavedQuestion()
     tab.boxes.answer = true;
     QCOMPARE(checker.check(), false);
 
+    // The save starts where the last result went (a report, a card file).
+    const QString lastResults = QDir(m_dir.path()).absoluteFilePath(QStringLiteral("reports"));
+    QVERIFY(QDir().mkpath(lastResults));
+    QSettings().setValue(QStringLiteral("SavedFilePaths/Results"), lastResults);
     {
         FileDialogAnswerer answerer(file);
         tab.page().iconActions().at(4)->button()->click();
+        QCOMPARE(answerer.seen().directory, lastResults);
     }
     QVERIFY(fileBytes(file).contains("#Time [ms];Force [N];"));
+    QCOMPARE(QSettings().value(QStringLiteral("SavedFilePaths/Results")).toString(), m_dir.path());
     tab.boxes.requests.clear();
     QCOMPARE(checker.check(), false);
     QVERIFY(tab.boxes.requests.isEmpty());
@@ -539,6 +548,36 @@ void TestTabForcemeter::polish()
     QVERIFY2(force.endsWith(QStringLiteral(" [N]")) && force != QStringLiteral("Force [N]"),
              qPrintable(force));
     QCOMPARE(page.readSdCardAction()->text(), QStringLiteral("Read SD card"));
+}
+
+void TestTabForcemeter::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("statistics"); // count, min, max, sum, average
+    QTest::addColumn<QString>("cell");           // the force 2.3
+    QTest::addColumn<QString>("axisLabel");      // 2.5 on the force axis
+
+    QTest::newRow("English") << "en" << QStringList{"3", "1", "2.3", "5.3", "1.76667"} << "2.3" << "2.5";
+    QTest::newRow("Polish") << "pl" << QStringList{"3", "1", "2,3", "5,3", "1,76667"} << "2,3" << "2,5";
+}
+
+// The language changes on a page that shows a run: its numbers follow.
+void TestTabForcemeter::numbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    ScriptedGauge gauge;
+    GaugeTabBench tab(gauge);
+    CTabForcemeter& page = tab.page();
+    record(gauge, {1, 2, 2.3});
+
+    const InstalledLanguage installed(language);
+    QVERIFY(installed.loaded());
+    page.retranslate();
+    QTEST(tab.statistics(), "statistics");
+    QTEST(tab.controller().model()->index(2, 1).data().toString(), "cell");
+    auto* plot = page.findChild<Common::Widgets::TimeScatterPlot*>();
+    QVERIFY(plot);
+    QTEST(plot->axisScaleDraw(QwtPlot::yLeft)->label(2.5).text(), "axisLabel");
 }
 
 QTEST_MAIN(TestTabForcemeter)
