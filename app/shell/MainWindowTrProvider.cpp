@@ -2,7 +2,8 @@
 
 MainWindowTrProvider::MainWindowTrProvider(QObject* parent)
     : TrProviderBase({QT_TR_NOOP("Force stop"), QT_TR_NOOP("Go to base position"),
-                      QT_TR_NOOP("Morvane is a program created to cooperate with Varnek Force gauges and Stands.")},
+                      QT_TR_NOOP("Morvane is a program created to cooperate with Varnek Force gauges and Stands."),
+                      QT_TR_NOOP("F12 stops the stand from any window, also while a dialog is open.")},
                      parent)
 {
 }

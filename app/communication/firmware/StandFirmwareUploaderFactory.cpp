@@ -1,12 +1,10 @@
 #include "app/communication/firmware/StandFirmwareUploaderFactory.h"
 
-#include "app/communication/firmware/StandFirmwareUploader.h"
-
 namespace Ryn::Communication {
 
 Common::Communication::IOFirmwareUploader* StandFirmwareUploaderFactory::create()
 {
-    return new StandFirmwareUploader();
+    return new StandFirmwareUploader(m_timings);
 }
 
 } // namespace Ryn::Communication

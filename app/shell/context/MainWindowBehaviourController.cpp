@@ -27,6 +27,18 @@ void MainWindowBehaviourController::onForceStop()
     m_stand.forceStop();
 }
 
+bool MainWindowBehaviourController::onStopKey()
+{
+    // Without a stand there is nothing to stop; while its firmware goes out
+    // the link carries no commands.
+    const auto state = m_stand.state();
+    if (state == Stand::HLStandController::None
+        || state == Stand::HLStandController::UploadingFirmware)
+        return false;
+    onForceStop();
+    return true;
+}
+
 void MainWindowBehaviourController::onGoHome()
 {
     m_stand.findHomePosition();

@@ -27,6 +27,7 @@ public:
     void onFirmware() override;
     void onForceStop() override;
     void onGoHome() override;
+    bool onStopKey() override;
 
     void onConnectionStateChange(int state, const Common::Communication::DeviceConnectionInfo& info);
 

@@ -19,6 +19,7 @@
 #include "app/shell/settings/AppConfigTabBundle.h"
 #include "app/shell/settings/TabAppConfig.h"
 #include "app/shell/terminal/TerminalSignalHandler.h"
+#include "app/shell/window/StopKeyFilter.h"
 #include "app/stand/config/CConfigWidget.h"
 #include "app/stand/config/CTabStandConfig.h"
 #include "app/stand/config/TabStandConfigController.h"
@@ -103,6 +104,8 @@ private:
     TerminalSignalHandler m_terminalSignalHandler;
     FirmwareUploadHandler m_firmwareUploadHandler;
     MainWindowBehaviourController m_mainWindowController;
+    // On the application from here on: the stop key works in every window.
+    StopKeyFilter m_stopKey{m_mainWindowController};
     std::unique_ptr<ConnectionStateChangeHandler> m_connectionStateHandler;
     std::unique_ptr<ControllersHandler> m_controllersHandler;
     Fg::TabForceGaugeBundle m_forceGaugeBundle;

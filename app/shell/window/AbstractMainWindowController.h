@@ -14,6 +14,10 @@ public:
     virtual void onFirmware() = 0;
     virtual void onForceStop() = 0;
     virtual void onGoHome() = 0;
+    // The stop key, pressed in any window: the force stop while a stand is
+    // connected. False when there is nothing to stop, the key then being
+    // anybody's.
+    virtual bool onStopKey() = 0;
 
 signals:
     void setStandButtonsEnabled(bool enabled);

@@ -21,6 +21,11 @@ MainWindow::MainWindow(const Deps& deps, const MainWindowTrProvider& texts, Abst
     setWindowTitle(QCoreApplication::applicationName());
     refreshCurrentPage();
     prepareStatusBar();
+    // The stop key reaches the stand where this button cannot: behind a dialog.
+    m_forceStop->setToolTip(Common::TranslatedText(
+        &texts, MainWindowTrProvider::ForceStop, [&texts](const QString& text) {
+            return text + QLatin1Char('\n') + texts.translate(MainWindowTrProvider::StopKeyHint);
+        }));
     addGlobalIconAction(m_forceStop);
     addGlobalIconAction(m_goHome);
 

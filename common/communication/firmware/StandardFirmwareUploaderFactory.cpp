@@ -1,12 +1,10 @@
 #include "common/communication/firmware/StandardFirmwareUploaderFactory.h"
 
-#include "common/communication/firmware/StandardFirmwareUploader.h"
-
 namespace Common::Communication {
 
 IOFirmwareUploader* StandardFirmwareUploaderFactory::create()
 {
-    return new StandardFirmwareUploader();
+    return new StandardFirmwareUploader(m_timings);
 }
 
 } // namespace Common::Communication

@@ -61,8 +61,15 @@ void GuiIconAction::setVisible(bool b)
 void GuiIconAction::updateTranslation()
 {
     const QString text = m_text.text();
-    m_button->setToolTip(text);
+    m_button->setToolTip(m_ownToolTip ? m_toolTip.text() : text);
     m_action->setText(text);
+}
+
+void GuiIconAction::setToolTip(const Common::TranslatedText& toolTip)
+{
+    m_toolTip = toolTip;
+    m_ownToolTip = true;
+    updateTranslation();
 }
 
 #include "moc_GuiIconAction.cpp"

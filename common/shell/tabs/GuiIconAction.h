@@ -38,8 +38,14 @@ public slots:
     void setVisible(bool b);
     void updateTranslation();
 
+public:
+    // The button's tool tip when it says more than the text.
+    void setToolTip(const Common::TranslatedText& toolTip);
+
 private:
     QPointer<QToolButton> m_button;
     QPointer<QAction> m_action;
     Common::TranslatedText m_text;
+    Common::TranslatedText m_toolTip;
+    bool m_ownToolTip = false;
 };

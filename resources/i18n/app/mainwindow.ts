@@ -15,5 +15,9 @@
         <source>Morvane is a program created to cooperate with Varnek Force gauges and Stands.</source>
         <translation>Morvane to program stworzony do współpracy z siłomierzami i statywami Varnek.</translation>
     </message>
+    <message>
+        <source>F12 stops the stand from any window, also while a dialog is open.</source>
+        <translation>F12 zatrzymuje statyw z każdego okna, także gdy otwarte jest okno dialogowe.</translation>
+    </message>
 </context>
 </TS>

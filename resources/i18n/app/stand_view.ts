@@ -63,5 +63,9 @@
         <source>Reset/Load profile</source>
         <translation>Resetuj/Wczytaj profil</translation>
     </message>
+    <message>
+        <source>F12 stops the stand from any window, also while a dialog is open.</source>
+        <translation>F12 zatrzymuje statyw z każdego okna, także gdy otwarte jest okno dialogowe.</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,8 @@ SearchUtilsCreator::Timings shortReplies()
     SearchUtilsCreator::Timings timings;
     timings.replyTimeoutMs = kReplyTimeoutMs;
     timings.resends = 0;
+    // An identification answered late would count as a device not found.
+    timings.readInfoTimeoutMs = TestSupport::scaledMs(SearchUtilsCreator::kReadInfoTimeoutMs);
     return timings;
 }
 

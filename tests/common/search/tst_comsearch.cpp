@@ -31,6 +31,9 @@ SearchUtilsCreator::Timings shortReplies()
     SearchUtilsCreator::Timings timings;
     timings.replyTimeoutMs = TestSupport::scaledMs(150);
     timings.resends = 0;
+    // A device that answers its identification late is not found on this
+    // rate, and the next one is tried.
+    timings.readInfoTimeoutMs = TestSupport::scaledMs(SearchUtilsCreator::kReadInfoTimeoutMs);
     return timings;
 }
 

@@ -25,7 +25,7 @@ StandardFirmwareUploader::Timings DeviceEngineBench::fastUploads()
     StandardFirmwareUploader::Timings t;
     t.bootloaderReplyMs = TestSupport::scaledMs(2000);
     t.lineReplyMs = TestSupport::scaledMs(500);
-    t.finishWaitMs = 200;
+    t.finishWaitMs = TestSupport::scaledMs(200);
     t.bootloaderSettleMs = 10;
     return t;
 }

@@ -48,6 +48,7 @@ void GaugeBootloaderSimulator::reset()
     m_buffer.clear();
     m_received.clear();
     m_firmwareLines.clear();
+    m_distinctLines = 0;
     m_inBootloader = false;
     m_baudAtFirstLine = 0;
 }
@@ -92,7 +93,10 @@ void GaugeBootloaderSimulator::onLine(const QByteArray& line)
         return;
     }
 
-    const int index = m_firmwareLines.size();
+    // The line before again is that line resent after a reply the uploader
+    // did not see in time: it keeps its index, and so its scripted reply.
+    const bool resent = !m_firmwareLines.isEmpty() && line == m_firmwareLines.last();
+    const int index = resent ? m_distinctLines - 1 : m_distinctLines++;
     if (index == 0 && !m_slavePath.isEmpty())
         m_baudAtFirstLine = ptyBaudRate(m_slavePath);
     m_firmwareLines.append(line);

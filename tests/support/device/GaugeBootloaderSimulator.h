@@ -16,7 +16,8 @@ namespace TestSupport {
 // "\n", kept byte for byte with its terminator; a tail without one counts as
 // a line once the wire has been quiet for kTailIdleMs) is a firmware line, answered
 // "f1" unless scripted otherwise. With the line count known, the last line is
-// answered as lastLineEnding says.
+// answered as lastLineEnding says. A line equal to the one before is its resend
+// and keeps its index.
 //
 //   GaugeBootloaderSimulator loader(pty, pty.slavePath());
 //   loader.setLineCount(file.count());
@@ -54,6 +55,7 @@ public:
     bool inBootloader() const { return m_inBootloader; }
     // Everything received, as lines with their terminators.
     const QList<QByteArray>& received() const { return m_received; }
+    // In arrival order, resends included.
     const QList<QByteArray>& firmwareLines() const { return m_firmwareLines; }
     int baudAtFirstLine() const { return m_baudAtFirstLine; }
     int bootloaderRequests() const;
@@ -77,6 +79,7 @@ private:
     QList<QByteArray> m_firmwareLines;
     QHash<int, QByteArray> m_lineReplies;
     QHash<QByteArray, QByteArray> m_answers;
+    int m_distinctLines = 0;
     int m_lineCount = -1;
     LastLineEnding m_ending = AnswerF3;
     int m_bareF3DelayMs = 0;

@@ -34,9 +34,9 @@ void StandBootloaderSimulator::startUpdate(int delayMs, int intervalMs)
     });
 }
 
-void StandBootloaderSimulator::replyToFrame(int index, char reply, int times)
+void StandBootloaderSimulator::replyToFrame(int index, char reply, int times, int delayMs)
 {
-    m_script.insert(index, {reply, times});
+    m_script.insert(index, {reply, times, delayMs});
 }
 
 void StandBootloaderSimulator::sendStartRequest()
@@ -79,15 +79,21 @@ void StandBootloaderSimulator::onBytes(const QByteArray& data)
         emit frameReceived(index);
 
         char reply = kAck;
+        int delayMs = 0;
         auto it = m_script.find(index);
         if (it != m_script.end() && it->times > 0) {
             reply = it->reply;
+            delayMs = it->delayMs;
             --it->times;
         }
         // A resent frame keeps its index until the stand accepts it.
         if (reply == kAck)
             ++m_frameIndex;
-        if (reply != 0)
+        if (reply == 0)
+            continue;
+        if (delayMs > 0)
+            QTimer::singleShot(delayMs, this, [this, reply] { m_endpoint.write(QByteArray(1, reply)); });
+        else
             m_endpoint.write(QByteArray(1, reply));
     }
 }

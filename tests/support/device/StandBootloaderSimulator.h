@@ -19,6 +19,7 @@ namespace TestSupport {
 //   StandBootloaderSimulator stand(pty, pty.slavePath());
 //   stand.startUpdate(50);              // "C" from 50 ms on, every 250 ms
 //   stand.replyToFrame(0, 0x15, 10);    // refuse the header ten times
+//   stand.replyToFrame(1, 0x06, 1, 1500); // acknowledge a block late
 //   ... upload ...
 //   QCOMPARE(stand.frames().size(), 4);
 class StandBootloaderSimulator : public QObject
@@ -35,8 +36,8 @@ public:
     // first frame byte arrives.
     void startUpdate(int delayMs = 0, int intervalMs = kDefaultRequestIntervalMs);
     // The reply to the frame of this index (0 the header) for its first
-    // `times` arrivals; 0 as the reply means silence.
-    void replyToFrame(int index, char reply, int times = 1);
+    // `times` arrivals, after delayMs; 0 as the reply means silence.
+    void replyToFrame(int index, char reply, int times = 1, int delayMs = 0);
     // Until startUpdate() the stand runs its program: each command line is
     // answered "OK" and is no frame (off: every byte counts as a frame).
     void setAnswersCommands(bool answers) { m_answersCommands = answers; }
@@ -55,6 +56,7 @@ private:
     {
         char reply;
         int times;
+        int delayMs;
     };
 
     void onBytes(const QByteArray& data);

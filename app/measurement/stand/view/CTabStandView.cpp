@@ -118,6 +118,8 @@ void CTabStandView::addActions(const ITranslationProvider& texts)
     m_startAction = fromPath(kStartIcon, TabViewTrPovider::Start);
     m_stopAction = fromPath(kStopIcon, TabViewTrPovider::Stop);
     m_emergencyAction = fromPath(kEmergencyIcon, TabViewTrPovider::EmergencyStop);
+    m_emergencyAction->setToolTip(Common::TranslatedText(&texts, TabViewTrPovider::EmergencyStop,
+                                                         &CTabStandView::withStopKey));
     m_resetAction = addIconAction(Common::darkBlueIcon(QString::fromUtf8(kResetIcon)),
                                   textOf(texts, TabViewTrPovider::Reset));
     m_setupAction = fromPath(kSetupIcon, TabViewTrPovider::MeasurementSettings);
@@ -262,8 +264,16 @@ void CTabStandView::retranslateModeTexts(bool manual)
     m_ui->startButton->setText(start);
     m_startAction->button()->setToolTip(start);
     m_ui->stopButton->setText(stop);
-    m_stopAction->button()->setToolTip(stop);
-    m_ui->redButton->setText(manual ? tr("Stop Test Stand") : tr("Reset/Load profile"));
+    m_ui->stopButton->setToolTip(withStopKey(stop));
+    m_stopAction->button()->setToolTip(withStopKey(stop));
+    const QString red = manual ? tr("Stop Test Stand") : tr("Reset/Load profile");
+    m_ui->redButton->setText(red);
+    m_ui->redButton->setToolTip(manual ? withStopKey(red) : QString());
+}
+
+QString CTabStandView::withStopKey(const QString& text)
+{
+    return text + QLatin1Char('\n') + tr("F12 stops the stand from any window, also while a dialog is open.");
 }
 
 void CTabStandView::setRunning(bool running)

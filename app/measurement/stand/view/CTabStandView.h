@@ -50,6 +50,8 @@ public:
     bool isTabVisible() const override;
     void setManualMode(bool manual) override;
     void retranslateModeTexts(bool manual) override;
+    // A stop button's tool tip: its text and the stop key.
+    static QString withStopKey(const QString& text);
     void setRunning(bool running) override;
     int appIndex() const override;
     void setAppIndex(int index) override;

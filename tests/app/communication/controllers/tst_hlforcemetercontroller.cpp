@@ -9,6 +9,7 @@
 #include "common/communication/records/LanConnectionInfo.h"
 #include "common/communication/records/SerialConnectionInfo.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/Resends.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/TimeFactor.h"
@@ -459,7 +460,8 @@ void TestHLForcemeterController::offlineUploadOnlyWithoutAGauge()
     QVERIFY(controller.uploadOffline(bytes, serial, true, &broker));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.log.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(receiver.log.last(), QStringLiteral("finished(1)"));
-    QCOMPARE(loader.firmwareLines().join(), bytes);
+    // The product's own line reply time: a late "f1" brings a resent line.
+    QCOMPARE(TestSupport::withoutResends(loader.firmwareLines()).join(), bytes);
     QCOMPARE(loader.baudAtFirstLine(), 115200);
 }
 

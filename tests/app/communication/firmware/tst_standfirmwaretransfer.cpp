@@ -11,6 +11,7 @@
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
+#include "tests/support/device/StandUploads.h"
 #include "tests/support/device/RecordingDeviceLayer.h"
 #include "tests/support/device/SignalRecorder.h"
 #include "tests/support/device/StandBootloaderSimulator.h"
@@ -37,15 +38,6 @@ QByteArray fileOf(int size)
     for (int i = 0; i < size; ++i)
         bytes += char('A' + i % 26);
     return bytes;
-}
-
-StandFirmwareUploader::Timings fastTimings()
-{
-    StandFirmwareUploader::Timings t;
-    t.standSignMs = 1500;
-    t.startRequestWaitMs = 300;
-    t.ackWaitMs = 300;
-    return t;
 }
 
 QByteArray expectedFrame(int number, const QByteArray& data)
@@ -167,7 +159,7 @@ void TestStandFirmwareTransfer::fullTransfer()
     QVERIFY(bench.openLink());
     const QByteArray bytes = fileOf(2049);
     bench.stand.startUpdate(50);
-    StandFirmwareUploader uploader(fastTimings());
+    StandFirmwareUploader uploader(fastStandUploads());
     SignalRecorder recorder;
     recorder.record(&uploader, &IOFirmwareUploader::uploadState, QStringLiteral("state"));
     recorder.record(&uploader, &IOFirmwareUploader::uploadProgress, QStringLiteral("progress"));
@@ -217,7 +209,7 @@ void TestStandFirmwareTransfer::refusedFrameIsSentAgain()
     QVERIFY(bench.openLink());
     bench.stand.replyToFrame(frameIndex, reply, times);
     bench.stand.startUpdate();
-    StandFirmwareUploader uploader(fastTimings());
+    StandFirmwareUploader uploader(fastStandUploads());
     QCOMPARE(transfer(uploader, bench.link.get(), fileOf(2000)), result);
     QTest::qWait(TestSupport::scaledMs(50));
     QCOMPARE(bench.stand.frames().size(), framesSent);
@@ -244,7 +236,7 @@ void TestStandFirmwareTransfer::standThatNeverStartsGetsNothing()
     QVERIFY(bench.openLink());
     if (!standSends.isEmpty())
         QTimer::singleShot(50, &bench.pty, [&] { bench.pty.write(standSends); });
-    StandFirmwareUploader::Timings timings = fastTimings();
+    StandFirmwareUploader::Timings timings = fastStandUploads();
     timings.standSignMs = 400;
     timings.startRequestWaitMs = 100;
     StandFirmwareUploader uploader(timings);
@@ -261,7 +253,7 @@ void TestStandFirmwareTransfer::offlineTransfer()
     StandBootloaderSimulator stand(pty, pty.slavePath());
     stand.startUpdate(400);
     Common::FirmwareProgressToReceiver relay;
-    Ryn::Communication::StandFirmwareUploaderFactory factory;
+    Ryn::Communication::StandFirmwareUploaderFactory factory(fastStandUploads());
     OfflineFirmwareUploader offline;
     QStringList outcomes;
     struct Receiver : Common::IFirmwareProgressReceiver
@@ -305,7 +297,7 @@ void TestStandFirmwareTransfer::transferThroughDeviceEngine()
     RecordingDeviceLayer layer;
     Logger log;
     CommThread comm;
-    auto* uploader = comm.run([] { return new StandFirmwareUploader(fastTimings()); });
+    auto* uploader = comm.run([] { return new StandFirmwareUploader(fastStandUploads()); });
     auto* engine = comm.run([&] {
         return new DeviceEngineComposed({layer, layer, layer, *uploader, log});
     });

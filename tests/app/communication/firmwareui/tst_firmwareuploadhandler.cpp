@@ -19,6 +19,7 @@
 #include "tests/app/communication/firmwareui/FirmwareUser.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/support/ListedPorts.h"
+#include "tests/support/Resends.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/RecordingFirmwareBoxes.h"
 #include "tests/support/SimulatedForceGauge.h"
@@ -30,6 +31,7 @@
 #include "common/communication/firmware/S19FirmwareFileDataIterator.h"
 #include "common/communication/links/CRS232.h"
 #include "tests/support/device/StandBootloaderSimulator.h"
+#include "tests/support/device/StandUploads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +173,7 @@ private slots:
     void gaugeOnlineEndToEnd();
     void gaugeOfflineEndToEnd();
     void standOnlineEndToEnd();
+    void standOfflineEndToEnd_data();
     void standOfflineEndToEnd();
 
 private:
@@ -426,15 +429,17 @@ void TestFirmwareUploadHandler::gaugeOfflineEndToEnd()
     QCOMPARE(boxes.calls.filter("failed").size(), 1);
     QCOMPARE(boxes.calls.filter("updated").size(), 1);
     QCOMPARE(loader.bootloaderRequests(), 1);
-    QCOMPARE(loader.firmwareLines().join(), firmware);
+    // The offline upload runs the product's own line reply time: a late "f1"
+    // brings a resend of that line.
+    QCOMPARE(TestSupport::withoutResends(loader.firmwareLines()).join(), firmware);
 }
 
 void TestFirmwareUploadHandler::standOnlineEndToEnd()
 {
     Ryn::Communication::NStand::Timings timings;
     timings.replyTimeoutMs = TestSupport::scaledMs(150);
-    timings.firmware.standSignMs = 3000;
-    timings.firmware.startRequestWaitMs = 50;
+    timings.firmware = TestSupport::fastStandUploads();
+    timings.firmware.standSignMs = TestSupport::scaledMs(3000);
     TestSupport::ConnectedStandController bench(timings);
     QVERIFY(bench.connect());
     auto& controller = bench.controller;
@@ -466,17 +471,30 @@ void TestFirmwareUploadHandler::standOnlineEndToEnd()
     QCOMPARE(user.titles, QStringList{"Firmware upload - Stand"});
     QVERIFY(messages.first().startsWith("Initialize update from stand"));
     QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
-    QCOMPARE(loader.frames().size(), 5);
-    QCOMPARE(loader.frames().at(1).mid(3, 1024), firmware.left(1024));
+    QCOMPARE(loader.frames(), TestSupport::standUploadFrames(firmware));
     QCOMPARE(QSettings().value("SavedFilePaths/StandFirmware").toString(), m_dir.path());
     // The upload used the link up: the controller sees the stand gone.
     QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::None);
 }
 
+void TestFirmwareUploadHandler::standOfflineEndToEnd_data()
+{
+    QTest::addColumn<int>("lateFrame"); // -1: every frame acknowledged at once
+    QTest::newRow("acknowledged at once") << -1;
+    // Later than the uploader's own wait, with room for a busy machine: the
+    // block goes again, its first acknowledgement is taken for the resend.
+    QTest::newRow("late acknowledgement resends the block") << 1;
+}
+
 void TestFirmwareUploadHandler::standOfflineEndToEnd()
 {
+    QFETCH(int, lateFrame);
     TestSupport::PtyPair pty;
     TestSupport::StandBootloaderSimulator loader(pty, pty.slavePath());
+    if (lateFrame >= 0)
+        loader.replyToFrame(lateFrame, 0x06, 1,
+                            Ryn::Communication::StandFirmwareUploader::kAckWaitMs
+                                + TestSupport::scaledMs(500));
     Ryn::TaskManager queue;
     Ryn::Stand::HLStandController controller(queue);
     QCOMPARE(controller.availability(), int(IFirmwareUploadAvailability::OfflineOnly));
@@ -485,7 +503,8 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     RecordingFirmwareBoxes boxes;
     TestSupport::ListedPorts ports({"/dev/pts/99999", pty.slavePath()});
     FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected, &ports);
-    const QString file = writeFile("offline.hex", QByteArray(700, 'B'));
+    const QByteArray firmware(700, 'B');
+    const QString file = writeFile("offline.hex", firmware);
 
     QStringList statuses;
     for (const QString& chosen : {QStringLiteral("/dev/pts/99999"), pty.slavePath()}) {
@@ -506,7 +525,14 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     QCOMPARE(statuses, (QStringList{"Failure!", "Success!"}));
     QCOMPARE(boxes.calls.filter("updated").size(), 1);
     QCOMPARE(boxes.calls.filter("failed").size(), 1);
-    QCOMPARE(loader.frames().size(), 4);
+    // The offline upload runs the product's own acknowledgement wait, which a
+    // busy machine may outlast: what a resend cannot change is checked.
+    const QList<QByteArray> frames = TestSupport::standUploadFrames(firmware);
+    QCOMPARE(TestSupport::withoutResends(loader.frames()), frames);
+    if (lateFrame >= 0) {
+        QVERIFY2(loader.frames().size() > frames.size(), "the late block was not sent again");
+        QCOMPARE(loader.frames().at(lateFrame + 1), frames.at(lateFrame));
+    }
 }
 
 QTEST_MAIN(TestFirmwareUploadHandler)

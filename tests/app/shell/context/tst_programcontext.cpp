@@ -13,6 +13,7 @@
 #include "common/shell/tabs/GuiIconAction.h"
 #include "common/shell/terminal/TabTerminal.h"
 #include "common/shell/translation/IAppRetranlator.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtWarningTrap.h"
 #include "tests/support/SimulatedForceGauge.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -78,6 +80,7 @@ private slots:
     void closeOrDisconnectStopsTheDevice();
     void gaugePageSpeaksFromTheConnectionOn();
     void unansweredOpeningStopIsToldOnce();
+    void stopKeyReachesTheStandBehindAMessageBox();
     void csvWarningFollowsTheLanguage();
 };
 
@@ -453,6 +456,37 @@ void TestProgramContext::closeOrDisconnectStopsTheDevice()
     }
     QVERIFY(gone);
     QCOMPARE(lines.join(' '), lastLines.join(' '));
+}
+
+// The program as built by its roots takes the stop key in any window.
+void TestProgramContext::stopKeyReachesTheStandBehindAMessageBox()
+{
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
+    TestSupport::PtyPair pty;
+    TestSupport::SimulatedStand simulated(pty);
+    ProgramRoots roots;
+    SearchContext& search = roots.common->searchContext();
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
+    record.deviceTypeId = kStandId;
+    search.resultStorage().addItem(record);
+    QVERIFY(search.connectTo(record.connection, record.deviceTypeId));
+    Ryn::Stand::HLStandController& stand = roots.program->deviceContext().standController();
+    QTRY_COMPARE_WITH_TIMEOUT(stand.state(), Ryn::Stand::HLStandController::Ready, kWaitMs);
+    simulated.clearReceived();
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
+                    QStringLiteral("Request to stop stand failed!"), QMessageBox::Ok);
+    bool stopped = false;
+    whenModal([&](QWidget* modal) {
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_F12);
+        stopped = QTest::qWaitFor([&] { return simulated.count("Stop()") > 0; }, kWaitMs);
+        box.done(0);
+    });
+    box.exec();
+    QVERIFY(stopped);
+    search.disconnectDevice();
+    QTRY_VERIFY_WITH_TIMEOUT(!search.isConnected() && !search.isConnectionInProgress(), kWaitMs);
 }
 
 QTEST_MAIN(TestProgramContext)

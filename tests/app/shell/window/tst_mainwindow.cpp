@@ -45,6 +45,7 @@ public:
     void onFirmware() override { calls << "firmware"; }
     void onForceStop() override { calls << "force stop"; }
     void onGoHome() override { calls << "home"; }
+    bool onStopKey() override { return false; }
     QStringList calls;
 };
 
@@ -79,6 +80,8 @@ void TestMainWindow::standButtonsAndFirmwareReachTheController()
              (QList<QAction*>{window.forceStopAction()->action(), window.goHomeAction()->action()}));
     QCOMPARE(window.forceStopAction()->action()->text(), QStringLiteral("Force stop"));
     QCOMPARE(window.goHomeAction()->button()->toolTip(), QStringLiteral("Go to base position"));
+    QCOMPARE(window.forceStopAction()->button()->toolTip(),
+             QStringLiteral("Force stop\nF12 stops the stand from any window, also while a dialog is open."));
 
     window.forceStopAction()->button()->click();
     window.goHomeAction()->action()->trigger();

@@ -202,7 +202,9 @@ void TestCommandEngine::commandOutcomes()
 
     Command* command = makeCommand(kind);
     bool accepted = false;
-    QCOMPARE(bench.engine.send(command, &accepted, timeout, retries), int(CommandEngine::Written));
+    // A reply later than its time would be met by a resend, counted below.
+    const int replyTimeout = timeout > 0 ? TestSupport::scaledMs(timeout) : timeout;
+    QCOMPARE(bench.engine.send(command, &accepted, replyTimeout, retries), int(CommandEngine::Written));
     QVERIFY(accepted);
     QCOMPARE(command->parent(), &bench.engine);
     if (kind == "write-only")

@@ -47,7 +47,7 @@ StandardFirmwareUploader::Timings fastTimings()
     StandardFirmwareUploader::Timings t;
     t.bootloaderReplyMs = TestSupport::scaledMs(2000);
     t.lineReplyMs = TestSupport::scaledMs(500);
-    t.finishWaitMs = 300;
+    t.finishWaitMs = TestSupport::scaledMs(300);
     t.bootloaderSettleMs = 10;
     return t;
 }

@@ -13,6 +13,7 @@
 #include "tests/support/FifoWriterLater.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 
 #include <QDir>
@@ -96,7 +97,8 @@ struct OfflineBench
 
     RecordingReceiver receiver;
     FirmwareProgressToReceiver relay;
-    StandardFirmwareUploaderFactory factory;
+    // Reply times with the suite's allowance: a late "f1" would bring a resent line.
+    StandardFirmwareUploaderFactory factory{TestSupport::DeviceEngineBench::fastUploads()};
     OfflineFirmwareUploader offline;
 };
 

@@ -1,0 +1,149 @@
+#include "app/communication/controllers/HLStandController.h"
+#include "app/shell/context/MainWindowBehaviourController.h"
+#include "app/shell/window/StopKeyFilter.h"
+#include "common/communication/firmware/dialog/IFirmwareSetup.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TimeFactor.h"
+#include "tests/support/device/ConnectedStandController.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+class NoFirmware : public Common::IFirmwareSetup
+{
+public:
+    void runFirmwareUpdate() override {}
+};
+
+// Counts the stop keys that reach a widget.
+class KeyCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Ryn::StopKeyFilter::kKey)
+            ++keys;
+        return false;
+    }
+    int keys = 0;
+};
+
+// A modal dialog with a field being typed in, as the measurement settings.
+std::unique_ptr<QDialog> settingsLikeDialog()
+{
+    auto dialog = std::make_unique<QDialog>();
+    auto* layout = new QVBoxLayout(dialog.get());
+    auto* field = new QLineEdit(dialog.get());
+    layout->addWidget(field);
+    field->setFocus();
+    return dialog;
+}
+
+bool stopOnWire(const TestSupport::SimulatedStand& stand, qint64* atMs)
+{
+    for (const auto& line : stand.receivedLines()) {
+        if (line.data == "Stop()") {
+            *atMs = line.atMs;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestStopKeyFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyStopsTheStandBehindAModalDialog_data();
+    void keyStopsTheStandBehindAModalDialog();
+};
+
+void TestStopKeyFilter::keyStopsTheStandBehindAModalDialog_data()
+{
+    QTest::addColumn<QString>("dialogKind");
+    QTest::addColumn<QString>("stand"); // "none", "ready", "moving": a target sent
+    QTest::newRow("settings dialog, stand ready") << "dialog" << "ready";
+    QTest::newRow("settings dialog, crosshead on its way") << "dialog" << "moving";
+    QTest::newRow("message box, crosshead on its way") << "message box" << "moving";
+    QTest::newRow("no stand: the key is the dialog's") << "dialog" << "none";
+}
+
+void TestStopKeyFilter::keyStopsTheStandBehindAModalDialog()
+{
+    QFETCH(QString, dialogKind);
+    QFETCH(QString, stand);
+
+    Ryn::Communication::NStand::Timings timings;
+    timings.replyTimeoutMs = TestSupport::scaledMs(300);
+    TestSupport::ConnectedStandController bench(timings);
+    auto& controller = bench.controller;
+    if (stand != "none") {
+        QVERIFY(bench.connect());
+        if (stand == "moving") {
+            bench.stand->setHomed(true);
+            controller.startManual(50);
+            QTRY_COMPARE(controller.transmissionState(), Ryn::Stand::HLStandController::Listening);
+            controller.setPositionAndSpeed(200, 300);
+            QTRY_VERIFY(bench.stand->count("SetPosition(200,300)") == 1);
+        }
+    }
+    bench.stand->clearReceived();
+
+    NoFirmware firmware;
+    Ryn::MainWindowBehaviourController window(controller, firmware);
+    Ryn::StopKeyFilter stopKey(window);
+
+    std::unique_ptr<QDialog> dialog;
+    if (dialogKind == "dialog")
+        dialog = settingsLikeDialog();
+    else
+        dialog = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Error"),
+                                               QStringLiteral("Request to stop stand failed!"),
+                                               QMessageBox::Ok);
+    KeyCounter reached;
+    qint64 pressedAtMs = -1;
+    qint64 stopAtMs = -1;
+    bool stopped = false;
+    bool openAfterKey = false;
+    whenModal([&](QWidget* modal) {
+        QWidget* focus = modal->focusWidget() ? modal->focusWidget() : modal;
+        focus->installEventFilter(&reached);
+        pressedAtMs = bench.stand->elapsedMs();
+        QTest::keyClick(focus, Qt::Key_F12);
+        stopped = QTest::qWaitFor([&] { return stopOnWire(*bench.stand, &stopAtMs); },
+                                  TestSupport::scaledMs(stand == "none" ? 200 : 1000));
+        openAfterKey = modal->isVisible();
+        static_cast<QDialog*>(modal)->done(0);
+    });
+    dialog->exec();
+
+    QVERIFY(pressedAtMs >= 0);
+    QVERIFY(openAfterKey);
+    if (stand == "none") {
+        // Nothing to stop: the key went on to the dialog.
+        QCOMPARE(reached.keys, 1);
+        QVERIFY(!stopped);
+        QVERIFY(bench.stand->receivedLines().isEmpty());
+        return;
+    }
+    QCOMPARE(reached.keys, 0);
+    QVERIFY2(stopped, "no Stop() on the wire");
+    QVERIFY2(stopAtMs - pressedAtMs <= TestSupport::scaledMs(100),
+             qPrintable(QStringLiteral("Stop() %1 ms after the key").arg(stopAtMs - pressedAtMs)));
+    QCOMPARE(controller.state(), Ryn::Stand::HLStandController::ForceStopping);
+}
+
+QTEST_MAIN(TestStopKeyFilter)
+#include "tst_stopkeyfilter.moc"
