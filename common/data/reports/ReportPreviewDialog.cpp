@@ -49,8 +49,12 @@ ReportPreviewDialog::ReportPreviewDialog(ReportEngine& engine, QWidget* parent)
     connect(m_previousPage, &QAction::triggered, this, [this] { turnTo(m_preview->currentPage() - 1); });
     m_nextPage = addButton(tr("Next page"), Qt::Key_PageDown);
     connect(m_nextPage, &QAction::triggered, this, [this] { turnTo(m_preview->currentPage() + 1); });
-    connect(addButton(tr("Zoom in"), QKeySequence::ZoomIn), &QAction::triggered, m_preview, &ReportPageView::zoomIn);
-    connect(addButton(tr("Zoom out"), QKeySequence::ZoomOut), &QAction::triggered, m_preview, &ReportPageView::zoomOut);
+    // The zoom buttons show signs, their names in their tool tips: the row
+    // fits a small screen in the longer texts of Polish.
+    connect(addButton(tr("Zoom in"), QKeySequence::ZoomIn, QStringLiteral("+")), &QAction::triggered, m_preview,
+            &ReportPageView::zoomIn);
+    connect(addButton(tr("Zoom out"), QKeySequence::ZoomOut, QStringLiteral("\u2212")), &QAction::triggered,
+            m_preview, &ReportPageView::zoomOut);
     connect(addButton(tr("Fit width"), Qt::CTRL | Qt::Key_0), &QAction::triggered, m_preview,
             &ReportPageView::fitToWidth);
     m_pages = new QLabel(this);
@@ -80,12 +84,16 @@ ReportPreviewDialog::~ReportPreviewDialog() = default;
 
 // An action of the dialog, so its shortcut works wherever the focus is, and a
 // button for it that Tab reaches; its tool tip names the shortcut.
-QAction* ReportPreviewDialog::addButton(const QString& text, const QKeySequence& shortcut)
+QAction* ReportPreviewDialog::addButton(const QString& text, const QKeySequence& shortcut, const QString& sign)
 {
     auto* action = new QAction(text, this);
     action->setShortcut(shortcut);
     addAction(action);
-    auto* button = new QPushButton(text, m_buttons);
+    auto* button = new QPushButton(sign.isEmpty() ? text : sign, m_buttons);
+    button->setAccessibleName(QString(text).remove(QStringLiteral("...")));
+    // A push button is at least 80 wide by the style; a sign needs far less.
+    if (!sign.isEmpty())
+        button->setMaximumWidth(button->sizeHint().height() * 2);
     // No button stands for the dialog as a whole: Enter presses only the one
     // that has the focus (keyPressEvent), and none looks chosen without it.
     button->setAutoDefault(false);

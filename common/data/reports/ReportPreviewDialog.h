@@ -48,7 +48,8 @@ private slots:
     void showCurrentPage();
 
 private:
-    QAction* addButton(const QString& text, const QKeySequence& shortcut);
+    // A button shows the text, or the sign when one is given.
+    QAction* addButton(const QString& text, const QKeySequence& shortcut, const QString& sign = QString());
     void layOut();
     void turnTo(int page);
     void tellFailure(const QString& text);
