@@ -108,6 +108,12 @@ void AbstractLayout::setFieldsUnitSystem(UnitSystem unitSystem)
         unit->applyInfo(GetSetInterface::kIndexInfo, value);
 }
 
+void AbstractLayout::takeShownValues()
+{
+    for (GetSetInterface* field : qAsConst(m_fields))
+        field->takeShownValue();
+}
+
 void AbstractLayout::removeRows(int first, int count)
 {
     for (int i = 0; i < count && first >= 0 && first < m_fields.size(); ++i) {

@@ -45,6 +45,9 @@ public:
     void disableFields();
     bool isEditable() const { return m_editable; }
     void setFieldsUnitSystem(UnitSystem unitSystem);
+    // Every field shows and answers what it can take (a program the form
+    // made up, not one a stand holds).
+    void takeShownValues();
     void removeRows(int first, int count);
     void notifyInputChanged();
 

@@ -329,6 +329,7 @@ void AdvancedStepLayout::convertUnitSystem(UnitSystem unitSystem)
 
 void AdvancedStepLayout::adoptShownValues()
 {
+    takeShownValues();
     readRows(m_step);
     m_origins.reset(m_step.convertibleFields(), m_step.unitSystem());
 }

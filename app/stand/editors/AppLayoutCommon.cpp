@@ -74,6 +74,7 @@ void AppLayoutCommon::loadModel()
 
 void AppLayoutCommon::adoptShownValues()
 {
+    takeShownValues();
     fieldsToModel(nullptr);
     AppModelCommon& model = ownModel();
     m_origins.reset(model.unitFields(), model.unitSystem());

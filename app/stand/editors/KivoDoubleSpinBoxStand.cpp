@@ -79,6 +79,12 @@ void KivoDoubleSpinBoxStand::applyActiveSystem()
     }
 }
 
+void KivoDoubleSpinBoxStand::takeShownValue()
+{
+    if (m_kept.release())
+        QDoubleSpinBox::setValue(QDoubleSpinBox::value());
+}
+
 QString KivoDoubleSpinBoxStand::textFromValue(double value) const
 {
     return m_kept.isKept() && value == QDoubleSpinBox::value() ? m_kept.text()

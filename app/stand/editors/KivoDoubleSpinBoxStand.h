@@ -28,6 +28,7 @@ public:
     void applyInfo(int type, const QVariant& value) override;
     // From then on unit-system messages leave the range alone.
     void removeLimits() override;
+    void takeShownValue() override;
 
 protected:
     QString textFromValue(double value) const override;

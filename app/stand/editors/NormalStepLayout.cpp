@@ -108,6 +108,7 @@ QSize NormalStepLayout::minimumSizeHint() const
 
 void NormalStepLayout::adoptShownValues()
 {
+    takeShownValues();
     readFields(m_step);
     m_origins.reset(m_step.convertibleFields(), m_step.unitSystem());
 }

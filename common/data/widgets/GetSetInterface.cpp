@@ -17,4 +17,8 @@ void GetSetInterface::removeLimits()
 {
 }
 
+void GetSetInterface::takeShownValue()
+{
+}
+
 #include "moc_GetSetInterface.cpp"

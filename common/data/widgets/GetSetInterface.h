@@ -23,6 +23,9 @@ public:
     virtual void setValue(const QVariant& value);
     virtual void applyInfo(int type, const QVariant& value);
     virtual void removeLimits();
+    // A value kept as it was given (one the field cannot take) gives way to
+    // the one the field shows for it: for values the program made up.
+    virtual void takeShownValue();
 
 signals:
     void sendInfo(int type, QVariant value);

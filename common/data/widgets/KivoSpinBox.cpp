@@ -36,6 +36,12 @@ void KivoSpinBox::removeLimits()
     setRange(kUnlimitedMinimum, kUnlimitedMaximum);
 }
 
+void KivoSpinBox::takeShownValue()
+{
+    if (m_kept.release())
+        QSpinBox::setValue(value());
+}
+
 QString KivoSpinBox::textFromValue(int value) const
 {
     return m_kept.isKept() && value == this->value() ? m_kept.text() : QSpinBox::textFromValue(value);

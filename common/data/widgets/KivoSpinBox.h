@@ -18,6 +18,7 @@ public:
     QVariant getValue() const override;
     void setValue(const QVariant& value) override;
     void removeLimits() override;
+    void takeShownValue() override;
     bool holdsKeptValue() const { return m_kept.isKept(); }
 
 protected:

@@ -155,11 +155,12 @@ void TestProgramLayouts::shownValuesAndTheModel_data()
     // The form's own starting Cycle program has speeds of 0, which the fields
     // show as 10 mm/min: what it starts with is what it shows.
     QTest::newRow("fresh cycle speed") << "fresh cycle" << 10.0 << 10.0;
-    // 10 mm/min in inches is below the field's 0.4 in/min: the field shows
-    // what it can, the model keeps the converted value.
-    QTest::newRow("peak turned imperial") << "peak imperial" << 0.4 << 10.0 / 25.4;
-    // A file's 400 mm on a 300 mm stand goes back as it came unless edited.
-    QTest::newRow("distance beyond the stand") << "long distance" << 300.0 << 400.0;
+    // 10 mm/min in inches is below the field's 0.4 in/min: the model keeps
+    // the converted value, and the field shows it.
+    QTest::newRow("peak turned imperial") << "peak imperial" << 10.0 / 25.4 << 10.0 / 25.4;
+    // A file's 400 mm on a 300 mm stand goes back as it came unless edited,
+    // and the page says so.
+    QTest::newRow("distance beyond the stand") << "long distance" << 400.0 << 400.0;
 }
 
 void TestProgramLayouts::shownValuesAndTheModel()

@@ -108,11 +108,19 @@ void TestGetSetWidgets::spinBoxLimits()
 {
     KivoSpinBox box(0, 360000);
     QSignalSpy spy(&box, &GetSetInterface::sendInfo);
+    // Bounded in the box, answered and shown as given until changed.
     box.setValue(QVariant(400000));
-    QCOMPARE(box.getValue().toInt(), 360000);
+    QCOMPARE(box.value(), 360000);
+    QCOMPARE(box.getValue().toInt(), 400000);
+    QCOMPARE(box.text(), QStringLiteral("400000"));
     box.setValue(QVariant(-5));
-    QCOMPARE(box.getValue().toInt(), 0);
+    QCOMPARE(box.value(), 0);
+    QCOMPARE(box.getValue().toInt(), -5);
     QCOMPARE(infos(spy), QList<Info>({{3, 360000}, {3, 0}}));
+    // A value the program made up: the box's own.
+    box.takeShownValue();
+    QCOMPARE(box.getValue().toInt(), 0);
+    QCOMPARE(box.text(), QStringLiteral("0"));
 
     box.removeLimits();
     box.setValue(QVariant(-999999999));
