@@ -209,7 +209,7 @@ void CommandEngine::onTimeoutTimer()
 {
     if (!isBusy())
         return;
-    if (m_retryCount >= m_maxRetries) {
+    if (m_retryCount >= m_maxRetries || !m_command->resendsOnSilence()) {
         m_timedOut = true;
         m_command->timeout();
         emit commandFinished(TimedOut);

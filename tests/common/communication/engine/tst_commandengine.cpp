@@ -39,6 +39,7 @@ public:
 };
 
 // Collects "part" lines, each of which extends the reply time; "END" finishes.
+// After "DROP" it no longer wants its reply.
 class StreamCommand : public Command
 {
 public:
@@ -47,9 +48,15 @@ public:
     {
         if (line == "END")
             setFinished();
-        return line == "part" || line == "END";
+        if (line == "DROP")
+            m_wanted = false;
+        return line == "part" || line == "END" || line == "DROP";
     }
     bool extendTimeout() override { return true; }
+    bool resendsOnSilence() const override { return m_wanted; }
+
+private:
+    bool m_wanted = true;
 };
 
 Command* makeCommand(const QString& kind)
@@ -108,6 +115,8 @@ private slots:
     void commandOutcomes();
     void resendsUntilTheLastReplyTime();
     void engineDefaultsApplyWhenNotGiven();
+    void silenceAfterAReplyNoLongerWantedEndsWithoutResend_data();
+    void silenceAfterAReplyNoLongerWantedEndsWithoutResend();
     void echoLetsForeignLinesPassUpToItsLimit();
     void extendingKeepsTheResendCount();
     void oneCommandAtATime();
@@ -259,6 +268,28 @@ void TestCommandEngine::engineDefaultsApplyWhenNotGiven()
     QCOMPARE(bench.lastStatus(), 3);
     QVERIFY(clock.elapsed() >= 2 * 40 - 5);
     QCOMPARE(bench.device.sim.count("SJ"), 2);
+}
+
+void TestCommandEngine::silenceAfterAReplyNoLongerWantedEndsWithoutResend_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("still wanted: asked again") << false << 3;
+    QTest::newRow("no longer wanted: ends") << true << 1;
+}
+
+void TestCommandEngine::silenceAfterAReplyNoLongerWantedEndsWithoutResend()
+{
+    QFETCH(bool, dropped);
+    QFETCH(int, writes);
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.device.sim.answer("STREAM", dropped ? ByteList{"part", "DROP"} : ByteList{"part"});
+    bench.engine.send(new StreamCommand, nullptr, TestSupport::scaledMs(80), 2);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 3);
+    QCOMPARE(bench.device.sim.count("STREAM"), writes);
+    QVERIFY(!bench.engine.isBusy());
 }
 
 void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
