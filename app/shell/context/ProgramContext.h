@@ -14,6 +14,7 @@
 #include "app/shell/ConnectedDeviceType.h"
 #include "app/shell/context/ControllerDeps.h"
 #include "app/shell/context/MainWindowBehaviourController.h"
+#include "app/shell/context/StandLossWarning.h"
 #include "app/shell/handlers/DisconnectionDispatcher.h"
 #include "app/shell/handlers/ErrorHandler.h"
 #include "app/shell/settings/AppConfigTabBundle.h"
@@ -104,6 +105,7 @@ private:
     FirmwareUploadHandler m_firmwareUploadHandler;
     MainWindowBehaviourController m_mainWindowController;
     std::unique_ptr<ConnectionStateChangeHandler> m_connectionStateHandler;
+    StandLossWarning m_standLossWarning{m_deviceContext.standController()};
     std::unique_ptr<ControllersHandler> m_controllersHandler;
     Fg::TabForceGaugeBundle m_forceGaugeBundle;
     AppConfigTabBundle m_appConfigBundle;

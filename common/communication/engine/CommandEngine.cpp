@@ -228,6 +228,13 @@ void CommandEngine::onInterfaceStateChange(InterfaceState state)
         emit interfaceReady();
     } else if (state == InterfaceClosed) {
         disconnectReadyRead();
+        // A command on its way when the link is lost gets no reply: it fails
+        // now, so that the link can be dropped without waiting for its time.
+        if (isBusy()) {
+            m_replyTimer->stop();
+            m_command->setFailed();
+            emit commandFinished(Failed);
+        }
         emit interfaceDisconnected();
     }
 }

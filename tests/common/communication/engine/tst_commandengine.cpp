@@ -125,7 +125,7 @@ private slots:
     void releasesItsInterfaceOnlyWhenIdle();
     void logsEveryBlock();
     void boundsAnEndlessLine();
-    void unpluggedDeviceGoesSilent();
+    void unpluggedDeviceClosesTheLinkAtOnce();
 };
 
 void TestCommandEngine::cutsLinesOnlyAtCrLf_data()
@@ -377,16 +377,16 @@ void TestCommandEngine::failedWritesKeepTheEngineBusy()
     Bench bench;
     QVERIFY(bench.open());
 
-    // A resend that cannot be written fails the command, which stays current.
-    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, 50, 1), int(CommandEngine::Written));
+    // A link closed under a command fails it there and then: no reply can
+    // come, and no resend is waited for.
+    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, TestSupport::scaledMs(5000), 1),
+             int(CommandEngine::Written));
     bench.link->close();
-    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 2);
-    QVERIFY(bench.engine.isBusy());
-    CommandEchoSJ other;
-    QCOMPARE(bench.engine.send(&other, nullptr, 50, 0), int(CommandEngine::Busy));
-    delete bench.engine.takeCommand();
     QVERIFY(!bench.engine.isBusy());
+    delete bench.engine.takeCommand();
+    CommandEchoSJ other;
 
     // A new command that cannot be written is busy until taken back, even
     // right after a command that timed out ...
@@ -509,19 +509,21 @@ void TestCommandEngine::boundsAnEndlessLine()
     QCOMPARE(bench.handler.lines.at(1), QByteArray("OK"));
 }
 
-void TestCommandEngine::unpluggedDeviceGoesSilent()
+void TestCommandEngine::unpluggedDeviceClosesTheLinkAtOnce()
 {
     Bench bench;
     QVERIFY(bench.open());
     QSignalSpy disconnected(&bench.engine, &CommandEngine::interfaceDisconnected);
+    // Far longer than the wait below: only the port's errors can end it in time.
+    const int replyTimeMs = TestSupport::scaledMs(20000);
+    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, replyTimeMs, 1),
+             int(CommandEngine::Written));
     bench.device.pty.unplug();
-    // Writes are still accepted; the device just never answers.
-    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, 30, 1), int(CommandEngine::Written));
-    QTRY_COMPARE(bench.finished.count(), 1);
-    QCOMPARE(bench.lastStatus(), int(CommandEngine::TimedOut));
-    // The port's own errors do not close the link.
-    QCOMPARE(bench.link->state(), InterfaceReady);
-    QCOMPARE(disconnected.count(), 0);
+    QTRY_COMPARE(disconnected.count(), 1);
+    QCOMPARE(bench.link->state(), InterfaceClosed);
+    QCOMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), int(CommandEngine::Failed));
+    QVERIFY(!bench.engine.isBusy());
 }
 
 QTEST_GUILESS_MAIN(TestCommandEngine)
