@@ -45,6 +45,8 @@ void HLForcemeterController::setDevice(NForceGauge* device)
             this, [this](int state, int) { onDeviceStateChanged(state); });
     connect(device, &NForceGauge::commandFinished, this,
             &HLForcemeterController::onCommandFinished);
+    connect(&device->sdReads(), &Communication::SdReadControl::progress, this,
+            &HLForcemeterController::onSdReadProgress);
 
     m_deviceInfoGetter.setCommand(new Common::Communication::UniversalRequester<NForceGauge::Request>(
         device->commandTarget(),
@@ -74,6 +76,8 @@ void HLForcemeterController::onDisconnected()
         break;
     }
     setState(None);
+    m_sdTicket = 0;
+    m_sdCalledOff = false;
     // A run cut short would otherwise keep its connection (a second start
     // would hear each reply twice) or stay running and refuse the next one.
     m_starter.reset();
@@ -168,7 +172,24 @@ bool HLForcemeterController::requestSdFileList()
 
 bool HLForcemeterController::requestSdFile(const QByteArray& name)
 {
-    return requestSd(Fg::SdReadFile, name, ReadingSdFile);
+    if (m_state != Ready || !m_device)
+        return false;
+    const int ticket = m_device->sdReads().nextTicket();
+    if (!requestSd(Fg::SdReadFile, Communication::SdReadControl::argument(name, ticket),
+                   ReadingSdFile))
+        return false;
+    m_sdTicket = ticket;
+    m_sdCalledOff = false;
+    return true;
+}
+
+bool HLForcemeterController::cancelSdFile()
+{
+    if (m_state != ReadingSdFile || m_sdCalledOff || !m_device)
+        return false;
+    m_device->sdReads().callOffIssued();
+    m_sdCalledOff = true;
+    return true;
 }
 
 bool HLForcemeterController::requestSd(int command, const QVariant& argument, State reading)
@@ -249,11 +270,21 @@ void HLForcemeterController::onCommandFinished(int result, int command, QVariant
         emit sdFileNameReadFinish(result == 1);
         setState(Ready);
     } else if (m_state == ReadingSdFile && command == Fg::SdReadFile) {
+        // A file called off is not given, even when its last line was in.
+        const bool success = result == 1 && !m_sdCalledOff;
         const QList<QByteArray> data =
-            result == 1 ? resp.value<QList<QByteArray>>() : QList<QByteArray>();
-        emit sdFileData(result == 1, data);
+            success ? resp.value<QList<QByteArray>>() : QList<QByteArray>();
+        m_sdTicket = 0;
+        m_sdCalledOff = false;
+        emit sdFileData(success, data);
         setState(Ready);
     }
+}
+
+void HLForcemeterController::onSdReadProgress(int ticket, int linesReceived, int linesExpected)
+{
+    if (m_state == ReadingSdFile && ticket == m_sdTicket)
+        emit sdFileProgress(linesReceived, linesExpected);
 }
 
 // ---- helpers

@@ -79,6 +79,10 @@ public:
     void stop();
     bool requestSdFileList();
     bool requestSdFile(const QByteArray& name);
+    // Calls off the file being read. The gauge cannot be told to stop: the
+    // rest of the file is taken and dropped, and the read then ends as failed
+    // (sdFileData false), leaving the gauge Ready for the next command.
+    bool cancelSdFile();
 
     State state() const { return m_state; }
     QString stateTextNow() const;
@@ -103,6 +107,8 @@ signals:
     void fwUploadFinished(int result);
     void fwUploadProgress(int percent);
     void fwUploadState(int code);
+    // Of the file being read; linesExpected -1 until its header gave the count.
+    void sdFileProgress(int linesReceived, int linesExpected);
 
 public slots:
     void onStarterFinished(bool success);
@@ -114,6 +120,7 @@ public slots:
 private:
     void setState(State state);
     bool requestSd(int command, const QVariant& argument, State reading);
+    void onSdReadProgress(int ticket, int linesReceived, int linesExpected);
 
     Communication::NForceGauge* m_device = nullptr;
     Communication::GaugeRequestTimings m_timings;
@@ -123,6 +130,8 @@ private:
     ForcemeterStopper m_stopper;
     State m_state = None;
     int m_baudRate = 0;
+    int m_sdTicket = 0;
+    bool m_sdCalledOff = false;
 };
 
 } // namespace Ryn

@@ -104,6 +104,7 @@ void HLStandController::setDevice(NStand* device)
 
 void HLStandController::onDisconnected()
 {
+    emit disconnecting();
     m_opening.cancel();
     // Its reply will not come; left waiting, no later connection is read.
     m_deviceInfoGetter.cancel();

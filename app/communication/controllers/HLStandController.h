@@ -155,6 +155,9 @@ signals:
     void connected();
     // The connection's opening stop was never answered; comes before ready().
     void stopNotConfirmed();
+    // First thing on a disconnection, while what the stand was doing can
+    // still be read.
+    void disconnecting();
     void disconnected();
     // A force stop was asked for (the tab's or the menu's): what the user was
     // about to send is void.

@@ -1,9 +1,17 @@
 #include "app/communication/forcegauge/CommandSdReadFile.h"
 
+#include "app/communication/forcegauge/SdReadControl.h"
+
 namespace Ryn::Communication {
 
 CommandSdReadFile::CommandSdReadFile(const QByteArray& fileName, QObject* parent)
     : Command(parent), m_fileName(fileName)
+{
+}
+
+CommandSdReadFile::CommandSdReadFile(const QByteArray& fileName, SdReadControl& control,
+                                     int ticket, QObject* parent)
+    : Command(parent), m_fileName(fileName), m_control(&control), m_ticket(ticket)
 {
 }
 
@@ -12,7 +20,13 @@ bool CommandSdReadFile::handleLine(const QByteArray& line)
     // The file ends with its announced count; what follows is not part of it.
     if (isFinished())
         return false;
-    m_lines.append(line);
+    if (!m_calledOff && isCalledOff()) {
+        m_calledOff = true;
+        m_lines.clear();
+    }
+    if (!m_calledOff)
+        m_lines.append(line);
+    ++m_linesReceived;
     switch (m_phase) {
     case WaitingForReport:
         if (line.contains("*** STATS REPORT ***"))
@@ -22,11 +36,11 @@ bool CommandSdReadFile::handleLine(const QByteArray& line)
         readHeaderLine(line);
         break;
     default:
-        ++m_dataLinesRead;
-        if (m_dataLinesRead >= m_expectedDataLines)
-            setFinished();
+        readDataLine();
         break;
     }
+    if (!isFinished() && m_linesReceived % kProgressStep == 0)
+        reportProgress();
     return true;
 }
 
@@ -43,6 +57,8 @@ void CommandSdReadFile::beforeResend()
     m_headerLinesRead = 0;
     m_lines.clear();
     m_countAnnounced = false;
+    m_linesReceived = 0;
+    m_linesExpected = -1;
 }
 
 void CommandSdReadFile::readHeaderLine(const QByteArray& line)
@@ -64,11 +80,44 @@ void CommandSdReadFile::readHeaderLine(const QByteArray& line)
     if (m_headerLinesRead < kHeaderLines)
         return;
     m_phase = ReadingData;
-    if (!m_countAnnounced)
+    if (!m_countAnnounced) {
         setFailed();
+        return;
+    }
     // A file without samples is complete with its header.
-    else if (m_expectedDataLines == 0)
+    if (m_expectedDataLines == 0) {
+        complete();
+        return;
+    }
+    m_linesExpected = m_linesReceived + m_expectedDataLines;
+    reportProgress();
+}
+
+void CommandSdReadFile::readDataLine()
+{
+    ++m_dataLinesRead;
+    if (m_dataLinesRead >= m_expectedDataLines)
+        complete();
+}
+
+bool CommandSdReadFile::isCalledOff() const
+{
+    return m_calledOff || (m_control && m_control->isCalledOff(m_ticket));
+}
+
+void CommandSdReadFile::complete()
+{
+    if (m_calledOff)
+        setFailed();
+    else
         setFinished();
+}
+
+void CommandSdReadFile::reportProgress()
+{
+    // Also while called off: the rest of the file is what the gauge waits for.
+    if (m_control)
+        m_control->report(m_ticket, m_linesReceived, m_linesExpected);
 }
 
 } // namespace Ryn::Communication

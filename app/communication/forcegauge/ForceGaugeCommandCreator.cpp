@@ -6,6 +6,7 @@
 #include "app/communication/forcegauge/CommandSe0.h"
 #include "app/communication/forcegauge/CommandSe1.h"
 #include "app/communication/forcegauge/SdFileList.h"
+#include "app/communication/forcegauge/SdReadControl.h"
 #include "common/communication/commands/CommandEchoSJ.h"
 #include "common/communication/commands/CommandSW9.h"
 
@@ -36,12 +37,24 @@ Common::Communication::Command* ForceGaugeCommandCreator::createCommand(
     case Fg::QueryInterval:
         return new CommandQueryFreqFG(nullptr);
     case Fg::SdReadFile:
-        return new CommandSdReadFile(info.argument().toByteArray(), nullptr);
+        return createSdRead(info.argument());
     case Fg::SdFileList:
         return new SdFileList(nullptr);
     default:
         return nullptr;
     }
+}
+
+Common::Communication::Command* ForceGaugeCommandCreator::createSdRead(const QVariant& argument)
+{
+    const QByteArray name = SdReadControl::fileNameOf(argument);
+    if (!m_sdReads)
+        return new CommandSdReadFile(name, nullptr);
+    const int ticket = SdReadControl::ticketOf(argument);
+    // Not sent: the gauge would send the whole file for nobody.
+    if (m_sdReads->isCalledOff(ticket))
+        return nullptr;
+    return new CommandSdReadFile(name, *m_sdReads, ticket, nullptr);
 }
 
 } // namespace Ryn::Communication

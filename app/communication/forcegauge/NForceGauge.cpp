@@ -14,6 +14,8 @@ NForceGauge::NForceGauge(Common::Communication::ILogger& logger, QObject* parent
 NForceGauge::NForceGauge(Common::Communication::ILogger& logger, const Timings& timings,
                          QObject* parent)
     : QObject(parent),
+      m_sdReads(this),
+      m_commandCreator(&m_sdReads),
       m_commandHandler(this),
       m_lineHandler(this),
       m_firmwareUploader(timings.firmware, this),

@@ -5,6 +5,7 @@
 #include "app/communication/forcegauge/ForceGaugeCommandCreator.h"
 #include "app/communication/forcegauge/ForceGaugeCommandHandler.h"
 #include "app/communication/forcegauge/ForceGaugeLineHandler.h"
+#include "app/communication/forcegauge/SdReadControl.h"
 #include "common/communication/device/DevEngineTarget.h"
 #include "common/communication/device/DeviceEngineComposed.h"
 #include "common/communication/device/EchoChecker.h"
@@ -45,6 +46,9 @@ public:
 
     Common::Communication::DevEngineTarget* engineTarget() { return &m_engineTarget; }
     CommandTarget* commandTarget() { return &m_commandTarget; }
+    // Numbers and calls off SD-file reads from any thread; its progress
+    // signal comes from the communication thread.
+    SdReadControl& sdReads() { return m_sdReads; }
 
     // Returns the echo checker's previous setting.
     bool setEchoCheckEnabled(bool on);
@@ -70,6 +74,7 @@ public slots:
     void onIntervalChanged(int interval);
 
 private:
+    SdReadControl m_sdReads;
     ForceGaugeCommandCreator m_commandCreator;
     ForceGaugeCommandHandler m_commandHandler;
     ForceGaugeLineHandler m_lineHandler;

@@ -15,11 +15,16 @@ public:
 
     virtual bool readFileList() = 0;
     virtual bool readFile(const QByteArray& name) = 0;
+    // Calls off the file read under way, which then ends as failed once the
+    // gauge has sent the rest of the file. False: there was none to call off.
+    virtual bool cancelReadFile() = 0;
 
 signals:
     void sdFileNameEntry(QByteArray filename);
     void sdFileNameReadFinish(bool success);
     void sdFileData(bool success, QByteArrayList data);
+    // Lines of the file read so far; linesExpected -1 while its count is unknown.
+    void sdFileProgress(int linesReceived, int linesExpected);
 };
 
 } // namespace Ryn::Fg

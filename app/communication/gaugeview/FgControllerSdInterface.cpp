@@ -14,6 +14,8 @@ FgControllerSdInterface::FgControllerSdInterface(HLForcemeterController& control
             &AbstractSdInterface::sdFileNameReadFinish);
     connect(&controller, &HLForcemeterController::sdFileData, this,
             &AbstractSdInterface::sdFileData);
+    connect(&controller, &HLForcemeterController::sdFileProgress, this,
+            &AbstractSdInterface::sdFileProgress);
 }
 
 bool FgControllerSdInterface::readFileList()
@@ -24,6 +26,11 @@ bool FgControllerSdInterface::readFileList()
 bool FgControllerSdInterface::readFile(const QByteArray& name)
 {
     return m_controller.requestSdFile(name);
+}
+
+bool FgControllerSdInterface::cancelReadFile()
+{
+    return m_controller.cancelSdFile();
 }
 
 } // namespace Ryn::Fg

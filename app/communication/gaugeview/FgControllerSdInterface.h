@@ -17,6 +17,7 @@ public:
 
     bool readFileList() override;
     bool readFile(const QByteArray& name) override;
+    bool cancelReadFile() override;
 
 private:
     HLForcemeterController& m_controller;

@@ -105,6 +105,7 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
                                            *m_tabsEnabler,
                                            m_mainWindowController});
     m_common.connectionStateDispatcher().setStateHandler(m_connectionStateHandler.get());
+    m_common.connectionStateDispatcher().setDisconnectionWarning(&m_standLossWarning);
 
     m_closeGuard.addChecker(m_forceGaugeBundle.implementation().unsavedChecker());
     m_closeGuard.addChecker(m_standConfigController.unsavedChangesChecker());
@@ -133,6 +134,7 @@ ProgramContext::~ProgramContext()
     m_common.searchContext().setReleasePreparer(nullptr);
     // Events reach no handler once it is gone.
     m_common.connectionStateDispatcher().setStateHandler(nullptr);
+    m_common.connectionStateDispatcher().setDisconnectionWarning(nullptr);
     // The stand view's logic outlives its page by a few members: let go of it first.
     m_standViewBundle.setTabView(nullptr);
     // Pages the window never took are still ours.

@@ -14,6 +14,7 @@
 #include "app/shell/ConnectedDeviceType.h"
 #include "app/shell/context/ControllerDeps.h"
 #include "app/shell/context/MainWindowBehaviourController.h"
+#include "app/shell/context/StandLossWarning.h"
 #include "app/shell/handlers/DisconnectionDispatcher.h"
 #include "app/shell/handlers/ErrorHandler.h"
 #include "app/shell/settings/AppConfigTabBundle.h"
@@ -107,6 +108,7 @@ private:
     // On the application from here on: the stop key works in every window.
     StopKeyFilter m_stopKey{m_mainWindowController};
     std::unique_ptr<ConnectionStateChangeHandler> m_connectionStateHandler;
+    StandLossWarning m_standLossWarning{m_deviceContext.standController()};
     std::unique_ptr<ControllersHandler> m_controllersHandler;
     Fg::TabForceGaugeBundle m_forceGaugeBundle;
     AppConfigTabBundle m_appConfigBundle;

@@ -33,6 +33,9 @@ public:
     // the reply timer.
     virtual bool extendTimeout() { return false; }
     virtual void beforeResend() {}
+    // False once the command no longer wants its reply: silence then ends it
+    // instead of writing the request again.
+    virtual bool resendsOnSilence() const { return true; }
     virtual void onTimeout() {}
 
     // Whether the reply is a bare status line that the device's next command

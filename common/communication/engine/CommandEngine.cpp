@@ -209,7 +209,7 @@ void CommandEngine::onTimeoutTimer()
 {
     if (!isBusy())
         return;
-    if (m_retryCount >= m_maxRetries) {
+    if (m_retryCount >= m_maxRetries || !m_command->resendsOnSilence()) {
         m_timedOut = true;
         m_command->timeout();
         emit commandFinished(TimedOut);
@@ -228,6 +228,13 @@ void CommandEngine::onInterfaceStateChange(InterfaceState state)
         emit interfaceReady();
     } else if (state == InterfaceClosed) {
         disconnectReadyRead();
+        // A command on its way when the link is lost gets no reply: it fails
+        // now, so that the link can be dropped without waiting for its time.
+        if (isBusy()) {
+            m_replyTimer->stop();
+            m_command->setFailed();
+            emit commandFinished(Failed);
+        }
         emit interfaceDisconnected();
     }
 }

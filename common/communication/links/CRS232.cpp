@@ -71,9 +71,10 @@ void CRS232::onPortError(QSerialPort::SerialPortError error)
 {
     // On a descriptor whose other end is gone the port reports an error for
     // every poll of its reader, and of its writer while bytes wait, in a tight
-    // loop. The link stays Ready until it is closed (a failed echo notices),
-    // so only stop the polling: pause the port's read notifier (a later read
-    // re-arms it) and drop the bytes that cannot leave.
+    // loop. Such a port is lost: stop the polling at once (pause the port's
+    // read notifier, drop the bytes that cannot leave) and close the link, so
+    // that the loss is known now and not when an echo goes unanswered. The
+    // close waits for the port to be done reporting.
     if (error != QSerialPort::ReadError && error != QSerialPort::WriteError
         && error != QSerialPort::ResourceError)
         return;
@@ -86,6 +87,13 @@ void CRS232::onPortError(QSerialPort::SerialPortError error)
             notifier->setEnabled(false);
     }
     m_port->clear(QSerialPort::Output);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_port->isOpen())
+                close();
+        },
+        Qt::QueuedConnection);
 }
 
 bool CRS232::write(const QByteArray& data)

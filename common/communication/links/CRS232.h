@@ -18,7 +18,7 @@ public:
     static constexpr int kSettlingTimeMs = 300;
     // Port errors in a row, with no byte read or written in between, after
     // which the port is taken for dead (an unplugged adapter, a hung-up
-    // pseudo-terminal) and stops polling.
+    // pseudo-terminal): it stops polling and the link closes.
     static constexpr int kPortErrorsInRowLimit = 8;
 
     class Settings : public ISerialInterfaceSettings

@@ -4,6 +4,7 @@
 #include "common/shell/notices/ConnectionState.h"
 #include "common/shell/notices/ConnectionStateChangeMessageBoxHandler.h"
 #include "common/shell/notices/IConnectionStateChangeHandler.h"
+#include "common/shell/notices/IDisconnectionWarning.h"
 
 namespace Common {
 
@@ -28,6 +29,12 @@ void ConnectionStateChangeDispatcher::connecting(const Communication::DeviceConn
 
 void ConnectionStateChangeDispatcher::disconnected(const Communication::DeviceConnectionInfo& info, int reason)
 {
+    const QString warning =
+        m_disconnectionWarning ? m_disconnectionWarning->warningFor(info) : QString();
+    if (!warning.isEmpty()) {
+        dispatch(Disconnected, &warning, info, true);
+        return;
+    }
     QString header;
     switch (reason) {
     case 0:
@@ -56,11 +63,17 @@ void ConnectionStateChangeDispatcher::setMessageBoxHandler(ConnectionStateChange
     m_messageBoxHandler = handler;
 }
 
+void ConnectionStateChangeDispatcher::setDisconnectionWarning(IDisconnectionWarning* warning)
+{
+    m_disconnectionWarning = warning;
+}
+
 void ConnectionStateChangeDispatcher::dispatch(int state, const QString* header,
-                                               const Communication::DeviceConnectionInfo& info)
+                                               const Communication::DeviceConnectionInfo& info,
+                                               bool warning)
 {
     if (header && m_messageBoxHandler)
-        m_messageBoxHandler->showConnectionMessage(*header, info);
+        m_messageBoxHandler->showConnectionMessage(*header, info, warning);
     if (m_stateHandler)
         m_stateHandler->onConnectionStateChange(state, info);
 }

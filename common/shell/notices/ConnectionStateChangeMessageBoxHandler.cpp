@@ -17,7 +17,8 @@ ConnectionStateChangeMessageBoxHandler::ConnectionStateChangeMessageBoxHandler(P
 }
 
 void ConnectionStateChangeMessageBoxHandler::showConnectionMessage(const QString& header,
-                                                                   const Communication::DeviceConnectionInfo& info)
+                                                                   const Communication::DeviceConnectionInfo& info,
+                                                                   bool warning)
 {
     if (!m_enabled || m_suppressed)
         return;
@@ -27,7 +28,7 @@ void ConnectionStateChangeMessageBoxHandler::showConnectionMessage(const QString
     message += tr("S/N: %1\n").arg(info.device.serialNumber);
     message += tr("Date: %1\n").arg(info.device.productionDate);
     message += tr("Firmware: %1").arg(info.device.firmware);
-    emit enqueueMessageBox(header, message);
+    emit enqueueMessageBox(header, message, warning);
 }
 
 void ConnectionStateChangeMessageBoxHandler::disableMessages()
@@ -50,10 +51,11 @@ void ConnectionStateChangeMessageBoxHandler::setBoxRunner(BoxRunner runner)
     m_runner = std::move(runner);
 }
 
-void ConnectionStateChangeMessageBoxHandler::enqueuedMessageBox(const QString& header, const QString& message)
+void ConnectionStateChangeMessageBoxHandler::enqueuedMessageBox(const QString& header, const QString& message,
+                                                                bool warning)
 {
     QMessageBox box;
-    box.setIcon(QMessageBox::Information);
+    box.setIcon(warning ? QMessageBox::Warning : QMessageBox::Information);
     // The message quotes what the device said about itself: never markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(header);

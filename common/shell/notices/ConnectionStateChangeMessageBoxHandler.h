@@ -29,7 +29,9 @@ public:
 
     explicit ConnectionStateChangeMessageBoxHandler(ParentGetter parentGetter, QObject* parent = nullptr);
 
-    void showConnectionMessage(const QString& header, const Communication::DeviceConnectionInfo& info);
+    // warning: a warning box rather than an information box.
+    void showConnectionMessage(const QString& header, const Communication::DeviceConnectionInfo& info,
+                               bool warning = false);
     void disableMessages();
 
     void settingsChangeStarted() override;
@@ -38,10 +40,10 @@ public:
     void setBoxRunner(BoxRunner runner);
 
 signals:
-    void enqueueMessageBox(const QString& header, const QString& message);
+    void enqueueMessageBox(const QString& header, const QString& message, bool warning);
 
 public slots:
-    void enqueuedMessageBox(const QString& header, const QString& message);
+    void enqueuedMessageBox(const QString& header, const QString& message, bool warning);
 
 private:
     bool m_enabled = true;

@@ -31,6 +31,14 @@
         <source>No files found.</source>
         <translation>Nie znaleziono plików.</translation>
     </message>
+    <message>
+        <source>Reading file data cancelled.</source>
+        <translation>Odczyt pliku anulowany.</translation>
+    </message>
+    <message>
+        <source>Cancelling: the gauge is still sending the rest of the file...</source>
+        <translation>Anulowanie: siłomierz wciąż przesyła resztę pliku...</translation>
+    </message>
 </context>
 <context>
     <name>Ryn::Fg::Sd::DialogSdCard</name>
@@ -45,6 +53,18 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Lines received: %1</source>
+        <translation>Odebrane linie: %1</translation>
+    </message>
+    <message>
+        <source>Lines received: %1 of %2</source>
+        <translation>Odebrane linie: %1 z %2</translation>
     </message>
 </context>
 <context>

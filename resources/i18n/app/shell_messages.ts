@@ -155,4 +155,13 @@
         <translation>Polecenie nie zostało wysłane!</translation>
     </message>
 </context>
+<context>
+    <name>Ryn::StandLossWarning</name>
+    <message>
+        <source>Connection to the stand lost: its crosshead may still be moving, and the program can no longer stop it.
+Disconnected from:</source>
+        <translation>Utracono połączenie ze statywem: jego trawersa może nadal być w ruchu, a program nie może jej już zatrzymać.
+Rozłączono z:</translation>
+    </message>
+</context>
 </TS>

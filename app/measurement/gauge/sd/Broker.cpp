@@ -18,6 +18,8 @@ Broker::Broker(AbstractSdInterface& sd, QObject* parent) : QObject(parent), m_sd
             Qt::QueuedConnection);
     connect(&sd, &AbstractSdInterface::sdFileData, this, &Broker::onFileData,
             Qt::QueuedConnection);
+    connect(&sd, &AbstractSdInterface::sdFileProgress, this, &Broker::onFileProgress,
+            Qt::QueuedConnection);
 }
 
 bool Broker::requestFileList(IFileListReceiver& receiver)
@@ -36,6 +38,11 @@ bool Broker::requestFileData(IFileDataReceiver& receiver, const QByteArray& name
         return true;
     m_dataReceiver = nullptr;
     return false;
+}
+
+void Broker::cancelFileData()
+{
+    m_sd.cancelReadFile();
 }
 
 void Broker::onFileNameEntry(QByteArray filename)
@@ -66,6 +73,12 @@ void Broker::onFileData(bool success, QByteArrayList data)
         receiver->fileDataRead(data);
     else
         receiver->fileDataFailed();
+}
+
+void Broker::onFileProgress(int linesReceived, int linesExpected)
+{
+    if (m_dataReceiver)
+        m_dataReceiver->fileDataProgress(linesReceived, linesExpected);
 }
 
 } // namespace Ryn::Fg::Sd

@@ -21,11 +21,13 @@ public:
 
     bool requestFileList(IFileListReceiver& receiver) override;
     bool requestFileData(IFileDataReceiver& receiver, const QByteArray& name) override;
+    void cancelFileData() override;
 
 public slots:
     void onFileNameEntry(QByteArray filename);
     void onFileNameReadFinish(bool success);
     void onFileData(bool success, QByteArrayList data);
+    void onFileProgress(int linesReceived, int linesExpected);
 
 private:
     AbstractSdInterface& m_sd;

@@ -42,8 +42,18 @@ void DialogLogic::readFileData(const QByteArray& name)
     m_fileName = name;
     enter(ReadingData);
     showStatus(SdTrProvider::ReadingData);
+    showReadProgress(true);
     if (!m_broker.requestFileData(*this, name))
         fileDataFailed();
+}
+
+void DialogLogic::cancelFileData()
+{
+    if (m_state != ReadingData || m_previewOpen)
+        return;
+    enter(Cancelling);
+    showStatus(SdTrProvider::Cancelling);
+    m_broker.cancelFileData();
 }
 
 void DialogLogic::fileListRead(const QByteArrayList& names)
@@ -64,32 +74,68 @@ void DialogLogic::fileListFailed()
     enter(Idle);
 }
 
+void DialogLogic::fileDataProgress(int linesReceived, int linesExpected)
+{
+    if ((m_state == ReadingData || m_state == Cancelling) && !m_previewOpen && m_dialog)
+        m_dialog->setReadProgress(linesReceived, linesExpected);
+}
+
 void DialogLogic::fileDataRead(const QByteArrayList& lines)
 {
-    if (m_state != ReadingData)
+    if (m_state == Cancelling) {
+        endCancelling();
         return;
+    }
+    if (m_state != ReadingData || m_previewOpen)
+        return;
+    showReadProgress(false);
     showStatus(SdTrProvider::DataFinished);
+    m_previewOpen = true;
     {
         FileDialogLogic logic(m_files, m_receiver, m_fileName, lines);
         DialogSdFile preview(logic, m_dialog ? m_dialog->widget() : nullptr);
         preview.exec();
     }
+    m_previewOpen = false;
     enter(Idle);
 }
 
 void DialogLogic::fileDataFailed()
 {
-    if (m_state != ReadingData)
+    if (m_state == Cancelling) {
+        endCancelling();
         return;
+    }
+    if (m_state != ReadingData || m_previewOpen)
+        return;
+    showReadProgress(false);
     showStatus(SdTrProvider::DataFailed);
+    enter(Idle);
+}
+
+void DialogLogic::endCancelling()
+{
+    showReadProgress(false);
+    showStatus(SdTrProvider::DataCancelled);
     enter(Idle);
 }
 
 void DialogLogic::enter(State state)
 {
     m_state = state;
-    if (m_dialog)
+    if (m_dialog) {
         m_dialog->setControlsEnabled(state == Idle);
+        m_dialog->setCancelEnabled(state == ReadingData);
+    }
+}
+
+void DialogLogic::showReadProgress(bool shown)
+{
+    if (!m_dialog)
+        return;
+    m_dialog->showReadProgress(shown);
+    if (shown)
+        m_dialog->setReadProgress(0, -1);
 }
 
 void DialogLogic::showStatus(SdTrProvider::Key key)

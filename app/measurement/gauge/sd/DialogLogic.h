@@ -17,22 +17,27 @@ class IBroker;
 class IDataReceiver;
 
 // The SD-card dialog's states and texts: one request at a time, the
-// dialog's controls disabled exactly while one is outstanding, and a file
-// that arrives shown in a preview.
+// dialog's controls disabled exactly while one is outstanding, a file read's
+// progress shown while it lasts and a file that arrives shown in a preview.
+// A file read may be cancelled: the gauge sends the rest of the file all the
+// same, and the dialog is free again when that has come.
 class DialogLogic : public IDialogLogic, public IFileListReceiver, public IFileDataReceiver
 {
 public:
-    enum State { Idle = 0, ReadingList = 1, ReadingData = 2 };
+    // Cancelling: a file read called off, whose rest the gauge still sends.
+    enum State { Idle = 0, ReadingList = 1, ReadingData = 2, Cancelling = 3 };
 
     DialogLogic(const Common::IFileUtilFactory& files, IDataReceiver& receiver, IBroker& broker);
 
     void setDialog(IDialog* dialog) override;
     void readFileList() override;
     void readFileData(const QByteArray& name) override;
+    void cancelFileData() override;
     void start() override;
 
     void fileListRead(const QByteArrayList& names) override;
     void fileListFailed() override;
+    void fileDataProgress(int linesReceived, int linesExpected) override;
     void fileDataRead(const QByteArrayList& lines) override;
     void fileDataFailed() override;
 
@@ -40,7 +45,10 @@ public:
 
 private:
     void enter(State state);
+    // The called-off file is over, whatever its outcome.
+    void endCancelling();
     void showStatus(SdTrProvider::Key key);
+    void showReadProgress(bool shown);
 
     const Common::IFileUtilFactory& m_files;
     IDataReceiver& m_receiver;
@@ -49,6 +57,8 @@ private:
     QByteArray m_fileName;
     SdTrProvider m_texts;
     State m_state = Idle;
+    // The file has arrived: its preview is open, and there is nothing to cancel.
+    bool m_previewOpen = false;
 };
 
 } // namespace Ryn::Fg::Sd

@@ -7,6 +7,7 @@
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QProgressBar;
 class QPushButton;
 
 namespace Ryn::Fg::Sd {
@@ -14,8 +15,10 @@ namespace Ryn::Fg::Sd {
 class IDialogLogic;
 
 // The SD card's file list with "Read file list", "Preview file" and
-// "Close". Building it attaches it to the logic and asks for the list;
-// while a request is outstanding it cannot be closed.
+// "Close", and below them a file read's progress with its Cancel. Building it
+// attaches it to the logic and asks for the list. "Close" stays enabled:
+// closing during a file read cancels the read, one during a list read gives
+// it up.
 class DialogSdCard : public QDialog, public IDialog
 {
     Q_OBJECT
@@ -28,6 +31,9 @@ public:
     QWidget* widget() override { return this; }
     void setStatusText(const QString& text) override;
     void setControlsEnabled(bool enabled) override;
+    void showReadProgress(bool shown) override;
+    void setReadProgress(int linesReceived, int linesExpected) override;
+    void setCancelEnabled(bool enabled) override;
 
     bool isBusy() const { return m_busy; }
 
@@ -48,6 +54,9 @@ private:
     QPushButton* m_buttonReadFileList;
     QPushButton* m_buttonReadFileData;
     QPushButton* m_buttonClose;
+    QLabel* m_labelProgress;
+    QProgressBar* m_progressRead;
+    QPushButton* m_buttonCancelRead;
     IDialogLogic& m_logic;
     bool m_busy = false;
 };

@@ -18,6 +18,8 @@ public:
     virtual ~IBroker() = default;
     virtual bool requestFileList(IFileListReceiver& receiver) = 0;
     virtual bool requestFileData(IFileDataReceiver& receiver, const QByteArray& name) = 0;
+    // Calls off the file request under way; its outcome still comes.
+    virtual void cancelFileData() = 0;
 };
 
 } // namespace Ryn::Fg::Sd

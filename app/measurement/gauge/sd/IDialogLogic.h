@@ -14,6 +14,8 @@ public:
     virtual void setDialog(IDialog* dialog) = 0;
     virtual void readFileList() = 0;
     virtual void readFileData(const QByteArray& name) = 0;
+    // Calls off a file read under way; nothing else.
+    virtual void cancelFileData() = 0;
     // The dialog is built: the list is asked for before it shows.
     virtual void start() = 0;
 };

@@ -17,6 +17,8 @@ public:
         ListFinished = 4,
         DataFinished = 5,
         NoFiles = 6,
+        DataCancelled = 7,
+        Cancelling = 8,
     };
 
     explicit SdTrProvider(QObject* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "app/communication/forcegauge/ForceGaugeCommandHandler.h"
 #include "app/communication/forcegauge/ForceGaugeLineHandler.h"
 #include "app/communication/forcegauge/SdFileList.h"
+#include "app/communication/forcegauge/SdReadControl.h"
 #include "common/communication/commands/CommandEchoSJ.h"
 #include "common/communication/commands/CommandSW9.h"
 #include "tests/support/SimulatedForceGauge.h"
@@ -58,6 +59,8 @@ private slots:
     void fileReadEndsByItsCount_data();
     void fileReadEndsByItsCount();
     void fileReadResendStartsAnew();
+    void fileReadCalledOff_data();
+    void fileReadCalledOff();
     void handlerResults();
 };
 
@@ -311,6 +314,73 @@ void TestForceGaugeProtocol::fileReadResendStartsAnew()
     feed(command, file);
     QVERIFY(command.isFinished());
     QCOMPARE(command.lines(), file);
+}
+
+void TestForceGaugeProtocol::fileReadCalledOff_data()
+{
+    // Lines of the file taken before the read is called off; -1: before it is sent.
+    QTest::addColumn<int>("calledOffAfter");
+    QTest::newRow("before it is sent: not sent") << -1;
+    QTest::newRow("before the report") << 0;
+    QTest::newRow("in the header") << 5;
+    QTest::newRow("in the data") << 100;
+    QTest::newRow("before the last line") << 210;
+    QTest::newRow("after the end: too late") << 211;
+}
+
+// The gauge cannot be told to stop: a read called off still takes its file
+// to the end, keeps none of it and fails; its progress goes on to the end.
+void TestForceGaugeProtocol::fileReadCalledOff()
+{
+    QFETCH(int, calledOffAfter);
+    QList<QByteArray> samples;
+    for (int i = 0; i < 200; ++i)
+        samples << "1.5";
+    const QList<QByteArray> file = TestSupport::SimulatedForceGauge::reportFile(samples);
+    QCOMPARE(file.size(), 211);
+    SdReadControl control;
+    QSignalSpy progress(&control, &SdReadControl::progress);
+    ForceGaugeCommandCreator creator(&control);
+    const auto request = [](const QByteArray& name, int ticket) {
+        return DevCommandInfo<>(Fg::SdReadFile, SdReadControl::argument(name, ticket));
+    };
+    const int ticket = control.nextTicket();
+    if (calledOffAfter < 0) {
+        control.callOffIssued();
+        QVERIFY(!creator.createCommand(request("M0001.TXT", ticket)));
+        // A read asked for afterwards is not called off with it.
+        std::unique_ptr<Command> later(creator.createCommand(request("M0002.TXT", control.nextTicket())));
+        QVERIFY(later);
+        QCOMPARE(later->request(), QByteArray("SV:M0002.TXT\r\n"));
+        QVERIFY(later->resendsOnSilence());
+        return;
+    }
+    std::unique_ptr<Command> command(creator.createCommand(request("M0001.TXT", ticket)));
+    auto* read = qobject_cast<CommandSdReadFile*>(command.get());
+    QVERIFY(read);
+    QCOMPARE(read->request(), QByteArray("SV:M0001.TXT\r\n"));
+    QCOMPARE(feed(*read, file.mid(0, calledOffAfter)), QByteArray(calledOffAfter, '1'));
+    QVERIFY(read->resendsOnSilence());
+
+    control.callOffIssued();
+    const bool tooLate = calledOffAfter == file.size();
+    if (!tooLate)
+        QVERIFY(!read->resendsOnSilence());
+    const int rest = file.size() - calledOffAfter;
+    QCOMPARE(feed(*read, file.mid(calledOffAfter) + QList<QByteArray>{"12.5"}),
+             QByteArray(rest, '1') + '0');
+    QVERIFY(read->isFinished());
+    QCOMPARE(read->status(), tooLate ? 1 : 2);
+    QCOMPARE(read->lines(), tooLate ? file : QList<QByteArray>());
+
+    // The header's end, then every 64th line, against the whole length.
+    QList<int> received;
+    for (const QList<QVariant>& report : qAsConst(progress)) {
+        QCOMPARE(report.at(0).toInt(), ticket);
+        QCOMPARE(report.at(2).toInt(), file.size());
+        received << report.at(1).toInt();
+    }
+    QCOMPARE(received, QList<int>({11, 64, 128, 192}));
 }
 
 void TestForceGaugeProtocol::handlerResults()

@@ -40,8 +40,10 @@ struct ProgramRoots
             boxes << box.text();
             return int(QMessageBox::Yes);
         });
-        common->connectionMessageBoxes().setBoxRunner(
-            [this](QMessageBox& box) { notices << box.text(); });
+        common->connectionMessageBoxes().setBoxRunner([this](QMessageBox& box) {
+            notices << box.text();
+            noticeIcons << box.icon();
+        });
         rynBoxes = new Ryn::MessageBoxContext(commonBoxes.messageBoxHandler());
         program = new Ryn::ProgramContext(*common, *rynBoxes, timings);
         program->loadSettings();
@@ -76,4 +78,5 @@ struct ProgramRoots
     Ryn::ProgramContext* program = nullptr;
     QStringList boxes;
     QStringList notices;
+    QList<QMessageBox::Icon> noticeIcons;
 };

@@ -82,6 +82,8 @@ private slots:
     void unansweredOpeningStopIsToldOnce();
     void stopKeyReachesTheStandBehindAMessageBox();
     void csvWarningFollowsTheLanguage();
+    void lostStandLinkWarnsWhileTheCrossheadMayMove_data();
+    void lostStandLinkWarnsWhileTheCrossheadMayMove();
 };
 
 void TestProgramContext::rootsBuildWireAndTearDown()
@@ -487,6 +489,68 @@ void TestProgramContext::stopKeyReachesTheStandBehindAMessageBox()
     QVERIFY(stopped);
     search.disconnectDevice();
     QTRY_VERIFY_WITH_TIMEOUT(!search.isConnected() && !search.isConnectionInProgress(), kWaitMs);
+}
+
+void TestProgramContext::lostStandLinkWarnsWhileTheCrossheadMayMove_data()
+{
+    QTest::addColumn<QString>("activity");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("program run") << "program" << true;
+    QTest::newRow("manual target on its way") << "manual target" << true;
+    QTest::newRow("at rest: the plain notice") << "rest" << false;
+}
+
+// The stand's cable is pulled (the pty's device side closes): the port says
+// so at once, and the notice says whether the crosshead may still be moving.
+void TestProgramContext::lostStandLinkWarnsWhileTheCrossheadMayMove()
+{
+    QFETCH(QString, activity);
+    QFETCH(bool, warns);
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
+    TestSupport::PtyPair pty;
+    TestSupport::SimulatedStand simulated(pty);
+    simulated.storeProfile('P', 1, "p1,M,1,2,3,4,D,N");
+    simulated.setRunLength(100000);
+    Ryn::DeviceContext::Timings timings = ProgramRoots::deviceTimings();
+    // Far beyond the bound below: the keep-alive cannot be what notices.
+    const int noticeBoundMs = TestSupport::scaledMs(3000);
+    timings.stand.echoSilenceMs = 20 * noticeBoundMs;
+    ProgramRoots roots(timings);
+    SearchContext& search = roots.common->searchContext();
+    Ryn::Stand::HLStandController& stand = roots.program->deviceContext().standController();
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
+    record.deviceTypeId = kStandId;
+    search.resultStorage().addItem(record);
+    QVERIFY(search.connectTo(record.connection, kStandId));
+    QTRY_COMPARE_WITH_TIMEOUT(stand.state(), Ryn::Stand::HLStandController::Ready, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(roots.notices.size(), 1, kWaitMs);
+
+    if (activity == QLatin1String("program")) {
+        stand.start(App::Peak, 0, 20);
+        QTRY_VERIFY_WITH_TIMEOUT(stand.runState() == Ryn::Stand::HLStandController::Running, kWaitMs);
+    } else if (activity == QLatin1String("manual target")) {
+        stand.startManual(20);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            stand.transmissionState() == Ryn::Stand::HLStandController::Listening, kWaitMs);
+        stand.setPositionAndSpeed(490, 300);
+        QTRY_VERIFY_WITH_TIMEOUT(simulated.count("SetPosition(490,300)") == 1, kWaitMs);
+    }
+    QElapsedTimer sincePull;
+    sincePull.start();
+    pty.unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(roots.notices.size(), 2, kWaitMs);
+    const qint64 noticeAfterMs = sincePull.elapsed();
+
+    QVERIFY2(noticeAfterMs < noticeBoundMs, qPrintable(QString::number(noticeAfterMs)));
+    const QString header = warns
+        ? QStringLiteral("Connection to the stand lost: its crosshead may still be moving, and "
+                         "the program can no longer stop it.\nDisconnected from:")
+        : QStringLiteral("Communication issues.\nDisconnected from:");
+    QCOMPARE(roots.notices.last(), header);
+    QCOMPARE(roots.noticeIcons.last(), warns ? QMessageBox::Warning : QMessageBox::Information);
+    QCOMPARE(stand.state(), Ryn::Stand::HLStandController::None);
+    QVERIFY(!search.isConnected());
 }
 
 QTEST_MAIN(TestProgramContext)

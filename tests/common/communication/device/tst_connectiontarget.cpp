@@ -240,13 +240,17 @@ void TestConnectionTarget::keepAliveEchoesOnlyAfterSilence()
 void TestConnectionTarget::keepAliveDropsDeviceThatWentAway_data()
 {
     QTest::addColumn<bool>("unplug");
-    QTest::newRow("device stops answering") << false;
-    QTest::newRow("device side of the pty gone") << true;
+    QTest::addColumn<QString>("drop");
+    // A silent device is dropped by its unanswered echo (a failure); a port
+    // that reports its own loss is dropped at once, before any echo.
+    QTest::newRow("device stops answering: the keep-alive") << false << "state(2,2)";
+    QTest::newRow("device side of the pty gone: at once") << true << "state(2,3)";
 }
 
 void TestConnectionTarget::keepAliveDropsDeviceThatWentAway()
 {
     QFETCH(bool, unplug);
+    QFETCH(QString, drop);
     TargetBench bench;
     QVERIFY(bench.attachAndConnect());
     QPointer<CInterface> link = bench.engineLink();
@@ -256,9 +260,9 @@ void TestConnectionTarget::keepAliveDropsDeviceThatWentAway()
     else
         bench.sim.ignore("SJ");
 
-    QTRY_COMPARE_WITH_TIMEOUT(bench.states(), QStringList({"state(1,0)", "state(2,2)"}), TestSupport::scaledMs(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.states(), QStringList({"state(1,0)", drop}), TestSupport::scaledMs(3000));
     QTRY_VERIFY(link.isNull());
-    QVERIFY(bench.recorder.entries().contains("echo(1)"));
+    QCOMPARE(bench.recorder.entries().contains("echo(1)"), !unplug);
 }
 
 void TestConnectionTarget::keepAliveWaitsForRunningCommand()

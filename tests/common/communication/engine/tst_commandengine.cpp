@@ -39,6 +39,7 @@ public:
 };
 
 // Collects "part" lines, each of which extends the reply time; "END" finishes.
+// After "DROP" it no longer wants its reply.
 class StreamCommand : public Command
 {
 public:
@@ -47,9 +48,15 @@ public:
     {
         if (line == "END")
             setFinished();
-        return line == "part" || line == "END";
+        if (line == "DROP")
+            m_wanted = false;
+        return line == "part" || line == "END" || line == "DROP";
     }
     bool extendTimeout() override { return true; }
+    bool resendsOnSilence() const override { return m_wanted; }
+
+private:
+    bool m_wanted = true;
 };
 
 Command* makeCommand(const QString& kind)
@@ -108,6 +115,8 @@ private slots:
     void commandOutcomes();
     void resendsUntilTheLastReplyTime();
     void engineDefaultsApplyWhenNotGiven();
+    void silenceAfterAReplyNoLongerWantedEndsWithoutResend_data();
+    void silenceAfterAReplyNoLongerWantedEndsWithoutResend();
     void echoLetsForeignLinesPassUpToItsLimit();
     void extendingKeepsTheResendCount();
     void oneCommandAtATime();
@@ -116,7 +125,7 @@ private slots:
     void releasesItsInterfaceOnlyWhenIdle();
     void logsEveryBlock();
     void boundsAnEndlessLine();
-    void unpluggedDeviceGoesSilent();
+    void unpluggedDeviceClosesTheLinkAtOnce();
 };
 
 void TestCommandEngine::cutsLinesOnlyAtCrLf_data()
@@ -263,6 +272,28 @@ void TestCommandEngine::engineDefaultsApplyWhenNotGiven()
     QCOMPARE(bench.device.sim.count("SJ"), 2);
 }
 
+void TestCommandEngine::silenceAfterAReplyNoLongerWantedEndsWithoutResend_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("still wanted: asked again") << false << 3;
+    QTest::newRow("no longer wanted: ends") << true << 1;
+}
+
+void TestCommandEngine::silenceAfterAReplyNoLongerWantedEndsWithoutResend()
+{
+    QFETCH(bool, dropped);
+    QFETCH(int, writes);
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.device.sim.answer("STREAM", dropped ? ByteList{"part", "DROP"} : ByteList{"part"});
+    bench.engine.send(new StreamCommand, nullptr, TestSupport::scaledMs(80), 2);
+    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), 3);
+    QCOMPARE(bench.device.sim.count("STREAM"), writes);
+    QVERIFY(!bench.engine.isBusy());
+}
+
 void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
 {
     Bench bench;
@@ -348,16 +379,16 @@ void TestCommandEngine::failedWritesKeepTheEngineBusy()
     Bench bench;
     QVERIFY(bench.open());
 
-    // A resend that cannot be written fails the command, which stays current.
-    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, 50, 1), int(CommandEngine::Written));
+    // A link closed under a command fails it there and then: no reply can
+    // come, and no resend is waited for.
+    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, TestSupport::scaledMs(5000), 1),
+             int(CommandEngine::Written));
     bench.link->close();
-    QTRY_COMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.finished.count(), 1);
     QCOMPARE(bench.lastStatus(), 2);
-    QVERIFY(bench.engine.isBusy());
-    CommandEchoSJ other;
-    QCOMPARE(bench.engine.send(&other, nullptr, 50, 0), int(CommandEngine::Busy));
-    delete bench.engine.takeCommand();
     QVERIFY(!bench.engine.isBusy());
+    delete bench.engine.takeCommand();
+    CommandEchoSJ other;
 
     // A new command that cannot be written is busy until taken back, even
     // right after a command that timed out ...
@@ -480,19 +511,21 @@ void TestCommandEngine::boundsAnEndlessLine()
     QCOMPARE(bench.handler.lines.at(1), QByteArray("OK"));
 }
 
-void TestCommandEngine::unpluggedDeviceGoesSilent()
+void TestCommandEngine::unpluggedDeviceClosesTheLinkAtOnce()
 {
     Bench bench;
     QVERIFY(bench.open());
     QSignalSpy disconnected(&bench.engine, &CommandEngine::interfaceDisconnected);
+    // Far longer than the wait below: only the port's errors can end it in time.
+    const int replyTimeMs = TestSupport::scaledMs(20000);
+    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, replyTimeMs, 1),
+             int(CommandEngine::Written));
     bench.device.pty.unplug();
-    // Writes are still accepted; the device just never answers.
-    QCOMPARE(bench.engine.send(new CommandEchoSJ, nullptr, 30, 1), int(CommandEngine::Written));
-    QTRY_COMPARE(bench.finished.count(), 1);
-    QCOMPARE(bench.lastStatus(), int(CommandEngine::TimedOut));
-    // The port's own errors do not close the link.
-    QCOMPARE(bench.link->state(), InterfaceReady);
-    QCOMPARE(disconnected.count(), 0);
+    QTRY_COMPARE(disconnected.count(), 1);
+    QCOMPARE(bench.link->state(), InterfaceClosed);
+    QCOMPARE(bench.finished.count(), 1);
+    QCOMPARE(bench.lastStatus(), int(CommandEngine::Failed));
+    QVERIFY(!bench.engine.isBusy());
 }
 
 QTEST_GUILESS_MAIN(TestCommandEngine)

@@ -24,7 +24,7 @@ private slots:
     void closeBeforeSettlingStaysClosed();
     void failedOpenEmitsNothing();
     void closeReportsClosedOnce();
-    void unpluggedPortStaysReadyWithoutSpinning();
+    void unpluggedPortClosesAtOnceWithoutSpinning();
     void descriptionAndConnectionInfo_data();
     void descriptionAndConnectionInfo();
     void settingsView_data();
@@ -118,7 +118,7 @@ void TestSerialLink::closeReportsClosedOnce()
     QTRY_COMPARE(device.sim.count("again"), 1);
 }
 
-void TestSerialLink::unpluggedPortStaysReadyWithoutSpinning()
+void TestSerialLink::unpluggedPortClosesAtOnceWithoutSpinning()
 {
     SimulatedSerialDevice device;
     const std::unique_ptr<CRS232> link(device.makeLink());
@@ -129,23 +129,19 @@ void TestSerialLink::unpluggedPortStaysReadyWithoutSpinning()
     QSignalSpy portErrors(port, &QSerialPort::errorOccurred);
     QSignalSpy states(link.get(), &CInterface::stateChanged);
 
-    // Unchecked, a hung-up port reports tens of thousands of errors in this
-    // time, one per poll of its reader and of its pending output.
+    // The lost port is reported as a closed link, once; unchecked, a hung-up
+    // port would report tens of thousands of errors meanwhile, one per poll
+    // of its reader and of its pending output.
     device.pty.unplug();
-    QTest::qWait(100);
-    QVERIFY(link->write("SJ\r\n"));
-    QTest::qWait(100);
-    QVERIFY(link->write("SJ\r\n"));
-    QTest::qWait(100);
-    QVERIFY2(portErrors.count() < 100,
+    QTRY_COMPARE(states.count(), 1);
+    QCOMPARE(states.at(0).at(0).value<InterfaceState>(), InterfaceClosed);
+    QCOMPARE(link->state(), InterfaceClosed);
+    QVERIFY2(portErrors.count() <= CRS232::kPortErrorsInRowLimit + 2,
              qPrintable(QString::number(portErrors.count())));
-
-    // The port's errors alone change nothing: the link is Ready until closed.
-    QCOMPARE(link->state(), InterfaceReady);
-    QCOMPARE(states.count(), 0);
+    QVERIFY(!link->write("SJ\r\n"));
     QVERIFY(link->readAll().isEmpty());
     QVERIFY(link->close());
-    QCOMPARE(link->state(), InterfaceClosed);
+    QCOMPARE(states.count(), 1);
 }
 
 void TestSerialLink::descriptionAndConnectionInfo_data()

@@ -4,6 +4,7 @@
 #include "common/shell/notices/ConnectionStateChangeMessageBoxHandler.h"
 #include "common/shell/notices/ConnectionTypeTrProvider.h"
 #include "common/shell/notices/IConnectionStateChangeHandler.h"
+#include "common/shell/notices/IDisconnectionWarning.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +20,20 @@ struct Box
     QString message;
     Qt::TextFormat headerFormat;
     Qt::TextFormat messageFormat;
+    QMessageBox::Icon icon;
+};
+
+// Has a warning for the devices of one model.
+class ModelWarning : public Common::IDisconnectionWarning
+{
+public:
+    QString warningFor(const DeviceConnectionInfo& info) override
+    {
+        asked << info.device.model;
+        return info.device.model == QLatin1String("moving") ? QStringLiteral("It may move.")
+                                                            : QString();
+    }
+    QStringList asked;
 };
 
 class StateLog : public Common::IConnectionStateChangeHandler
@@ -63,6 +78,7 @@ private slots:
     void messageNamesLinkAndDeviceAsPlainText();
     void boxesComeOneAfterAnotherFromEventLoop();
     void settingsChangeAndClosingHoldNoticesBack();
+    void disconnectionWarningTakesThePlainNoticesPlace();
     void connectionTypeWords();
 
 private:
@@ -80,7 +96,7 @@ void TestConnectionStateChangeDispatcher::init()
     m_boxHandler->setBoxRunner([this](QMessageBox& box) {
         auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
         m_boxes.append({box.text(), box.informativeText(), box.textFormat(),
-                        informative ? informative->textFormat() : Qt::AutoText});
+                        informative ? informative->textFormat() : Qt::AutoText, box.icon()});
     });
     m_dispatcher = new Common::ConnectionStateChangeDispatcher;
     m_dispatcher->setMessageBoxHandler(m_boxHandler);
@@ -184,6 +200,37 @@ void TestConnectionStateChangeDispatcher::settingsChangeAndClosingHoldNoticesBac
     QCoreApplication::sendPostedEvents();
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_states.states.last(), 2);
+}
+
+void TestConnectionStateChangeDispatcher::disconnectionWarningTakesThePlainNoticesPlace()
+{
+    ModelWarning warning;
+    m_dispatcher->setDisconnectionWarning(&warning);
+    m_dispatcher->connected(gauge("moving"));
+    m_dispatcher->disconnected(gauge("moving"), 3);
+    m_dispatcher->disconnected(gauge("at rest"), 3);
+    m_dispatcher->setDisconnectionWarning(nullptr);
+    m_dispatcher->disconnected(gauge("moving"), 2);
+    QCoreApplication::sendPostedEvents();
+
+    // Asked about disconnections only, once each.
+    QCOMPARE(warning.asked, QStringList({"moving", "at rest"}));
+    QCOMPARE(m_states.states, (QList<int>{0, 2, 2, 2}));
+    QCOMPARE(m_boxes.size(), 4);
+    QStringList headers;
+    QList<QMessageBox::Icon> icons;
+    for (const Box& box : qAsConst(m_boxes)) {
+        headers << box.header;
+        icons << box.icon;
+    }
+    QCOMPARE(headers, QStringList({"Connected to:", "It may move.",
+                                   "Communication issues.\nDisconnected from:",
+                                   "Disconnected from:"}));
+    QCOMPARE(icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Information,
+                                              QMessageBox::Information}));
+    // The warning names the device like any notice.
+    QCOMPARE(m_boxes.at(1).message, m_boxes.at(0).message);
 }
 
 void TestConnectionStateChangeDispatcher::connectionTypeWords()

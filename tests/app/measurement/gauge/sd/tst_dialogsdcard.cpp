@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -40,6 +41,11 @@ public:
         fileRequests << name;
         return accept;
     }
+    bool cancelReadFile() override
+    {
+        ++cancels;
+        return true;
+    }
     void answerList(const QByteArrayList& names)
     {
         for (const QByteArray& name : names)
@@ -50,6 +56,7 @@ public:
     bool accept = true;
     int listRequests = 0;
     QByteArrayList fileRequests;
+    int cancels = 0;
 };
 
 struct RecordingReceiver : Ryn::Fg::Sd::IDataReceiver
@@ -66,10 +73,31 @@ struct Fixture
     QString status() const { return dialog.findChild<QLabel*>("labelStatus")->text(); }
     QPushButton* button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
     QListWidget* list() const { return dialog.findChild<QListWidget*>("fileList"); }
-    bool allDisabled() const
+    QLabel* progressLabel() const { return dialog.findChild<QLabel*>("labelProgress"); }
+    QProgressBar* progressBar() const { return dialog.findChild<QProgressBar*>("progressRead"); }
+    // Only "Close" is left while a request is outstanding.
+    bool onlyCloseEnabled() const
     {
-        return !button("buttonClose")->isEnabled() && !button("buttonReadFileList")->isEnabled()
+        return button("buttonClose")->isEnabled() && !button("buttonReadFileList")->isEnabled()
                && !button("buttonReadFileData")->isEnabled();
+    }
+    // Hidden or not, whether the dialog shows or not.
+    bool showsProgress() const
+    {
+        return !progressBar()->isHidden() && !progressLabel()->isHidden()
+               && !button("buttonCancelRead")->isHidden();
+    }
+    bool showsNoProgress() const
+    {
+        return progressBar()->isHidden() && progressLabel()->isHidden()
+               && button("buttonCancelRead")->isHidden();
+    }
+    void startReadingFirstFile()
+    {
+        sd.answerList({"A.TXT", "B.TXT"});
+        QTRY_VERIFY(!dialog.isBusy());
+        list()->setCurrentRow(0);
+        button("buttonReadFileData")->click();
     }
 
     ScriptedSd sd;
@@ -91,7 +119,9 @@ private slots:
     void formAndFirstRequest();
     void listOutcomes_data();
     void listOutcomes();
-    void busyDialogIgnoresEveryClose();
+    void closingDuringAListReadGivesItUp();
+    void fileReadShowsItsProgressAndEndsOnCancel_data();
+    void fileReadShowsItsProgressAndEndsOnCancel();
     void fileOutcomes_data();
     void fileOutcomes();
     void previewShowsTheGaugeBytesAsPlainText();
@@ -116,7 +146,9 @@ void TestDialogSdCard::formAndFirstRequest()
     // Asked for while the dialog was built.
     QCOMPARE(f.sd.listRequests, 1);
     QCOMPARE(f.status(), QStringLiteral("Reading file list..."));
-    QVERIFY(f.allDisabled());
+    QVERIFY(f.onlyCloseEnabled());
+    // A list read shows no progress of its own.
+    QVERIFY(f.showsNoProgress());
     // A second request while one runs goes nowhere.
     f.logic.readFileList();
     f.logic.readFileData("A.TXT");
@@ -168,19 +200,92 @@ void TestDialogSdCard::listOutcomes()
     }
 }
 
-void TestDialogSdCard::busyDialogIgnoresEveryClose()
+void TestDialogSdCard::closingDuringAListReadGivesItUp()
 {
     Fixture f;
-    QVERIFY(!f.dialog.close());
-    f.dialog.reject();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&f.dialog, &escape);
-    QVERIFY(f.dialog.isVisible());
-
-    f.sd.answerList({"A.TXT"});
-    QTRY_VERIFY(!f.dialog.isBusy());
-    QVERIFY(f.dialog.close());
+    QVERIFY(f.dialog.isBusy());
+    f.button("buttonClose")->click();
     QVERIFY(!f.dialog.isVisible());
+    // There is no file read to cancel; the list, should it come, goes nowhere.
+    QCOMPARE(f.sd.cancels, 0);
+    f.sd.answerList({"A.TXT"});
+    QTRY_COMPARE(f.status(), QStringLiteral("Reading file list finished."));
+    QVERIFY(!f.dialog.isVisible());
+}
+
+void TestDialogSdCard::fileReadShowsItsProgressAndEndsOnCancel_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel: the dialog stays") << "Cancel";
+    QTest::newRow("Close") << "Close";
+    QTest::newRow("title bar") << "title bar";
+    QTest::newRow("Escape") << "Escape";
+}
+
+void TestDialogSdCard::fileReadShowsItsProgressAndEndsOnCancel()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    QVERIFY(f.showsNoProgress());
+    f.startReadingFirstFile();
+    QCOMPARE(f.status(), QStringLiteral("Reading file data..."));
+    QVERIFY(f.onlyCloseEnabled());
+    QVERIFY(f.showsProgress());
+    // Busy until the file's header gives the count.
+    QCOMPARE(f.progressLabel()->text(), QStringLiteral("Lines received: 0"));
+    QCOMPARE(f.progressBar()->maximum(), 0);
+    emit f.sd.sdFileProgress(7, -1);
+    QTRY_COMPARE(f.progressLabel()->text(), QStringLiteral("Lines received: 7"));
+    QCOMPARE(f.progressBar()->maximum(), 0);
+    emit f.sd.sdFileProgress(64, 1011);
+    QTRY_COMPARE(f.progressLabel()->text(), QStringLiteral("Lines received: 64 of 1011"));
+    QCOMPARE(f.progressBar()->maximum(), 1011);
+    QCOMPARE(f.progressBar()->value(), 64);
+
+    if (how == "Cancel") {
+        f.button("buttonCancelRead")->click();
+    } else if (how == "Close") {
+        f.button("buttonClose")->click();
+    } else if (how == "title bar") {
+        QVERIFY(f.dialog.close());
+    } else {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&f.dialog, &escape);
+    }
+    QCOMPARE(f.sd.cancels, 1);
+    QCOMPARE(f.dialog.isVisible(), how == "Cancel");
+    // The gauge sends the rest all the same: shown, and nothing else to do
+    // meanwhile but close.
+    QCOMPARE(f.status(),
+             QStringLiteral("Cancelling: the gauge is still sending the rest of the file..."));
+    QVERIFY(f.onlyCloseEnabled());
+    QVERIFY(f.showsProgress());
+    QVERIFY(!f.button("buttonCancelRead")->isEnabled());
+    f.logic.cancelFileData();
+    QCOMPARE(f.sd.cancels, 1);
+    emit f.sd.sdFileProgress(1011, 1011);
+    QTRY_COMPARE(f.progressLabel()->text(), QStringLiteral("Lines received: 1011 of 1011"));
+
+    // Even a whole file, should one still come, is not shown.
+    emit f.sd.sdFileData(true, {"*** STATS REPORT ***"});
+    QTRY_COMPARE(f.status(), QStringLiteral("Reading file data cancelled."));
+    QVERIFY(!openDialog("Ryn__Fg__Sd__DialogSdFile"));
+    QVERIFY(f.receiver.received.isEmpty());
+    QVERIFY(!f.dialog.isBusy());
+    QVERIFY(f.showsNoProgress());
+    QVERIFY(f.button("buttonReadFileList")->isEnabled());
+    QVERIFY(f.button("buttonReadFileData")->isEnabled());
+
+    // The next read starts afresh.
+    f.list()->setCurrentRow(1);
+    f.button("buttonReadFileData")->click();
+    QCOMPARE(f.sd.fileRequests, QByteArrayList({"A.TXT", "B.TXT"}));
+    QVERIFY(f.showsProgress());
+    QVERIFY(f.button("buttonCancelRead")->isEnabled());
+    QCOMPARE(f.progressLabel()->text(), QStringLiteral("Lines received: 0"));
+    emit f.sd.sdFileData(false, {});
+    QTRY_COMPARE(f.status(), QStringLiteral("Reading file data failed!"));
+    QVERIFY(f.showsNoProgress());
 }
 
 void TestDialogSdCard::fileOutcomes_data()
@@ -202,7 +307,7 @@ void TestDialogSdCard::fileOutcomes()
     QCOMPARE(f.sd.fileRequests, QByteArrayList{"A.TXT"});
     if (!refused) {
         QCOMPARE(f.status(), QStringLiteral("Reading file data..."));
-        QVERIFY(f.allDisabled());
+        QVERIFY(f.onlyCloseEnabled());
         emit f.sd.sdFileData(false, {});
     }
     QTRY_COMPARE(f.status(), QStringLiteral("Reading file data failed!"));
@@ -330,17 +435,26 @@ void TestDialogSdCard::statusTextsInPolish()
                                "Odczyt listy plików zakończony.",
                                "Odczyt pliku zakończony.",
                                "Nie znaleziono plików.",
+                               "Odczyt pliku anulowany.",
+                               "Anulowanie: siłomierz wciąż przesyła resztę pliku...",
                                ""};
     QStringList shown;
-    for (int key = 0; key <= 7; ++key)
+    for (int key = 0; key <= 9; ++key)
         shown << texts.translate(key);
     Fixture f;
-    const QStringList buttons{f.button("buttonReadFileList")->text(),
-                              f.button("buttonReadFileData")->text(),
-                              f.button("buttonClose")->text(), f.dialog.windowTitle()};
+    QStringList buttons{f.button("buttonReadFileList")->text(),
+                        f.button("buttonReadFileData")->text(), f.button("buttonClose")->text(),
+                        f.button("buttonCancelRead")->text(), f.dialog.windowTitle()};
+    f.startReadingFirstFile();
+    QStringList progress{f.progressLabel()->text()};
+    emit f.sd.sdFileProgress(64, 1011);
+    QTRY_VERIFY(f.progressLabel()->text() != progress.first());
+    progress << f.progressLabel()->text();
     QCoreApplication::removeTranslator(&polish);
     QCOMPARE(shown, expected);
-    QCOMPARE(buttons, QStringList({"Odczytaj listę plików", "Podgląd pliku", "Zamknij", "SD"}));
+    QCOMPARE(buttons,
+             QStringList({"Odczytaj listę plików", "Podgląd pliku", "Zamknij", "Anuluj", "SD"}));
+    QCOMPARE(progress, QStringList({"Odebrane linie: 0", "Odebrane linie: 64 z 1011"}));
 }
 
 void TestDialogSdCard::screenshots_data()
@@ -356,6 +470,8 @@ void TestDialogSdCard::screenshots()
 {
     QFETCH(QString, language);
     QPixmap card;
+    QPixmap reading;
+    QPixmap cancelling;
     QPixmap preview;
     {
         InstalledLanguage catalogues(language);
@@ -366,6 +482,14 @@ void TestDialogSdCard::screenshots()
         f.list()->setCurrentRow(0);
         QVERIFY(QTest::qWaitForWindowExposed(&f.dialog));
         card = f.dialog.grab();
+        f.button("buttonReadFileData")->click();
+        emit f.sd.sdFileProgress(7424, 20011);
+        QTRY_VERIFY(f.progressBar()->value() == 7424);
+        reading = f.dialog.grab();
+        f.button("buttonCancelRead")->click();
+        // The layout takes the longer status in when its request is handled.
+        QCoreApplication::sendPostedEvents();
+        cancelling = f.dialog.grab();
 
         QByteArrayList lines{"*** STATS REPORT ***", "DATE: 2024-05-02", "TIME: 0.1 s",
                              "MODE: AUTO", "UNIT: lbf", "COUNT: 4", "MAX: 3.50", "MIN: -2.50",
@@ -379,10 +503,15 @@ void TestDialogSdCard::screenshots()
     }
     // Longer Polish texts may widen them.
     QVERIFY(card.width() >= 400 && card.height() >= 300);
+    QCOMPARE(reading.size(), card.size());
+    QCOMPARE(cancelling.size(), card.size());
     QVERIFY(preview.width() >= 400 && preview.height() >= 300);
     const QString folder = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         QVERIFY(card.save(QDir(folder).filePath("dialogsdcard_" + language + ".png")));
+        QVERIFY(reading.save(QDir(folder).filePath("dialogsdcard_reading_" + language + ".png")));
+        QVERIFY(cancelling.save(
+            QDir(folder).filePath("dialogsdcard_cancelling_" + language + ".png")));
         QVERIFY(preview.save(QDir(folder).filePath("dialogsdfile_" + language + ".png")));
     }
 }

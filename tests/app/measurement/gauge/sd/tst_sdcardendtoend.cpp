@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -145,6 +146,11 @@ QPushButton* buttonOf(QDialog* dialog, const char* name)
     return dialog->findChild<QPushButton*>(name);
 }
 
+QProgressBar* progressOf(QDialog* dialog)
+{
+    return dialog->findChild<QProgressBar*>("progressRead");
+}
+
 bool controlsEnabled(QDialog* dialog)
 {
     return buttonOf(dialog, "buttonClose")->isEnabled()
@@ -162,6 +168,8 @@ private slots:
     void listPreviewSaveAndUse();
     void disconnectionEndsTheRequestOnce_data();
     void disconnectionEndsTheRequestOnce();
+    void longReadShowsProgressAndCancelLeavesTheGaugeReady_data();
+    void longReadShowsProgressAndCancelLeavesTheGaugeReady();
 
 private:
     QTemporaryDir m_dir;
@@ -294,8 +302,6 @@ void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce()
         .then([] { return cardDialog() && !controlsEnabled(cardDialog()); },
               [&] {
                   statuses << status(cardDialog());
-                  cardDialog()->close();
-                  QVERIFY(cardDialog() != nullptr); // busy: not closed
                   f.pty.unplug();
                   if (linkDropped)
                       f.comm.run([&] { f.device->engineTarget()->dropLink(); });
@@ -335,6 +341,139 @@ void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce()
     QCOMPARE(fileEnds.size(), readingFile ? 1 : 0);
     if (readingFile)
         QVERIFY(!fileEnds.first().first().toBool());
+}
+
+void TestSdCardEndToEnd::longReadShowsProgressAndCancelLeavesTheGaugeReady_data()
+{
+    QTest::addColumn<bool>("byClose");
+    QTest::newRow("Cancel, then the next file at once") << false;
+    QTest::newRow("Close, then the dialog again") << true;
+}
+
+// A long file comes line by line; the read is cancelled half way. The gauge
+// still sends the rest, and what the program asks next must wait for it and
+// get its own answer, not the rest of the file.
+void TestSdCardEndToEnd::longReadShowsProgressAndCancelLeavesTheGaugeReady()
+{
+    QFETCH(bool, byClose);
+    Fixture f;
+    QList<QByteArray> samples;
+    for (int i = 0; i < 400; ++i)
+        samples << QByteArray::number(0.01 * i, 'f', 2);
+    f.gauge.addFile("LONG.TXT", SimulatedForceGauge::reportFile(samples));
+    QVERIFY(f.connectLink());
+    QSignalSpy samplesSeen(&f.controller, &Ryn::HLForcemeterController::measurement);
+    const int fileLines = 11 + samples.size();
+
+    QList<int> progress;
+    QString progressText;
+    QStringList statuses;
+    bool listEnabledWhileCancelling = true;
+    Ryn::HLForcemeterController::State stateAfterCancel = Ryn::HLForcemeterController::None;
+    QString previewName;
+    QString previewText;
+    QStringList listed;
+    auto selectAndPreview = [](const QString& name) {
+        auto* list = cardDialog()->findChild<QListWidget*>("fileList");
+        list->setCurrentItem(list->findItems(name, Qt::MatchExactly).first());
+        buttonOf(cardDialog(), "buttonReadFileData")->click();
+    };
+    auto takePreviewAndClose = [&] {
+        QDialog* preview = previewDialog();
+        previewName = preview->findChild<QLabel*>("labelFileName")->text();
+        previewText = preview->findChild<QTextBrowser*>("fielContent")->toPlainText();
+        buttonOf(preview, "buttonClose")->click();
+    };
+    auto shownProgress = [] { return progressOf(cardDialog())->value(); };
+
+    DialogScript reading(TestSupport::scaledMs(20000));
+    reading
+        .then([] { return showsStatus("Reading file list finished."); },
+              [&] { selectAndPreview("LONG.TXT"); })
+        // The count is known: the bar runs against the file's length.
+        .then([&] { return progressOf(cardDialog())->maximum() > 0 && shownProgress() > 0; },
+              [&] { progress << shownProgress(); })
+        .then([&] { return shownProgress() > progress.first(); },
+              [&] {
+                  progress << shownProgress();
+                  progress << progressOf(cardDialog())->maximum();
+                  progressText = cardDialog()->findChild<QLabel*>("labelProgress")->text();
+                  buttonOf(cardDialog(), byClose ? "buttonClose" : "buttonCancelRead")->click();
+                  if (!byClose) {
+                      statuses << status(cardDialog());
+                      listEnabledWhileCancelling =
+                          buttonOf(cardDialog(), "buttonReadFileList")->isEnabled();
+                  }
+              });
+    // The short file once the dialog is free, its preview taken, then the end.
+    auto thenSecondFile = [&](DialogScript& script, DialogScript::Condition when,
+                              DialogScript::Action first) {
+        script
+            .then(std::move(when),
+                  [&, first] {
+                      first();
+                      selectAndPreview("<b>M002</b>.TXT");
+                  })
+            .then([] { return previewDialog() != nullptr; }, takePreviewAndClose)
+            .then([] { return !previewDialog() && controlsEnabled(cardDialog()); },
+                  [] { buttonOf(cardDialog(), "buttonClose")->click(); });
+    };
+    auto run = [&](DialogScript& script) {
+        script.start();
+        f.reader.read(f.receiver);
+        return !script.timedOut() && script.finished();
+    };
+    if (!byClose) {
+        // The rest of the file comes all the same; then the gauge is free.
+        thenSecondFile(
+            reading, [] { return showsStatus("Reading file data cancelled."); },
+            [&] {
+                statuses << status(cardDialog());
+                stateAfterCancel = f.controller.state();
+            });
+    }
+    QVERIFY(run(reading));
+
+    if (byClose) {
+        // Closed at once; the gauge is free when the rest has come.
+        QTRY_COMPARE(f.controller.state(), Ryn::HLForcemeterController::Ready);
+        DialogScript again(TestSupport::scaledMs(20000));
+        thenSecondFile(
+            again, [] { return showsStatus("Reading file list finished."); },
+            [&] {
+                auto* list = cardDialog()->findChild<QListWidget*>("fileList");
+                for (int i = 0; i < list->count(); ++i)
+                    listed << list->item(i)->text();
+            });
+        QVERIFY(run(again));
+        QCOMPARE(listed, QStringList({"M001.TXT", "<b>M002</b>.TXT", "LONG.TXT"}));
+    } else {
+        QCOMPARE(statuses,
+                 QStringList({"Cancelling: the gauge is still sending the rest of the file...",
+                              "Reading file data cancelled."}));
+        QVERIFY(!listEnabledWhileCancelling);
+        QCOMPARE(stateAfterCancel, Ryn::HLForcemeterController::Ready);
+    }
+
+    // The bar counted every line of the file against its announced length.
+    QCOMPARE(progress.size(), 3);
+    QCOMPARE(progress.at(2), fileLines);
+    QVERIFY(progress.at(1) < fileLines);
+    QCOMPARE(progressText, QStringLiteral("Lines received: %1 of %2").arg(progress.at(1)).arg(fileLines));
+
+    // The next file is its own, whole.
+    QCOMPARE(previewName, QStringLiteral("<b>M002</b>.TXT"));
+    QByteArray expected;
+    for (const QByteArray& line : SimulatedForceGauge::reportFile({"1"}))
+        expected += line + "\n";
+    QCOMPARE(previewText, QString::fromUtf8(expected));
+    // The long file was asked for once: silence after it is no cause to ask again.
+    QCOMPARE(f.gauge.count("SV:LONG.TXT"), 1);
+    QCOMPARE(f.gauge.count("SV:<b>M002</b>.TXT"), 1);
+    // Its rest went nowhere else.
+    QCOMPARE(samplesSeen.size(), 0);
+    QVERIFY(f.receiver.received.isEmpty());
+    QCOMPARE(f.controller.state(), Ryn::HLForcemeterController::Ready);
 }
 
 QTEST_MAIN(TestSdCardEndToEnd)
