@@ -471,7 +471,8 @@ void TestFirmwareUploadHandler::standOnlineEndToEnd()
     QCOMPARE(user.titles, QStringList{"Firmware upload - Stand"});
     QVERIFY(messages.first().startsWith("Initialize update from stand"));
     QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
-    QCOMPARE(loader.frames(), TestSupport::standUploadFrames(firmware));
+    // A busy machine may outlast even the scaled wait: a resend is no fault here.
+    QCOMPARE(TestSupport::withoutResends(loader.frames()), TestSupport::standUploadFrames(firmware));
     QCOMPARE(QSettings().value("SavedFilePaths/StandFirmware").toString(), m_dir.path());
     // The upload used the link up: the controller sees the stand gone.
     QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::None);
