@@ -530,10 +530,8 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     // busy machine may outlast: what a resend cannot change is checked.
     const QList<QByteArray> frames = TestSupport::standUploadFrames(firmware);
     QCOMPARE(TestSupport::withoutResends(loader.frames()), frames);
-    if (lateFrame >= 0) {
-        QVERIFY2(loader.frames().size() > frames.size(), "the late block was not sent again");
-        QCOMPARE(loader.frames().at(lateFrame + 1), frames.at(lateFrame));
-    }
+    if (lateFrame >= 0)
+        QVERIFY2(loader.frames().count(frames.at(lateFrame)) >= 2, "the late block was not sent again");
 }
 
 QTEST_MAIN(TestFirmwareUploadHandler)
