@@ -181,12 +181,17 @@ private slots:
         QSignalSpy spy(&getter, &AsyncDevInfoGetter::finished);
         getter.start();
         QVERIFY(spy.wait(TestSupport::scaledMs(10000)));
-        const qint64 askedAt = gauge.times("SW9").value(0);
-        const qint64 waited = gauge.elapsedMs() - askedAt;
-        // A coarse timer may fire 5 % early, and the gauge sees the request a
-        // little after the wait began.
-        QVERIFY2(waited >= SearchUtilsCreator::kReadInfoTimeoutMs * 8 / 10, qPrintable(QString::number(waited)));
-        QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
+        const qint64 endedAt = gauge.elapsedMs();
+        // The gauge stamps a request when it reads it, on a busy machine well
+        // after the wait began: the wait is measured from the echo before the
+        // request and the pause between them, which never makes it shorter.
+        // A coarse timer, the pause's or the wait's, may fire 5 % early.
+        const qint64 atLeast = endedAt - gauge.times("SJ").value(1) - kBeforeReadInfoMs;
+        QVERIFY2(atLeast >= SearchUtilsCreator::kReadInfoTimeoutMs * 9 / 10,
+                 qPrintable(QString::number(atLeast)));
+        // Not the engine's reply time (2000 ms).
+        const qint64 atMost = endedAt - gauge.times("SW9").value(0);
+        QVERIFY2(atMost < 2000, qPrintable(QString::number(atMost)));
         QCOMPARE(gauge.count("SW9"), 1);
         QCOMPARE(getter.errorCode(), int(AsyncDevInfoGetter::ReadInfoFailed));
     }

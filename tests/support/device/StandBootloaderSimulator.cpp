@@ -74,8 +74,11 @@ void StandBootloaderSimulator::onBytes(const QByteArray& data)
         m_buffer.remove(0, size);
         if (m_frames.isEmpty() && !m_slavePath.isEmpty())
             m_baudAtFirstFrame = ptyBaudRate(m_slavePath);
+        // The frame before again is that frame resent, refused or answered
+        // later than the uploader waited: it keeps its index, and its script.
+        const bool resent = !m_frames.isEmpty() && frame == m_frames.last();
+        const int index = resent ? m_distinctFrames - 1 : m_distinctFrames++;
         m_frames.append(frame);
-        const int index = m_frameIndex;
         emit frameReceived(index);
 
         char reply = kAck;
@@ -86,9 +89,6 @@ void StandBootloaderSimulator::onBytes(const QByteArray& data)
             delayMs = it->delayMs;
             --it->times;
         }
-        // A resent frame keeps its index until the stand accepts it.
-        if (reply == kAck)
-            ++m_frameIndex;
         if (reply == 0)
             continue;
         if (delayMs > 0)

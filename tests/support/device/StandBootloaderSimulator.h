@@ -14,7 +14,8 @@ namespace TestSupport {
 // The stand's boot loader behind a pseudo-terminal: once the user "starts the
 // update on the stand" (startUpdate), it repeats "C" until a frame arrives,
 // then takes 1029-byte blocks (0x02 ...) and the end-of-file byte 0x04,
-// acknowledging each with 0x06 unless scripted otherwise.
+// acknowledging each with 0x06 unless scripted otherwise. A frame equal to the
+// one before is its resend and keeps its index.
 //
 //   StandBootloaderSimulator stand(pty, pty.slavePath());
 //   stand.startUpdate(50);              // "C" from 50 ms on, every 250 ms
@@ -70,7 +71,7 @@ private:
     QList<QByteArray> m_frames;
     // By frame index: resends of a frame keep its index.
     QHash<int, Scripted> m_script;
-    int m_frameIndex = 0;
+    int m_distinctFrames = 0;
     int m_requestsSent = 0;
     int m_baudAtFirstFrame = 0;
     bool m_answersCommands = false;

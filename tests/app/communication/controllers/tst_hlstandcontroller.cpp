@@ -717,8 +717,7 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QCOMPARE(f.targetStates.last(), QStringLiteral("(2,2)"));
     QCOMPARE(f.controller.availability(), 1);
     // Header, the data blocks, end of file, closing block.
-    QCOMPARE(f.loader.frames().size(), blocks + 3);
-    QCOMPARE(f.loader.frames().at(1).mid(3, 1024), hex.left(1024));
+    QCOMPARE(TestSupport::withoutResends(f.loader.frames()), TestSupport::standUploadFrames(hex));
     QCOMPARE(f.loader.baudAtFirstFrame(), 115200);
 
     // Connected again, the same receiver hears the next upload's end once

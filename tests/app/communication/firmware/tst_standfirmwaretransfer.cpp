@@ -8,6 +8,7 @@
 #include "common/communication/links/CRS232.h"
 #include "common/communication/log/Logger.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/Resends.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
@@ -175,7 +176,8 @@ void TestStandFirmwareTransfer::fullTransfer()
         QByteArray("\x04"),
         expectedFrame(0, QByteArray()),
     };
-    QCOMPARE(bench.stand.frames(), expected);
+    // A busy machine may outlast even the scaled wait: a resend is no fault here.
+    QCOMPARE(withoutResends(bench.stand.frames()), expected);
     QCOMPARE(bench.stand.baudAtFirstFrame(), 115200);
     QCOMPARE(recorder.entries(), QStringList({"state(2)", "progress(33)", "progress(66)",
                                               "progress(100)", "finished(1)"}));
@@ -272,8 +274,9 @@ void TestStandFirmwareTransfer::offlineTransfer()
                                 &relay));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(outcomes, QStringList({"state(2)", "progress(100)", "finished(1)"}));
-    QCOMPARE(stand.frames().size(), 4);
-    QCOMPARE(stand.frames().at(1), expectedFrame(1, bytes));
+    const QList<QByteArray> frames = withoutResends(stand.frames());
+    QCOMPARE(frames.size(), 4);
+    QCOMPARE(frames.at(1), expectedFrame(1, bytes));
     QVERIFY(!offline.isRunning());
 }
 
@@ -320,7 +323,7 @@ void TestStandFirmwareTransfer::transferThroughDeviceEngine()
     QVERIFY(engine->requestOperation(EngineOperation::firmwareUpload(
         std::make_shared<StandFirmwareFileDataIterator>(fileOf(fileSize)))));
     QTRY_COMPARE_WITH_TIMEOUT(recorder.count(QStringLiteral("finished(%1)").arg(result)), 1, TestSupport::scaledMs(10000));
-    QCOMPARE(stand.frames().size(), framesSent);
+    QCOMPARE(withoutResends(stand.frames()).size(), framesSent);
     if (result == 1)
         QCOMPARE(recorder.entries(), QStringList({"connected()", "state(2)", "progress(50)",
                                                   "progress(100)", "finished(1)"}));

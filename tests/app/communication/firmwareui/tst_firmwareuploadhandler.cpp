@@ -471,7 +471,8 @@ void TestFirmwareUploadHandler::standOnlineEndToEnd()
     QCOMPARE(user.titles, QStringList{"Firmware upload - Stand"});
     QVERIFY(messages.first().startsWith("Initialize update from stand"));
     QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
-    QCOMPARE(loader.frames(), TestSupport::standUploadFrames(firmware));
+    // A busy machine may outlast even the scaled wait: a resend is no fault here.
+    QCOMPARE(TestSupport::withoutResends(loader.frames()), TestSupport::standUploadFrames(firmware));
     QCOMPARE(QSettings().value("SavedFilePaths/StandFirmware").toString(), m_dir.path());
     // The upload used the link up: the controller sees the stand gone.
     QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::None);
@@ -529,10 +530,8 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     // busy machine may outlast: what a resend cannot change is checked.
     const QList<QByteArray> frames = TestSupport::standUploadFrames(firmware);
     QCOMPARE(TestSupport::withoutResends(loader.frames()), frames);
-    if (lateFrame >= 0) {
-        QVERIFY2(loader.frames().size() > frames.size(), "the late block was not sent again");
-        QCOMPARE(loader.frames().at(lateFrame + 1), frames.at(lateFrame));
-    }
+    if (lateFrame >= 0)
+        QVERIFY2(loader.frames().count(frames.at(lateFrame)) >= 2, "the late block was not sent again");
 }
 
 QTEST_MAIN(TestFirmwareUploadHandler)

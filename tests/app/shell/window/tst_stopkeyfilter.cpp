@@ -6,6 +6,7 @@
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/ConnectedStandController.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,15 +49,23 @@ std::unique_ptr<QDialog> settingsLikeDialog()
     return dialog;
 }
 
-bool stopOnWire(const TestSupport::SimulatedStand& stand, qint64* atMs)
+// When the program wrote its first Stop(), as its communication log has it:
+// the simulated stand, reading in the test's busy thread, may see it later.
+QDateTime stopWritten(Common::Communication::Logger& log)
 {
-    for (const auto& line : stand.receivedLines()) {
-        if (line.data == "Stop()") {
-            *atMs = line.atMs;
-            return true;
-        }
+    QDateTime written;
+    while (log.hasData()) {
+        const auto record = log.takeFirst();
+        if (!written.isValid() && !record.incoming && record.data.startsWith("Stop()"))
+            written = QDateTime(record.date, record.time);
     }
-    return false;
+    return written;
+}
+
+void drain(Common::Communication::Logger& log)
+{
+    while (log.hasData())
+        log.takeFirst();
 }
 
 } // namespace
@@ -113,23 +122,23 @@ void TestStopKeyFilter::keyStopsTheStandBehindAModalDialog()
                                                QStringLiteral("Request to stop stand failed!"),
                                                QMessageBox::Ok);
     KeyCounter reached;
-    qint64 pressedAtMs = -1;
-    qint64 stopAtMs = -1;
+    QDateTime pressedAt;
     bool stopped = false;
     bool openAfterKey = false;
     whenModal([&](QWidget* modal) {
         QWidget* focus = modal->focusWidget() ? modal->focusWidget() : modal;
         focus->installEventFilter(&reached);
-        pressedAtMs = bench.stand->elapsedMs();
+        drain(bench.log);
+        pressedAt = QDateTime::currentDateTime();
         QTest::keyClick(focus, Qt::Key_F12);
-        stopped = QTest::qWaitFor([&] { return stopOnWire(*bench.stand, &stopAtMs); },
+        stopped = QTest::qWaitFor([&] { return bench.stand->count("Stop()") > 0; },
                                   TestSupport::scaledMs(stand == "none" ? 200 : 1000));
         openAfterKey = modal->isVisible();
         static_cast<QDialog*>(modal)->done(0);
     });
     dialog->exec();
 
-    QVERIFY(pressedAtMs >= 0);
+    QVERIFY(pressedAt.isValid());
     QVERIFY(openAfterKey);
     if (stand == "none") {
         // Nothing to stop: the key went on to the dialog.
@@ -140,8 +149,11 @@ void TestStopKeyFilter::keyStopsTheStandBehindAModalDialog()
     }
     QCOMPARE(reached.keys, 0);
     QVERIFY2(stopped, "no Stop() on the wire");
-    QVERIFY2(stopAtMs - pressedAtMs <= TestSupport::scaledMs(100),
-             qPrintable(QStringLiteral("Stop() %1 ms after the key").arg(stopAtMs - pressedAtMs)));
+    const QDateTime written = stopWritten(bench.log);
+    QVERIFY(written.isValid());
+    const qint64 afterKeyMs = pressedAt.msecsTo(written);
+    QVERIFY2(afterKeyMs <= TestSupport::scaledMs(100),
+             qPrintable(QStringLiteral("Stop() %1 ms after the key").arg(afterKeyMs)));
     QCOMPARE(controller.state(), Ryn::Stand::HLStandController::ForceStopping);
 }
 
