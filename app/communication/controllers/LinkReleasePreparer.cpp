@@ -2,6 +2,7 @@
 
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/controllers/HLStandController.h"
+#include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/ITaskManager.h"
 
 namespace Ryn {
@@ -51,8 +52,12 @@ void LinkReleasePreparer::onStandStopped()
     if (!m_standPending)
         return;
     m_standPending = false;
-    if (m_standStopper.stopUnanswered())
-        emit stopNotConfirmed();
+    if (m_standStopper.stopNotConfirmed()) {
+        Communication::Stand::ExecError error;
+        error.code = Stand::HLStandController::ForceStopError;
+        error.status = m_standStopper.stopStatus();
+        emit stopNotConfirmed(error.toVariant());
+    }
     finishIfDone();
 }
 
