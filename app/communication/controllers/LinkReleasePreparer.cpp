@@ -27,10 +27,11 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     const HLStandController::State stand = m_stand.state();
     // The stand tells no one whether it moves: a target set in manual mode
     // runs on after the page stopped listening, and Ready says nothing of it.
-    // Every connected stand is stopped (a stand at rest is unaffected), but
-    // not a boot loader in the middle of an update.
-    const bool standToStop = stand != HLStandController::None
-        && stand != HLStandController::UploadingFirmware;
+    // Every connected stand is stopped (a stand at rest is unaffected),
+    // also one given a firmware upload: until the user starts the update on
+    // the stand it runs its own program. A stop queued behind the transfer
+    // goes out only if the link outlives it.
+    const bool standToStop = stand != HLStandController::None;
     const HLForcemeterController::State gauge = m_gauge.state();
     const bool gaugeStreaming = gauge == HLForcemeterController::Starting
         || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping;
