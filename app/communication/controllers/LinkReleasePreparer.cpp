@@ -34,7 +34,8 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     const bool standToStop = stand != HLStandController::None;
     const HLForcemeterController::State gauge = m_gauge.state();
     const bool gaugeStreaming = gauge == HLForcemeterController::Starting
-        || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping;
+        || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping
+        || gauge == HLForcemeterController::StreamUnknown;
     if (!standToStop && !gaugeStreaming)
         return false;
     m_done = std::move(done);
@@ -78,6 +79,7 @@ void LinkReleasePreparer::followGauge()
         return;
     switch (m_gauge.state()) {
     case HLForcemeterController::Running:
+    case HLForcemeterController::StreamUnknown:
         // A start still under way is stopped once it has started.
         if (!m_gaugeStopAsked) {
             m_gaugeStopAsked = true;
