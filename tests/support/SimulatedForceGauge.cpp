@@ -55,22 +55,27 @@ QList<QByteArray> SimulatedForceGauge::reportFile(const QList<QByteArray>& sampl
     return lines;
 }
 
+void SimulatedForceGauge::streamUnasked()
+{
+    m_sampleTimer->start();
+}
+
 void SimulatedForceGauge::respond(const QByteArray& line)
 {
-    if (consumeMute(line))
+    if (consume(m_muted, line))
         return;
     if (line == "SW9") {
         sendLines(m_identity);
     } else if (line == "SJ") {
-        sendLine("MJ");
+        answer(line, "MJ");
     } else if (line == "Se1") {
-        sendLine("Me1");
+        answer(line, "Me1");
         if (!m_unit.isEmpty())
             sendLine("Munit " + m_unit);
         m_sampleTimer->start();
     } else if (line == "Se0") {
         m_sampleTimer->stop();
-        sendLine("Me0");
+        answer(line, "Me0");
     } else if (line == "St?") {
         sendLine(m_intervalReply);
     } else if (line == "SV?") {
@@ -85,14 +90,20 @@ void SimulatedForceGauge::respond(const QByteArray& line)
     }
 }
 
-bool SimulatedForceGauge::consumeMute(const QByteArray& line)
+bool SimulatedForceGauge::consume(QHash<QByteArray, int>& script, const QByteArray& line)
 {
-    auto it = m_muted.find(line);
-    if (it == m_muted.end())
+    auto it = script.find(line);
+    if (it == script.end())
         return false;
     if (*it > 0 && --*it == 0)
-        m_muted.erase(it);
+        script.erase(it);
     return true;
+}
+
+void SimulatedForceGauge::answer(const QByteArray& request, const QByteArray& reply)
+{
+    if (!consume(m_lost, request))
+        sendLine(reply);
 }
 
 void SimulatedForceGauge::sendLines(const QList<QByteArray>& lines)

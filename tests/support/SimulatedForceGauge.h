@@ -25,6 +25,8 @@ namespace TestSupport {
 //   gauge.addFile("M001.TXT", SimulatedForceGauge::reportFile({"12.5", "13.0"}));
 //   gauge.mute("Se0");                              // the gauge ignores "Se0"
 //   gauge.mute("SV?", 1);                           // ... the next "SV?" only
+//   gauge.loseAnswer("Se0", 3);                     // stops, but "Me0" never arrives
+//   gauge.streamUnasked();                          // left streaming by a program gone
 //
 // Lines outside the protocol are answered from the inherited script.
 class SimulatedForceGauge : public LineDeviceSimulator
@@ -46,6 +48,11 @@ public:
     // The gauge stays silent on this request line: the next `times` times,
     // or always when times is negative.
     void mute(const QByteArray& request, int times = -1) { m_muted.insert(request, times); }
+    // The gauge carries out this request, but its answer is lost on the way:
+    // the next `times` times, or always when times is negative.
+    void loseAnswer(const QByteArray& request, int times = -1) { m_lost.insert(request, times); }
+    // Samples flow without a "Se1" (a stream nobody here started), until "Se0".
+    void streamUnasked();
     // Replies of several lines go out one line at a time, this many ms apart,
     // as from a slow link.
     void setLineGapMs(int ms) { m_lineGapMs = ms; }
@@ -62,7 +69,9 @@ protected:
 
 private:
     void sendSample();
-    bool consumeMute(const QByteArray& line);
+    static bool consume(QHash<QByteArray, int>& script, const QByteArray& line);
+    // The answer, unless it is to be lost.
+    void answer(const QByteArray& request, const QByteArray& reply);
     void sendLines(const QList<QByteArray>& lines);
 
     QList<QByteArray> m_identity;
@@ -74,6 +83,7 @@ private:
     QList<QList<QByteArray>> m_files;
     QList<QByteArray> m_listPrefix;
     QHash<QByteArray, int> m_muted;
+    QHash<QByteArray, int> m_lost;
     int m_lineGapMs = 0;
     QTimer* m_sampleTimer;
 };

@@ -1,18 +1,43 @@
 #include "app/communication/controllers/HLForcemeterController.h"
 
 #include "app/communication/forcegauge/NForceGauge.h"
+#include "common/communication/engine/CommandEngine.h"
 #include "common/communication/engine/UniversalRequester.h"
 #include "common/communication/firmware/FirmwareProgressBroker.h"
 #include "common/communication/firmware/S19FirmwareFileDataIterator.h"
 #include "common/communication/firmware/StandardFirmwareUploaderFactory.h"
 #include "common/communication/records/ConnectionInfo.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace Ryn {
 
 using Communication::NForceGauge;
 namespace Fg = Communication::Fg;
+
+namespace {
+
+// The connection's identity read as the connection layer asks for it; the
+// controller decides when it goes out.
+class DeferredRequester : public Common::Communication::IUniversalRequester
+{
+public:
+    DeferredRequester(std::function<bool()> send, int commandId)
+        : m_send(std::move(send)), m_commandId(commandId)
+    {
+    }
+
+    bool send() override { return m_send(); }
+    int commandId() const override { return m_commandId; }
+
+private:
+    std::function<bool()> m_send;
+    int m_commandId;
+};
+
+} // namespace
 
 HLForcemeterController::HLForcemeterController(QObject* parent)
     : HLForcemeterController(Communication::GaugeRequestTimings{}, parent)
@@ -33,12 +58,15 @@ HLForcemeterController::HLForcemeterController(const Communication::GaugeRequest
             &HLForcemeterController::onStopperFinished);
 }
 
+HLForcemeterController::~HLForcemeterController() = default;
+
 void HLForcemeterController::setDevice(NForceGauge* device)
 {
     m_device = device;
     m_starter.setDevice(device);
     m_stopper.setDevice(device);
 
+    connect(device, &NForceGauge::measurement, this, &HLForcemeterController::onSample);
     connect(device, &NForceGauge::measurement, this, &HLForcemeterController::measurement);
     connect(device, &NForceGauge::intervalRead, this, &HLForcemeterController::intervalRead);
     connect(device->engineTarget(), &Common::Communication::AbstractTarget::connectionStateChanged,
@@ -48,9 +76,11 @@ void HLForcemeterController::setDevice(NForceGauge* device)
     connect(&device->sdReads(), &Communication::SdReadControl::progress, this,
             &HLForcemeterController::onSdReadProgress);
 
-    m_deviceInfoGetter.setCommand(new Common::Communication::UniversalRequester<NForceGauge::Request>(
+    m_identity = std::make_unique<Common::Communication::UniversalRequester<NForceGauge::Request>>(
         device->commandTarget(),
-        NForceGauge::Request(Fg::ReadDeviceInfo, QVariant(), kInfoTimeoutMs, 0)));
+        NForceGauge::Request(Fg::ReadDeviceInfo, QVariant(), kInfoTimeoutMs, 0));
+    m_deviceInfoGetter.setCommand(
+        new DeferredRequester([this] { return requestIdentity(); }, Fg::ReadDeviceInfo));
     connect(device, &NForceGauge::commandFinished, &m_deviceInfoGetter,
             &Common::Communication::SingleRequestConnectionDeviceInfoGetter::onCommandFinished);
 }
@@ -63,8 +93,13 @@ void HLForcemeterController::onDisconnected()
     // before the state text goes blank.
     switch (m_state) {
     case Running:
-    case Stopping:
+    case StreamUnknown:
         emit stopped();
+        break;
+    case Stopping:
+        // The opening's stop ends no run.
+        if (!m_opening)
+            emit stopped();
         break;
     case ReadingSdList:
         emit sdFileNameReadFinish(false);
@@ -75,6 +110,9 @@ void HLForcemeterController::onDisconnected()
     default:
         break;
     }
+    m_opening = false;
+    m_identityWanted = false;
+    m_sinceStop.invalidate();
     setState(None);
     m_sdTicket = 0;
     m_sdCalledOff = false;
@@ -150,8 +188,9 @@ void HLForcemeterController::requestStateText()
 
 void HLForcemeterController::start()
 {
-    if (m_state != Ready)
+    if (m_state != Ready && m_state != StreamUnknown)
         return;
+    m_startFrom = m_state;
     setState(Starting);
     m_starter.setBaudRate(m_baudRate);
     m_starter.start();
@@ -159,9 +198,16 @@ void HLForcemeterController::start()
 
 void HLForcemeterController::stop()
 {
-    if (m_state != Running)
+    if (m_state != Running && m_state != StreamUnknown)
         return;
+    beginStop();
+}
+
+void HLForcemeterController::beginStop()
+{
     setState(Stopping);
+    m_sinceStop.start();
+    m_lastSampleAfterStop = -1;
     m_stopper.stop();
 }
 
@@ -216,7 +262,7 @@ void HLForcemeterController::onStarterFinished(bool success)
         emit started();
         return;
     }
-    setState(Ready);
+    setState(m_startFrom);
     switch (m_starter.error()) {
     case Communication::ForcemeterStarter::BaudIntervalError:
         emit baudIntervalError(m_starter.interval(), m_starter.baudRate());
@@ -236,13 +282,55 @@ void HLForcemeterController::onStopperFinished(bool success)
 {
     if (m_state != Stopping)
         return;
+    const bool opening = m_opening;
+    m_opening = false;
     if (success) {
         setState(Ready);
-        emit stopped();
+        if (!opening)
+            emit stopped();
     } else {
-        setState(Running);
+        // A lost "Me0" is no stream going on: only samples tell.
+        setState(streamsOn() ? Running : StreamUnknown);
         emit stopError();
     }
+    if (opening)
+        endOpening();
+}
+
+void HLForcemeterController::endOpening()
+{
+    if (!std::exchange(m_identityWanted, false) || m_identity->send())
+        return;
+    // Refused: the connection must hear that its identity read ended.
+    m_deviceInfoGetter.onCommandFinished(Common::Communication::CommandEngine::Failed,
+                                         Fg::ReadDeviceInfo, QVariant());
+}
+
+bool HLForcemeterController::requestIdentity()
+{
+    // Asked before the connection reached the controller, the read waits
+    // for the opening all the same.
+    if (!m_opening && m_state != None)
+        return m_identity && m_identity->send();
+    m_identityWanted = true;
+    return true;
+}
+
+void HLForcemeterController::onSample()
+{
+    if (m_sinceStop.isValid())
+        m_lastSampleAfterStop = m_sinceStop.elapsed();
+    if (m_state == StreamUnknown)
+        setState(Running);
+}
+
+bool HLForcemeterController::streamsOn() const
+{
+    // Lines already on their way when the stop went out arrive within a
+    // fraction of the reply time; a gauge that took the stop sends none later.
+    const int replyMs = m_timings.replyTimeoutMs.value_or(
+        Common::Communication::CommandEngine::kDefaultReplyTimeoutMs);
+    return m_lastSampleAfterStop > replyMs / 2;
 }
 
 void HLForcemeterController::forcemeterReady()
@@ -252,9 +340,16 @@ void HLForcemeterController::forcemeterReady()
 
 void HLForcemeterController::onDeviceStateChanged(int state)
 {
-    if (state == 1)
-        setState(Ready);
-    else if (state == 2)
+    if (state == 1) {
+        // A gauge left streaming (its cable pulled mid-stream, a program
+        // gone) would fill the identity read, keep the keep-alive quiet and
+        // pass for ready: it is stopped first, as the search's probe does.
+        m_opening = true;
+        m_identityWanted = false;
+        beginStop();
+        return;
+    }
+    if (state == 2)
         onDisconnected();
 }
 
@@ -303,6 +398,7 @@ QString HLForcemeterController::stateTextNow() const
     case Running: return tr("Running");
     case Stopping: return tr("Stopping");
     case UploadingFirmware: return tr("Uploading firmware");
+    case StreamUnknown: return tr("Stream state unknown");
     default: return QString();
     }
 }

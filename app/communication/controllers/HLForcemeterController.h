@@ -12,9 +12,16 @@
 #include "common/shell/translation/IStateTextRequestable.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QVariant>
+
+#include <memory>
+
+namespace Common::Communication {
+class IUniversalRequester;
+}
 
 namespace Ryn {
 
@@ -51,12 +58,16 @@ public:
         ReadingSdList = 5,
         ReadingSdFile = 6,
         UploadingFirmware = 7,
+        // A stop went unconfirmed and no sample came since: the gauge may be
+        // streaming or silent. Both a start and a stop are taken.
+        StreamUnknown = 8,
     };
     static constexpr int kInfoTimeoutMs = 300;
 
     explicit HLForcemeterController(QObject* parent = nullptr);
     HLForcemeterController(const Communication::GaugeRequestTimings& timings,
                            QObject* parent = nullptr);
+    ~HLForcemeterController() override;
 
     void setDevice(Communication::NForceGauge* device);
 
@@ -121,6 +132,14 @@ private:
     void setState(State state);
     bool requestSd(int command, const QVariant& argument, State reading);
     void onSdReadProgress(int ticket, int linesReceived, int linesExpected);
+    void beginStop();
+    void onSample();
+    // A stop went unconfirmed: samples that came after the in-flight ones
+    // show the gauge streams on.
+    bool streamsOn() const;
+    // The identity read of a connection follows its opening stop.
+    bool requestIdentity();
+    void endOpening();
 
     Communication::NForceGauge* m_device = nullptr;
     Communication::GaugeRequestTimings m_timings;
@@ -129,9 +148,17 @@ private:
     Communication::ForcemeterStarter m_starter;
     ForcemeterStopper m_stopper;
     State m_state = None;
+    // What a failed start returns to.
+    State m_startFrom = Ready;
     int m_baudRate = 0;
     int m_sdTicket = 0;
     bool m_sdCalledOff = false;
+    std::unique_ptr<Common::Communication::IUniversalRequester> m_identity;
+    // The connection's opening stop is under way (state Stopping).
+    bool m_opening = false;
+    bool m_identityWanted = false;
+    QElapsedTimer m_sinceStop;
+    qint64 m_lastSampleAfterStop = -1;
 };
 
 } // namespace Ryn

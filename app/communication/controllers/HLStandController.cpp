@@ -23,6 +23,7 @@ namespace Builders = Communication::Stand;
 
 HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
     : QObject(parent),
+      m_firmwareStart(taskManager),
       m_taskManager(taskManager),
       m_configurator(taskManager, m_lastStandInfo),
       m_profileStarter(taskManager)
@@ -60,6 +61,16 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
     connect(&m_opening, &StandConnectionOpening::stopUnanswered, this,
             &HLStandController::stopNotConfirmed);
     connect(&m_opening, &StandConnectionOpening::opened, this, &HLStandController::onDeviceReady);
+    // The stop before a firmware transfer is told as a force stop's; the
+    // stand it confirmed is at rest.
+    connect(&m_firmwareStart, &StandFirmwareStart::stopNotConfirmed, this,
+            &HLStandController::error);
+    connect(&m_firmwareStart, &StandFirmwareStart::transferStarted, this,
+            [this] { setMayMove(false); });
+    connect(&m_firmwareStart, &StandFirmwareStart::notStarted, this, [this] {
+        if (m_state == UploadingFirmware)
+            setState(Ready);
+    });
 
     m_profilesCache.reset(kCachedProfilesPerApp);
 }
@@ -77,6 +88,7 @@ void HLStandController::setDevice(NStand* device)
     m_configurator.setDevice(device);
     m_profileStarter.setDevice(device);
     m_manualStarter.setDevice(device);
+    m_firmwareStart.setDevice(device);
     for (auto& request : m_requests)
         request.setTarget(device);
 
@@ -106,6 +118,7 @@ void HLStandController::onDisconnected()
 {
     emit disconnecting();
     m_opening.cancel();
+    m_firmwareStart.reset();
     // Its reply will not come; left waiting, no later connection is read.
     m_deviceInfoGetter.cancel();
     m_taskManager.clear();
@@ -135,7 +148,9 @@ int HLStandController::availability() const
 {
     if (m_state == None)
         return OfflineOnly;
-    return m_state == Ready ? IFirmwareUploadAvailability::Ready : Busy;
+    // The transfer holds the link for as long as it waits for the user:
+    // a stand that may move is not offered to it.
+    return m_state == Ready && !mayBeMoving() ? IFirmwareUploadAvailability::Ready : Busy;
 }
 
 bool HLStandController::upload(const QByteArray& fileBytes,
@@ -159,10 +174,17 @@ bool HLStandController::upload(const QByteArray& fileBytes,
         connect(m_device, &NStand::fwUploadState, broker, &Broker::onStateChange,
                 Qt::UniqueConnection);
     }
-    const bool accepted = m_device->uploadFirmware(file);
-    if (!accepted)
-        setState(Ready);
-    return accepted;
+    // The stand may move whatever the page last knew (its own panel, a
+    // homing or a return under way): it is stopped before the link goes.
+    m_firmwareStart.begin(std::move(file), broker);
+    return true;
+}
+
+bool HLStandController::cancelUpload()
+{
+    if (m_state == UploadingFirmware)
+        return m_firmwareStart.cancel();
+    return m_state == None && m_offlineUploader.cancel();
 }
 
 bool HLStandController::uploadOffline(const QByteArray& fileBytes,
@@ -226,6 +248,12 @@ void HLStandController::stop()
 
 void HLStandController::forceStop()
 {
+    // Before the transfer a stop is on its way already, and the upload
+    // gives up; during it the stand was stopped before the link went.
+    if (m_state == UploadingFirmware) {
+        m_firmwareStart.cancel();
+        return;
+    }
     // A second press while the stop is on its way has nothing to add; it
     // would also forget the state the first one returns to.
     if (m_state == None || m_state == ForceStopping

@@ -5,6 +5,7 @@
 #include "app/communication/codec/UnitSystem.h"
 #include "app/communication/controllers/ProfilesCache.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
+#include "app/communication/controllers/StandFirmwareStart.h"
 #include "app/communication/stand/StandResult.h"
 #include "app/communication/tasks/Configurator.h"
 #include "app/communication/tasks/GenericRequest.h"
@@ -97,6 +98,7 @@ public:
                        const Common::Communication::ConnectionInfo& connection,
                        bool useBootloader,
                        Common::Communication::FirmwareProgressBroker* broker) override;
+    bool cancelUpload() override;
     bool sendString(const QByteArray& bytes) override;
     void setConnectionCheck(bool on) override;
     void requestStateText() override;
@@ -228,6 +230,7 @@ private:
     LastStandInfoGetter m_lastStandInfo;
     Common::Communication::OfflineFirmwareUploader m_offlineUploader;
     State m_state = None;
+    StandFirmwareStart m_firmwareStart;
     TransmissionState m_transmission = TransmissionIdle;
     // stopManual() was asked while the transmission started or a force stop
     // was on its way: carried out once the stand transmits and is free.

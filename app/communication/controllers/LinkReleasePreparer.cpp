@@ -2,6 +2,7 @@
 
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/controllers/HLStandController.h"
+#include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/ITaskManager.h"
 
 namespace Ryn {
@@ -26,13 +27,15 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     const HLStandController::State stand = m_stand.state();
     // The stand tells no one whether it moves: a target set in manual mode
     // runs on after the page stopped listening, and Ready says nothing of it.
-    // Every connected stand is stopped (a stand at rest is unaffected), but
-    // not a boot loader in the middle of an update.
-    const bool standToStop = stand != HLStandController::None
-        && stand != HLStandController::UploadingFirmware;
+    // Every connected stand is stopped (a stand at rest is unaffected),
+    // also one given a firmware upload: until the user starts the update on
+    // the stand it runs its own program. A stop queued behind the transfer
+    // goes out only if the link outlives it.
+    const bool standToStop = stand != HLStandController::None;
     const HLForcemeterController::State gauge = m_gauge.state();
     const bool gaugeStreaming = gauge == HLForcemeterController::Starting
-        || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping;
+        || gauge == HLForcemeterController::Running || gauge == HLForcemeterController::Stopping
+        || gauge == HLForcemeterController::StreamUnknown;
     if (!standToStop && !gaugeStreaming)
         return false;
     m_done = std::move(done);
@@ -51,8 +54,12 @@ void LinkReleasePreparer::onStandStopped()
     if (!m_standPending)
         return;
     m_standPending = false;
-    if (m_standStopper.stopUnanswered())
-        emit stopNotConfirmed();
+    if (m_standStopper.stopNotConfirmed()) {
+        Communication::Stand::ExecError error;
+        error.code = Stand::HLStandController::ForceStopError;
+        error.status = m_standStopper.stopStatus();
+        emit stopNotConfirmed(error.toVariant());
+    }
     finishIfDone();
 }
 
@@ -72,6 +79,7 @@ void LinkReleasePreparer::followGauge()
         return;
     switch (m_gauge.state()) {
     case HLForcemeterController::Running:
+    case HLForcemeterController::StreamUnknown:
         // A start still under way is stopped once it has started.
         if (!m_gaugeStopAsked) {
             m_gaugeStopAsked = true;

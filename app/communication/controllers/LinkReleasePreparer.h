@@ -4,6 +4,7 @@
 #include "common/communication/connection/ILinkReleasePreparer.h"
 
 #include <QObject>
+#include <QVariant>
 
 namespace Ryn {
 
@@ -30,8 +31,9 @@ public:
     bool prepareRelease(std::function<void()> done) override;
 
 signals:
-    // The stand's Stop() was never answered; comes before the link goes.
-    void stopNotConfirmed();
+    // The stand's Stop() was refused or never answered; comes before the
+    // link goes. `error` holds an ExecError with the Stop()'s status.
+    void stopNotConfirmed(QVariant error);
 
 private:
     void onStandStopped();

@@ -5,6 +5,8 @@
 #include "common/communication/firmware/FirmwareUploadState.h"
 #include "common/communication/firmware/IFirmwareFileDataIterator.h"
 
+#include <QElapsedTimer>
+
 namespace Ryn::Communication {
 
 using namespace Common::Communication;
@@ -54,17 +56,33 @@ QByteArray StandFirmwareUploader::closingFrame()
 
 void StandFirmwareUploader::start()
 {
-    emit uploadFinished(run() ? 1 : 0);
+    const bool done = run();
+    m_phase = Done;
+    emit uploadFinished(done ? 1 : 0);
+}
+
+bool StandFirmwareUploader::requestCancel()
+{
+    int phase = m_phase;
+    while (phase == Armed || phase == Waiting) {
+        if (m_phase.compare_exchange_weak(phase, Cancelled))
+            return true;
+    }
+    return phase == Cancelled;
 }
 
 bool StandFirmwareUploader::run()
 {
     // An empty file would make a transfer of nothing and divide the progress by zero.
+    int armed = Armed;
+    if (!m_phase.compare_exchange_strong(armed, Waiting))
+        return false;
     if (!hasData() || !handle().interface())
         return false;
     if (handle().baudRate() != kUploadBaudRate && !handle().setBaudRate(kUploadBaudRate))
         return false;
-    if (!waitForStartRequest())
+    int waiting = Waiting;
+    if (!waitForStartRequest() || !m_phase.compare_exchange_strong(waiting, Transferring))
         return false;
     emit uploadState(toUploadStateCode(FirmwareUploadState::SendingData));
     if (!sendFrame(headerFrame()))
@@ -87,19 +105,35 @@ bool StandFirmwareUploader::run()
 bool StandFirmwareUploader::waitForStartRequest()
 {
     QByteArray held;
-    if (!handle().waitForData(held, m_timings.standSignMs))
+    if (!waitForData(held, m_timings.standSignMs))
         return false;
     // The stand repeats its "C" while it waits; the header goes out right
     // after a fresh one.
     for (int i = 0; i < m_timings.startRequestWaits; ++i) {
         QByteArray chunk;
-        if (!handle().waitForData(chunk, m_timings.startRequestWaitMs))
+        if (!waitForData(chunk, m_timings.startRequestWaitMs))
             continue;
         held = chunk;
         if (held.startsWith(kStartRequest))
             break;
     }
     return held.contains(kStartRequest);
+}
+
+bool StandFirmwareUploader::waitForData(QByteArray& out, int ms)
+{
+    // In short slices, so that a cancel is heard while the user is waited for.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;) {
+        if (m_phase == Cancelled)
+            return false;
+        const qint64 left = ms - elapsed.elapsed();
+        if (left <= 0)
+            return false;
+        if (handle().waitForData(out, int(qMin<qint64>(left, kCancelPollMs))))
+            return true;
+    }
 }
 
 bool StandFirmwareUploader::sendFrame(const QByteArray& frame)

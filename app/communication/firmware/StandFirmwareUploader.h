@@ -2,6 +2,8 @@
 
 #include "common/communication/firmware/AbstractFirmwareUploader.h"
 
+#include <atomic>
+
 namespace Ryn::Communication {
 
 // The stand's block transfer: after the user starts the update on the stand,
@@ -24,6 +26,8 @@ public:
     static constexpr int kStartRequestWaits = 3;
     static constexpr int kAckWaitMs = 1000;
     static constexpr int kFrameTries = 10;
+    // How soon a cancel ends the wait for the stand's sign.
+    static constexpr int kCancelPollMs = 50;
 
     struct Timings
     {
@@ -38,6 +42,12 @@ public:
     StandFirmwareUploader(const Timings& timings, QObject* parent = nullptr);
 
     void start() override;
+    // Until the stand asks for the transfer the user may give up waiting:
+    // the stand is still in its own program and nothing was written.
+    bool requestCancel() override;
+    // Makes the uploader ready for the next upload (a cancel of the last
+    // one is forgotten); before the upload is queued.
+    void arm() { m_phase = Armed; }
 
     // 0x02, number, 255 - number, the 1024 data bytes, 0x01, 0x02.
     static QByteArray frame(int blockNumber, const QByteArray& data);
@@ -45,11 +55,15 @@ public:
     static QByteArray closingFrame();
 
 private:
+    enum Phase { Armed, Waiting, Cancelled, Transferring, Done };
+
     bool run();
     bool waitForStartRequest();
+    bool waitForData(QByteArray& out, int ms);
     bool sendFrame(const QByteArray& frame);
 
     Timings m_timings;
+    std::atomic<int> m_phase{Armed};
 };
 
 } // namespace Ryn::Communication

@@ -22,6 +22,11 @@ bool StandFirmwareImpl::uploadData(const QByteArray& fileBytes)
     return m_uploader->uploadOffline(fileBytes, connection(), useBootloader(), relay());
 }
 
+bool StandFirmwareImpl::cancelUpload()
+{
+    return m_uploader->cancelUpload();
+}
+
 void StandFirmwareImpl::setProgressReceiver(Common::IFirmwareProgressReceiver* receiver)
 {
     m_downstream = receiver;

@@ -21,6 +21,8 @@ public:
     explicit StandFirmwareImpl(Common::Communication::IFirmwareUploader* uploader);
 
     bool uploadData(const QByteArray& fileBytes) override;
+    // Until the stand asks for the transfer.
+    bool cancelUpload() override;
     void setProgressReceiver(Common::IFirmwareProgressReceiver* receiver) override;
 
     void setProgress(int percent) override;

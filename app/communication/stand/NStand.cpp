@@ -49,6 +49,7 @@ bool NStand::sendString(const QByteArray& bytes)
 
 bool NStand::uploadFirmware(std::shared_ptr<Common::Communication::IFirmwareFileDataIterator> file)
 {
+    m_firmwareUploader.arm();
     return m_engine.requestOperation(
         Common::Communication::EngineOperation::firmwareUpload(std::move(file)));
 }

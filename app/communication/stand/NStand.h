@@ -57,6 +57,9 @@ public:
     // The bytes exactly as given; true when the engine queued them.
     bool sendString(const QByteArray& bytes);
     bool uploadFirmware(std::shared_ptr<Common::Communication::IFirmwareFileDataIterator> file);
+    // From any thread: the upload gives up while it still waits for the
+    // user to start the update on the stand (see StandFirmwareUploader).
+    bool cancelFirmwareUpload() { return m_firmwareUploader.requestCancel(); }
     // Returns the previous setting.
     bool setEchoCheckEnabled(bool on);
 

@@ -30,9 +30,14 @@ void StandStopper::cancel()
     m_stopSending.cancel();
 }
 
-bool StandStopper::stopUnanswered() const
+bool StandStopper::stopNotConfirmed() const
 {
-    return m_stop.hasError() && m_stop.status().kind == Stand::ExecStatus::TimedOut;
+    if (!m_stop.hasError())
+        return false;
+    // Not sent or dropped: the link is gone, or a newer stop took its place.
+    const quint32 kind = m_stop.status().kind;
+    return kind == Stand::ExecStatus::TimedOut || kind == Stand::ExecStatus::DeviceError
+        || kind == Stand::ExecStatus::Failed;
 }
 
 void StandStopper::onStopFinished()

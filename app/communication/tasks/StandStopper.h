@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/communication/tasks/ExecStatus.h"
 #include "app/communication/tasks/GenericRequest.h"
 #include "app/communication/tasks/IOTask.h"
 
@@ -17,9 +18,11 @@ public:
 
     void start() override;
     void cancel() override;
-    // The last run's Stop() stayed unanswered through all its resends: it
-    // may have been lost while the crosshead moves.
-    bool stopUnanswered() const;
+    // The last run's Stop() was refused (an error reply) or stayed
+    // unanswered through all its resends: the crosshead may still move.
+    bool stopNotConfirmed() const;
+    // How the last run's Stop() ended.
+    Stand::ExecStatus stopStatus() const { return m_stop.status(); }
 
 private:
     void onStopFinished();

@@ -183,7 +183,7 @@ void ProgramContext::connectControllers()
     QObject::connect(stand, &Stand::HLStandController::stopNotConfirmed, &m_errorHandler,
                      &ErrorHandler::onStopNotConfirmed, Qt::QueuedConnection);
     QObject::connect(&m_deviceContext.releasePreparer(), &LinkReleasePreparer::stopNotConfirmed,
-                     &m_errorHandler, &ErrorHandler::onStopNotConfirmed, Qt::QueuedConnection);
+                     &m_errorHandler, &ErrorHandler::onStopNotConfirmedWith, Qt::QueuedConnection);
     QObject::connect(gauge, SIGNAL(baudIntervalError(int,int)), handler,
                      SLOT(onForcemeterErrorBaudInterval(int,int)));
     QObject::connect(gauge, SIGNAL(queryIntervalError()), handler, SLOT(onForcemeterErrorQueryInterval()));

@@ -65,7 +65,15 @@ void ErrorHandler::handleError(const ExecError& error)
 
 void ErrorHandler::onStopNotConfirmed()
 {
-    m_messages.showStopNotConfirmed();
+    m_messages.showStopNotConfirmed(QString());
+}
+
+void ErrorHandler::onStopNotConfirmedWith(const QVariant& error)
+{
+    // An unanswered stop has nothing to name; a refused one names the reply.
+    const ExecStatus status = ExecError::fromVariant(error).status;
+    m_messages.showStopNotConfirmed(status.kind == ExecStatus::TimedOut ? QString()
+                                                                        : detailsOf(status));
 }
 
 void ErrorHandler::showMessage(const ExecError& error, const QString& details)

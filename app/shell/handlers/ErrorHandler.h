@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 
 namespace Ryn::Communication::Stand {
 struct ExecError;
@@ -23,7 +24,10 @@ public:
     void handleError(const Communication::Stand::ExecError& error);
 
 public slots:
+    // A connection's opening stop went unanswered.
     void onStopNotConfirmed();
+    // A stop was refused or unanswered; `error` holds an ExecError with its status.
+    void onStopNotConfirmedWith(const QVariant& error);
 
 signals:
     void resetHomePosition();

@@ -31,8 +31,9 @@ public:
     virtual void showSetPositionSpeedFailed(const QString& details) = 0;
     virtual void showStopStandFailed(const QString& details) = 0;
     virtual void showStopProfileFailed(const QString& details) = 0;
-    // A new connection's stop went unanswered: the stand may still move.
-    virtual void showStopNotConfirmed() = 0;
+    // A stop went unanswered or was refused: the stand may still move.
+    // `details` name the stand's answer; empty when none came.
+    virtual void showStopNotConfirmed(const QString& details) = 0;
     // True for Yes.
     virtual bool askMoveToHome() = 0;
     virtual bool askLoadDifferentApp() = 0;

@@ -179,9 +179,9 @@ void MessageBoxManager::showStopProfileFailed(const QString& details)
     showWithDetails(tr("Request to stop profile failed!"), details);
 }
 
-void MessageBoxManager::showStopNotConfirmed()
+void MessageBoxManager::showStopNotConfirmed(const QString& details)
 {
-    showWarning(tr("The stand did not confirm that it stopped."));
+    showWithDetails(tr("The stand did not confirm that it stopped."), details);
 }
 
 bool MessageBoxManager::askMoveToHome()

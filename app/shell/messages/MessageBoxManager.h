@@ -44,7 +44,7 @@ public:
     void showSetPositionSpeedFailed(const QString& details) override;
     void showStopStandFailed(const QString& details) override;
     void showStopProfileFailed(const QString& details) override;
-    void showStopNotConfirmed() override;
+    void showStopNotConfirmed(const QString& details) override;
     bool askMoveToHome() override;
     bool askLoadDifferentApp() override;
 

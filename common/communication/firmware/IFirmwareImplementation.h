@@ -31,6 +31,9 @@ public:
     virtual void setMessageDisplay(IFirmwareMessageDisplay* display) = 0;
     // True when the upload started.
     virtual bool uploadData(const QByteArray& fileBytes) = 0;
+    // The user gives up: true when the upload will finish (with 0) without
+    // going on; false when it cannot be stopped any more.
+    virtual bool cancelUpload() { return false; }
 };
 
 } // namespace Common

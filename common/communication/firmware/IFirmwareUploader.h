@@ -18,6 +18,9 @@ public:
     virtual bool upload(const QByteArray& fileBytes, FirmwareProgressBroker* broker) = 0;
     virtual bool uploadOffline(const QByteArray& fileBytes, const ConnectionInfo& connection,
                                bool useBootloader, FirmwareProgressBroker* broker) = 0;
+    // The upload under way gives up, if it still may: it then finishes with
+    // 0 through its broker. False when it cannot (or none runs).
+    virtual bool cancelUpload() { return false; }
 };
 
 } // namespace Common::Communication

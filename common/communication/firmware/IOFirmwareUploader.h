@@ -25,6 +25,10 @@ public:
     virtual void setFileIterator(std::shared_ptr<IFirmwareFileDataIterator> file) = 0;
     // Where the uploader logs what it writes; null for no log.
     virtual void setLogger(ILogger* logger) = 0;
+    // From any thread: an upload that still waits for the device's first
+    // sign, with nothing written yet, gives up and finishes with 0. False
+    // when it is past that point or cannot be asked.
+    virtual bool requestCancel() { return false; }
 
 signals:
     // 1 success, 0 failure; once per upload.

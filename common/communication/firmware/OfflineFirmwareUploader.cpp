@@ -54,6 +54,11 @@ bool OfflineFirmwareUploader::startUpload(std::shared_ptr<IFirmwareFileDataItera
     return true;
 }
 
+bool OfflineFirmwareUploader::cancel()
+{
+    return m_running && m_uploader && m_uploader->requestCancel();
+}
+
 void OfflineFirmwareUploader::onUploadFinish(int)
 {
     cleanUp();

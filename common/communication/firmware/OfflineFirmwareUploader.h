@@ -29,6 +29,9 @@ public:
                      IFirmwareUploaderFactory& factory, const ConnectionInfo& connection,
                      bool useBootloader, FirmwareProgressBroker* receiver);
 
+    // The running upload gives up while it still waits for the device
+    // (IOFirmwareUploader::requestCancel); false when it cannot.
+    bool cancel();
     bool isRunning() const { return m_running; }
     QThread* workerThread() const { return m_thread; }
     OfflineFirmwareWorker* worker() const { return m_worker; }

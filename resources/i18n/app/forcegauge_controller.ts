@@ -23,5 +23,9 @@
         <source>Uploading firmware</source>
         <translation>Wgrywanie oprogramowania układowego</translation>
     </message>
+    <message>
+        <source>Stream state unknown</source>
+        <translation>Stan transmisji nieznany</translation>
+    </message>
 </context>
 </TS>

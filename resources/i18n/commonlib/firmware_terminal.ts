@@ -40,6 +40,10 @@
         <translation>Wgraj</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -65,6 +69,10 @@
     <message>
         <source>Failure!</source>
         <translation>Niepowodzenie!</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Wgrywanie anulowane</translation>
     </message>
 </context>
 <context>

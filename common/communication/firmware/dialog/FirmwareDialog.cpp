@@ -51,6 +51,7 @@ FirmwareDialog::FirmwareDialog(IFirmwareImplementation* implementation, IMessage
 
     connect(m_ui->startButton, &QPushButton::clicked, this, &FirmwareDialog::onUploadClicked);
     connect(m_ui->browseButton, &QPushButton::clicked, this, &FirmwareDialog::chooseFile);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &FirmwareDialog::cancelUpload);
     connect(m_ui->checkBoxInitBootloader, &QCheckBox::stateChanged, this,
             &FirmwareDialog::onBootloaderBoxChange);
     connect(this, &FirmwareDialog::fixSize, this, &FirmwareDialog::onFixSize, Qt::QueuedConnection);
@@ -129,7 +130,11 @@ void FirmwareDialog::beginUpload()
     m_implementation->setUseBootloader(m_ui->checkBoxInitBootloader->isChecked());
 
     m_uploading = true;
+    m_cancelled = false;
     setControlsEnabled(false);
+    m_ui->cancelButton->setEnabled(true);
+    m_ui->cancelButton->show();
+    emit fixSize();
     m_ui->portWidget->setEnabled(false);
     m_ui->checkBoxInitBootloader->setEnabled(false);
     if (!m_implementation->uploadFile(m_ui->fileLine->text()))
@@ -149,6 +154,8 @@ void FirmwareDialog::setState(int code)
         setStatus(Status::BootloaderInitialised);
         break;
     case FirmwareUploadState::SendingData:
+        // The device takes the data now: an upload cut short would leave it without firmware.
+        m_ui->cancelButton->setEnabled(false);
         setStatus(Status::Sending, 0);
         break;
     default:
@@ -160,9 +167,14 @@ void FirmwareDialog::setFinished(int result)
 {
     m_uploading = false;
     setControlsEnabled(true);
+    m_ui->cancelButton->hide();
+    emit fixSize();
     if (result == 1) {
         setStatus(Status::Success);
         m_boxes->showFirmwareUpdated();
+    } else if (m_cancelled) {
+        // What the user asked for: nothing was written.
+        setStatus(Status::Cancelled);
     } else {
         setStatus(Status::Failure);
         m_boxes->showFirmwareUpdateFailed();
@@ -182,8 +194,19 @@ void FirmwareDialog::showMessage(const QString& text)
 void FirmwareDialog::reject()
 {
     // Escape and the title bar's button both end here.
-    if (!m_uploading)
+    if (m_uploading)
+        cancelUpload();
+    else
         QDialog::reject();
+}
+
+void FirmwareDialog::cancelUpload()
+{
+    // Past the point of no return the upload goes on, and so does the dialog.
+    if (!m_uploading || m_cancelled || !m_implementation->cancelUpload())
+        return;
+    m_cancelled = true;
+    m_ui->cancelButton->setEnabled(false);
 }
 
 void FirmwareDialog::onBootloaderBoxChange(int state)
@@ -215,6 +238,7 @@ void FirmwareDialog::onFixSize()
 void FirmwareDialog::closeEvent(QCloseEvent* event)
 {
     if (m_uploading) {
+        cancelUpload();
         event->ignore();
         return;
     }
@@ -256,6 +280,9 @@ void FirmwareDialog::showStatus()
         break;
     case Status::Failure:
         text = tr("Failure!");
+        break;
+    case Status::Cancelled:
+        text = tr("Upload cancelled");
         break;
     }
     m_ui->statusLabel->setText(text);

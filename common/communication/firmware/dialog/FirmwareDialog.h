@@ -20,8 +20,9 @@ class IMessageBoxFirmware;
 
 // The user picks a firmware file and uploads it, to the connected device or,
 // offline, through a serial port chosen here. Knows nothing of devices: the
-// implementation does the upload and reports back through this dialog. It
-// cannot be closed while an upload runs.
+// implementation does the upload and reports back through this dialog. While
+// an upload runs, Cancel, Escape and the window's close ask the implementation
+// to give up; the dialog closes when the upload has ended.
 class FirmwareDialog : public QDialog, public IFirmwareProgressReceiver, public IFirmwareMessageDisplay
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ public slots:
     void onUploadClicked();
     void onBootloaderBoxChange(int state);
     void onFixSize();
+    void cancelUpload();
 
 signals:
     void fixSize();
@@ -64,7 +66,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class Status { Ready, BootloaderInitialised, Sending, Success, Failure };
+    enum class Status { Ready, BootloaderInitialised, Sending, Success, Failure, Cancelled };
 
     void beginUpload();
     void setStatus(Status status, int percent = 0);
@@ -81,6 +83,8 @@ private:
     QString m_deviceName;
     QString m_settingsKey;
     bool m_uploading = false;
+    // The implementation took the user's cancel: the end is no failure.
+    bool m_cancelled = false;
     Status m_status = Status::Ready;
     int m_percent = 0;
 };

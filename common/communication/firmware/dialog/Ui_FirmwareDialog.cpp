@@ -108,6 +108,10 @@ void Ui_FirmwareDialog::setupUi(QDialog* dialog,
     startButton = new QPushButton(dialog);
     startButton->setObjectName(QStringLiteral("startButton"));
     verticalLayout->addWidget(startButton);
+    cancelButton = new QPushButton(dialog);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->hide();
+    verticalLayout->addWidget(cancelButton);
     line_2 = horizontalLine(dialog, "line_2");
     verticalLayout->addWidget(line_2);
     progressBar = new QProgressBar(dialog);
@@ -157,5 +161,6 @@ void Ui_FirmwareDialog::retranslateUi(QDialog* dialog)
     label->setText(QCoreApplication::translate("FirmwareDialog", "Firmware file: "));
     browseButton->setText(QCoreApplication::translate("FirmwareDialog", "Browse"));
     startButton->setText(QCoreApplication::translate("FirmwareDialog", "Upload"));
+    cancelButton->setText(QCoreApplication::translate("FirmwareDialog", "Cancel"));
     statusLabel->setText(QCoreApplication::translate("FirmwareDialog", "Status"));
 }

@@ -40,6 +40,8 @@ public:
     QLineEdit* fileLine;
     QPushButton* browseButton;
     QPushButton* startButton;
+    // Shown while an upload runs that may still be given up.
+    QPushButton* cancelButton;
     QFrame* line_2;
     QProgressBar* progressBar;
     QFrame* statusFrame;

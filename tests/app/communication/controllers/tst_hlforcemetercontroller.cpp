@@ -1,5 +1,7 @@
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/forcegauge/NForceGauge.h"
+#include "common/communication/device/EchoChecker.h"
+#include "common/communication/engine/AbstractConnectionDeviceInfoGetter.h"
 #include "common/communication/firmware/FirmwareProgressToReceiver.h"
 #include "common/communication/firmware/IFirmwareProgressReceiver.h"
 #include "common/communication/firmware/S19FirmwareFileDataIterator.h"
@@ -19,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -68,7 +71,8 @@ QByteArray firmwareFixture()
 // What the controller emits is logged in order; samples apart.
 struct Fixture
 {
-    Fixture() : gauge(pty)
+    explicit Fixture(int echoSilenceMs = Common::Communication::EchoChecker::kSilenceMs)
+        : gauge(pty)
     {
         gauge.setUnit("N");
         gauge.addFile("A.TXT", SimulatedForceGauge::reportFile({"1.5"}));
@@ -76,6 +80,7 @@ struct Fixture
         gauge.addFile("C.TXT", SimulatedForceGauge::reportFile({}));
         NForceGauge::Timings timings;
         timings.firmware = DeviceEngineBench::fastUploads();
+        timings.echoSilenceMs = echoSilenceMs;
         device = comm.run([&] { return new NForceGauge(commLog, timings); });
         controller.setDevice(device);
         controller.setConnectionCheck(false);
@@ -181,6 +186,10 @@ private slots:
     void emptyFirmwareLeavesTheLinkAlone();
     void offlineUploadOnlyWithoutAGauge();
     void stateTextsInPolish();
+    void openingStopsAStream_data();
+    void openingStopsAStream();
+    void unconfirmedStop_data();
+    void unconfirmedStop();
 };
 
 void TestHLForcemeterController::operations_data()
@@ -263,12 +272,13 @@ void TestHLForcemeterController::operations_data()
         << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray("St?") << 1
         << int(RestartAfterCutStart) << QList<QByteArray>{"St?", "St?", "Se1"}
         << QStringList{"text:Starting", "text:", "text:Ready"} + startedAt25;
-    // The drop aborts the stop before the link is reported gone.
+    // The drop aborts the stop before the link is reported gone; the new
+    // connection opens with a stop of its own.
     QTest::newRow("stop after a stop cut by a dropped link")
         << int(WhileRunning) << 9600 << QByteArray("FAST") << QByteArray("Se0") << 1
-        << int(StopAfterCutStop) << QList<QByteArray>{"Se0", "St?", "Se1", "Se0"}
+        << int(StopAfterCutStop) << QList<QByteArray>{"Se0", "Se0", "St?", "Se1", "Se0"}
         << QStringList{"text:Stopping", "text:Running", "stopError", "stopped", "text:",
-                       "text:Ready"} + startedAt25
+                       "text:Stopping", "text:Ready"} + startedAt25
                + QStringList{"text:Stopping", "text:Ready", "stopped"};
     QTest::newRow("start and SD requests while running")
         << int(WhileRunning) << 9600 << QByteArray("FAST") << QByteArray() << 0
@@ -479,6 +489,103 @@ void TestHLForcemeterController::stateTextsInPolish()
     controller.requestStateText();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(texts, (QStringList{"Gotowy", "Uruchamianie", "Uruchamianie"}));
+}
+
+void TestHLForcemeterController::openingStopsAStream_data()
+{
+    QTest::addColumn<bool>("streaming");
+    QTest::newRow("an idle gauge") << false;
+    QTest::newRow("a gauge found streaming") << true;
+}
+
+// A gauge left streaming (its cable pulled mid-stream) is silenced before its
+// identity is read: the read gets the identity, not samples, the page is not
+// ready while samples flow, and the quiet link is kept alive again.
+void TestHLForcemeterController::openingStopsAStream()
+{
+    QFETCH(bool, streaming);
+    const int echoSilenceMs = TestSupport::scaledMs(300);
+    Fixture f(echoSilenceMs);
+    if (streaming)
+        f.gauge.streamUnasked();
+    auto& getter = f.controller.deviceInfoGetter();
+    // As the connection layer does once the link is up.
+    QObject::connect(f.device->engineTarget(),
+                     &Common::Communication::AbstractTarget::connectionStateChanged, &f.context,
+                     [&getter](int state) {
+                         if (state == 1)
+                             QVERIFY(getter.start());
+                     });
+    QSignalSpy read(&getter, &Common::Communication::AbstractConnectionDeviceInfoGetter::finished);
+    QVERIFY(f.connectLink());
+    QTRY_COMPARE(read.count(), 1);
+
+    QCOMPARE(read.first().first().toBool(), true);
+    QCOMPARE(getter.deviceInfo().model, QStringLiteral("FG-500"));
+    QCOMPARE(getter.deviceInfo().replyLine0, QStringLiteral("FORCE GAUGE"));
+    QCOMPARE(f.wire().mid(0, 2), (QList<QByteArray>{"Se0", "SW9"}));
+    QCOMPARE(f.log, (QStringList{"text:Stopping", "text:Ready"}));
+    QVERIFY(!f.gauge.isStreaming());
+    // The keep-alive goes out once the link is quiet.
+    f.controller.setConnectionCheck(true);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("SJ"), 4 * echoSilenceMs);
+    QCOMPARE(f.controller.state(), HLForcemeterController::Ready);
+}
+
+void TestHLForcemeterController::unconfirmedStop_data()
+{
+    QTest::addColumn<QByteArray>("gauge");  // what the gauge does with "Se0"
+    QTest::addColumn<QByteArray>("then");   // what the user presses next
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QList<QByteArray>>("wire");
+    const QStringList unknown{"text:Stopping", "text:Stream state unknown", "stopError"};
+    QTest::newRow("Me0") << QByteArray("answers") << QByteArray("play")
+                         << QStringList{"text:Stopping", "text:Ready", "stopped", "text:Starting",
+                                        "interval(100)", "interval(100)", "text:Running",
+                                        "started"}
+                         << QList<QByteArray>{"Se0", "St?", "Se1"};
+    QTest::newRow("no answer, samples go on")
+        << QByteArray("ignores") << QByteArray("stop")
+        << QStringList{"text:Stopping", "text:Running", "stopError", "text:Stopping",
+                       "text:Running", "stopError"}
+        << QList<QByteArray>{"Se0", "Se0"};
+    QTest::newRow("no answer and no sample, then Play")
+        << QByteArray("loses its answer") << QByteArray("play")
+        << unknown + QStringList{"text:Starting", "interval(100)", "interval(100)",
+                                 "text:Running", "started"}
+        << QList<QByteArray>{"Se0", "St?", "Se1"};
+    QTest::newRow("no answer and no sample, then Stop")
+        << QByteArray("loses its answer") << QByteArray("stop")
+        << unknown + QStringList{"text:Stopping", "text:Ready", "stopped"}
+        << QList<QByteArray>{"Se0", "Se0"};
+}
+
+// A stop whose "Me0" never came leaves the stream's state to the samples:
+// while none comes the page says it does not know, and both Play and Stop work.
+void TestHLForcemeterController::unconfirmedStop()
+{
+    QFETCH(QByteArray, gauge);
+    QFETCH(QByteArray, then);
+    QFETCH(QStringList, log);
+    QFETCH(QList<QByteArray>, wire);
+    Fixture f;
+    QVERIFY(f.reach(WhileRunning));
+    if (gauge == "ignores")
+        f.gauge.mute("Se0");
+    else if (gauge == "loses its answer")
+        f.gauge.loseAnswer("Se0", 1);
+    f.controller.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(f.controller.state() != HLForcemeterController::Stopping,
+                             TestSupport::scaledMs(3000));
+    // Long enough for samples to tell, and for the page to stay as it is.
+    Fixture::waitPastReplyTime();
+    if (then == "play")
+        f.controller.start();
+    else
+        f.controller.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire(), wire, TestSupport::scaledMs(3000));
+    QCOMPARE(f.gauge.isStreaming(), log.last() == "started" || gauge == "ignores");
 }
 
 QTEST_GUILESS_MAIN(TestHLForcemeterController)

@@ -6,6 +6,8 @@
 #include "app/communication/firmwareui/FirmwareUploadHandler.h"
 #include "app/communication/firmwareui/OfflineFirmwareDeviceDialog.h"
 #include "app/communication/firmwareui/StandFirmwareImpl.h"
+#include "app/communication/tasks/CommunicationRequest.h"
+#include "app/communication/tasks/ExecError.h"
 #include "app/shell/ConnectedDeviceType.h"
 #include "common/communication/firmware/FirmwareProgressBroker.h"
 #include "common/communication/firmware/IFirmwareMessageDisplay.h"
@@ -30,11 +32,13 @@
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 #include "common/communication/firmware/S19FirmwareFileDataIterator.h"
 #include "common/communication/links/CRS232.h"
+#include "tests/support/device/PtyBaudRate.h"
 #include "tests/support/device/StandBootloaderSimulator.h"
 #include "tests/support/device/StandUploads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +47,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Common::Communication::ConnectionInfo;
 using Common::Communication::FirmwareProgressBroker;
@@ -175,6 +180,10 @@ private slots:
     void standOnlineEndToEnd();
     void standOfflineEndToEnd_data();
     void standOfflineEndToEnd();
+    void noTransferWhileTheStandMayMove_data();
+    void noTransferWhileTheStandMayMove();
+    void uploadEndsWithoutATransfer_data();
+    void uploadEndsWithoutATransfer();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes);
@@ -445,9 +454,18 @@ void TestFirmwareUploadHandler::standOnlineEndToEnd()
     auto& controller = bench.controller;
     QCOMPARE(controller.availability(), int(IFirmwareUploadAvailability::Ready));
 
-    // From here the stand listens as its boot loader.
+    // From here the stand answers the stop, then listens as its boot loader.
     bench.stand.reset();
     TestSupport::StandBootloaderSimulator loader(bench.pty, bench.pty.slavePath());
+    loader.setAnswersCommands(true);
+    QTimer userOnTheStand;
+    QObject::connect(&userOnTheStand, &QTimer::timeout, [&] {
+        if (TestSupport::ptyBaudRate(bench.pty.slavePath())
+            != Ryn::Communication::StandFirmwareUploader::kUploadBaudRate)
+            return;
+        userOnTheStand.stop();
+        loader.startUpdate(20, 50);
+    });
     const QByteArray firmware(1500, 'A');
     const QString file = writeFile("stand.hex", firmware);
 
@@ -464,7 +482,7 @@ void TestFirmwareUploadHandler::standOnlineEndToEnd()
         firmware->form()->browseButton->click();
         firmware->form()->startButton->click();
         messages << firmware->form()->labelMessage->text();
-        loader.startUpdate(20, 50);
+        userOnTheStand.start(5);
     });
     handler.runFirmwareUpdate();
 
@@ -532,6 +550,238 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     QCOMPARE(TestSupport::withoutResends(loader.frames()), frames);
     if (lateFrame >= 0)
         QVERIFY2(loader.frames().count(frames.at(lateFrame)) >= 2, "the late block was not sent again");
+}
+
+namespace {
+
+// A stand upload over the live link with a user who waits for the transfer:
+// long enough a wait for the stand's sign that a test which ends sooner
+// shows that something else ended it.
+struct StandUpload
+{
+    static constexpr int kResends = 1;
+
+    static Ryn::Communication::NStand::Timings timings()
+    {
+        Ryn::Communication::NStand::Timings timings;
+        timings.replyTimeoutMs = TestSupport::scaledMs(150);
+        timings.firmware.standSignMs = TestSupport::scaledMs(30000);
+        timings.firmware.startRequestWaitMs = 50;
+        timings.resends = kResends;
+        return timings;
+    }
+
+    StandUpload() : bench(timings()) {}
+
+    // The link is the transfer's: it set the stand's upload baud rate.
+    bool transferHoldsTheLink() const
+    {
+        return TestSupport::ptyBaudRate(bench.pty.slavePath())
+            == Ryn::Communication::StandFirmwareUploader::kUploadBaudRate;
+    }
+
+    // From here the stand answers "OK" to each command until the user starts
+    // the update on it.
+    void handOverToBootloader()
+    {
+        bench.stand.reset();
+        loader = std::make_unique<TestSupport::StandBootloaderSimulator>(bench.pty,
+                                                                         bench.pty.slavePath());
+        loader->setAnswersCommands(true);
+    }
+
+    TestSupport::ConnectedStandController bench;
+    std::unique_ptr<TestSupport::StandBootloaderSimulator> loader;
+};
+
+} // namespace
+
+void TestFirmwareUploadHandler::noTransferWhileTheStandMayMove_data()
+{
+    QTest::addColumn<QString>("activity");
+    // False: the page knows the stand may move and offers no upload. True:
+    // the upload may be offered (a homing or a return the page may not
+    // follow), but its transfer waits for a confirmed stop.
+    QTest::addColumn<bool>("mayBeOffered");
+    QTest::newRow("manual target sent, its answer lost") << "target lost" << false;
+    QTest::newRow("manual target answered") << "target" << false;
+    QTest::newRow("homing") << "home" << true;
+    QTest::newRow("a reset's return") << "reset" << true;
+    QTest::newRow("a stopped stand") << "rest" << true;
+}
+
+// The transfer holds the link for as long as it waits for the user: nothing
+// could stop the crosshead meanwhile. So the link goes to it only after a
+// confirmed Stop() and StopSending().
+void TestFirmwareUploadHandler::noTransferWhileTheStandMayMove()
+{
+    QFETCH(QString, activity);
+    QFETCH(bool, mayBeOffered);
+    StandUpload upload;
+    auto& controller = upload.bench.controller;
+    QVERIFY(upload.bench.connect());
+    TestSupport::SimulatedStand& stand = *upload.bench.stand;
+    if (activity.startsWith("target")) {
+        controller.startManual(50);
+        QTRY_COMPARE(controller.transmissionState(), Ryn::Stand::HLStandController::Listening);
+        if (activity == "target lost")
+            for (int i = 0; i <= StandUpload::kResends; ++i)
+                stand.loseNextAnswer("SetPosition(450,300)");
+        controller.setPositionAndSpeed(450, 300);
+        QTRY_COMPARE(stand.count("SetPosition(450,300)") > 0, true);
+        // The page is left: the crosshead drives on to its target.
+        controller.stopManual();
+        QTRY_COMPARE_WITH_TIMEOUT(controller.state(), Ryn::Stand::HLStandController::Ready,
+                                  TestSupport::scaledMs(5000));
+    } else if (activity == "home") {
+        controller.findHomePosition();
+        QTRY_COMPARE(stand.count("FindHomePos()"), 1);
+    } else if (activity == "reset") {
+        controller.reset(App::Peak, 0);
+        QTRY_COMPARE(stand.count("Reset()"), 1);
+        QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::Ready);
+    }
+    QTRY_VERIFY(!stand.isSending());
+    upload.handOverToBootloader();
+    TestSupport::StandBootloaderSimulator& loader = *upload.loader;
+
+    const QString file = writeFile("moving.hex", QByteArray(1500, 'M'));
+    ConnectedDeviceType connected;
+    connected.setType(ConnectedDeviceType::Stand);
+    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
+    RecordingFirmwareBoxes boxes;
+    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected);
+    QByteArray beforeTransfer;
+    QTimer userOnTheStand;
+    QObject::connect(&userOnTheStand, &QTimer::timeout, [&] {
+        if (!upload.transferHoldsTheLink())
+            return;
+        userOnTheStand.stop();
+        beforeTransfer = loader.receivedBytes();
+        loader.startUpdate(20, 50);
+    });
+    FirmwareUser user([&](QWidget* dialog) {
+        uploadIn(firmwareDialog(dialog), file);
+        userOnTheStand.start(5);
+    });
+    handler.runFirmwareUpdate();
+
+    if (!mayBeOffered) {
+        QCOMPARE(controller.availability(), int(IFirmwareUploadAvailability::Busy));
+        QVERIFY(user.titles.isEmpty());
+        QVERIFY(loader.receivedBytes().isEmpty());
+        QCOMPARE(controller.state(), Ryn::Stand::HLStandController::Ready);
+        return;
+    }
+    if (activity == "rest")
+        QCOMPARE(user.titles, QStringList{"Firmware upload - Stand"});
+    if (user.titles.isEmpty())
+        return;
+    QCOMPARE(beforeTransfer, QByteArray("Stop()\r\nStopSending()\r\n"));
+    QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
+    QCOMPARE(loader.frames().size(), 5);
+    QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::None);
+}
+
+void TestFirmwareUploadHandler::uploadEndsWithoutATransfer_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("notices");  // after the question
+    QTest::addColumn<bool>("linkKept");
+    QTest::newRow("Escape while the stand is waited for")
+        << "escape" << "Upload cancelled" << QStringList() << false;
+    QTest::newRow("Cancel while the stand is waited for")
+        << "cancel" << "Upload cancelled" << QStringList() << false;
+    QTest::newRow("window closed while the stand is waited for")
+        << "close" << "Upload cancelled" << QStringList() << false;
+    QTest::newRow("the stand refuses the stop")
+        << "E2 (Wrong parameter)" << "Failure!" << QStringList{"failed"} << true;
+    QTest::newRow("the stop goes unanswered")
+        << "" << "Failure!" << QStringList{"failed"} << true;
+}
+
+// However an upload ends before the stand asks for the transfer, nothing but
+// the stop reached the stand, and the dialog lets the user go.
+void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, status);
+    QFETCH(QStringList, notices);
+    QFETCH(bool, linkKept);
+    StandUpload upload;
+    auto& controller = upload.bench.controller;
+    QVERIFY(upload.bench.connect());
+    const bool refusal = !QStringList{"escape", "cancel", "close"}.contains(end);
+    // A wrong-parameter refusal is asked again; silence is resent by the engine.
+    const int sends = end.isEmpty() ? StandUpload::kResends + 1
+                                    : Ryn::CommunicationRequest::kDefaultMaxAttempts + 1;
+    if (refusal) {
+        for (int i = 0; i < sends; ++i)
+            upload.bench.stand->replaceNext(
+                "Stop()", end.isEmpty() ? TestSupport::LineDeviceSimulator::Reply::none()
+                                        : TestSupport::LineDeviceSimulator::Reply::lines({end.toLatin1()}));
+        upload.bench.stand->clearReceived();
+    } else {
+        upload.handOverToBootloader();
+    }
+    QList<int> errors;
+    QObject::connect(&controller, &Ryn::Stand::HLStandController::error, [&](const QVariant& e) {
+        errors << Ryn::Communication::Stand::ExecError::fromVariant(e).code;
+    });
+
+    const QString file = writeFile("cancelled.hex", QByteArray(1500, 'C'));
+    ConnectedDeviceType connected;
+    connected.setType(ConnectedDeviceType::Stand);
+    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
+    RecordingFirmwareBoxes boxes;
+    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected);
+    QString shown;
+    QTimer giveUp;
+    QElapsedTimer waited;
+    FirmwareUser user([&](QWidget* widget) {
+        Common::FirmwareDialog* dialog = firmwareDialog(widget);
+        QObject::connect(dialog, &QDialog::finished,
+                         [&shown, dialog] { shown = dialog->form()->statusLabel->text(); });
+        uploadIn(dialog, file);
+        QObject::connect(&giveUp, &QTimer::timeout, [&, dialog] {
+            if (!upload.transferHoldsTheLink())
+                return;
+            giveUp.stop();
+            waited.start();
+            if (end == "escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else if (end == "cancel")
+                dialog->form()->cancelButton->click();
+            else
+                dialog->close();
+        });
+        if (!refusal)
+            giveUp.start(5);
+    });
+    handler.runFirmwareUpdate();
+
+    QCOMPARE(user.titles, QStringList{"Firmware upload - Stand"});
+    QCOMPARE(shown, status);
+    QCOMPARE(boxes.calls, QStringList{"ask:" + file} + notices);
+    if (refusal) {
+        // Told as a stop that failed, with the stand's answer.
+        QCOMPARE(errors, QList<int>{Ryn::Stand::HLStandController::ForceStopError});
+        QVERIFY(!upload.transferHoldsTheLink());
+        QCOMPARE(upload.bench.stand->count("Stop()"), sends);
+    } else {
+        // Given up long before the stand's time ran out, with nothing written but the stop.
+        QVERIFY(waited.elapsed() < StandUpload::timings().firmware.standSignMs / 3);
+        QCOMPARE(upload.loader->receivedBytes(), QByteArray("Stop()\r\nStopSending()\r\n"));
+        QVERIFY(upload.loader->frames().isEmpty());
+        QVERIFY(errors.isEmpty());
+    }
+    if (linkKept) {
+        QCOMPARE(controller.state(), Ryn::Stand::HLStandController::Ready);
+    } else {
+        // The transfer had the link: it is let go as after every upload.
+        QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::None);
+    }
 }
 
 QTEST_MAIN(TestFirmwareUploadHandler)

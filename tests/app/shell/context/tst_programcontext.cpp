@@ -1,6 +1,7 @@
 #include "tests/app/shell/context/ProgramRoots.h"
 
 #include "app/communication/stand/StandProtocolMetaTypes.h"
+#include "app/communication/tasks/CommunicationRequest.h"
 #include "app/measurement/gauge/tab/CTabForcemeter.h"
 #include "app/shell/handlers/GuiTabsEnabler.h"
 #include "app/stand/config/CTabStandConfig.h"
@@ -81,6 +82,8 @@ private slots:
     void gaugePageSpeaksFromTheConnectionOn();
     void unansweredOpeningStopIsToldOnce();
     void stopKeyReachesTheStandBehindAMessageBox();
+    void unconfirmedReleaseStopIsTold_data();
+    void unconfirmedReleaseStopIsTold();
     void csvWarningFollowsTheLanguage();
     void lostStandLinkWarnsWhileTheCrossheadMayMove_data();
     void lostStandLinkWarnsWhileTheCrossheadMayMove();
@@ -295,6 +298,86 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     for (int i = 0; i < sends; ++i)
         expected << "Stop()";
     expected << "StopSending()" << "GetInfo()";
+    QCOMPARE(lines, expected);
+}
+
+void TestProgramContext::unconfirmedReleaseStopIsTold_data()
+{
+    QTest::addColumn<QByteArray>("answer");  // to every Stop(); empty: none at all
+    QTest::addColumn<QString>("release");    // another device picked, or Disconnect
+    QTest::addColumn<QStringList>("told");
+    const QString told = QStringLiteral("The stand did not confirm that it stopped.");
+    const QString details = QStringLiteral("<br><br>Error details:<br>");
+    const QString e2 = told + details + "<tt>E2 (Wrong parameter)</tt><br>"
+        + "One of parameters in a command sent to stand has wrong value.";
+    const QString e7 =
+        told + details + "<tt>E7 (No active profile)</tt><br>No profile was set as active.";
+    for (const QString& release : {QStringLiteral("switch"), QStringLiteral("disconnect")}) {
+        const QByteArray at = release.toLatin1();
+        QTest::newRow(at + ", stop confirmed") << QByteArray("OK") << release << QStringList();
+        QTest::newRow(at + ", no answer") << QByteArray() << release << QStringList{told};
+        QTest::newRow(at + ", E2") << QByteArray("E2 (Wrong parameter)") << release
+                                   << QStringList{e2};
+        QTest::newRow(at + ", E7") << QByteArray("E7 (No active profile)") << release
+                                   << QStringList{e7};
+    }
+}
+
+// A release's stop that the stand refuses leaves it as free to move as one
+// never answered: the user hears of either, with the stand's own answer.
+void TestProgramContext::unconfirmedReleaseStopIsTold()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, release);
+    QFETCH(QStringList, told);
+    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
+    TestSupport::PtyPair pty;
+    TestSupport::SimulatedStand simulated(pty);
+    TestSupport::PtyPair otherPty;
+    TestSupport::SimulatedForceGauge other(otherPty);
+    Ryn::DeviceContext::Timings timings;
+    timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
+    ProgramRoots roots(timings);
+    SearchContext& search = roots.common->searchContext();
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
+    record.deviceTypeId = kStandId;
+    search.resultStorage().addItem(record);
+    DeviceConnectionInfo otherRecord;
+    otherRecord.connection = ConnectionInfo(SerialConnectionInfo(otherPty.slavePath()));
+    otherRecord.deviceTypeId = kGaugeId;
+    search.resultStorage().addItem(otherRecord);
+    QVERIFY(search.connectTo(record.connection, kStandId));
+    QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 1, kWaitMs);
+
+    // Silence is resent by the engine, a wrong-parameter refusal asked again.
+    const bool confirmed = answer == "OK";
+    const int sends = confirmed              ? 1
+        : answer.isEmpty()                   ? Common::Communication::CommandEngine::kDefaultResends + 1
+        : answer.startsWith("E2")            ? Ryn::CommunicationRequest::kDefaultMaxAttempts + 1
+                                             : 1;
+    for (int i = 0; !confirmed && i < sends; ++i)
+        simulated.replaceNext("Stop()", answer.isEmpty()
+                                            ? TestSupport::LineDeviceSimulator::Reply::none()
+                                            : TestSupport::LineDeviceSimulator::Reply::lines({answer}));
+    simulated.clearReceived();
+    const int wait = sends * *timings.stand.replyTimeoutMs + kWaitMs;
+    if (release == QLatin1String("switch")) {
+        QVERIFY(search.connectTo(otherRecord.connection, kGaugeId));
+        QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 0, wait);
+    } else {
+        search.disconnectDevice();
+        QTRY_VERIFY_WITH_TIMEOUT(!search.isConnected() && !search.isConnectionInProgress(), wait);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(roots.boxes, told, kWaitMs);
+    QByteArrayList lines;
+    for (const auto& received : simulated.receivedLines())
+        if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive
+            lines << received.data;
+    QByteArrayList expected;
+    for (int i = 0; i < sends; ++i)
+        expected << "Stop()";
+    expected << "StopSending()";
     QCOMPARE(lines, expected);
 }
 

@@ -68,7 +68,7 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     void showSetPositionSpeedFailed(const QString&) override {}
     void showStopStandFailed(const QString&) override {}
     void showStopProfileFailed(const QString&) override {}
-    void showStopNotConfirmed() override {}
+    void showStopNotConfirmed(const QString&) override {}
     bool askMoveToHome() override { return false; }
 };
 
