@@ -670,6 +670,10 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer_data()
         << "cancel" << "Upload cancelled" << QStringList() << false;
     QTest::newRow("window closed while the stand is waited for")
         << "close" << "Upload cancelled" << QStringList() << false;
+    // The key that stops the stand from any dialog: the stand was stopped
+    // before the transfer, which now gives up its wait.
+    QTest::newRow("force stop while the stand is waited for")
+        << "force stop" << "Failure!" << QStringList{"failed"} << false;
     QTest::newRow("the stand refuses the stop")
         << "E2 (Wrong parameter)" << "Failure!" << QStringList{"failed"} << true;
     QTest::newRow("the stop goes unanswered")
@@ -687,7 +691,7 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
     StandUpload upload;
     auto& controller = upload.bench.controller;
     QVERIFY(upload.bench.connect());
-    const bool refusal = !QStringList{"escape", "cancel", "close"}.contains(end);
+    const bool refusal = !QStringList{"escape", "cancel", "close", "force stop"}.contains(end);
     // A wrong-parameter refusal is asked again; silence is resent by the engine.
     const int sends = end.isEmpty() ? StandUpload::kResends + 1
                                     : Ryn::CommunicationRequest::kDefaultMaxAttempts + 1;
@@ -728,6 +732,8 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else if (end == "cancel")
                 dialog->form()->cancelButton->click();
+            else if (end == "force stop")
+                controller.forceStop();
             else
                 dialog->close();
         });
