@@ -546,7 +546,7 @@ struct StandUpload
         return timings;
     }
 
-    StandUpload() : bench(timings()) {}
+    StandUpload() : bench(timings()) { connected.setType(ConnectedDeviceType::Stand); }
 
     // The link is the transfer's: it set the stand's upload baud rate.
     bool transferHoldsTheLink() const
@@ -567,6 +567,12 @@ struct StandUpload
 
     TestSupport::ConnectedStandController bench;
     std::unique_ptr<TestSupport::StandBootloaderSimulator> loader;
+    // The "Firmware" action over the connected stand.
+    ConnectedDeviceType connected;
+    Controller gauge{IFirmwareUploadAvailability::OfflineOnly};
+    RecordingFirmwareBoxes boxes;
+    FirmwareUploadHandler handler{&boxes, &bench.controller, &gauge, &bench.controller, &gauge,
+                                  &connected};
 };
 
 } // namespace
@@ -621,11 +627,8 @@ void TestFirmwareUploadHandler::noTransferWhileTheStandMayMove()
     TestSupport::StandBootloaderSimulator& loader = *upload.loader;
 
     const QString file = writeFile("moving.hex", QByteArray(1500, 'M'));
-    ConnectedDeviceType connected;
-    connected.setType(ConnectedDeviceType::Stand);
-    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
-    RecordingFirmwareBoxes boxes;
-    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected);
+    FirmwareUploadHandler& handler = upload.handler;
+    RecordingFirmwareBoxes& boxes = upload.boxes;
     QByteArray beforeTransfer;
     QTimer userOnTheStand;
     QObject::connect(&userOnTheStand, &QTimer::timeout, [&] {
@@ -710,11 +713,8 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
     });
 
     const QString file = writeFile("cancelled.hex", QByteArray(1500, 'C'));
-    ConnectedDeviceType connected;
-    connected.setType(ConnectedDeviceType::Stand);
-    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
-    RecordingFirmwareBoxes boxes;
-    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected);
+    FirmwareUploadHandler& handler = upload.handler;
+    RecordingFirmwareBoxes& boxes = upload.boxes;
     QString shown;
     QTimer giveUp;
     QElapsedTimer waited;
