@@ -344,8 +344,8 @@ void HLForcemeterController::onDeviceStateChanged(int state)
         // A gauge left streaming (its cable pulled mid-stream, a program
         // gone) would fill the identity read, keep the keep-alive quiet and
         // pass for ready: it is stopped first, as the search's probe does.
+        // An identity read asked already (the connection heard first) waits.
         m_opening = true;
-        m_identityWanted = false;
         beginStop();
         return;
     }

@@ -202,10 +202,11 @@ void FirmwareDialog::reject()
 
 void FirmwareDialog::cancelUpload()
 {
-    // Past the point of no return the upload goes on, and so does the dialog.
-    if (!m_uploading || m_cancelled || !m_implementation->cancelUpload())
+    if (!m_uploading || m_cancelled)
         return;
-    m_cancelled = true;
+    // Past the point of no return (or for a device whose upload cannot be
+    // given up) the upload goes on, and so does the dialog.
+    m_cancelled = m_implementation->cancelUpload();
     m_ui->cancelButton->setEnabled(false);
 }
 

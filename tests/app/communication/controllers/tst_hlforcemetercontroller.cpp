@@ -494,8 +494,12 @@ void TestHLForcemeterController::stateTextsInPolish()
 void TestHLForcemeterController::openingStopsAStream_data()
 {
     QTest::addColumn<bool>("streaming");
-    QTest::newRow("an idle gauge") << false;
-    QTest::newRow("a gauge found streaming") << true;
+    // The connection layer may ask for the identity before the controller
+    // hears of the connection.
+    QTest::addColumn<bool>("identityFirst");
+    QTest::newRow("an idle gauge") << false << false;
+    QTest::newRow("a gauge found streaming") << true << false;
+    QTest::newRow("a gauge found streaming, identity asked first") << true << true;
 }
 
 // A gauge left streaming (its cable pulled mid-stream) is silenced before its
@@ -504,6 +508,7 @@ void TestHLForcemeterController::openingStopsAStream_data()
 void TestHLForcemeterController::openingStopsAStream()
 {
     QFETCH(bool, streaming);
+    QFETCH(bool, identityFirst);
     const int echoSilenceMs = TestSupport::scaledMs(300);
     Fixture f(echoSilenceMs);
     if (streaming)
@@ -512,11 +517,13 @@ void TestHLForcemeterController::openingStopsAStream()
     // As the connection layer does once the link is up.
     QObject::connect(f.device->engineTarget(),
                      &Common::Communication::AbstractTarget::connectionStateChanged, &f.context,
-                     [&getter](int state) {
-                         if (state == 1)
+                     [&getter, identityFirst](int state) {
+                         if (state == 1 && !identityFirst)
                              QVERIFY(getter.start());
                      });
     QSignalSpy read(&getter, &Common::Communication::AbstractConnectionDeviceInfoGetter::finished);
+    if (identityFirst)
+        QVERIFY(getter.start());
     QVERIFY(f.connectLink());
     QTRY_COMPARE(read.count(), 1);
 

@@ -15,6 +15,7 @@
 #include "tests/support/Resends.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandBootloaderSimulator.h"
+#include "tests/support/device/PtyBaudRate.h"
 #include "tests/support/device/StandActions.h"
 #include "tests/support/device/StandDeviceBench.h"
 #include "tests/support/device/StandUploads.h"
@@ -702,11 +703,16 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QCOMPARE(f.controller.availability(), 1);
     QVERIFY(f.connectLink());
     QCOMPARE(f.controller.availability(), 0);
-    f.loader.startUpdate(50);
     QVERIFY(f.controller.upload(hex, &f.broker));
     QCOMPARE(f.controller.availability(), 2);
     // A second upload while the first runs is refused.
     QVERIFY(!f.controller.upload(hex, &f.broker));
+    // The user starts the update on the stand once the stand was stopped
+    // and the transfer waits for it at its own baud rate.
+    QTRY_COMPARE_WITH_TIMEOUT(TestSupport::ptyBaudRate(f.pty.slavePath()), 115200,
+                              TestSupport::scaledMs(3000));
+    QCOMPARE(f.loader.receivedBytes(), QByteArray("Stop()\r\nStopSending()\r\nStop()\r\nStopSending()\r\n"));
+    f.loader.startUpdate(50);
 
     QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 1, TestSupport::scaledMs(10000));
     QCOMPARE(f.receiver.log.last(), QStringLiteral("finished(1)"));
@@ -725,7 +731,9 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QVERIFY(f.connectLink());
     QVERIFY(f.controller.upload(hex, &f.broker));
     QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::None,
+    // The boot loader takes the stop for a frame: without its answer no
+    // transfer begins, and the link stays.
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
                               TestSupport::scaledMs(3000));
     QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.receiver.log.filter("finished").size(), 2);

@@ -571,7 +571,7 @@ struct StandUpload
         return timings;
     }
 
-    StandUpload() : bench(timings()) {}
+    StandUpload() : bench(timings()) { connected.setType(ConnectedDeviceType::Stand); }
 
     // The link is the transfer's: it set the stand's upload baud rate.
     bool transferHoldsTheLink() const
@@ -592,6 +592,12 @@ struct StandUpload
 
     TestSupport::ConnectedStandController bench;
     std::unique_ptr<TestSupport::StandBootloaderSimulator> loader;
+    // The "Firmware" action over the connected stand.
+    ConnectedDeviceType connected;
+    Controller gauge{IFirmwareUploadAvailability::OfflineOnly};
+    RecordingFirmwareBoxes boxes;
+    FirmwareUploadHandler handler{&boxes, &bench.controller, &gauge, &bench.controller, &gauge,
+                                  &connected};
 };
 
 } // namespace
@@ -646,11 +652,8 @@ void TestFirmwareUploadHandler::noTransferWhileTheStandMayMove()
     TestSupport::StandBootloaderSimulator& loader = *upload.loader;
 
     const QString file = writeFile("moving.hex", QByteArray(1500, 'M'));
-    ConnectedDeviceType connected;
-    connected.setType(ConnectedDeviceType::Stand);
-    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
-    RecordingFirmwareBoxes boxes;
-    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected);
+    FirmwareUploadHandler& handler = upload.handler;
+    RecordingFirmwareBoxes& boxes = upload.boxes;
     QByteArray beforeTransfer;
     QTimer userOnTheStand;
     QObject::connect(&userOnTheStand, &QTimer::timeout, [&] {
@@ -695,6 +698,10 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer_data()
         << "cancel" << "Upload cancelled" << QStringList() << false;
     QTest::newRow("window closed while the stand is waited for")
         << "close" << "Upload cancelled" << QStringList() << false;
+    // The key that stops the stand from any dialog: the stand was stopped
+    // before the transfer, which now gives up its wait.
+    QTest::newRow("force stop while the stand is waited for")
+        << "force stop" << "Failure!" << QStringList{"failed"} << false;
     QTest::newRow("the stand refuses the stop")
         << "E2 (Wrong parameter)" << "Failure!" << QStringList{"failed"} << true;
     QTest::newRow("the stop goes unanswered")
@@ -712,7 +719,7 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
     StandUpload upload;
     auto& controller = upload.bench.controller;
     QVERIFY(upload.bench.connect());
-    const bool refusal = !QStringList{"escape", "cancel", "close"}.contains(end);
+    const bool refusal = !QStringList{"escape", "cancel", "close", "force stop"}.contains(end);
     // A wrong-parameter refusal is asked again; silence is resent by the engine.
     const int sends = end.isEmpty() ? StandUpload::kResends + 1
                                     : Ryn::CommunicationRequest::kDefaultMaxAttempts + 1;
@@ -731,11 +738,8 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
     });
 
     const QString file = writeFile("cancelled.hex", QByteArray(1500, 'C'));
-    ConnectedDeviceType connected;
-    connected.setType(ConnectedDeviceType::Stand);
-    Controller gauge(IFirmwareUploadAvailability::OfflineOnly);
-    RecordingFirmwareBoxes boxes;
-    FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected);
+    FirmwareUploadHandler& handler = upload.handler;
+    RecordingFirmwareBoxes& boxes = upload.boxes;
     QString shown;
     QTimer giveUp;
     QElapsedTimer waited;
@@ -753,6 +757,8 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
                 QTest::keyClick(dialog, Qt::Key_Escape);
             else if (end == "cancel")
                 dialog->form()->cancelButton->click();
+            else if (end == "force stop")
+                controller.forceStop();
             else
                 dialog->close();
         });

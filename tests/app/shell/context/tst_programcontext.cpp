@@ -55,6 +55,26 @@ private:
     QStringList& m_calls;
 };
 
+// A device the search found on this port, in the search's list.
+ConnectionInfo foundDevice(SearchContext& search, const QString& port, int typeId)
+{
+    DeviceConnectionInfo record;
+    record.connection = ConnectionInfo(SerialConnectionInfo(port));
+    record.deviceTypeId = typeId;
+    search.resultStorage().addItem(record);
+    return record.connection;
+}
+
+// The lines the stand received, its keep-alive aside.
+QByteArrayList withoutKeepAlive(const TestSupport::SimulatedStand& stand)
+{
+    QByteArrayList lines;
+    for (const auto& received : stand.receivedLines())
+        if (!received.data.startsWith("GetEcho"))
+            lines << received.data;
+    return lines;
+}
+
 bool pageEnabled(const Common::AbstractGuiTab* tab)
 {
     return tab->menuAction()->isEnabled() && tab->tabButton()->isEnabled();
@@ -290,10 +310,7 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
              Ryn::Stand::HLStandController::Ready);
     const QString told = QStringLiteral("The stand did not confirm that it stopped.");
     QTRY_COMPARE_WITH_TIMEOUT(roots.boxes, QStringList({told}), kWaitMs);
-    QByteArrayList lines;
-    for (const auto& received : simulated.receivedLines())
-        if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive
-            lines << received.data;
+    const QByteArrayList lines = withoutKeepAlive(simulated);
     QByteArrayList expected;
     for (int i = 0; i < sends; ++i)
         expected << "Stop()";
@@ -339,15 +356,9 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
     timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
     ProgramRoots roots(timings);
     SearchContext& search = roots.common->searchContext();
-    DeviceConnectionInfo record;
-    record.connection = ConnectionInfo(SerialConnectionInfo(pty.slavePath()));
-    record.deviceTypeId = kStandId;
-    search.resultStorage().addItem(record);
-    DeviceConnectionInfo otherRecord;
-    otherRecord.connection = ConnectionInfo(SerialConnectionInfo(otherPty.slavePath()));
-    otherRecord.deviceTypeId = kGaugeId;
-    search.resultStorage().addItem(otherRecord);
-    QVERIFY(search.connectTo(record.connection, kStandId));
+    const ConnectionInfo standPort = foundDevice(search, pty.slavePath(), kStandId);
+    const ConnectionInfo gaugePort = foundDevice(search, otherPty.slavePath(), kGaugeId);
+    QVERIFY(search.connectTo(standPort, kStandId));
     QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 1, kWaitMs);
 
     // Silence is resent by the engine, a wrong-parameter refusal asked again.
@@ -363,17 +374,14 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
     simulated.clearReceived();
     const int wait = sends * *timings.stand.replyTimeoutMs + kWaitMs;
     if (release == QLatin1String("switch")) {
-        QVERIFY(search.connectTo(otherRecord.connection, kGaugeId));
+        QVERIFY(search.connectTo(gaugePort, kGaugeId));
         QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 0, wait);
     } else {
         search.disconnectDevice();
         QTRY_VERIFY_WITH_TIMEOUT(!search.isConnected() && !search.isConnectionInProgress(), wait);
     }
     QTRY_COMPARE_WITH_TIMEOUT(roots.boxes, told, kWaitMs);
-    QByteArrayList lines;
-    for (const auto& received : simulated.receivedLines())
-        if (!received.data.startsWith("GetEcho"))  // the stand's keep-alive
-            lines << received.data;
+    const QByteArrayList lines = withoutKeepAlive(simulated);
     QByteArrayList expected;
     for (int i = 0; i < sends; ++i)
         expected << "Stop()";

@@ -227,7 +227,9 @@ void TestSdCardEndToEnd::listPreviewSaveAndUse()
     QVERIFY(!script.timedOut());
     QVERIFY(script.finished());
     QCOMPARE(shown.valueAtShow, int(Ryn::HLForcemeterController::ReadingSdList));
-    QCOMPARE(f.gauge.receivedLines().first().data, QByteArray("SV?"));
+    // After the connection's opening stop, the list is the first request.
+    QCOMPARE(f.gauge.receivedLines().at(0).data, QByteArray("Se0"));
+    QCOMPARE(f.gauge.receivedLines().at(1).data, QByteArray("SV?"));
     QCOMPARE(listed, QStringList({"M001.TXT", "<b>M002</b>.TXT"}));
     QCOMPARE(previewName, QStringLiteral("M001.TXT"));
 
