@@ -196,9 +196,13 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
     if (name == "ResetTravelDistance" || name == "Reset") {
         if (count != 0)
             return {kWrongParameter};
-        // Only a reset ends a paused run; the travel counter is no part of it.
-        if (name == "Reset")
+        // Only a reset ends a paused run, or a running one; the travel
+        // counter is no part of it.
+        if (name == "Reset") {
             m_paused = false;
+            if (m_running && isStreaming())
+                stopStream();
+        }
         return {kOk};
     }
     if (name == "StartSending" || name == "StopSending" || name == "Stop") {
