@@ -218,8 +218,9 @@ void HLStandController::stop()
 {
     if (m_state != ProfileMode || m_runState != Running) {
         // Outside a run a stop still halts a crosshead on its way to a
-        // target, home or back from a reset.
-        if (m_mayMove || (m_state == ProfileMode && m_runState == Resetting))
+        // target, home or back from a reset, and a run still starting.
+        if (m_mayMove
+            || (m_state == ProfileMode && (m_runState == Resetting || m_runState == Starting)))
             forceStop();
         return;
     }

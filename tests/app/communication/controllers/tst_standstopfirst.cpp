@@ -144,6 +144,8 @@ void TestStandStopFirst::stopGoesFirst_data()
         << int(Run) << int(EchoUnanswered) << QStringList{} << int(StopTest) << 1 << false << 1;
     QTest::newRow("force stop while a run starts, late answers")
         << int(AtReady) << int(Late) << QStringList{"start"} << int(ForceStop) << 1 << false << 1;
+    QTest::newRow("stop test while a run starts, late answers")
+        << int(AtReady) << int(Late) << QStringList{"start"} << int(StopTest) << 1 << false << 1;
     QTest::newRow("release, late answers, a target queued")
         << int(Manual) << int(Late) << QStringList{"pos150", "pos160"} << int(Release) << 1
         << false << 1;
