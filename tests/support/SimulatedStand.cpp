@@ -168,7 +168,9 @@ void SimulatedStand::onStreamTimer()
     }
     ++m_sent;
     if (m_running) {
-        moveTo(m_sent * 0.25, "StartAndSend");
+        // The run's line tells where it has taken the crosshead.
+        m_moveFrom = m_moveTo = m_sent * 0.25;
+        m_moveClock.invalidate();
         sendLine(runLine(m_sent));
     } else if (m_travelMs > 0) {
         // The manual stream tells where the crosshead is.

@@ -137,9 +137,12 @@ bool StandSession::play(const QString& token)
     ++m_steps;
     m_played << token;
     const auto tool = [this](int action) { return m_view->tab.iconActions().at(action)->button(); };
+    // A click the user can give: on a button shown and enabled.
     const auto click = [](QAbstractButton* button) {
-        if (button->isVisible() && button->isEnabled())
-            button->click();
+        if (!button->isVisible() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
     };
 
     // The stand's side: how it treats the next command of a name, or now.
@@ -152,7 +155,8 @@ bool StandSession::play(const QString& token)
                                   : word == "e5" ? "E5 (No supply)"
                                                  : "");
     } else if (word == "silent" || word == "awake") {
-        sim().setAnswering(word == "awake");
+        m_silent = word == "silent";
+        sim().setAnswering(!m_silent);
     } else if (word == "end") {
         sim().endRunNow();
     } else if (word == "cut") {
@@ -168,21 +172,24 @@ bool StandSession::play(const QString& token)
         m_view->boxes.answer = true;
         click(m_view->button("startButton"));
     } else if (word == "stop") {
-        pressStop([&] { click(m_view->button("stopButton")); }, false);
+        pressStop([&] { return click(m_view->button("stopButton")); }, false);
     } else if (word == "toolstop") {
-        pressStop([&] { click(tool(StopAction)); }, false);
+        pressStop([&] { return click(tool(StopAction)); }, false);
     } else if (word == "force") {
-        pressStop([&] { stand().forceStop(); }, false);
+        pressStop([&] {
+            stand().forceStop();
+            return true;
+        }, false);
     } else if (word == "red") {
         // The manual page's red button stops; the program page's resets.
         if (manualPage())
-            pressStop([&] { click(m_view->button("redButton")); }, false);
+            pressStop([&] { return click(m_view->button("redButton")); }, false);
         else {
             askAgain();
             click(m_view->button("redButton"));
         }
     } else if (word == "toolred") {
-        pressStop([&] { click(tool(EmergencyAction)); }, false);
+        pressStop([&] { return click(tool(EmergencyAction)); }, false);
     } else if (word == "reset") {
         askAgain();
         click(tool(ResetAction));
@@ -233,16 +240,20 @@ bool StandSession::play(const QString& token)
     return true;
 }
 
-void StandSession::pressStop(const std::function<void()>& press, bool always)
+void StandSession::pressStop(const std::function<bool()>& press, bool always)
 {
     bool moving = m_linkUp && sim().isMoving();
     // A command on its way may still set the crosshead moving.
     const bool busy = m_linkUp && stand().state() != HLStandController::Ready;
     const int from = sim().receivedLines().size();
     const qint64 pressedAt = sim().elapsedMs();
+    const int earlierStop = m_stopFrom;
     m_stopFrom = from;
     m_stopPressedAt = pressedAt;
-    press();
+    if (!press()) {
+        m_stopFrom = earlierStop;
+        return;
+    }
     const auto stopAt = [this, from]() -> qint64 {
         const auto& lines = sim().receivedLines();
         for (int i = from; i < lines.size(); ++i)
@@ -281,6 +292,7 @@ void StandSession::release()
     pressStop([&] {
         if (!m_release->prepareRelease([&released] { released = true; }))
             released = true;
+        return true;
     }, true);
     if (!QTest::qWaitFor([&] { return released || !m_linkUp; }, settleBudgetMs(0)))
         fail(QStringLiteral("(d) the release before the link goes ends"),
@@ -350,7 +362,10 @@ void StandSession::checkBarrier()
     while (i < lines.size() && lines.at(i).data != "Stop()")
         ++i;
     for (++i; i < lines.size(); ++i)
-        if (moves(lines.at(i).data)) {
+        // The manual page asks for the stream for as long as it is shown; a
+        // stop halts the crosshead, not the stream.
+        if (moves(lines.at(i).data)
+            && !(manualPage() && lines.at(i).data == "StartSending()")) {
             fail(QStringLiteral("(b) nothing that moves after a stop until the user asks again"),
                  QStringLiteral("%1 after the stop").arg(QString::fromLatin1(lines.at(i).data)));
             return;
@@ -431,6 +446,9 @@ bool StandSession::atRest(QString* why) const
     if (c.runState() == HLStandController::Starting || c.runState() == HLStandController::Stopping
         || c.runState() == HLStandController::Resetting)
         return no(QStringLiteral("run state %1 in \"%2\"").arg(c.runState()).arg(c.stateTextNow()));
+    // A stand that answers nothing has the manual page try again and again.
+    if (m_silent && manualPage() && c.transmissionState() == HLStandController::StartingTransmission)
+        return true;
     if (c.transmissionState() == HLStandController::StartingTransmission
         || c.transmissionState() == HLStandController::StoppingTransmission)
         return no(QStringLiteral("\"%1\"").arg(c.stateTextNow()));

@@ -48,7 +48,8 @@ public:
     static int stopBoundMs();
 
 private:
-    void pressStop(const std::function<void()>& press, bool always);
+    // `press` tells whether the user could press it.
+    void pressStop(const std::function<bool()>& press, bool always);
     void release();
     void reconnect();
     void cutLink();
@@ -82,6 +83,7 @@ private:
     QElapsedTimer m_clock;
     bool m_linkUp = false;
     bool m_cutOnNext = false;
+    bool m_silent = false;
     QByteArray m_cutName;
     int m_uploads = 0;
     int m_steps = 0;

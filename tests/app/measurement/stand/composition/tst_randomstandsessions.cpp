@@ -109,8 +109,8 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {2, numbered("speed", 10, 400)},
         {3, just<std::string>("home")},
         {model.connected ? 2u : 6u, link},
-        {8, numbered("wait", 0, 400)},
-        {3, just<std::string>("settle")},
+        {20, numbered("wait", 0, 400)},
+        {6, just<std::string>("settle")},
         {3, named("late")},
         {3, named("slow")},
         {3, named("lose")},
@@ -127,16 +127,18 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
 }
 
 // Sessions from one seed; the message of the first failing one, shrunk.
-QString playSessions(quint64 seed, int sessions, int maxSteps, int* played)
+QString playSessions(quint64 seed, int sessions, int steps, int* played)
 {
     *played = 0;
-    const auto property = [played] {
+    const auto property = [played, steps] {
         StandSession::Setup setup;
         setup.runLength = *rc::gen::inRange(3, 60);
         setup.travelMs = *rc::gen::inRange(100, 1500);
         StandSession session(setup);
         RC_ASSERT(session.open());
-        rc::state::check(Model{}, session, &step);
+        // Every session as long: the size would make the first ones empty.
+        const auto commands = *rc::gen::resize(steps, rc::state::gen::commands(Model{}, &step));
+        rc::state::runAll(commands, Model{}, session);
         session.play(QStringLiteral("awake"));
         session.settle();
         *played += session.steps();
@@ -146,7 +148,7 @@ QString playSessions(quint64 seed, int sessions, int maxSteps, int* played)
     rc::detail::TestParams params;
     params.seed = seed;
     params.maxSuccess = sessions;
-    params.maxSize = maxSteps;
+    params.maxSize = steps;
     params.disableShrinking = qEnvironmentVariableIsSet("MORVANE_STAND_NO_SHRINK");
     rc::detail::TestMetadata metadata;
     metadata.id = metadata.description = "stand sessions";
@@ -190,7 +192,10 @@ void TestRandomStandSessions::randomSessions()
     int steps = 0;
     const QString failure = playSessions(seed, sessions, 24, &steps);
     qInfo("%d sessions, %d steps in %lld ms", sessions, steps, clock.elapsed());
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // Whole: a failure's message is longer than the test log keeps.
+    if (!failure.isEmpty())
+        fprintf(stderr, "%s\n", qPrintable(failure));
+    QVERIFY2(failure.isEmpty(), "a session failed (its steps above, shrunk)");
 }
 
 void TestRandomStandSessions::foundSessions_data()
@@ -229,6 +234,7 @@ void TestRandomStandSessions::foundSessions_data()
         << "manual wait300 lose:SetPosition lose:SetPosition lose:SetPosition target50 wait330 red "
            "settle";
     QTest::newRow("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
+    QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
 }
 
 void TestRandomStandSessions::foundSessions()
