@@ -1,7 +1,8 @@
 // The time from each kind of stop (the force stop, the Stop test of a run,
 // the release before the link goes) to Stop() at the stand, behind a target
-// on its way with 0, 1 or 4 commands queued, and behind an unanswered
-// keep-alive echo, with the stand answering at once, late (1.5 s) or never.
+// on its way with 0, 1 or 4 commands queued, behind an unanswered keep-alive
+// echo and behind the stream's end of the manual page left, with the stand
+// answering at once, late (1.5 s) or never.
 // The controller, task queue, stand device and engine are the program's own,
 // with the stand's reply time and resends; the stand is simulated on a
 // pseudo-terminal. Goal: 100 ms in every row; exit code 1 above it, or when
@@ -39,7 +40,11 @@ enum Answers { AtOnce, Late, Never };
 const char* const kStopNames[] = {"force stop", "Stop test", "release"};
 const char* const kAnswerNames[] = {"at once", "late", "never"};
 
-// A situation: -1 an unanswered echo, else a target on its way and this many queued.
+constexpr int kEcho = -1;
+constexpr int kStreamEnd = -2;
+
+// A situation: kEcho an unanswered echo, kStreamEnd the stream's end on its
+// way, else a target on its way and this many queued.
 struct Row
 {
     Stop stop;
@@ -98,7 +103,8 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
         std::fprintf(stderr, "no connection: %s\n", s.bench.receivedLines().join(' ').constData());
         return fail(1, s);
     }
-    const bool echo = row.queued < 0;
+    const bool echo = row.queued == kEcho;
+    const bool streamEnd = row.queued == kStreamEnd;
     if (row.stop == StopTest) {
         s.controller.start(App::Peak, 0, 100);
         if (!waitFor([&] { return s.controller.runState() == HLStandController::Running; }))
@@ -117,6 +123,10 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
         s.controller.setConnectionCheck(true);
         if (!waitFor([&] { return stand.count("GetEcho()") == 1; }))
             return fail(4, s);
+    } else if (streamEnd) {
+        s.controller.stopManual();
+        if (!waitFor([&] { return stand.count("StopSending()") == 1; }))
+            return fail(7, s);
     } else if (row.stop != StopTest) {
         s.controller.setPositionAndSpeed(100, 300);
         if (!waitFor([&] { return stand.count("SetPosition(100,300)") == 1; }))
@@ -163,17 +173,19 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::vector<Row> rows{{ForceStop, 0}, {ForceStop, 1}, {ForceStop, 4}, {ForceStop, -1},
-                                {StopTest, 0},  {StopTest, -1}, {Release, 0},   {Release, 1},
-                                {Release, 4},   {Release, -1}};
+    const std::vector<Row> rows{
+        {ForceStop, 0}, {ForceStop, 1},     {ForceStop, 4}, {ForceStop, kEcho},
+        {ForceStop, kStreamEnd}, {StopTest, 0}, {StopTest, kEcho}, {Release, 0},
+        {Release, 1},   {Release, 4},       {Release, kEcho}, {Release, kStreamEnd}};
     std::printf("\nStop() at the stand after the press, ms (worst of %d runs; goal %d ms)\n",
                 kRuns, kGoalMs);
     std::printf("%-11s %-24s %9s %9s %9s\n", "stop", "behind", kAnswerNames[0], kAnswerNames[1],
                 kAnswerNames[2]);
     bool ok = true;
     for (const Row& row : rows) {
-        const QByteArray behind = row.queued < 0 ? QByteArray("an unanswered echo")
-            : row.stop == StopTest               ? QByteArray("a run")
+        const QByteArray behind = row.queued == kEcho ? QByteArray("an unanswered echo")
+            : row.queued == kStreamEnd               ? QByteArray("the stream's end")
+            : row.stop == StopTest                   ? QByteArray("a run")
                                                  : "a target + " + QByteArray::number(row.queued)
                                                        + " queued";
         std::printf("%-11s %-24s", kStopNames[row.stop], behind.constData());

@@ -9,7 +9,7 @@ PACKAGES=(
   cmake ninja-build lld g++ make pkg-config
   qtbase5-dev libqt5serialport5-dev libqwt-qt5-dev libqt5svg5-dev
   qttools5-dev-tools qttools5-dev qttranslations5-l10n
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils librapidcheck-dev
   g++-mingw-w64-x86-64-posix
 )
 # The sanitized suite and the fuzzers (test.sh only): clang with its sanitizer

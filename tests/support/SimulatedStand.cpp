@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace TestSupport {
 
 namespace {
@@ -61,12 +63,66 @@ bool SimulatedStand::isStreaming() const
     return m_streamTimer->isActive();
 }
 
+double SimulatedStand::crossheadPosition() const
+{
+    if (!m_moveClock.isValid() || m_travelMs <= 0)
+        return m_moveTo;
+    const double done = qMin(1.0, double(m_moveClock.elapsed()) / m_travelMs);
+    return m_moveFrom + (m_moveTo - m_moveFrom) * done;
+}
+
+bool SimulatedStand::isMoving() const
+{
+    return isRunning() || m_startPending
+        || (m_moveClock.isValid() && m_moveFrom != m_moveTo && m_moveClock.elapsed() < m_travelMs);
+}
+
+void SimulatedStand::moveTo(double place, const QByteArray& cause)
+{
+    m_movingFor = cause;
+    m_moveFrom = m_travelMs > 0 ? crossheadPosition() : place;
+    m_moveTo = place;
+    if (m_travelMs > 0)
+        m_moveClock.start();
+    else
+        m_moveClock.invalidate();
+}
+
+void SimulatedStand::halt()
+{
+    m_moveFrom = m_moveTo = crossheadPosition();
+    m_moveClock.invalidate();
+}
+
+void SimulatedStand::refuseNextNamed(const QByteArray& name, const QByteArray& error)
+{
+    m_namedFates[name].append({Refused, error, 0});
+}
+
+void SimulatedStand::endRunNow()
+{
+    if (!isRunning())
+        return;
+    m_sent = m_runLength;
+    stopStream();
+    sendLine(m_peakAtEnd ? "TEST END;" + runLine(m_sent) : QByteArray("TEST END"));
+}
+
+QByteArray SimulatedStand::runLine(int n) const
+{
+    const QByteArray line = resultLine(n, m_imperial);
+    if (!m_runTags)
+        return line;
+    return QByteArray::number(taggedForce(m_runNumber, n), 'f', 0) + line.mid(line.indexOf(' '));
+}
+
 void SimulatedStand::startStream(bool run)
 {
     if (run && m_paused) {
         // A paused run goes on where it stopped, a manual stream meanwhile or not.
         m_paused = false;
         m_running = true;
+        m_runNumber = m_pausedRun;
         m_sent = m_pausedSent;
         m_imperial = m_pausedImperial;
         m_streamTimer->start(int(qMax<quint32>(m_interval, 1)));
@@ -76,6 +132,7 @@ void SimulatedStand::startStream(bool run)
     m_sent = 0;
     m_imperial = !run && m_manualImperial;
     if (run) {
+        ++m_runNumber;
         const QByteArray fields = m_profiles.value(
             key({QByteArray(1, m_active.first), QByteArray::number(m_active.second)}));
         const QList<QByteArray> parts = fields.split(',');
@@ -106,11 +163,23 @@ void SimulatedStand::onStreamTimer()
 {
     if (m_running && m_sent >= m_runLength) {
         stopStream();
-        sendLine(m_peakAtEnd ? "TEST END;" + resultLine(m_sent, m_imperial)
-                             : QByteArray("TEST END"));
+        sendLine(m_peakAtEnd ? "TEST END;" + runLine(m_sent) : QByteArray("TEST END"));
         return;
     }
-    sendLine(resultLine(++m_sent, m_imperial));
+    ++m_sent;
+    if (m_running) {
+        // The run's line tells where it has taken the crosshead.
+        m_moveFrom = m_moveTo = m_sent * 0.25;
+        m_moveClock.invalidate();
+        sendLine(runLine(m_sent));
+    } else if (m_travelMs > 0) {
+        // The manual stream tells where the crosshead is.
+        const QByteArray place = QByteArray::number(crossheadPosition(), 'f', 2);
+        sendLine(QByteArray::number(m_sent * 1.5, 'f', 1) + " N;" + place + " mm;" + place
+                 + " mm;" + QByteArray::number(m_sent * 100) + " ms");
+    } else {
+        sendLine(resultLine(m_sent, m_imperial));
+    }
 }
 
 void SimulatedStand::replaceNext(const QByteArray& request, const Reply& reply)
@@ -143,6 +212,19 @@ void SimulatedStand::storeStep(char letter, int profile, int step, const QByteAr
 
 void SimulatedStand::respond(const QByteArray& line)
 {
+    auto fates = m_namedFates.find(line.left(line.indexOf('(')));
+    if (fates != m_namedFates.end() && !fates->isEmpty()) {
+        const Fate fate = fates->takeFirst();
+        if (fate.kind == Refused) {
+            if (!fate.error.isEmpty())
+                send(Reply::lines({fate.error}, m_answerDelayMs));
+            return;
+        }
+        const QList<QByteArray> answer = answerTo(line);
+        if (fate.kind == Late && m_answering)
+            send(Reply::lines(answer, fate.delayMs));
+        return;
+    }
     auto replacement = m_replacements.find(line);
     if (replacement != m_replacements.end() && !replacement->isEmpty()) {
         send(replacement->takeFirst());
@@ -154,8 +236,11 @@ void SimulatedStand::respond(const QByteArray& line)
         --*lost;
         return;
     }
-    if (m_answering)
-        send(Reply::lines(answer, m_answerDelayMs));
+    if (!m_answering)
+        return;
+    if (line == "Stop()" && m_answerDelayMs == 0 && !isSending() && answer == QList<QByteArray>{kOk})
+        m_stopAnsweredAt = elapsedMs();
+    send(Reply::lines(answer, m_answerDelayMs));
 }
 
 QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)
@@ -191,14 +276,21 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         return {m_forceText};
     if (name == "FindHomePos") {
         m_homed = true;
+        moveTo(0.0, name);
         return {kOk};
     }
     if (name == "ResetTravelDistance" || name == "Reset") {
         if (count != 0)
             return {kWrongParameter};
-        // Only a reset ends a paused run; the travel counter is no part of it.
-        if (name == "Reset")
+        // Only a reset ends a paused run, or one that streams, and returns
+        // the crosshead; the travel counter is no part of it.
+        if (name == "Reset") {
             m_paused = false;
+            m_startPending = false;
+            if (m_running && isStreaming())
+                stopStream();
+            moveTo(0.0, name);
+        }
         return {kOk};
     }
     if (name == "StartSending" || name == "StopSending" || name == "Stop") {
@@ -211,6 +303,11 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
             m_paused = true;
             m_pausedSent = m_sent;
             m_pausedImperial = m_imperial;
+            m_pausedRun = m_runNumber;
+        }
+        if (name == "Stop") {
+            m_startPending = false;
+            halt();
         }
         // Stop() ends a run, not a manual stream: only StopSending() does.
         if (name == "StopSending" || (name == "Stop" && m_running))
@@ -220,8 +317,15 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
     if (name == "StartAndSend") {
         if (m_active.second <= 0)
             return {kNoActiveProfile};
-        if (m_streamsRuns && m_runLength > 0)
-            QTimer::singleShot(0, this, [this] { startStream(true); });
+        // A second start while the run streams changes nothing.
+        if (m_streamsRuns && m_runLength > 0 && !isRunning()) {
+            // A stop or reset that comes before the first line cancels the start.
+            m_startPending = true;
+            QTimer::singleShot(0, this, [this] {
+                if (std::exchange(m_startPending, false))
+                    startStream(true);
+            });
+        }
         return {kOk};
     }
     if (name == "SetSendingConfig") {
@@ -244,6 +348,7 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
         if (!m_homed)
             return {kUnknownPosition};
         m_position = joined(args);
+        moveTo(args.at(0).toDouble(), name);
         return {kOk};
     }
     if (name == "GetProfileCnt" || name == "GetMaxStepCnt") {

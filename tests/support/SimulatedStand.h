@@ -2,6 +2,7 @@
 
 #include "tests/support/LineDeviceSimulator.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPair>
 
@@ -34,7 +35,15 @@ namespace TestSupport {
 // so the test sends its own lines. A profile stored with fields the stand
 // view cannot read (storeProfile('P', 3, "x")) is sent as it is.
 // "StartSending()" streams result lines (metric unless setManualImperial)
-// until "StopSending()"; "Stop()" does not end that stream.
+// until "StopSending()"; "Stop()" does not end that stream. "Reset()" ends a
+// run that streams, and a second "StartAndSend()" leaves it running.
+//
+// With setTravelMs(ms > 0) the crosshead has a place that moves over time:
+// "SetPosition(p,v)" drives it to p, "FindHomePos()" and "Reset()" back to 0,
+// each move taking ms; the answer comes at once and "Stop()" halts it where
+// it is. A streamed manual line then carries that place. A run moves it too
+// (its lines' place). With setRunTags(true) the force of a run's line is
+// run * 10000 + line, each new run (not a resumed one) counted from 1.
 class SimulatedStand : public LineDeviceSimulator
 {
     Q_OBJECT
@@ -63,6 +72,13 @@ public:
     void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
     // Off: every command is carried out, and no answer ever comes.
     void setAnswering(bool answering) { m_answering = answering; }
+    // The next command of this name ("Reset", "SetPosition"): refused with
+    // `error` (none: ignored) and not carried out; carried out and its answer lost; carried
+    // out and answered `ms` late.
+    void refuseNextNamed(const QByteArray& name, const QByteArray& error);
+    void loseNextNamed(const QByteArray& name) { m_namedFates[name].append({Lost, {}, 0}); }
+    void delayNextNamed(const QByteArray& name, int ms) { m_namedFates[name].append({Late, {}, ms}); }
+    void clearNamedFates() { m_namedFates.clear(); }
     // Sets up the next run; a paused run is forgotten.
     void setRunLength(int lines)
     {
@@ -71,6 +87,28 @@ public:
     }
     int runLength() const { return m_runLength; }
     void setPeakAtEnd(bool peak) { m_peakAtEnd = peak; }
+    // The run ends now, as its end condition would end it: "TEST END".
+    void endRunNow();
+    void setRunTags(bool tags) { m_runTags = tags; }
+    // The run the last start began (0: none yet).
+    int runNumber() const { return m_runNumber; }
+    // The force of line `n` of run `run` when runs are tagged.
+    static double taggedForce(int run, int n) { return run * 10000.0 + n; }
+    void setTravelMs(int ms) { m_travelMs = ms; }
+    double crossheadPosition() const;
+    // The command the crosshead moves for ("SetPosition", "FindHomePos",
+    // "Reset", "StartAndSend"), or nothing.
+    QByteArray movingFor() const
+    {
+        if (isRunning() || m_startPending)
+            return "StartAndSend";
+        return isMoving() ? m_movingFor : QByteArray();
+    }
+    // When the last "Stop()" was answered "OK" with nothing ahead of it on
+    // the way out (ms on elapsedMs()'s clock), or -1.
+    qint64 stopAnsweredAtOnceAt() const { return m_stopAnsweredAt; }
+    // A move under way, or a run that streams.
+    bool isMoving() const;
     // "StartSending()" streams lines in inches and pounds-force.
     void setManualImperial(bool imperial) { m_manualImperial = imperial; }
     // Off: "StartAndSend()" is only confirmed, and the test sends the run's lines itself.
@@ -85,6 +123,9 @@ public:
     static QByteArray resultLine(int n, bool imperial);
     bool isStreaming() const;
     bool isPaused() const { return m_paused; }
+    bool isRunning() const { return m_running && isStreaming(); }
+    // The line the paused run goes on after.
+    int pausedAt() const { return m_pausedSent; }
     // Result lines of the current run or manual stream so far.
     int sentResults() const { return m_sent; }
 
@@ -110,6 +151,17 @@ private:
     void startStream(bool run);
     void stopStream();
     void onStreamTimer();
+    QByteArray runLine(int n) const;
+    void moveTo(double place, const QByteArray& cause);
+    void halt();
+
+    enum FateKind { Refused, Lost, Late };
+    struct Fate
+    {
+        FateKind kind;
+        QByteArray error;
+        int delayMs;
+    };
 
     QList<QByteArray> m_infoLines;
     QByteArray m_forceText;
@@ -137,6 +189,17 @@ private:
     bool m_pausedImperial = false;
     bool m_manualImperial = false;
     int m_sent = 0;
+    QHash<QByteArray, QList<Fate>> m_namedFates;
+    bool m_runTags = false;
+    int m_runNumber = 0;
+    int m_pausedRun = 0;
+    bool m_startPending = false;
+    int m_travelMs = 0;
+    double m_moveFrom = 0.0;
+    double m_moveTo = 0.0;
+    QElapsedTimer m_moveClock;
+    QByteArray m_movingFor;
+    qint64 m_stopAnsweredAt = -1;
 };
 
 } // namespace TestSupport

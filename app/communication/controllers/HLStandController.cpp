@@ -19,6 +19,7 @@ namespace Ryn::Stand {
 using Communication::Configurator;
 using Communication::NStand;
 using Communication::Stand::ExecError;
+using Communication::Stand::ExecStatus;
 namespace Builders = Communication::Stand;
 
 HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
@@ -28,11 +29,12 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
       m_configurator(taskManager, m_lastStandInfo),
       m_profileStarter(taskManager)
 {
+    qRegisterMetaType<ResetOutcome>("Ryn::Stand::HLStandController::ResetOutcome");
     for (int job = 0; job < JobCount; ++job)
         m_tasks[job].setRequest(&m_requests[job]);
-    // The stops themselves are never given up for another stop.
+    // A stop is never given up for another stop. A stream's end is: a stop
+    // waits for nothing but itself, and the stream's end follows it again.
     m_tasks[Stop].setYieldsToStop(false);
-    m_tasks[StopSending].setYieldsToStop(false);
 
     connect(&m_configurator, &Configurator::finished, this,
             [this](int op, bool success, const QVariant& err) {
@@ -137,6 +139,7 @@ void HLStandController::onDisconnected()
     m_stopAfterFailedStart = false;
     m_runEnded = false;
     m_readyOwed = false;
+    m_readBack.reset();
     setMayMove(false);
     m_profileIds.clear();
     m_profilesCache.reset(kCachedProfilesPerApp);
@@ -237,8 +240,10 @@ void HLStandController::start(App app, int profile, quint32 interval)
 void HLStandController::stop()
 {
     if (m_state != ProfileMode || m_runState != Running) {
-        // Outside a run a stop still halts a crosshead on its way to a target.
-        if (m_mayMove)
+        // Outside a run a stop still halts a crosshead on its way to a
+        // target, home or back from a reset, and a run still starting.
+        if (m_mayMove
+            || (m_state == ProfileMode && (m_runState == Resetting || m_runState == Starting)))
             forceStop();
         return;
     }
@@ -294,6 +299,10 @@ void HLStandController::findHomePosition()
         return;
     Builders::prepareFindHomePos(m_requests[FindHomePos]);
     queue(FindHomePos);
+    // Homing moves the crosshead long after the stand's answer; no result
+    // tells where it ends.
+    m_targetTaken = false;
+    setMayMove(true);
     emit sentElsewhere();
 }
 
@@ -407,17 +416,19 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
     if (m_state == None)
         return;
     if (!success && droppedForStop(ExecError::fromVariant(err).status)) {
-        // Not the user's error: the stop's end decides what comes next.
-        if (m_state != ForceStopping)
-            setReady();
+        // Not the user's error; the operation is over all the same, and its
+        // ready() comes once the stop has ended.
+        if (op == Configurator::ProfileUpload)
+            forgetDroppedUpload();
+        settleReady();
         return;
     }
     const App app = m_configurator.app();
     switch (op) {
     case Configurator::ProfileLoad:
-        if (success)
-            m_configurator.readLoadedProfile(m_profilesCache);
-        else
+        if (success && m_configurator.readLoadedProfile(m_profilesCache))
+            storeReadBackId(app);
+        else if (!success)
             emit error(err);
         settleReady();
         break;
@@ -444,6 +455,25 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
             emit error(err);
         break;
     }
+}
+
+void HLStandController::forgetDroppedUpload()
+{
+    // Whether the stand took the profile line is not known: neither the
+    // cached profile nor its id is to be trusted until read back.
+    const App app = m_configurator.app();
+    m_pendingProfileId.reset();
+    m_profilesCache.setProfileLoaded(app, m_pendingProfile, false);
+    m_readBack = std::make_pair(app, m_pendingProfile);
+}
+
+void HLStandController::storeReadBackId(App app)
+{
+    if (!m_readBack || *m_readBack != std::make_pair(app, m_pendingProfile))
+        return;
+    m_readBack.reset();
+    m_pendingProfileId = currentAppId(m_profilesCache.profile(app, m_pendingProfile));
+    storeUploadedProfileId(app);
 }
 
 void HLStandController::finishLoad(App app)
@@ -473,6 +503,9 @@ void HLStandController::onProfileStartFinished(bool success)
     emit runningStateChanged(false);
     if (!droppedForStop(m_profileStarter.lastError().status))
         emit error(m_profileStarter.lastError().toVariant());
+    // A paused run the start was to go on with is still the stand's.
+    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed();
+    setRunState(Idle);
     setState(Ready);
 }
 
@@ -516,8 +549,13 @@ void HLStandController::endForceStop(bool success)
     if (!success)
         emitError(ForceStopError, Stop);
     // The stop has overtaken the reset: the stand is not asked to end its run.
-    if (m_runState == Resetting)
+    if (m_runState == Resetting) {
         restoreBeforeReset();
+        if (m_resetFromState == Ready)
+            settleReady();
+        else
+            settle(m_resetFromState);
+    }
     if (m_forceStopFrom == ManualMode) {
         setState(ManualMode);
         if (m_stopWhenListening && m_transmission == Listening) {
@@ -541,6 +579,13 @@ void HLStandController::endForceStop(bool success)
     // From Ready or a load: whatever run the stand held it still holds.
     if (ended)
         setRunState(Idle);
+    if (m_readBack) {
+        // The stop is over; its ready() comes with the profile the stand holds.
+        m_readyOwed = false;
+        m_state = Ready;
+        requestProfileLoad(m_readBack->first, m_readBack->second);
+        return;
+    }
     setState(Ready);
     if (std::exchange(m_readyOwed, false) || !success)
         emit ready();
@@ -578,9 +623,18 @@ void HLStandController::onStopSendingFinished(bool success)
 {
     if (m_state == None)
         return;
+    const ExecStatus status = m_requests[StopSending].status();
+    if (!success && droppedForStop(status)) {
+        // Given up for a stop, which is under way: still needed after it.
+        Builders::prepareStopSending(m_requests[StopSending]);
+        queue(StopSending);
+        return;
+    }
     const bool afterFailedStart = m_stopAfterFailedStart;
     m_stopAfterFailedStart = false;
-    if (success || afterFailedStart) {
+    // Unanswered, the stream may have ended or not: the page is left, and
+    // the next manual start asks the stand to stream again either way.
+    if (success || afterFailedStart || status.kind != ExecStatus::DeviceError) {
         setTransmission(TransmissionIdle);
         settleReady();
     } else {
@@ -592,6 +646,13 @@ void HLStandController::onResetFinished(bool success)
 {
     if (m_state == None)
         return;
+    const ExecStatus status = m_requests[Reset].status();
+    // The crosshead returns after the stand's answer, and may have started
+    // to when none came.
+    if (success || status.kind == ExecStatus::TimedOut) {
+        m_targetTaken = false;
+        setMayMove(true);
+    }
     if (m_runState != Resetting) {
         // A force stop cut the reset short before its answer: a late one
         // still ended the stand's paused run.
@@ -607,7 +668,7 @@ void HLStandController::onResetFinished(bool success)
     if (success) {
         m_pauseUnknown = false;
         setRunState(Idle);
-        settleReady();
+        endReset(Confirmed);
         return;
     }
     if (droppedForStop(m_requests[Reset].status())) {
@@ -618,10 +679,15 @@ void HLStandController::onResetFinished(bool success)
             m_pauseUnknown = true;
             m_resetFromRunState = Idle;
         }
+        emit resetEnded(Dropped);
         return;
     }
     emitError(ResetError, Reset);
+    // Unanswered, the stand may have ended its run or not.
+    if (status.kind == ExecStatus::TimedOut)
+        m_pauseUnknown = true;
     restoreBeforeReset();
+    endReset(status.kind == ExecStatus::TimedOut ? Unanswered : Refused);
 }
 
 void HLStandController::onSetActiveProfileFinished(bool success)
@@ -632,10 +698,14 @@ void HLStandController::onSetActiveProfileFinished(bool success)
     // for a profile the stand did not take.
     if (!success) {
         // Dropped for a stop: the stop's end puts back what the reset left.
-        if (droppedForStop(m_requests[SetActiveProfile].status()))
+        if (droppedForStop(m_requests[SetActiveProfile].status())) {
+            emit resetEnded(Dropped);
             return;
+        }
         emitError(ResetError, SetActiveProfile);
         restoreBeforeReset();
+        endReset(m_requests[SetActiveProfile].status().kind == ExecStatus::TimedOut ? Unanswered
+                                                                                   : Refused);
         return;
     }
     if (m_state == ForceStopping)
@@ -651,10 +721,21 @@ void HLStandController::restoreBeforeReset()
     m_runningApp = m_resetFromApp;
     m_runningProfile = m_resetFromProfile;
     setRunState(m_resetFromRunState);
-    if (m_resetFromState == Ready)
-        settleReady();
-    else
-        settle(m_resetFromState);
+}
+
+void HLStandController::endReset(ResetOutcome outcome)
+{
+    emit resetEnded(outcome);
+    // Confirmed, it leaves no run; otherwise the state before it comes back.
+    const State to = outcome == Confirmed ? Ready : m_resetFromState;
+    if (to != Ready) {
+        settle(to);
+        return;
+    }
+    // One made during a run: the page's controls are free again.
+    if (m_resetFromState == ProfileMode)
+        emit runningStateChanged(false);
+    settleReady();
 }
 
 void HLStandController::onIntervalSetFinished(bool success, Job job)
@@ -766,6 +847,8 @@ void HLStandController::settleReady()
 
 void HLStandController::setMayMove(bool mayMove)
 {
+    if (!mayMove && m_state != None)
+        emit crossheadAtRest();
     if (m_mayMove == mayMove)
         return;
     m_mayMove = mayMove;

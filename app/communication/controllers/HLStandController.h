@@ -82,6 +82,9 @@ public:
         ForceStopError = 15,
         PositionError = 16,
     };
+    // How a reset ended: only Confirmed ended a paused run for certain.
+    enum ResetOutcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };
+    Q_ENUM(ResetOutcome)
     static constexpr int kCachedProfilesPerApp = 50;
     static constexpr int kInfoTimeoutMs = 300;
 
@@ -167,6 +170,11 @@ signals:
     // The stand was sent somewhere of its own (home, a program's run or
     // reset): a manual target it had is void.
     void sentElsewhere();
+    // A reset ended; comes before the ready() it may bring.
+    void resetEnded(Ryn::Stand::HLStandController::ResetOutcome outcome);
+    // The crosshead is known at rest: a stop confirmed, a run's end, a
+    // target reached.
+    void crossheadAtRest();
 
 public slots:
     void onConfiguratorFinished(Ryn::Communication::Configurator::Operation op, bool success,
@@ -206,6 +214,8 @@ private:
     // A reset cut short (refused, or overtaken by a force stop): the stand
     // still holds what it held before.
     void restoreBeforeReset();
+    // The reset's end: the running state the page shows follows the state.
+    void endReset(ResetOutcome outcome);
     void setMayMove(bool mayMove);
     void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
@@ -222,6 +232,10 @@ private:
     void requestProfileLoad(App app, int profile);
     void storeUploadedProfileId(App app);
     void finishLoad(App app);
+    // An upload a stop cut short: the stand may hold either profile.
+    void forgetDroppedUpload();
+    // The id of a profile read back after such an upload goes to the list.
+    void storeReadBackId(App app);
 
     Communication::NStand* m_device = nullptr;
     // Before the getter, which reads the identity through it.
@@ -261,6 +275,9 @@ private:
     int m_pendingProfile = 0;
     // The id of the profile being uploaded; empty is an id too.
     std::optional<QString> m_pendingProfileId;
+    // The profile an upload cut short by a stop left unknown: read back
+    // once the stop has ended.
+    std::optional<std::pair<App, int>> m_readBack;
     Communication::Configurator m_configurator;
     ProfilesCache m_profilesCache;
     QMap<int, QStringList> m_profileIds;

@@ -30,6 +30,8 @@ public:
 
     Stand::ExecError lastError() const { return m_lastError; }
     quint32 interval() const { return m_interval; }
+    // The last start went on with a paused run rather than a new one.
+    bool resumed() const { return !m_resetDistance; }
 
 signals:
     void finished(bool success);

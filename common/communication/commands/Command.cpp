@@ -10,11 +10,21 @@ void Command::setFailed()
     m_success = false;
 }
 
+QList<QDeadlineTimer> Command::owedReplies() const
+{
+    QList<QDeadlineTimer> owed;
+    for (const QDeadlineTimer& deadline : m_owedReplies)
+        if (!deadline.hasExpired())
+            owed << deadline;
+    return owed;
+}
+
 bool Command::takeOwedReply()
 {
-    if (m_owedReplies <= 0)
+    m_owedReplies = owedReplies();
+    if (m_owedReplies.isEmpty())
         return false;
-    --m_owedReplies;
+    m_owedReplies.removeFirst();
     return true;
 }
 

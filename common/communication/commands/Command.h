@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
 
 namespace Common::Communication {
@@ -41,10 +43,16 @@ public:
     // Whether the reply is a bare status line that the device's next command
     // would take for its own, should this command be cut short.
     virtual bool repliesWithStatus() const { return false; }
-    // Status replies of commands cut short that arrive before this command's
-    // own, which must not be taken for it (replies carry no id).
-    void setOwedReplies(int count) { m_owedReplies = count; }
-    int owedReplies() const { return m_owedReplies; }
+    // Status replies of commands cut short or timed out that may arrive
+    // before this command's own, which must not be taken for it (replies
+    // carry no id). Each is owed until its deadline: one that has not come
+    // by then was lost, and a later line is this command's.
+    void setOwedReplies(const QList<QDeadlineTimer>& owed) { m_owedReplies = owed; }
+    // Those still owed now.
+    QList<QDeadlineTimer> owedReplies() const;
+    // This command's own reply time has run out: whatever was owed before
+    // it would have come by then.
+    void forgetOwedReplies() { m_owedReplies.clear(); }
 
 protected:
     // True when a status line is one still owed to a command cut short.
@@ -53,7 +61,7 @@ protected:
 private:
     bool m_finished = false;
     bool m_success = true;
-    int m_owedReplies = 0;
+    QList<QDeadlineTimer> m_owedReplies;
 };
 
 } // namespace Common::Communication

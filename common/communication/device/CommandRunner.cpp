@@ -33,7 +33,7 @@ bool CommandRunner::run(const DevCommandInfo<>& request, bool isEcho)
     Command* command = m_creator.createCommand(request);
     if (command)
         command->setOwedReplies(m_owedReplies);
-    m_owedReplies = 0;
+    m_owedReplies.clear();
     CommandEngine* engine = m_holder.engine();
     bool accepted = false;
     if (engine && command
@@ -56,12 +56,21 @@ bool CommandRunner::finish(int status, bool isEcho)
     CommandEngine* engine = m_holder.engine();
     if (!engine)
         return false;
+    const int replyTimeMs = engine->lastReplyTimeMs();
     Command* command = engine->takeCommand();
     disposeLater(command, m_owner);
     m_busy = false;
     // A late outcome of a command already taken back has nobody to report to.
     if (!command)
         return false;
+    // What it did not take stays owed to the next, unless it waited its
+    // whole reply time. One that timed out may still be answered late, for
+    // its last write alone: each earlier one had its reply time.
+    m_owedReplies.clear();
+    if (status == CommandEngine::TimedOut)
+        oweReplies(command, 1, replyTimeMs, replyTimeMs);
+    else
+        m_owedReplies = command->owedReplies();
     if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
         if (isEcho) {
             // Lines that came while the echo waited show the device alive,
@@ -85,6 +94,8 @@ void CommandRunner::abort()
         m_handler.commandAborted(m_current.commandId());
         disposeLater(command, m_owner);
     }
+    // Nothing owed on a link that is gone comes on the next one.
+    m_owedReplies.clear();
     m_busy = false;
 }
 
@@ -96,12 +107,28 @@ void CommandRunner::overtake(bool isEcho)
         return;
     }
     const int writes = engine->writesOfCurrent();
+    const int replyTimeMs = engine->lastReplyTimeMs();
+    const int sinceLastWrite = engine->msSinceLastWrite();
     Command* command = engine->takeCommand();
-    m_owedReplies = command && command->repliesWithStatus() ? writes : 0;
+    m_owedReplies = command ? command->owedReplies() : QList<QDeadlineTimer>{};
+    oweReplies(command, writes, replyTimeMs, sinceLastWrite);
     if (command && !isEcho)
         m_handler.commandAborted(m_current.commandId());
     disposeLater(command, m_owner);
     m_busy = false;
+}
+
+void CommandRunner::oweReplies(Command* command, int writes, int replyTimeMs,
+                               int msSinceLastWrite)
+{
+    if (!command || !command->repliesWithStatus() || writes <= 0)
+        return;
+    // The last write is waited for one reply time from now. The one before
+    // it was given up when the last went out: one reply time from then.
+    // Any earlier one has had its reply time and one more.
+    if (writes >= 2 && msSinceLastWrite < replyTimeMs)
+        m_owedReplies << QDeadlineTimer(replyTimeMs - msSinceLastWrite);
+    m_owedReplies << QDeadlineTimer(replyTimeMs);
 }
 
 void CommandRunner::withdraw(const DevCommandInfo<>& request)

@@ -2,10 +2,14 @@
 
 #include "common/communication/commands/DevCommandInfo.h"
 
+#include <QDeadlineTimer>
+#include <QList>
+
 class QObject;
 
 namespace Common::Communication {
 
+class Command;
 class EngineHolder;
 class ICommandCreator;
 class ICommandHandler;
@@ -27,6 +31,9 @@ public:
     // Cuts the command on its way short for an urgent one, whose run takes
     // over the replies the cut command still owes.
     void overtake(bool isEcho);
+    // How long each owed reply is waited for, from the moment its write is
+    // no longer: one reply time.
+    void oweReplies(Command* command, int writes, int replyTimeMs, int msSinceLastWrite);
     // A command that never went out: its owner is told.
     void withdraw(const DevCommandInfo<>& request);
 
@@ -39,7 +46,8 @@ private:
     QObject& m_owner;
     DevCommandInfo<> m_current;
     bool m_busy = false;
-    int m_owedReplies = 0;
+    // Replies owed by commands cut short or timed out, until their deadlines.
+    QList<QDeadlineTimer> m_owedReplies;
 };
 
 } // namespace Common::Communication

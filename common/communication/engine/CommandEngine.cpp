@@ -143,6 +143,13 @@ Command* CommandEngine::takeCommand()
     return command;
 }
 
+int CommandEngine::msSinceLastWrite() const
+{
+    if (!m_replyTimer->isActive())
+        return m_lastTimeout;
+    return std::max(0, m_lastTimeout - m_replyTimer->remainingTime());
+}
+
 bool CommandEngine::isBusy() const
 {
     return m_command && !m_command->isFinished() && !m_timedOut;
@@ -216,6 +223,7 @@ void CommandEngine::onTimeoutTimer()
         return;
     }
     ++m_retryCount;
+    m_command->forgetOwedReplies();
     m_command->beforeResend();
     if (!write(m_request, m_lastTimeout))
         emit commandFinished(Failed);

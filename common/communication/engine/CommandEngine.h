@@ -76,6 +76,10 @@ public:
     bool isBusy() const;
     // How often the command on its way has been written so far.
     int writesOfCurrent() const { return isBusy() ? m_retryCount + 1 : 0; }
+    // The reply time of the last write, and how long ago that write went out
+    // (within that reply time; the whole reply time once it has run out).
+    int lastReplyTimeMs() const { return m_lastTimeout; }
+    int msSinceLastWrite() const;
 
     void setLineHandler(ILineHandler* handler) { m_lineHandler = handler; }
     void setLogger(ILogger* logger) { m_logger = logger; }

@@ -8,10 +8,15 @@
 namespace TestSupport {
 
 // A user's request to the stand controller by a short name ("home", "stop"
-// for the force stop, "start" for a Step run, "interval20", "pos150" for a
-// target at 300 mm/min); returns the first line it puts on the wire.
+// for the force stop, "start" for a Step run, "leave" for the manual page
+// left, "interval20", "pos150" for a target at 300 mm/min); returns the first
+// line it puts on the wire.
 inline QByteArray actOnStand(Ryn::Stand::HLStandController& controller, const QString& action)
 {
+    if (action == "leave") {
+        controller.stopManual();
+        return "StopSending()";
+    }
     if (action == "home") {
         controller.findHomePosition();
         return "FindHomePos()";

@@ -27,6 +27,12 @@ AppController::AppController(const Deps& deps, IOSingleAppControls* controls, QO
             [this] { m_startAfterReset.reset(); });
     connect(&m_deps.stand, &HLStandController::forceStopRequested, this,
             [this] { m_startAfterReset.reset(); });
+    // Only a reset the stand confirmed ended the run a start would go on with.
+    connect(&m_deps.stand, &HLStandController::resetEnded, this,
+            [this](HLStandController::ResetOutcome outcome) {
+                if (outcome != HLStandController::Confirmed)
+                    m_startAfterReset.reset();
+            });
     connectControls();
 }
 

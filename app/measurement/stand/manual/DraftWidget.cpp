@@ -123,7 +123,7 @@ void DraftWidget::inputResult(const Ryn::Communication::Stand::StandResult& resu
     m_standPosition = position;
     // The target starts where the crosshead is, and after a stop follows it
     // until the user gives a new one.
-    if ((!m_firstResultSeen || m_followStand) && !m_positionEdited) {
+    if ((!m_firstResultSeen || m_follow != Follow::No) && !m_positionEdited) {
         m_firstResultSeen = true;
         showStandPositionAsTarget();
     }
@@ -134,17 +134,29 @@ void DraftWidget::voidTarget()
     // Results still come while the stop is on its way, or the stand moves
     // on its own: each shows where the crosshead is, the last one shown
     // until then.
-    m_followStand = true;
+    m_follow = Follow::Stopped;
     showStandPositionAsTarget();
     forgetPlace();
     restorePosition();
     restoreSpeed();
 }
 
+void DraftWidget::voidTargetAsStandMoves()
+{
+    voidTarget();
+    m_follow = Follow::Moving;
+}
+
+void DraftWidget::standAtRest()
+{
+    if (m_follow == Follow::Moving)
+        m_follow = Follow::Stopped;
+}
+
 void DraftWidget::forgetStand()
 {
     m_firstResultSeen = false;
-    m_followStand = false;
+    m_follow = Follow::No;
     forgetPlace();
     restorePosition();
     restoreSpeed();
@@ -163,7 +175,7 @@ void DraftWidget::showStandPositionAsTarget()
     const QScopedValueRollback<bool> quiet(m_settingValues, true);
     m_ui->demandedPosSpinBox->setValue(*m_standPosition);
     m_confirmedPosition = m_ui->demandedPosSpinBox->value();
-    m_targetKnown = true;
+    m_targetKnown = m_follow != Follow::Moving;
 }
 
 void DraftWidget::markPositionEdited()
@@ -186,7 +198,7 @@ void DraftWidget::restorePosition()
 {
     restore(m_positionEdited, m_ui->demandedPosSpinBox, m_confirmedPosition);
     // Following the stand, the box goes back to its last place.
-    if (m_followStand)
+    if (m_follow != Follow::No)
         showStandPositionAsTarget();
 }
 
@@ -248,7 +260,7 @@ void DraftWidget::showEvent(QShowEvent* event)
 {
     // The stand sends no results while the panel is away: a place it moved
     // to meanwhile is known again from the first result.
-    if (m_followStand)
+    if (m_follow != Follow::No)
         forgetPlace();
     QWidget::showEvent(event);
     emit onShow();
@@ -406,7 +418,7 @@ void DraftWidget::confirmPosition()
                  positionFromSlider(m_ui->demandedPosSlider->value()), m_confirmedPosition))
         return;
     m_targetKnown = true;
-    m_followStand = false;
+    m_follow = Follow::No;
     emitParameters(m_confirmedPosition, m_confirmedSpeed);
 }
 

@@ -56,6 +56,12 @@ public slots:
     // and the target follows the stand's results. Until the next result a
     // speed goes out with no target, as the stand's place is not known.
     void voidTarget();
+    // The same for a stand sent elsewhere (home, a program, a reset): its
+    // results show a crosshead that may still move, no target to keep, so
+    // a speed alone waits for the next target.
+    void voidTargetAsStandMoves();
+    // The stand is known at rest: its results tell a place to keep again.
+    void standAtRest();
     // A stand came or went: what was typed for the last one is void, and the
     // next result puts the target where the crosshead is.
     void forgetStand();
@@ -111,9 +117,11 @@ private:
     // speed alone then sends nothing.
     bool m_targetKnown = false;
     double m_confirmedSpeed = 0.0;
-    // After a stop the target shows each result's position until the user
-    // gives one.
-    bool m_followStand = false;
+    // After a stop or a move of the stand's own the target shows each
+    // result's position until the user gives one; only a stopped stand's
+    // place is a target to keep.
+    enum class Follow { No, Stopped, Moving };
+    Follow m_follow = Follow::No;
     // Set while the panel itself puts values into the boxes.
     bool m_settingValues = false;
     std::optional<double> m_standPosition;

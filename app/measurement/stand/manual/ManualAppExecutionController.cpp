@@ -25,9 +25,12 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     // Every stop, also the menu's, voids the target the panel had not sent.
     connect(&m_deps.stand, &HLStandController::forceStopRequested, &m_deps.panel,
             &DraftWidget::voidTarget);
-    // So does homing or a program: the crosshead is no longer where that target put it.
+    // So does homing or a program: the crosshead is no longer where that
+    // target put it, and may be on its way elsewhere.
     connect(&m_deps.stand, &HLStandController::sentElsewhere, &m_deps.panel,
-            &DraftWidget::voidTarget);
+            &DraftWidget::voidTargetAsStandMoves);
+    connect(&m_deps.stand, &HLStandController::crossheadAtRest, &m_deps.panel,
+            &DraftWidget::standAtRest);
 }
 
 void ManualAppExecutionController::onWidgetShow()

@@ -257,6 +257,10 @@ private slots:
     void runEndAndItsStopCross();
     void stopOutsideARunHaltsAMovingCrosshead_data();
     void stopOutsideARunHaltsAMovingCrosshead();
+    void stopHaltsHomingAndAReset_data();
+    void stopHaltsHomingAndAReset();
+    void forceStopEndsTheOperationItCut_data();
+    void forceStopEndsTheOperationItCut();
 };
 
 void TestHLStandController::operations_data()
@@ -313,10 +317,11 @@ void TestHLStandController::operations_data()
                        "text:Manual mode: Stopping transmission", "text:Manual mode: ",
                        "text:Ready", "ready"};
     const QList<QByteArray> resetWire{"SetActiveProfile(S,2)", "Reset()"};
+    // The crosshead returns after the stand's answer.
     QTest::newRow("reset from ready")
         << int(AtReady) << int(ResetProfile) << resetWire
         << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting",
-                       "text:Profile mode: ", "text:Ready", "ready"};
+                       "text:Profile mode: ", "text:Stand may be moving", "ready"};
     // Failures carry the failed request's status: kind 2 (device), E5 is code 4.
     QTest::newRow("reset refused by the stand")
         << int(AtReady) << int(ResetRefused) << resetWire
@@ -333,17 +338,20 @@ void TestHLStandController::operations_data()
         << int(InManualMode) << int(IntervalRefused)
         << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{"error(11,2,4)"};
     // Another command holds the stand: the starter's first one is refused
-    // inside start(); the failure is shown and the stand is Ready again.
+    // inside start(); the failure is shown and the stand is Ready again, no
+    // run starting.
     QTest::newRow("start refused at once")
         << int(AtReady) << int(StartRefusedAtOnce) << QList<QByteArray>{"GetForce()"}
         << QStringList{"text:Ready", "text:Profile mode: Starting", "running(true)",
-                       "running(false)", "error(17,3,8)", "text:Ready"};
+                       "running(false)", "error(17,3,8)", "text:Profile mode: ", "text:Ready"};
     // The stand streams, but no answer to StartSending came in time: the
-    // stream is stopped before the stand counts as ready.
+    // stream is stopped before the stand counts as ready. The first OK after
+    // the timeout may be StartSending's late one: the stream's end is sent
+    // again.
     QTest::newRow("start sent, its answer lost")
         << int(AtReady) << int(StartAnswerLost)
         << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "StartSending()",
-                             "StopSending()"}
+                             "StopSending()", "StopSending()"}
         << QStringList{"text:Manual mode: Starting transmission",
                        "text:Manual mode: Stopping transmission", "text:Manual mode: ",
                        "text:Ready", "ready"};
@@ -570,7 +578,11 @@ void TestHLStandController::connectionOpensWithAStop()
     for (int i = 0; i < answers.size(); ++i)
         wire << "Stop()";
     // A stand left streaming would stream on, and into the identity read.
+    // After an unanswered stop the first OK may be its late one: the
+    // stream's end goes out again.
     wire << "StopSending()";
+    if (notice)
+        wire << "StopSending()";
     if (identityAsked)
         wire << "GetInfo()";
     QTRY_COMPARE_WITH_TIMEOUT(f.bench.receivedLines(), wire, TestSupport::scaledMs(3000));
@@ -1010,6 +1022,119 @@ void TestHLStandController::stopOutsideARunHaltsAMovingCrosshead()
     f.controller.stop();
     QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
     QCOMPARE(f.wire().mid(wireFrom), QList<QByteArray>{"Stop()"});
+}
+
+void TestHLStandController::stopHaltsHomingAndAReset_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("command");  // "home", "reset", or "held reset": its answer held
+    QTest::addColumn<QString>("text");     // the state text while the crosshead may move
+
+    QTest::newRow("home from ready") << int(AtReady) << "home" << "Stand may be moving";
+    QTest::newRow("home in manual mode")
+        << int(InManualMode) << "home" << "Manual mode: Listening";
+    QTest::newRow("the return after a reset") << int(AtReady) << "reset" << "Stand may be moving";
+    QTest::newRow("the return after a reset during a run")
+        << int(InProfileRun) << "reset" << "Stand may be moving";
+    QTest::newRow("a reset on its way") << int(AtReady) << "held reset"
+                                        << "Profile mode: Resetting";
+}
+
+// Homing and a reset's return move the crosshead after the stand's answer:
+// the status does not say Ready, and a plain stop halts it.
+void TestHLStandController::stopHaltsHomingAndAReset()
+{
+    QFETCH(int, setup);
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+
+    Fixture f(kHeldReplyMs);
+    QVERIFY(f.reach(Situation(setup)));
+    QByteArray sent = "FindHomePos()";
+    if (command == QLatin1String("home")) {
+        f.controller.findHomePosition();
+    } else {
+        sent = "Reset()";
+        if (command == QLatin1String("held reset"))
+            f.bench.stand.replaceNext(sent, Reply::lines({"OK"}, TestSupport::scaledMs(500)));
+        f.controller.reset(App::Step, 1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(sent), TestSupport::scaledMs(3000));
+    if (command != QLatin1String("held reset"))
+        QTRY_VERIFY_WITH_TIMEOUT(f.controller.state() != HLStandController::ProfileMode,
+                                 TestSupport::scaledMs(3000));
+    QCOMPARE(f.controller.stateTextNow(), text);
+    QVERIFY(!f.log.contains("text:Ready"));
+    const int from = f.wire().size();
+
+    f.controller.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire().mid(from), QList<QByteArray>{"Stop()"},
+                              TestSupport::scaledMs(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(f.controller.state() == HLStandController::Ready
+                                 || f.controller.state() == HLStandController::ManualMode,
+                             TestSupport::scaledMs(3000));
+    QVERIFY(!f.controller.mayBeMoving());
+    QCOMPARE(f.log.filter("error"), QStringList());
+}
+
+void TestHLStandController::forceStopEndsTheOperationItCut_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("held");  // the beginning of the line on its way at the press
+    QTest::addColumn<QString>("id");       // of profile 2 in the list and the cache afterwards
+
+    QTest::newRow("profile load") << "load" << QByteArray("GetProfile(") << "Old";
+    QTest::newRow("program information") << "info" << QByteArray("GetProfileCnt(") << "Old";
+    // The stand took the new profile line: the page shows what it holds.
+    QTest::newRow("upload, its profile line taken")
+        << "upload" << QByteArray("SetProfile(") << "Three steps";
+}
+
+// A force stop overtakes an operation of the configuration: the operation
+// still ends with ready(), and a profile the stop may have cut short in
+// writing is read back before it is shown.
+void TestHLStandController::forceStopEndsTheOperationItCut()
+{
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, held);
+    QFETCH(QString, id);
+
+    Fixture f(kHeldReplyMs);
+    QVERIFY(f.reach(AtReady));
+    f.bench.stand.setProfileCount(3);
+    f.bench.stand.storeProfile('S', 2, "Old,M,0,1,3,N,N");
+    for (int step = 1; step <= 3; ++step)
+        f.bench.stand.storeStep('S', 2, step, QByteArray::number(99 + step) + ",10,0,U,0.5");
+    f.controller.loadAppInfo(App::Step);
+    QVERIFY(f.waitFor("ready"));
+    f.log.clear();
+    f.controller.loadProfile(App::Step, 1);
+    QVERIFY(f.waitFor("ready"));
+    f.log.clear();
+    f.bench.stand.setAnswerDelayMs(TestSupport::scaledMs(200));
+    const int from = f.wire().size();
+
+    if (operation == QLatin1String("load"))
+        f.controller.loadProfile(App::Step, 1);
+    else if (operation == QLatin1String("info"))
+        f.controller.loadAppInfo(App::Step);
+    else
+        f.controller.uploadProfile(1, Ryn::Stand::AppModelUnion(threeSteps("Three steps")));
+    const auto heldSent = [&] {
+        const QList<QByteArray> lines = f.wire().mid(from);
+        return std::any_of(lines.cbegin(), lines.cend(),
+                           [&](const QByteArray& line) { return line.startsWith(held); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heldSent(), TestSupport::scaledMs(3000));
+    f.controller.forceStop();
+    QTRY_COMPARE_WITH_TIMEOUT(f.log.count("ready"), 1, TestSupport::scaledMs(10000));
+    QCOMPARE(f.controller.state(), HLStandController::Ready);
+    QCOMPARE(f.log.filter("error"), QStringList());
+    QCOMPARE(f.controller.profileIds(App::Step).value(1), id);
+    QVERIFY(f.controller.profileExists(App::Step, 1));
+    QCOMPARE(Ryn::Stand::currentAppId(f.controller.cachedProfile(App::Step, 1)), id);
+    const QList<QByteArray> afterStop = f.wire().mid(f.wire().indexOf("Stop()"));
+    QCOMPARE(afterStop.contains("GetProfile(S,2)"), operation == QLatin1String("upload"));
 }
 
 QTEST_GUILESS_MAIN(TestHLStandController)

@@ -18,7 +18,20 @@ using Reply = TestSupport::LineDeviceSimulator::Reply;
 namespace {
 
 // How the stand answers once the commands of a row begin.
-enum Answers { Late, LosesOne, Never, EchoUnanswered, LateStopLost };
+enum Answers {
+    Late,
+    LosesOne,
+    Never,
+    EchoUnanswered,
+    LateStopLost,
+    // The stream's end loses its answer once.
+    StreamEndLost,
+    // The target's every write unanswered; the stop is answered.
+    TargetUnanswered,
+    // The target's writes time out, its late OK comes just after the stop
+    // went out, and the stop's own answer is lost.
+    TargetLateAfterTimeout,
+};
 // Which stop the user gives.
 enum StopKind { ForceStop, StopTest, Release };
 // Where the row begins.
@@ -109,33 +122,53 @@ void TestStandStopFirst::stopGoesFirst_data()
     QTest::addColumn<int>("stop");
     QTest::addColumn<int>("stops");            // Stop() lines the wire shows at least
     QTest::addColumn<bool>("notice");          // the user is told the stop is unconfirmed
+    QTest::addColumn<int>("writes");           // of the first action's line in all
 
     QTest::newRow("force stop, late answers, a target queued")
         << int(Manual) << int(Late) << QStringList{"pos150", "pos160"} << int(ForceStop) << 1
-        << false;
+        << false << 1;
     QTest::newRow("force stop, a lost answer, home and interval queued")
         << int(Manual) << int(LosesOne) << QStringList{"pos150", "home", "interval20"}
-        << int(ForceStop) << 1 << false;
+        << int(ForceStop) << 1 << false << 1;
     QTest::newRow("force stop, no answers, four queued")
         << int(Manual) << int(Never)
         << QStringList{"pos150", "pos160", "home", "interval20", "interval40"}
-        << int(ForceStop) << 2 << false;
+        << int(ForceStop) << 2 << false << 1;
     // The late OK of the target must not be taken for the stop's own.
     QTest::newRow("force stop, late answers, the stop's own answer lost")
         << int(Manual) << int(LateStopLost) << QStringList{"pos150", "pos160"} << int(ForceStop)
-        << 2 << false;
+        << 2 << false << 1;
     QTest::newRow("force stop behind an unanswered echo")
-        << int(AtReady) << int(EchoUnanswered) << QStringList{} << int(ForceStop) << 1 << false;
+        << int(AtReady) << int(EchoUnanswered) << QStringList{} << int(ForceStop) << 1 << false << 1;
     QTest::newRow("stop test behind an unanswered echo")
-        << int(Run) << int(EchoUnanswered) << QStringList{} << int(StopTest) << 1 << false;
+        << int(Run) << int(EchoUnanswered) << QStringList{} << int(StopTest) << 1 << false << 1;
     QTest::newRow("force stop while a run starts, late answers")
-        << int(AtReady) << int(Late) << QStringList{"start"} << int(ForceStop) << 1 << false;
+        << int(AtReady) << int(Late) << QStringList{"start"} << int(ForceStop) << 1 << false << 1;
+    QTest::newRow("stop test while a run starts, late answers")
+        << int(AtReady) << int(Late) << QStringList{"start"} << int(StopTest) << 1 << false << 1;
     QTest::newRow("release, late answers, a target queued")
         << int(Manual) << int(Late) << QStringList{"pos150", "pos160"} << int(Release) << 1
-        << false;
+        << false << 1;
     QTest::newRow("release, no answers")
         << int(Manual) << int(Never) << QStringList{"pos150", "home"} << int(Release) << 2
-        << true;
+        << true << 1;
+    // The stream's end is no stop: the stop goes first, the stream's end
+    // after it, and the page can stream again.
+    QTest::newRow("force stop while the stream's end awaits its answer")
+        << int(Manual) << int(StreamEndLost) << QStringList{"leave"} << int(ForceStop) << 1
+        << false << 2;
+    // The release ends the stream itself too.
+    QTest::newRow("release while the stream's end awaits its answer")
+        << int(Manual) << int(StreamEndLost) << QStringList{"leave"} << int(Release) << 1 << false
+        << 3;
+    // Owed answers are bounded: the stand's OK to the stop confirms it.
+    QTest::newRow("force stop after a target's writes went unanswered")
+        << int(Manual) << int(TargetUnanswered) << QStringList{"pos150"} << int(ForceStop) << 1
+        << false << 1 + TestSupport::StandDeviceBench::kResends;
+    // And the late OK of a command just timed out confirms no stop.
+    QTest::newRow("force stop after a timeout, the target's late OK, the stop's own lost")
+        << int(Manual) << int(TargetLateAfterTimeout) << QStringList{"pos150"} << int(ForceStop)
+        << 2 << false << 1 + TestSupport::StandDeviceBench::kResends;
 }
 
 // Every stop goes out before anything queued, in place of the command on its
@@ -148,12 +181,20 @@ void TestStandStopFirst::stopGoesFirst()
     QFETCH(int, stop);
     QFETCH(int, stops);
     QFETCH(bool, notice);
+    QFETCH(int, writes);
 
     Fixture f;
     QVERIFY(f.reach(Setup(setup)));
     QSignalSpy unconfirmed(&f.release, &LinkReleasePreparer::stopNotConfirmed);
+    int timeouts = 0;
+    QObject::connect(f.bench.device, &Communication::NStand::commandFinished, &f.bench.context,
+                     [&timeouts](int result, int, const QVariant&) {
+                         timeouts += result != 1 && result != 2;
+                     });
     TestSupport::SimulatedStand& stand = f.bench.stand;
     QByteArray onItsWay = "GetEcho()";
+    const QByteArray target = "SetPosition(150,300)";
+    const int resends = TestSupport::StandDeviceBench::kResends;
     switch (Answers(answers)) {
     case LateStopLost:
         stand.replaceNext("Stop()", Reply::none());
@@ -171,16 +212,40 @@ void TestStandStopFirst::stopGoesFirst()
         stand.replaceNext("GetEcho()", Reply::none());
         f.controller.setConnectionCheck(true);
         break;
+    case StreamEndLost:
+        stand.loseNextAnswer("StopSending()");
+        break;
+    case TargetUnanswered:
+        for (int i = 0; i <= resends; ++i)
+            stand.replaceNext(target, Reply::none());
+        break;
+    case TargetLateAfterTimeout:
+        for (int i = 0; i < resends; ++i)
+            stand.replaceNext(target, Reply::none());
+        stand.replaceNext(target, Reply::lines({"OK"}, kReplyMs + kLateMs));
+        stand.replaceNext("Stop()", Reply::none());
+        break;
     }
+    // The connection's opening sends lines of its own (its stream's end).
+    const int actedFrom = f.bench.receivedLines().size();
+    const auto sentSinceActing = [&](const QByteArray& line) {
+        return f.wireFrom(actedFrom).count(line);
+    };
     for (int i = 0; i < actions.size(); ++i) {
         const QByteArray line = TestSupport::actOnStand(f.controller, actions.at(i));
         if (i == 0) {
             onItsWay = line;
-            QTRY_VERIFY_WITH_TIMEOUT(stand.count(line) == 1, TestSupport::scaledMs(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(sentSinceActing(line) == 1, TestSupport::scaledMs(5000));
         }
     }
     if (actions.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(stand.count(onItsWay) == 1, TestSupport::scaledMs(5000));
+    if (answers == TargetUnanswered)
+        QTRY_VERIFY_WITH_TIMEOUT(sentSinceActing(onItsWay) == writes, (writes + 1) * kReplyMs);
+    if (answers == TargetLateAfterTimeout) {
+        // The target has timed out for good.
+        QTRY_VERIFY_WITH_TIMEOUT(timeouts > 0, (writes + 1) * kReplyMs);
+    }
 
     const int pressedAt = f.bench.receivedLines().size();
     bool released = false;
@@ -208,9 +273,25 @@ void TestStandStopFirst::stopGoesFirst()
     const QList<QByteArray> after = f.wireFrom(pressedAt);
     QVERIFY2(std::none_of(after.cbegin(), after.cend(), moves), after.join(' ').constData());
     QVERIFY2(after.count("Stop()") >= stops, after.join(' ').constData());
-    // The command on its way gave up its resends (a quiet link echoes again).
+    // The command on its way gave up its resends (a quiet link echoes
+    // again); a stream's end still needed goes out after the stop.
     if (answers != EchoUnanswered)
-        QCOMPARE(stand.count(onItsWay), 1);
+        QCOMPARE(sentSinceActing(onItsWay), writes);
+    if (answers == StreamEndLost) {
+        QVERIFY(after.indexOf("StopSending()") > after.indexOf("Stop()"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                                  TestSupport::scaledMs(5000));
+        QVERIFY(!stand.isStreaming());
+    }
+    // Back on the manual page the stand streams again (a release is
+    // followed by the link's end instead).
+    if (answers == StreamEndLost && stop != Release) {
+        f.controller.startManual(50);
+        QTRY_VERIFY2_WITH_TIMEOUT(f.controller.transmissionState() == HLStandController::Listening
+                                      && stand.isStreaming(),
+                                  f.wireFrom(actedFrom).join(' ').constData(),
+                                  TestSupport::scaledMs(5000));
+    }
     QCOMPARE(unconfirmed.count(), notice ? 1 : 0);
     // What was dropped is no error of the user's; only an unanswered stop is.
     const QList<int> errors = answers == Never && stop == ForceStop

@@ -42,8 +42,9 @@ struct StandViewBench
         return info;
     }
 
-    explicit StandViewBench(int scrollMs = CTabStandView::kScrollIntervalMs)
-        : tab(texts, bundle.tabController(), nullptr, scrollMs)
+    explicit StandViewBench(int scrollMs = CTabStandView::kScrollIntervalMs,
+                            const Ryn::Communication::NStand::Timings& standTimings = timings())
+        : stand(standTimings), tab(texts, bundle.tabController(), nullptr, scrollMs)
     {
         Ryn::Communication::Stand::registerStandProtocolMetaTypes();
         csv.csvSettings().setColumnSeparator({false, ";"});
@@ -103,7 +104,7 @@ struct StandViewBench
         return texts;
     }
 
-    TestSupport::ConnectedStandController stand{timings()};
+    TestSupport::ConnectedStandController stand;
     RecordingMessageBoxHandler boxes;
     Common::MessageBoxesAggregated messages{boxes};
     Ryn::MessageBoxManager standMessages{boxes};

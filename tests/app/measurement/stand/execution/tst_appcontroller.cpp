@@ -9,6 +9,7 @@
 #include "app/stand/config/CurrentApp.h"
 #include "app/stand/editors/IAppModelSettable.h"
 #include "app/stand/programs/IAppModelUnion.h"
+#include "common/communication/engine/CommandEngine.h"
 #include "common/data/plots/IClearable.h"
 #include "tests/app/measurement/stand/ScriptedCleaner.h"
 #include "tests/support/TimeFactor.h"
@@ -239,6 +240,10 @@ private slots:
     void forceStopDuringTheNewRunsResetStartsNothing();
     void runEndedAsItsStopWentOutIsNoPause();
     void stopTestHaltsAStandLeftMovingByHand();
+    void startWaitsForAResetTheStandConfirmed_data();
+    void startWaitsForAResetTheStandConfirmed();
+    void resetDuringARunFreesThePage_data();
+    void resetDuringARunFreesThePage();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -805,6 +810,86 @@ void TestAppController::stopTestHaltsAStandLeftMovingByHand()
     QTRY_COMPARE_WITH_TIMEOUT(f.wire(""), QList<QByteArray>{"Stop()"}, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.stateTextNow(), QStringLiteral("Ready"), kWaitMs);
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+}
+
+void TestAppController::startWaitsForAResetTheStandConfirmed_data()
+{
+    QTest::addColumn<bool>("answered");  // refused with E5, or never answered
+    QTest::newRow("reset refused after a reconnection") << true;
+    QTest::newRow("reset unanswered after a reconnection") << false;
+}
+
+// The stand may hold a paused run this connection has not seen: a start
+// goes on only after a reset the stand confirmed, or it would record the
+// old run as a new one.
+void TestAppController::startWaitsForAResetTheStandConfirmed()
+{
+    QFETCH(bool, answered);
+    Fixture f;
+    QVERIFY(f.pauseARun());
+    QVERIFY(f.reconnect());
+    QVERIFY(f.bench.stand->isPaused());
+    f.bench.stand->clearReceived();
+    const int writes = answered ? 1 : 1 + Common::Communication::CommandEngine::kDefaultResends;
+    for (int i = 0; i < writes; ++i)
+        f.bench.stand->replaceNext("Reset()", answered ? Reply::lines({"E5 (No supply)"})
+                                                       : Reply::none());
+    QSignalSpy ended(&f.bench.controller, &HLStandController::resetEnded);
+
+    f.controller.requestStart();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, (writes + 1) * TestSupport::scaledMs(1000));
+    QCOMPARE(ended.first().first().value<HLStandController::ResetOutcome>(),
+             answered ? HLStandController::Refused : HLStandController::Unanswered);
+    QVERIFY(f.settled());
+    QList<QByteArray> wire{"SetActiveProfile(P,1)"};
+    for (int i = 0; i < writes; ++i)
+        wire << "Reset()";
+    QCOMPARE(f.wire(""), wire);
+    QVERIFY(f.bench.stand->isPaused());
+    QVERIFY(!f.bench.stand->isStreaming());
+    QVERIFY(f.bench.controller.mayHoldPausedRun());
+}
+
+void TestAppController::resetDuringARunFreesThePage_data()
+{
+    QTest::addColumn<QByteArray>("answer");  // the stand's to Reset()
+    QTest::newRow("reset done") << QByteArray("OK");
+    QTest::newRow("reset refused") << QByteArray("E5 (No supply)");
+}
+
+// Reset/Load profile while a program runs: when the reset ends the page's
+// controls are free again, or (refused: the run goes on) Stop test frees them.
+void TestAppController::resetDuringARunFreesThePage()
+{
+    QFETCH(QByteArray, answer);
+    Fixture f;
+    f.bench.stand->setRunLength(100000);
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.widget.intervalBox()->setValue(20);
+    f.controller.requestStart();
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                                 && f.bench.stand->isStreaming(),
+                             kWaitMs);
+    QVERIFY(!f.widget.intervalBox()->isEnabled());
+    QSignalSpy ended(&f.bench.controller, &HLStandController::resetEnded);
+    QSignalSpy running(&f.bench.controller, &HLStandController::runningStateChanged);
+    // The simulated stand ends its run on a reset it carries out.
+    if (answer != "OK")
+        f.bench.stand->replaceNext("Reset()", Reply::lines({answer}));
+
+    f.controller.requestReset();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, kWaitMs);
+    if (answer != "OK") {
+        QCOMPARE(f.bench.controller.runState(), HLStandController::Running);
+        f.controller.requestStop();
+    }
+    QVERIFY(f.settled());
+    QVERIFY(f.widget.intervalBox()->isEnabled());
+    QVERIFY(!running.isEmpty());
+    QCOMPARE(running.last().first().toBool(), false);
+    QVERIFY(!f.bench.stand->isStreaming());
 }
 
 QTEST_MAIN(TestAppController)

@@ -354,7 +354,8 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
     // selected and v typed; enter / enterspeed: Enter in that box; tab, esc:
     // the key in the target box; focus: a click into the target box; leave: a
     // click into another field; wheel: a notch up over the target box; stop:
-    // the stand was stopped; forget: the stand went or came; drag<s>: the
+    // the stand was stopped; home: the stand was sent home (or to a program's
+    // run); forget: the stand went or came; drag<s>: the
     // target slider dragged to s and released; hide, show: the panel. Sent is "target@speed";
     // unsent names the boxes shown as not sent.
     QTest::newRow("enter sends once, focus leaving sends nothing more")
@@ -416,6 +417,16 @@ void TestDraftWidget::onlyConfirmedChangesMove_data()
     QTest::newRow("back on the page after a stop, the place is told anew")
         << "at75 type150 enter stop at80 hide show speed100 enterspeed" << QStringList{"150@300"}
         << 80.0 << "";
+    // Results during homing show a crosshead on its way: not a place to keep.
+    QTest::newRow("a speed alone while the stand homes waits for the next target")
+        << "at75 type150 enter home at80 speed100 enterspeed" << QStringList{"150@300"} << 80.0
+        << "";
+    QTest::newRow("a speed taken while the stand homes goes with the next target")
+        << "at75 type150 enter home at80 speed100 enterspeed type60 enter"
+        << QStringList{"150@300", "60@100"} << 60.0 << "";
+    QTest::newRow("a stop during homing makes the stand's place the target again")
+        << "at75 type150 enter home at80 stop at85 speed100 enterspeed"
+        << QStringList{"150@300", "85@100"} << 85.0 << "";
     QTest::newRow("a target being typed is not replaced by results, esc gives the place")
         << "at75 type150 enter stop type50 at90 esc speed100 enterspeed"
         << QStringList{"150@300", "90@100"} << 90.0 << "";
@@ -477,6 +488,8 @@ void TestDraftWidget::onlyConfirmedChangesMove()
             TestSupport::turnWheel(box);
         } else if (action == QLatin1String("stop")) {
             panel->voidTarget();
+        } else if (action == QLatin1String("home")) {
+            panel->voidTargetAsStandMoves();
         } else if (action == QLatin1String("forget")) {
             panel->forgetStand();
         } else if (action == QLatin1String("hide")) {

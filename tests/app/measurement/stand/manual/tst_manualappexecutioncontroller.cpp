@@ -312,15 +312,19 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget_data()
     QTest::addColumn<QString>("event");
     // Whether a result has told the place before the speed is given.
     QTest::addColumn<bool>("placeKnown");
-    QTest::newRow("go to base position") << "home" << false;
-    QTest::newRow("a program run") << "run" << false;
-    QTest::newRow("a force stop") << "stop" << true;
+    // Whether the stand is known at rest once results come: homing goes on
+    // after its answer, and its results show a crosshead on its way.
+    QTest::addColumn<bool>("atRest");
+    QTest::newRow("go to base position") << "home" << false << false;
+    QTest::newRow("a program run") << "run" << false << true;
+    QTest::newRow("a force stop") << "stop" << true << true;
 }
 
 void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
 {
     QFETCH(QString, event);
     QFETCH(bool, placeKnown);
+    QFETCH(bool, atRest);
     Fixture f;
     f.bench.stand->storeProfile('P', 1, "one,M,1,2,3,4,D,N");
     QVERIFY(f.connectAndShow());
@@ -365,6 +369,21 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
         QCOMPARE(positionsSince(), QList<QByteArray>());
     }
 
+    if (!atRest) {
+        // A place taken from a result while the stand may move is none to
+        // keep: the speed waits for the next target.
+        enterValue(f.panel, "demandedSpeedSpinBox", 150);
+        const int results = f.bench.stand->sentResults();
+        QTRY_VERIFY(f.bench.stand->sentResults() >= results + 2);
+        QCOMPARE(positionsSince(), QList<QByteArray>());
+        enterValue(f.panel, "demandedPosSpinBox", 40);
+        QTRY_COMPARE(positionsSince().size(), 1);
+        const QList<QByteArray> sent = f.bench.stand->positionArguments().split(',');
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(qAbs(sent.at(0).toDouble() - 40.0) < 0.01);
+        QVERIFY(qAbs(sent.at(1).toDouble() - 150.0) < 0.01);
+        return;
+    }
     // Once a result has told the place, a speed keeps the crosshead there.
     const double place = shownPlace(f.panel);
     QVERIFY(place > 0);

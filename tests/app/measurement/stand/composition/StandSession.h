@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/communication/controllers/HLForcemeterController.h"
+#include "app/communication/controllers/LinkReleasePreparer.h"
+#include "tests/app/measurement/stand/composition/StandViewBench.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+// A user's session on the stand page against a simulated stand whose
+// crosshead moves over time, played step by step from words such as
+// "start", "target150", "lose:StopSending", "wait120" (see play()), with
+// the page's and the stand's invariants checked after every step and, for
+// the state text, all along. The first broken invariant is kept in
+// violation(), with the wire around it.
+class StandSession
+{
+public:
+    struct Setup
+    {
+        int runLength = 30;   // result lines of a run
+        int travelMs = 400;   // how long each move of the crosshead takes
+    };
+
+    explicit StandSession(const Setup& setup);
+    ~StandSession();
+    StandSession(const StandSession&) = delete;
+    StandSession& operator=(const StandSession&) = delete;
+
+    // Connects with the program page shown; false when the stand never became ready.
+    bool open();
+    // One step; false when it is no step of a session.
+    bool play(const QString& token);
+    // Waits until every operation has ended, then checks what a page at rest shows.
+    void settle();
+    bool connected() const { return m_linkUp; }
+
+    QString violation() const { return m_violation; }
+    // How many steps and stops were played, for the long run's figures.
+    int steps() const { return m_steps; }
+
+    // The reply time the session's stand controller waits.
+    static int replyMs();
+    // How soon Stop() must be on the wire after a press.
+    static int stopBoundMs();
+
+private:
+    // `press` tells whether the user could press it.
+    void pressStop(const std::function<bool()>& press, bool always);
+    void release();
+    void reconnect();
+    void cutLink();
+    void onLine(const QByteArray& line);
+    void askAgain();
+    void checkBarrier();
+    void checkRuns();
+    void checkState();
+    bool atRest(QString* why) const;
+    void checkProfileShown();
+    void fail(const QString& invariant, const QString& what);
+public:
+    // The wire's lines from `from` on (the last 16 when negative), with their times.
+    QString wire(int from = -1) const;
+    // The page's rows, as force@time.
+    QString rows() const;
+
+private:
+    TestSupport::SimulatedStand& sim() { return m_view->device(); }
+    const TestSupport::SimulatedStand& sim() const { return m_view->device(); }
+    Ryn::Stand::HLStandController& stand() { return m_view->stand.controller; }
+    const Ryn::Stand::HLStandController& stand() const { return m_view->stand.controller; }
+    bool manualPage() const;
+    void typeAndEnter(const char* box, int value);
+
+    Setup m_setup;
+    std::unique_ptr<StandViewBench> m_view;
+    Ryn::HLForcemeterController m_gauge;
+    std::unique_ptr<Ryn::LinkReleasePreparer> m_release;
+    QTimer m_watch;
+    QElapsedTimer m_clock;
+    bool m_linkUp = false;
+    bool m_cutOnNext = false;
+    bool m_silent = false;
+    QByteArray m_cutName;
+    int m_uploads = 0;
+    int m_steps = 0;
+    // Wire index of the last stop's press; its Stop() is the first after it.
+    int m_stopFrom = -1;
+    qint64 m_stopPressedAt = 0;
+    // The last of the manual panel's entries: "target" or "speed".
+    QString m_lastAsk;
+    // Errors the controller reported since the manual page was left.
+    int m_errors = 0;
+    int m_errorsAtLeave = 0;
+    QString m_violation;
+    QStringList m_played;
+};

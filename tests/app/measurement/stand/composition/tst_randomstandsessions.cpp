@@ -1,0 +1,260 @@
+#include "tests/app/measurement/stand/composition/StandSession.h"
+#include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/TimeFactor.h"
+
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+// Random sessions of a user on the stand page against a simulated stand on a
+// pseudo-terminal: the page's program and manual controllers, the stand
+// controller, its task queue, the stand's device object and engine. The
+// stand answers each command at once, late, never, or refuses it, ends its
+// runs early and loses its link; its crosshead takes time to move. After
+// every step (see StandSession) every stop has put Stop() on the wire in
+// time and nothing that moves follows it, no new run resumes a paused one
+// or mixes with another, every operation ends, "Ready" never shows while
+// the crosshead moves, and the page shows the profile the stand holds.
+//
+// CI plays the fixed seeds below. A long run by hand, e.g. 2000 sessions
+// from one seed (about an hour and a half with the gcc build):
+//   MORVANE_STAND_SESSIONS=2000 MORVANE_STAND_SEED=7
+//   build/tests/tst_randomstandsessions randomSessions
+// A failure prints the shrunk steps: each becomes a row of foundSessions.
+class TestRandomStandSessions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomSessions_data();
+    void randomSessions();
+    void foundSessions_data();
+    void foundSessions();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+struct Model
+{
+    bool connected = true;
+};
+
+using Command = rc::state::Command<Model, StandSession>;
+
+// One step, by its word; the session tells what it means.
+class Step : public Command
+{
+public:
+    explicit Step(std::string token) : m_token(std::move(token)) {}
+
+    // Every step may follow every other (a step the page does not offer
+    // then does nothing); the model only steers the choice of the next.
+    void apply(Model& model) const override
+    {
+        if (m_token == "connect")
+            model.connected = true;
+        else if (m_token == "disconnect" || m_token == "cut")
+            model.connected = false;
+    }
+    void run(const Model&, StandSession& session) const override
+    {
+        RC_ASSERT(session.play(QString::fromStdString(m_token)));
+        if (!session.violation().isEmpty())
+            RC_FAIL(session.violation().toStdString());
+    }
+    void show(std::ostream& os) const override { os << m_token; }
+
+private:
+    std::string m_token;
+};
+
+rc::Gen<std::string> named(const std::string& word)
+{
+    return rc::gen::map(rc::gen::element<std::string>("Stop", "StopSending", "StartSending",
+                                                      "SetPosition", "FindHomePos", "Reset",
+                                                      "SetActiveProfile", "StartAndSend",
+                                                      "SetSendingConfig", "GetProfile",
+                                                      "SetProfile", "GetForce"),
+                        [word](const std::string& name) { return word + ":" + name; });
+}
+
+rc::Gen<std::string> numbered(const std::string& word, int from, int to)
+{
+    return rc::gen::map(rc::gen::inRange(from, to),
+                        [word](int n) { return word + std::to_string(n); });
+}
+
+rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
+{
+    using rc::gen::just;
+    const rc::Gen<std::string> link
+        = model.connected ? just<std::string>("disconnect") : just<std::string>("connect");
+    const rc::Gen<std::string> token = rc::gen::weightedOneOf<std::string>({
+        {8, just<std::string>("start")},
+        {4, rc::gen::element<std::string>("stop", "toolstop")},
+        {4, rc::gen::element<std::string>("force", "red", "toolred")},
+        {3, just<std::string>("reset")},
+        {3, numbered("profile", 0, 3)},
+        {5, rc::gen::element<std::string>("peak", "manual")},
+        {2, numbered("upload", 0, 3)},
+        {6, numbered("target", 0, 200)},
+        {2, numbered("speed", 10, 400)},
+        {3, just<std::string>("home")},
+        {model.connected ? 2u : 6u, link},
+        {20, numbered("wait", 0, 400)},
+        {6, just<std::string>("settle")},
+        {3, named("late")},
+        {3, named("slow")},
+        {3, named("lose")},
+        {2, named("e2")},
+        {2, named("e5")},
+        {2, named("ignore")},
+        {1, rc::gen::element<std::string>("silent", "awake")},
+        {3, just<std::string>("end")},
+        {1, rc::gen::oneOf(just<std::string>("cut"), named("cut"))},
+    });
+    return rc::gen::map(token, [](const std::string& t) -> std::shared_ptr<const Command> {
+        return std::make_shared<const Step>(t);
+    });
+}
+
+// Sessions from one seed; the message of the first failing one, shrunk.
+QString playSessions(quint64 seed, int sessions, int steps, int* played)
+{
+    *played = 0;
+    const auto property = [played, steps] {
+        StandSession::Setup setup;
+        setup.runLength = *rc::gen::inRange(3, 60);
+        setup.travelMs = *rc::gen::inRange(100, 1500);
+        StandSession session(setup);
+        RC_ASSERT(session.open());
+        // Every session as long: the size would make the first ones empty.
+        const auto commands = *rc::gen::resize(steps, rc::state::gen::commands(Model{}, &step));
+        rc::state::runAll(commands, Model{}, session);
+        session.play(QStringLiteral("awake"));
+        session.settle();
+        *played += session.steps();
+        if (!session.violation().isEmpty())
+            RC_FAIL(session.violation().toStdString());
+    };
+    rc::detail::TestParams params;
+    params.seed = seed;
+    params.maxSuccess = sessions;
+    params.maxSize = steps;
+    params.disableShrinking = qEnvironmentVariableIsSet("MORVANE_STAND_NO_SHRINK");
+    rc::detail::TestMetadata metadata;
+    metadata.id = metadata.description = "stand sessions";
+    const rc::detail::TestResult result
+        = rc::detail::checkProperty(rc::detail::toProperty(property), metadata, params);
+    if (result.template is<rc::detail::SuccessResult>())
+        return {};
+    std::ostringstream message;
+    rc::detail::printResultMessage(result, message);
+    return QString::fromStdString(message.str());
+}
+
+} // namespace
+
+void TestRandomStandSessions::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    isolateSettings(m_dir.filePath("settings"));
+}
+
+void TestRandomStandSessions::randomSessions_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("sessions");
+    const QByteArray seed = qgetenv("MORVANE_STAND_SEED");
+    const int sessions = qEnvironmentVariableIntValue("MORVANE_STAND_SESSIONS");
+    if (!seed.isEmpty() || sessions > 0) {
+        QTest::newRow("by hand") << seed.toULongLong() << qMax(1, sessions);
+        return;
+    }
+    for (const quint64 fixed : {1u, 2u, 3u})
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(fixed)) << fixed << 2;
+}
+
+void TestRandomStandSessions::randomSessions()
+{
+    QFETCH(quint64, seed);
+    QFETCH(int, sessions);
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    const QString failure = playSessions(seed, sessions, 24, &steps);
+    qInfo("%d sessions, %d steps in %lld ms", sessions, steps, clock.elapsed());
+    // Whole: a failure's message is longer than the test log keeps.
+    if (!failure.isEmpty())
+        fprintf(stderr, "%s\n", qPrintable(failure));
+    QVERIFY2(failure.isEmpty(), "a session failed (its steps above, shrunk)");
+}
+
+void TestRandomStandSessions::foundSessions_data()
+{
+    QTest::addColumn<int>("runLength");
+    QTest::addColumn<int>("travelMs");
+    QTest::addColumn<QString>("steps");
+    // Leaving the manual page while a target moves the crosshead; the
+    // stream's end loses its answer and holds the stop back.
+    QTest::newRow("force stop behind a stream's end")
+        << 30 << 1500 << "manual wait300 target150 wait100 lose:StopSending peak force";
+    QTest::newRow("release behind a stream's end")
+        << 30 << 1500 << "manual wait300 target150 wait100 lose:StopSending peak disconnect";
+    QTest::newRow("homing from a program page says Ready")
+        << 30 << 1500 << "start wait300 stop settle home wait200";
+    QTest::newRow("a reset's return says Ready")
+        << 30 << 1500 << "start wait300 stop settle reset wait200";
+    QTest::newRow("stop acquiring data while homing")
+        << 30 << 1500 << "manual wait300 target100 wait1600 home wait100 stop";
+    QTest::newRow("a speed while homing")
+        << 30 << 1500 << "manual wait300 target100 wait1600 home wait100 speed50";
+    QTest::newRow("a refused reset after a reconnection")
+        << 60 << 400 << "start wait300 stop settle disconnect connect settle e5:Reset start settle";
+    QTest::newRow("an unanswered reset after a reconnection")
+        << 60 << 400
+        << "start wait300 stop settle disconnect connect settle ignore:Reset ignore:Reset ignore:Reset "
+           "start "
+           "settle";
+    QTest::newRow("a reset during a run") << 60 << 400 << "start wait300 red settle";
+    QTest::newRow("a force stop during a profile load")
+        << 30 << 400 << "slow:GetProfile profile1 wait20 force settle";
+    QTest::newRow("a force stop overtakes an upload")
+        << 30 << 400 << "slow:SetProfile upload0 wait20 force settle";
+    QTest::newRow("three targets unanswered, then the red button")
+        << 30 << 1500
+        << "manual wait300 lose:SetPosition lose:SetPosition lose:SetPosition target50 wait330 red "
+           "settle";
+    QTest::newRow("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
+    QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
+}
+
+void TestRandomStandSessions::foundSessions()
+{
+    QFETCH(int, runLength);
+    QFETCH(int, travelMs);
+    QFETCH(QString, steps);
+    StandSession session({runLength, travelMs});
+    QVERIFY(session.open());
+    for (const QString& token : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QVERIFY2(session.play(token), qPrintable(token));
+        QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
+    }
+    session.play(QStringLiteral("awake"));
+    session.settle();
+    // By hand, what the stand heard.
+    if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
+        qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
+    QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
+}
+
+QTEST_MAIN(TestRandomStandSessions)
+#include "tst_randomstandsessions.moc"
