@@ -149,7 +149,8 @@ QString playSessions(quint64 seed, int sessions, int steps, int* played)
     params.seed = seed;
     params.maxSuccess = sessions;
     params.maxSize = steps;
-    params.disableShrinking = qEnvironmentVariableIsSet("MORVANE_STAND_NO_SHRINK");
+    // Shrinking replays a failing session hundreds of times: by hand only.
+    params.disableShrinking = !qEnvironmentVariableIsSet("MORVANE_STAND_SHRINK");
     rc::detail::TestMetadata metadata;
     metadata.id = metadata.description = "stand sessions";
     const rc::detail::TestResult result
@@ -180,7 +181,7 @@ void TestRandomStandSessions::randomSessions_data()
         return;
     }
     for (const quint64 fixed : {1u, 2u, 3u})
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(fixed)) << fixed << 2;
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(fixed)) << fixed << 3;
 }
 
 void TestRandomStandSessions::randomSessions()
@@ -234,6 +235,12 @@ void TestRandomStandSessions::foundSessions_data()
         << "manual wait300 lose:SetPosition lose:SetPosition lose:SetPosition target50 wait330 red "
            "settle";
     QTest::newRow("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
+    QTest::newRow("a second stop while the first is unanswered")
+        << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 force settle";
+    QTest::newRow("an unanswered upload leaves the old profile shown")
+        << 30 << 400 << "silent upload0 settle";
+    QTest::newRow("a start against a silent stand")
+        << 30 << 400 << "start wait59 silent red force ignore:Reset wait33 start wait12 settle";
     QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
 }
 
