@@ -20,11 +20,15 @@
 // or mixes with another, every operation ends, "Ready" never shows while
 // the crosshead moves, and the page shows the profile the stand holds.
 //
-// CI plays the fixed seeds below. A long run by hand, e.g. 2000 sessions
-// from one seed (about an hour and a half with the gcc build):
-//   MORVANE_STAND_SESSIONS=2000 MORVANE_STAND_SEED=7
+// CI plays the fixed seeds below, without shrinking. The long run by hand
+// plays 50 sessions a seed, seed after seed, in a few workers:
+//   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=50 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
-// A failure prints the shrunk steps: each becomes a row of foundSessions.
+// about 3.7 s a session (gcc, factor 2): 1271 sessions took 77 minutes of
+// sessions and found the faults of the rows below and those of
+// bench/README.md. MORVANE_STAND_SHRINK=1 shrinks a failure (slow); each
+// failure's steps become a row of foundSessions, MORVANE_STAND_WIRE=1 prints
+// a row's wire and rows.
 class TestRandomStandSessions : public QObject
 {
     Q_OBJECT
