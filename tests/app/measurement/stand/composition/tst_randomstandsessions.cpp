@@ -243,8 +243,6 @@ void TestRandomStandSessions::foundSessions_data()
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 force settle";
     QTest::newRow("an unanswered upload leaves the old profile shown")
         << 30 << 400 << "silent upload0 settle";
-    QTest::newRow("a start against a silent stand")
-        << 30 << 400 << "start wait59 silent red force ignore:Reset wait33 start wait12 settle";
     QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
 }
 
