@@ -24,7 +24,7 @@
 // plays 50 sessions a seed, seed after seed, in a few workers:
 //   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=50 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
-// about 3.7 s a session (gcc, factor 2): 1271 sessions took 77 minutes of
+// about 2.5 s a session (gcc, factor 2): 3867 sessions took 164 minutes of
 // sessions and found the faults of the rows below and those of
 // bench/README.md. MORVANE_STAND_SHRINK=1 shrinks a failure (slow); each
 // failure's steps become a row of foundSessions, MORVANE_STAND_WIRE=1 prints
