@@ -198,6 +198,7 @@ bool StandSession::play(const QString& token)
             && value < m_view->profileBox()->count())
             m_view->profileBox()->setCurrentIndex(value);
     } else if (word == "peak" || word == "manual") {
+        checkBarrier();
         if (word == "manual")
             askAgain();
         else if (manualPage())
@@ -247,8 +248,10 @@ void StandSession::pressStop(const std::function<bool()>& press, bool always)
     const bool busy = m_linkUp && stand().state() != HLStandController::Ready;
     const int from = sim().receivedLines().size();
     const qint64 pressedAt = sim().elapsedMs();
+    checkBarrier();
     const int earlierStop = m_stopFrom;
     m_stopFrom = from;
+    m_barrierChecked = from;
     m_stopPressedAt = pressedAt;
     if (!press()) {
         m_stopFrom = earlierStop;
@@ -361,7 +364,8 @@ void StandSession::checkBarrier()
     int i = m_stopFrom;
     while (i < lines.size() && lines.at(i).data != "Stop()")
         ++i;
-    for (++i; i < lines.size(); ++i)
+    // Each line is judged once, on the page shown when it came.
+    for (i = qMax(i + 1, m_barrierChecked); i < lines.size(); ++i) {
         // The manual page asks for the stream for as long as it is shown; a
         // stop halts the crosshead, not the stream.
         if (moves(lines.at(i).data)
@@ -370,6 +374,8 @@ void StandSession::checkBarrier()
                  QStringLiteral("%1 after the stop").arg(QString::fromLatin1(lines.at(i).data)));
             return;
         }
+    }
+    m_barrierChecked = qMax(m_barrierChecked, i);
 }
 
 // (c), (f) The page's rows of a program run are one run of the stand, from

@@ -90,6 +90,8 @@ private:
     // Wire index of the last stop's press; its Stop() is the first after it.
     int m_stopFrom = -1;
     qint64 m_stopPressedAt = 0;
+    // Wire lines before this one were checked against the stop.
+    int m_barrierChecked = 0;
     // The last of the manual panel's entries: "target" or "speed".
     QString m_lastAsk;
     // Errors the controller reported since the manual page was left.

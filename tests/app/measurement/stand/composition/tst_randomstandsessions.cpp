@@ -20,11 +20,15 @@
 // or mixes with another, every operation ends, "Ready" never shows while
 // the crosshead moves, and the page shows the profile the stand holds.
 //
-// CI plays the fixed seeds below. A long run by hand, e.g. 2000 sessions
-// from one seed (about an hour and a half with the gcc build):
-//   MORVANE_STAND_SESSIONS=2000 MORVANE_STAND_SEED=7
+// CI plays the fixed seeds below, without shrinking. The long run by hand
+// plays 50 sessions a seed, seed after seed, in a few workers:
+//   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=50 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
-// A failure prints the shrunk steps: each becomes a row of foundSessions.
+// about 2.5 s a session (gcc, factor 2): 3867 sessions took 164 minutes of
+// sessions and found the faults of the rows below and those of
+// bench/README.md. MORVANE_STAND_SHRINK=1 shrinks a failure (slow); each
+// failure's steps become a row of foundSessions, MORVANE_STAND_WIRE=1 prints
+// a row's wire and rows.
 class TestRandomStandSessions : public QObject
 {
     Q_OBJECT
@@ -149,7 +153,8 @@ QString playSessions(quint64 seed, int sessions, int steps, int* played)
     params.seed = seed;
     params.maxSuccess = sessions;
     params.maxSize = steps;
-    params.disableShrinking = qEnvironmentVariableIsSet("MORVANE_STAND_NO_SHRINK");
+    // Shrinking replays a failing session hundreds of times: by hand only.
+    params.disableShrinking = !qEnvironmentVariableIsSet("MORVANE_STAND_SHRINK");
     rc::detail::TestMetadata metadata;
     metadata.id = metadata.description = "stand sessions";
     const rc::detail::TestResult result
@@ -180,7 +185,7 @@ void TestRandomStandSessions::randomSessions_data()
         return;
     }
     for (const quint64 fixed : {1u, 2u, 3u})
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(fixed)) << fixed << 2;
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(fixed)) << fixed << 3;
 }
 
 void TestRandomStandSessions::randomSessions()
@@ -234,6 +239,10 @@ void TestRandomStandSessions::foundSessions_data()
         << "manual wait300 lose:SetPosition lose:SetPosition lose:SetPosition target50 wait330 red "
            "settle";
     QTest::newRow("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
+    QTest::newRow("a second stop while the first is unanswered")
+        << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 force settle";
+    QTest::newRow("an unanswered upload leaves the old profile shown")
+        << 30 << 400 << "silent upload0 settle";
     QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
 }
 
