@@ -314,7 +314,9 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     QByteArrayList expected;
     for (int i = 0; i < sends; ++i)
         expected << "Stop()";
-    expected << "StopSending()" << "GetInfo()";
+    // The stream's end's first "OK" may be the unanswered stop's late answer,
+    // which is still owed for a reply time: it goes out again.
+    expected << "StopSending()" << "StopSending()" << "GetInfo()";
     QCOMPARE(lines, expected);
 }
 
@@ -386,6 +388,10 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
     for (int i = 0; i < sends; ++i)
         expected << "Stop()";
     expected << "StopSending()";
+    // After silence the stream's end's first "OK" may be the stop's late
+    // answer, still owed for a reply time: it goes out again.
+    if (answer.isEmpty())
+        expected << "StopSending()";
     QCOMPARE(lines, expected);
 }
 

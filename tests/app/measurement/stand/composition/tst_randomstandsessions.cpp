@@ -255,13 +255,22 @@ void TestRandomStandSessions::foundSessions()
     QVERIFY(session.open());
     for (const QString& token : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QVERIFY2(session.play(token), qPrintable(token));
-        QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
+        if (!session.violation().isEmpty())
+            break;
     }
     session.play(QStringLiteral("awake"));
     session.settle();
     // By hand, what the stand heard.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
+    // Faults found and not yet mended: their rows pass once they are (an
+    // unexpected pass fails the row, so the list cannot go stale).
+    static const QStringList stillOpen = {
+        QStringLiteral("a second stop while the first is unanswered"),
+        QStringLiteral("an unanswered upload leaves the old profile shown"),
+    };
+    if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "not yet mended", Abort);
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
 }
 

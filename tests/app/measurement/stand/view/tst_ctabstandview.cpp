@@ -160,7 +160,9 @@ void TestCTabStandView::modeTextsAndShownActions()
     QCOMPARE(page.button("startButton")->text(), texts.at(0));
     QCOMPARE(page.action(Start)->button()->toolTip(), texts.at(0));
     QCOMPARE(page.button("stopButton")->text(), texts.at(1));
-    QCOMPARE(page.action(Stop)->button()->toolTip(), texts.at(1));
+    // The stop's tool tip also names the stop key.
+    QVERIFY2(page.action(Stop)->button()->toolTip().startsWith(texts.at(1) + QLatin1Char('\n')),
+             qPrintable(page.action(Stop)->button()->toolTip()));
     QCOMPARE(page.button("redButton")->text(), texts.at(2));
     QCOMPARE(page.action(Emergency)->button()->isVisibleTo(page.tab.toolRow()), manual);
     QCOMPARE(page.action(Reset)->button()->isVisibleTo(page.tab.toolRow()), !manual);
