@@ -52,7 +52,7 @@ void checkLimits(double value, const StandInfo& info)
             double converted = value;
             convertAndClampValues({{&converted, quantity}}, target, info);
             FUZZ_CHECK(converted >= 0.0 && converted <= maxLimit(quantity, target, info));
-            valueWithUnit(converted, unitText(quantity, target));
+            valueWithUnit(converted, unitText(quantity, target), QLocale::c());
         }
     }
 }
