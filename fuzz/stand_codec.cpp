@@ -6,6 +6,8 @@
 
 #include "app/communication/codec/StandCodec.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
