@@ -19,7 +19,7 @@ morvane_layer(CommonEngine        common/communication/engine     USES CommonCom
 morvane_layer(CommonInband        common/communication/inband     USES CommonLinks                                LIBS Qt5::Core)
 # Firmware upload and the device engine.
 morvane_layer(CommonFirmware      common/communication/firmware   USES CommonEngine CommonRegularFile             LIBS Qt5::Core)
-morvane_layer(CommonDevice        common/communication/device     USES CommonFirmware CommonInband                LIBS Qt5::Core)
+morvane_layer(CommonDevice        common/communication/device     USES CommonCommands CommonFirmware CommonInband LIBS Qt5::Core)
 # Network modules' wire layer, tasks and module objects.
 morvane_layer(CommonModules       common/modules                  USES CommonCommands CommonLog CommonRecords     LIBS Qt5::Network Qt5::SerialPort)
 # Device search: the found-device list, the probes and the serial port search.
