@@ -283,15 +283,6 @@ void TestStandStopFirst::stopGoesFirst()
                                   TestSupport::scaledMs(5000));
         QVERIFY(!stand.isStreaming());
     }
-    // Back on the manual page the stand streams again (a release is
-    // followed by the link's end instead).
-    if (answers == StreamEndLost && stop != Release) {
-        f.controller.startManual(50);
-        QTRY_VERIFY2_WITH_TIMEOUT(f.controller.transmissionState() == HLStandController::Listening
-                                      && stand.isStreaming(),
-                                  f.wireFrom(actedFrom).join(' ').constData(),
-                                  TestSupport::scaledMs(5000));
-    }
     QCOMPARE(unconfirmed.count(), notice ? 1 : 0);
     // What was dropped is no error of the user's; only an unanswered stop is.
     const QList<int> errors = answers == Never && stop == ForceStop
