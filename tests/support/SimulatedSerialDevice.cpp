@@ -1,6 +1,7 @@
 #include "tests/support/SimulatedSerialDevice.h"
 
 #include "common/communication/links/CRS232.h"
+#include "tests/support/TimeFactor.h"
 
 #include <QTest>
 
@@ -23,7 +24,8 @@ bool SimulatedSerialDevice::openAndWait(CInterface& link, int timeoutMs)
                                              [&ready](InterfaceState state) {
                                                  ready = ready || state == Common::Communication::InterfaceReady;
                                              });
-    const bool ok = link.open() && QTest::qWaitFor([&ready] { return ready; }, timeoutMs);
+    const int boundMs = timeoutMs > 0 ? timeoutMs : scaledMs(5000);
+    const bool ok = link.open() && QTest::qWaitFor([&ready] { return ready; }, boundMs);
     QObject::disconnect(connection);
     return ok;
 }

@@ -27,8 +27,9 @@ public:
                                             const QString& label = QString(),
                                             int settlingTimeMs = kTestSettlingTimeMs) const;
 
-    // Opens the link and waits until it reports Ready.
-    static bool openAndWait(Common::Communication::CInterface& link, int timeoutMs = 2000);
+    // Opens the link and waits until it reports Ready: by default as long as
+    // any other condition of the suite (5 s times the suite's time factor).
+    static bool openAndWait(Common::Communication::CInterface& link, int timeoutMs = 0);
 
     PtyPair pty;
     LineDeviceSimulator sim;

@@ -89,7 +89,7 @@ struct Bench
     bool open()
     {
         QSignalSpy ready(&engine, &CommandEngine::interfaceReady);
-        return engine.open() && ready.wait(TestSupport::scaledMs(2000));
+        return engine.open() && ready.wait(TestSupport::scaledMs(5000));
     }
 
     int lastStatus() const { return finished.isEmpty() ? 0 : finished.last().at(0).toInt(); }

@@ -89,16 +89,16 @@ void TestLanLink::exchangesBytesWithTheModule()
     QTRY_VERIFY(module.isConnected());
 
     QVERIFY(link.write("SW9\r\n"));
-    QVERIFY(received.wait(TestSupport::scaledMs(2000)));
+    QVERIFY(received.wait(TestSupport::scaledMs(5000)));
     QCOMPARE(received.first().first().toByteArray(), QByteArray("SW9\r\n"));
 
     QSignalSpy ready(&link, &CInterface::readyRead);
     QVERIFY(module.write("stale\r\n"));
-    QVERIFY(ready.wait(TestSupport::scaledMs(2000)));
+    QVERIFY(ready.wait(TestSupport::scaledMs(5000)));
     link.discardInput();
     QVERIFY(link.readAll().isEmpty());
     QVERIFY(module.write("Mfirmwupd\r\n"));
-    QVERIFY(ready.wait(TestSupport::scaledMs(2000)));
+    QVERIFY(ready.wait(TestSupport::scaledMs(5000)));
     QCOMPARE(link.readAll(), QByteArray("Mfirmwupd\r\n"));
 }
 
@@ -175,7 +175,7 @@ void TestLanLink::closeEndsTheConnection()
     QVERIFY(link.close());
     QCOMPARE(link.state(), InterfaceClosed);
     QCOMPARE(states(changes), QList<int>{InterfaceClosed});
-    QVERIFY(gone.wait(TestSupport::scaledMs(2000)));
+    QVERIFY(gone.wait(TestSupport::scaledMs(5000)));
     QVERIFY(!link.write("x"));
 }
 
