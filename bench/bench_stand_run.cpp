@@ -72,7 +72,10 @@ private:
 class Errors : public Common::CSV::ISaverErrorHandler, public Common::CSV::ILoaderErrorHandler
 {
 public:
-    void onSaveError(int code) override { std::fprintf(stderr, "save error %d\n", code); }
+    void onSaveError(int code, const QString& filePath, const QString& reason) override
+    {
+        std::fprintf(stderr, "save error %d: %s: %s\n", code, qPrintable(filePath), qPrintable(reason));
+    }
     void onLoadError(const Common::CSV::LoadError&) override { std::fprintf(stderr, "load error\n"); }
 };
 

@@ -5,6 +5,8 @@
 #include "common/shell/messages/MessageBoxBuilders.h"
 #include "common/shell/messages/RichText.h"
 
+#include <QDir>
+
 namespace Common::CSV {
 
 namespace {
@@ -22,7 +24,7 @@ CSVRWErrorHandler::CSVRWErrorHandler(AbstractMessageBoxHandler& handler, QObject
 {
 }
 
-void CSVRWErrorHandler::onSaveError(int code)
+void CSVRWErrorHandler::onSaveError(int code, const QString& filePath, const QString& reason)
 {
     QString text;
     switch (code) {
@@ -33,8 +35,12 @@ void CSVRWErrorHandler::onSaveError(int code)
         text = tr(kCannotOpen);
         break;
     case Saver::WriteFailed:
-        text = tr("There was an error while writing to file!");
-        break;
+        // As every other save says it: which file, and why (a full disk).
+        showWarningBox(m_handler,
+                       richTextMessage(tr("The file could not be saved:\n%1\n\n%2"),
+                                       {QDir::toNativeSeparators(filePath), reason}),
+                       Qt::RichText);
+        return;
     case Saver::SeparatorConflict:
         text = tr("With current CSV separator settings, exported data will be invalid!\n"
                   "Column data contains column separator.\n"

@@ -19,7 +19,7 @@ class CSVRWErrorHandler : public QObject, public ILoaderErrorHandler, public ISa
 public:
     explicit CSVRWErrorHandler(AbstractMessageBoxHandler& handler, QObject* parent = nullptr);
 
-    void onSaveError(int code) override;
+    void onSaveError(int code, const QString& filePath, const QString& reason) override;
     void onLoadError(const LoadError& error) override;
 
 private:

@@ -19,7 +19,7 @@ bool saveCsv(const SavingContext& context, ILineIterator& iterator, const QStrin
     saver->setSeparator(context.settings.columnSeparator());
     saver->setCheckSeparator(checkSeparator);
     if (!saver->save()) {
-        context.errorHandler.onSaveError(saver->error());
+        context.errorHandler.onSaveError(saver->error(), saver->path(), saver->errorString());
         return false;
     }
     return true;

@@ -55,6 +55,8 @@ void Saver::setCheckSeparator(bool check)
 bool Saver::save()
 {
     m_error = None;
+    m_path.clear();
+    m_errorString.clear();
     if (!m_iterator) {
         m_error = NoLineIterator;
         return false;
@@ -63,8 +65,8 @@ bool Saver::save()
     // checked in one pass, with the progress shown, and reach the file
     // before it replaces the old one. Nothing touches the file until every
     // row was formatted.
-    const QString path = m_pathGetter->getPath();
-    if (path.isEmpty())
+    m_path = m_pathGetter->getPath();
+    if (m_path.isEmpty())
         return false;
     StreamWriter writer(effectiveSeparator(m_separator));
     if (m_progress)
@@ -78,10 +80,11 @@ bool Saver::save()
             m_error = SeparatorConflict;
         return false;
     }
-    if (!m_file->open(path, true)) {
+    if (!m_file->open(m_path, true)) {
         if (m_progress)
             m_progress->finish();
         m_error = CannotOpen;
+        m_errorString = m_file->errorString();
         return false;
     }
     bool cancelled = false;
@@ -90,13 +93,17 @@ bool Saver::save()
         m_progress->finish();
     // A file that is not closed is dropped, and the old one stays.
     if (!written) {
-        m_file->discard();
-        if (!cancelled)
+        // The reason before the discard, which ends the file's story.
+        if (!cancelled) {
             m_error = WriteFailed;
+            m_errorString = m_file->errorString();
+        }
+        m_file->discard();
         return false;
     }
     if (!m_file->close()) {
         m_error = WriteFailed;
+        m_errorString = m_file->errorString();
         return false;
     }
     return true;

@@ -44,6 +44,10 @@ public:
     // or cancelled save leaves an existing file as it was.
     bool save();
     int error() const { return m_error; }
+    // The file of the last save, empty when none was chosen.
+    const QString& path() const { return m_path; }
+    // Why the last save could not open or write its file; empty otherwise.
+    const QString& errorString() const { return m_errorString; }
 
     // True when some row would not split back into its cells.
     static bool hasSeparatorConflict(ILineIterator& iterator, const QString& separator);
@@ -62,6 +66,8 @@ private:
     QStringList m_header;
     MetaDataList m_metaData;
     int m_error = None;
+    QString m_path;
+    QString m_errorString;
     QString m_separator;
     bool m_checkSeparator = true;
 };

@@ -12,8 +12,14 @@
         <translation>Nie można otworzyć pliku!</translation>
     </message>
     <message>
-        <source>There was an error while writing to file!</source>
-        <translation>Wystąpił błąd podczas zapisu do pliku!</translation>
+        <source>The file could not be saved:
+%1
+
+%2</source>
+        <translation>Nie można zapisać pliku:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>With current CSV separator settings, exported data will be invalid!

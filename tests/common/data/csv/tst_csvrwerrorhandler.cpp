@@ -26,26 +26,38 @@ private:
 void TestCsvRwErrorHandler::saveMessages_data()
 {
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("text");
-    QTest::newRow("cancelled") << 0 << QString();
-    QTest::newRow("no iterator") << 1 << "Internal error occured!";
-    QTest::newRow("not opened") << 2 << "Could not open file!";
-    QTest::newRow("not written") << 3 << "There was an error while writing to file!";
+    const QString path = QStringLiteral("/tmp/run.csv");
+    const QString full = QStringLiteral("No space left on device");
+    QTest::newRow("cancelled") << 0 << QString() << QString() << QString();
+    QTest::newRow("no iterator") << 1 << QString() << QString() << "Internal error occured!";
+    QTest::newRow("not opened") << 2 << path << "Permission denied" << "Could not open file!";
+    // As the other saves say it: the file and the cause, both as written.
+    QTest::newRow("not written") << 3 << path << full
+                                 << "The file could not be saved:<br>/tmp/run.csv<br><br>"
+                                    "No space left on device";
+    QTest::newRow("not written, markup in the name")
+        << 3 << "/tmp/<b>%2&.csv" << full
+        << "The file could not be saved:<br>/tmp/&lt;b&gt;%2&amp;.csv<br><br>No space left on device";
     QTest::newRow("separator conflict")
-        << 4
+        << 4 << path << QString()
         << "With current CSV separator settings, exported data will be invalid!\n"
            "Column data contains column separator.\n"
            "In order to export data, change CSV settings: column separator or decimal separator.";
-    QTest::newRow("unknown") << 5 << QString();
-    QTest::newRow("negative") << -1 << QString();
+    QTest::newRow("unknown") << 5 << path << full << QString();
+    QTest::newRow("negative") << -1 << path << full << QString();
 }
 
 void TestCsvRwErrorHandler::saveMessages()
 {
     QFETCH(int, code);
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
     QFETCH(QString, text);
     m_boxes.requests.clear();
-    m_handler.onSaveError(code);
+    m_handler.onSaveError(code, path, reason);
     QCOMPARE(m_boxes.requests.size(), text.isEmpty() ? 0 : 1);
     if (!text.isEmpty()) {
         QCOMPARE(m_boxes.requests.first().text, text);
@@ -111,15 +123,18 @@ void TestCsvRwErrorHandler::messagesFollowTheLanguage()
     error.lineNumber = 3;
     error.line = "x";
     m_handler.onLoadError(error);
-    m_handler.onSaveError(4);
+    m_handler.onSaveError(4, QString(), QString());
+    m_handler.onSaveError(3, QStringLiteral("/tmp/run.csv"), QStringLiteral("Disk full"));
     QCoreApplication::removeTranslator(&polish);
 
-    QCOMPARE(m_boxes.requests.size(), 2);
+    QCOMPARE(m_boxes.requests.size(), 3);
     QCOMPARE(m_boxes.requests.at(0).text,
              QStringLiteral("Wystąpił błąd podczas przetwarzania pliku danych (wiersz 3):"
                             "<br><tt>x</tt><br>"));
     QVERIFY(m_boxes.requests.at(1).text.startsWith(
         QStringLiteral("Przy obecnych ustawieniach separatorów CSV")));
+    QCOMPARE(m_boxes.requests.at(2).text,
+             QStringLiteral("Nie można zapisać pliku:<br>/tmp/run.csv<br><br>Disk full"));
 }
 
 QTEST_MAIN(TestCsvRwErrorHandler)

@@ -216,7 +216,7 @@ void TestCsvWriter::failures()
     QCOMPARE(answerer.seen().opened, withIterator);
     QVERIFY(!QFile::exists(m_dir.filePath("x.csv")));
 
-    m_errors.onSaveError(saver->error());
+    m_errors.onSaveError(saver->error(), saver->path(), saver->errorString());
     QCOMPARE(m_boxes.requests.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(m_boxes.requests.first().text, message);
@@ -239,8 +239,12 @@ void TestCsvWriter::failedWriteKeepsOldFile()
     }
     QVERIFY(!saved);
     QCOMPARE(fileBytes(path), QByteArray("the previous run\n"));
+    // The box names the file and the system's cause.
     QCOMPARE(m_boxes.requests.size(), 1);
-    QCOMPARE(m_boxes.requests.first().text, QStringLiteral("There was an error while writing to file!"));
+    const QString prefix = QStringLiteral("The file could not be saved:<br>%1<br><br>")
+                               .arg(QDir::toNativeSeparators(path));
+    QVERIFY2(m_boxes.requests.first().text.startsWith(prefix), qPrintable(m_boxes.requests.first().text));
+    QVERIFY2(m_boxes.requests.first().text.size() > prefix.size(), "no cause given");
     QCOMPARE(QDir(m_dir.path()).entryList({"run.csv*"}, QDir::Files), QStringList{"run.csv"});
 }
 
