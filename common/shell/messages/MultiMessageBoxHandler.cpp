@@ -5,6 +5,7 @@
 #include "common/shell/messages/WidgetPlacement.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace Common {
@@ -57,8 +58,13 @@ int MultiMessageBoxHandler::run(const MessageBoxRequest& request, bool question)
         box->button(QMessageBox::Yes)->setText(m_trProvider->translate(MessageBoxTrProvider::Yes));
         box->button(QMessageBox::No)->setText(m_trProvider->translate(MessageBoxTrProvider::No));
     }
-    if (m_parent)
-        centerOverParent(box, m_parent);
+    // Over the dialog the user works in, when one is open: its own refusal
+    // ("Chosen file is invalid!") belongs there, not on the window behind.
+    // The box stays the window's child, so it outlives the dialog.
+    if (m_parent) {
+        const QWidget* modal = QApplication::activeModalWidget();
+        centerOverParent(box, modal && modal->isVisible() ? modal : m_parent);
+    }
     const int result = m_runner ? m_runner(*box) : box->exec();
     box->deleteLater();
     return result;

@@ -191,6 +191,18 @@ void FirmwareDialog::onBootloaderBoxChange(int state)
     m_ui->portWidget->setBaudEnabled(state == Qt::Checked);
 }
 
+void FirmwareDialog::setVisible(bool visible)
+{
+    // The queued fit comes only after the dialog was centred at its first,
+    // shorter height, and it grows downwards from there.
+    if (visible && !isVisible()) {
+        ensurePolished();
+        layout()->activate();
+        onFixSize();
+    }
+    QDialog::setVisible(visible);
+}
+
 void FirmwareDialog::onFixSize()
 {
     // Word-wrapped rich text needs its height for the current width; the

@@ -45,6 +45,10 @@ public:
 
     Ui_FirmwareDialog* form() const { return m_ui; }
 
+    // Takes the height its texts need before it is placed, so that it opens
+    // centred on its parent.
+    void setVisible(bool visible) override;
+
 public slots:
     void reject() override;
     void chooseFile();

@@ -3,6 +3,7 @@
 #include "common/shell/messages/MultiMessageBoxHandler.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
@@ -46,6 +47,7 @@ private slots:
     void placement();
     void shownBoxIsCentredOnTheWindow_data();
     void shownBoxIsCentredOnTheWindow();
+    void boxOverAnOpenDialogIsCentredOnTheDialog();
 };
 
 void TestMultiMessageBoxHandler::questionAnswers_data()
@@ -189,6 +191,37 @@ void TestMultiMessageBoxHandler::shownBoxIsCentredOnTheWindow()
                  qPrintable(QStringLiteral("%1,%2 off the centre: box %3,%4 %5x%6").arg(offCentre.x()).arg(offCentre.y()).arg(shown.x()).arg(shown.y())
                                                     .arg(shown.width()).arg(shown.height())));
     }
+}
+
+// A refusal of a dialog the user works in ("Chosen file is invalid!") stands
+// over that dialog, not over the window behind it; the box stays the
+// window's, so it outlives the dialog.
+void TestMultiMessageBoxHandler::boxOverAnOpenDialogIsCentredOnTheDialog()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 30, 900, 680);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    QDialog dialog(&mainWindow);
+    dialog.setGeometry(80, 60, 360, 240);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Common::MultiMessageBoxHandler handler;
+    handler.setParent(&mainWindow);
+    QRect shown;
+    QWidget* parent = nullptr;
+    answerNextBox([&](QMessageBox* box) {
+        shown = box->frameGeometry();
+        parent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Common::showWarningBox(handler, QStringLiteral("Chosen file is invalid!"));
+
+    const QPoint offCentre = shown.center() - dialog.geometry().center();
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 off the dialog's centre").arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(parent, &mainWindow);
+    dialog.close();
 }
 
 QTEST_MAIN(TestMultiMessageBoxHandler)

@@ -77,6 +77,8 @@ private slots:
     void progressAndResult();
     void noCloseWhileUploading_data();
     void noCloseWhileUploading();
+    void opensCentredOnItsParent_data();
+    void opensCentredOnItsParent();
     void portList();
     void browseFillsTheFileLine();
 
@@ -357,6 +359,41 @@ void TestFirmwareDialog::noCloseWhileUploading()
     dialog.setProgress(100);
     dialog.setFinished(1);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestFirmwareDialog::opensCentredOnItsParent_data()
+{
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("bootloader");
+    // Both fit the test's screen (an offline one takes its 700 px maximum).
+    QTest::newRow("connected stand") << false << false;
+    QTest::newRow("connected gauge") << false << true;
+}
+
+// As the program opens it: over the main window, then its texts take the
+// height they need; it stays centred on the window once it has.
+void TestFirmwareDialog::opensCentredOnItsParent()
+{
+    QFETCH(bool, offline);
+    QFETCH(bool, bootloader);
+    QWidget window;
+    window.setGeometry(20, 20, 700, 540);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RecordingImplementation implementation(bootloader);
+    RecordingFirmwareBoxes boxes;
+    FirmwareDialog dialog(&implementation, &boxes, offline, "Stand", "Key", &window, &m_ports);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The dialog's own fit to its texts is queued: let it come.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const QPoint offCentre = dialog.geometry().center() - window.geometry().center();
+    QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 off the centre, dialog %3 px high")
+                            .arg(offCentre.x()).arg(offCentre.y()).arg(dialog.height())));
+    dialog.close();
 }
 
 void TestFirmwareDialog::portList()
