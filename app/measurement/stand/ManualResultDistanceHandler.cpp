@@ -1,8 +1,28 @@
 #include "app/measurement/stand/ManualResultDistanceHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Ryn::Stand {
+
+namespace {
+
+// Past this a power of ten is no longer exact and rounding adds its own noise.
+constexpr int kMostRoundedDecimals = 15;
+
+// The travelled distance at the decimals the stand reports: the sum of its
+// differences carries binary noise (5.300000000000001 for 5.3), which a file
+// would keep.
+double atDecimals(double value, int decimals)
+{
+    if (decimals > kMostRoundedDecimals)
+        return value;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::round(value * scale);
+    return std::isfinite(scaled) ? scaled / scale : value;
+}
+
+} // namespace
 
 bool ManualResultDistanceHandler::process(const Common::Communication::DoubleWithAccuracy& distance)
 {
@@ -23,7 +43,8 @@ bool ManualResultDistanceHandler::process(const Common::Communication::DoubleWit
         m_initialCaptured = true;
         m_travelled = {0.0, 0};
     } else {
-        m_travelled = {m_travelled.value + distance.value - previous, m_maxDecimals};
+        m_travelled = {atDecimals(m_travelled.value + distance.value - previous, m_maxDecimals),
+                       m_maxDecimals};
     }
     m_status = Accepted;
     return true;

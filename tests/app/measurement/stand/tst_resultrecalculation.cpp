@@ -7,6 +7,7 @@
 #include "app/measurement/stand/ResultHandlers.h"
 #include "app/measurement/stand/ResultRecalculationStatusHandler.h"
 #include "app/measurement/stand/RunUnitSystem.h"
+#include "app/measurement/stand/StandCsvLineIterator.h"
 #include "app/measurement/stand/StandRunData.h"
 #include "app/stand/programs/UnitSystemWrapper.h"
 #include "common/shell/Interval.h"
@@ -85,6 +86,7 @@ class TestResultRecalculation : public QObject
 private slots:
     void runTimes_data();
     void runTimes();
+    void manualDistanceHasTheStandsDecimals();
     void warningsInCodeOrder();
     void peakRowsAreRedAndNamed();
     void peakFollowsItsRowWhenEarlierRowsComeLate();
@@ -182,6 +184,28 @@ void TestResultRecalculation::runTimes()
     // Every row stays in run-time order.
     for (int row = 1; row < path.runData.count(); ++row)
         QVERIFY(path.runData.time(row - 1) <= path.runData.time(row));
+}
+
+// The distance travelled by hand is the program's own sum of the stand's
+// readings: the table, the curve and the file hold it at the stand's
+// decimals, not with the sum's binary noise (5.300000000000001).
+void TestResultRecalculation::manualDistanceHasTheStandsDecimals()
+{
+    ResultPath path;
+    path.recalculators.setManual(true);
+    path.setRunning(true);
+    const QList<double> readings{10.0, 10.3, 10.7, 11.2, 12.9, 14.4, 15.0, 15.1, 15.2, 15.3};
+    int time = 5000;
+    for (const double reading : readings)
+        path.feed(path.result(time += 100, reading, 1));
+
+    const int last = path.runData.count() - 1;
+    QCOMPARE(last, readings.size() - 1);
+    // Exactly (QCOMPARE would forgive the noise).
+    QVERIFY(path.runData.distance(last) == 5.3);
+    Ryn::Stand::CSV::LineIterator file(Ryn::CSV::Milliseconds, path.runData, true);
+    QCOMPARE(file.line(last).value(3), QStringLiteral("5.3"));
+    QCOMPARE(file.line(6).value(3), QStringLiteral("5"));
 }
 
 void TestResultRecalculation::warningsInCodeOrder()
