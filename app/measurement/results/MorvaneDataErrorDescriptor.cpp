@@ -36,4 +36,9 @@ QString MorvaneDataErrorDescriptor::unsupportedUnits(const QString& units)
     return tr("Unsupported units in the file header: %1").arg(units.toHtmlEscaped());
 }
 
+QString MorvaneDataErrorDescriptor::forceGaugeFile()
+{
+    return tr("This is a force gauge's result file: load it on the Force gauge page.");
+}
+
 #include "moc_MorvaneDataErrorDescriptor.cpp"

@@ -20,4 +20,6 @@ public:
     // The header names units the run cannot show (other than N and mm, or
     // lbf and in, or none at all).
     static QString unsupportedUnits(const QString& units);
+    // A force gauge's result file offered to the stand page.
+    static QString forceGaugeFile();
 };

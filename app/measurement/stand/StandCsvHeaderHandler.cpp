@@ -15,14 +15,18 @@ void HeaderHandler::handleHeader(const QStringList& cells)
     for (const QString& cell : cells) {
         const QString name = Common::CSV::nameOfHeader(cell);
         const QString unit = Common::CSV::unitOfHeader(cell);
-        if (name == QLatin1String("Time"))
+        if (name == QLatin1String("Time")) {
             m_units.time = unit;
-        else if (name == QLatin1String("Force"))
+        } else if (name == QLatin1String("Force")) {
             m_units.force = unit;
-        else if (name == QLatin1String("Position"))
+            m_units.forceColumn = true;
+        } else if (name == QLatin1String("Position")) {
             m_units.position = unit;
-        else if (name == QLatin1String("Distance"))
+            m_units.lengthColumn = true;
+        } else if (name == QLatin1String("Distance")) {
             m_units.distance = unit;
+            m_units.lengthColumn = true;
+        }
     }
 }
 

@@ -24,6 +24,9 @@ bool LineHandler::handleLine(const QStringList& cells)
     using Errors = MorvaneDataErrorDescriptor;
     if (cells.isEmpty())
         return true;
+    // A force gauge's file says so, rather than what its header lacks.
+    if (m_units.isForceGaugeHeader())
+        return refuse(Errors::forceGaugeFile());
     // The header is read before the first line and does not change after it.
     if (!m_unitsAllowed)
         m_unitsAllowed = m_units.unitSystem().has_value();

@@ -15,7 +15,12 @@ struct Units
     QString force;
     QString distance;
     QString position;
+    // Which value columns the header named.
+    bool forceColumn = false;
+    bool lengthColumn = false;
 
+    // A header of force and no position or distance: a force gauge's file.
+    bool isForceGaugeHeader() const { return forceColumn && !lengthColumn; }
     // Metric for N and mm, imperial for lbf and in, Unknown when the header
     // names none of the three; empty for any other or mixed units.
     std::optional<UnitSystem> unitSystem() const;

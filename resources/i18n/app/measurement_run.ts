@@ -61,6 +61,10 @@
         <source>Unsupported units in the file header: %1</source>
         <translation>Nieobsługiwane jednostki w nagłówku pliku: %1</translation>
     </message>
+    <message>
+        <source>This is a force gauge&apos;s result file: load it on the Force gauge page.</source>
+        <translation>To jest plik wyników siłomierza: załaduj go na stronie Siłomierz.</translation>
+    </message>
 </context>
 <context>
     <name>Ryn::Stand::ResultRecalculatorTrProvider</name>

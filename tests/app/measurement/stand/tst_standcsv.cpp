@@ -6,6 +6,7 @@
 #include "tests/common/data/files/IsolatedSettings.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -37,6 +38,8 @@ private slots:
     void loadsDistancesAsARunTakesThem();
     void refusesBadLines_data();
     void refusesBadLines();
+    void namesAForceGaugeFile_data();
+    void namesAForceGaugeFile();
     void marksThePeakRowAgain_data();
     void marksThePeakRowAgain();
     void headerUnitsDecideTheUnitSystem_data();
@@ -218,6 +221,45 @@ void TestStandCsv::refusesBadLines()
     // Not even the rows before the refused line replace the run.
     QVERIFY(stand.data().isEmpty());
     verifyRefusalBox(m_boxes.requests, lines, reason);
+}
+
+void TestStandCsv::namesAForceGaugeFile_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("English") << QString()
+                             << "This is a force gauge's result file: load it on the Force gauge page.";
+    QTest::newRow("Polish") << ":/i18n/polish.qm"
+                            << QString::fromUtf8("To jest plik wyników siłomierza: załaduj go na "
+                                                 "stronie Siłomierz.");
+}
+
+// A file the gauge page saved, as it stands on the disk, offered to the stand
+// page: the box says what the file is, not which units its header lacks.
+void TestStandCsv::namesAForceGaugeFile()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, reason);
+
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const QByteArray lines = "00:00:000;1.25;\n00:00:100;2.5;\n";
+    const QString file = path(QStringLiteral("gauge.csv"));
+    QVERIFY(writeBytes(file, standFile("Time [mm:ss:zzz];Force [N];", lines,
+                                       "Author;\tA\nTitle;\tGauge run")));
+    StandRunBench stand(m_deps);
+    const bool loaded = stand.load(file);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(!loaded);
+    QVERIFY(stand.data().isEmpty());
+    QCOMPARE(m_boxes.requests.size(), 1);
+    QVERIFY2(m_boxes.requests.first().text.endsWith(QStringLiteral("<br>") + reason),
+             qPrintable(m_boxes.requests.first().text));
 }
 
 void TestStandCsv::marksThePeakRowAgain_data()
