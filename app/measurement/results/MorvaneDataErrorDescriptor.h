@@ -5,7 +5,8 @@
 // The translation context of the messages that refuse a data line of a
 // result file; each builder returns the translated, filled-in text. The texts
 // are rich text: their "<br>" is markup, and what came from the file (cells,
-// units) is escaped here, so the message box shows it as written.
+// units) is escaped here, so the message box shows it as written; a long one
+// is quoted by its start and length.
 class MorvaneDataErrorDescriptor : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "common/data/csv/LoadError.h"
 #include "common/data/csv/Saver.h"
+#include "common/data/values/QuotedText.h"
 #include "common/shell/messages/MessageBoxBuilders.h"
 #include "common/shell/messages/RichText.h"
 
@@ -63,12 +64,14 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
         showWarningBox(m_handler, tr(kCannotOpen));
         return;
     case LoadError::LineRefused: {
-        // The line comes from the file and is shown as plain text; the
-        // handler's text is rich text with its own breaks and the file's
-        // parts already escaped. One pass, so a "%1" in either stays as it is.
+        // The line comes from the file and is shown as plain text, a long
+        // one by its start and length; the handler's text is rich text with
+        // its own breaks and the file's parts already escaped and shortened.
+        // One pass, so a "%1" in either stays as it is.
         const QString text =
             tr("There was na error while parsing data file (line %1):<br><tt>%2</tt><br>%3")
-                .arg(QString::number(error.lineNumber), htmlEscaped(error.line), error.errorText);
+                .arg(QString::number(error.lineNumber), htmlEscaped(shortQuote(error.line)),
+                     error.errorText);
         showWarningBox(m_handler, text, Qt::RichText);
         return;
     }

@@ -35,6 +35,13 @@ Aby wyeksportować dane, zmień ustawienia CSV: separator kolumn lub separator d
     </message>
 </context>
 <context>
+    <name>Common::QuotedText</name>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (znaków: %2)</translation>
+    </message>
+</context>
+<context>
     <name>Common::AppModelCommonTrProvider</name>
     <message>
         <source>System default</source>

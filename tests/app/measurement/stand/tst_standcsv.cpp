@@ -5,6 +5,7 @@
 #include "tests/common/data/csv/CsvTestSupport.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -38,6 +39,7 @@ private slots:
     void loadsDistancesAsARunTakesThem();
     void refusesBadLines_data();
     void refusesBadLines();
+    void longLineLeavesTheBoxOnTheScreen();
     void namesAForceGaugeFile_data();
     void namesAForceGaugeFile();
     void marksThePeakRowAgain_data();
@@ -221,6 +223,30 @@ void TestStandCsv::refusesBadLines()
     // Not even the rows before the refused line replace the run.
     QVERIFY(stand.data().isEmpty());
     verifyRefusalBox(m_boxes.requests, lines, reason);
+}
+
+// A line of 6000 words in its force cell: the box quotes the line and the
+// cell by their starts and lengths, and stands within a 768 px screen.
+void TestStandCsv::longLineLeavesTheBoxOnTheScreen()
+{
+    const QByteArray words = QByteArray("word ").repeated(6000);
+    const QString file = path(QStringLiteral("words.csv"));
+    QVERIFY(writeBytes(file, standFile("Time [ms];Force [N];Position [mm];Distance [mm];",
+                                       "0;1;2;3;\n100;" + words + ";2;3;\n")));
+    StandRunBench stand(m_deps);
+    QVERIFY(!stand.load(file));
+    QCOMPARE(m_boxes.requests.size(), 1);
+    const QString shown = RecordingBoxHandler::shownText(m_boxes.requests.first());
+    QVERIFY2(shown.contains(QString::fromUtf8("… (30009 characters)"))
+                 && shown.contains(QString::fromUtf8("… (30000 characters)"))
+                 && shown.size() < 400,
+             qPrintable(shown));
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), m_boxes.requests.first().text);
+    box.setTextFormat(Qt::RichText);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(box.frameGeometry().height() < 768, qPrintable(QString::number(box.height())));
 }
 
 void TestStandCsv::namesAForceGaugeFile_data()

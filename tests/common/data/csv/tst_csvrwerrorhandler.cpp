@@ -84,6 +84,30 @@ void TestCsvRwErrorHandler::loadMessages_data()
         << 3 << "<img src=x>;\"a\"&b" << "previous = &lt;b&gt;,<br>current = %2"
         << "There was na error while parsing data file (line 5):<br>"
            "<tt>&lt;img src=x&gt;;&quot;a&quot;&amp;b</tt><br>previous = &lt;b&gt;,<br>current = %2";
+    // A long line is quoted by its start and its length, words or not: the
+    // box stays a few lines high, its OK button on the screen.
+    const QString words = QStringLiteral("word ").repeated(6000);
+    QTest::newRow("6000 words")
+        << 3 << words << "Bad value"
+        << "There was na error while parsing data file (line 5):<br><tt>"
+               + words.left(80) + QString::fromUtf8("… (30000 characters)</tt><br>Bad value");
+    const QString unbroken = QStringLiteral("<&>").repeated(400);
+    QTest::newRow("unbroken line with markup")
+        << 3 << unbroken << "Bad value"
+        << "There was na error while parsing data file (line 5):<br><tt>"
+               + unbroken.left(80).toHtmlEscaped()
+               + QString::fromUtf8("… (1200 characters)</tt><br>Bad value");
+    const QString atTheLimit = QStringLiteral("x").repeated(80);
+    QTest::newRow("80 characters, whole")
+        << 3 << atTheLimit << "Bad value"
+        << "There was na error while parsing data file (line 5):<br><tt>" + atTheLimit
+               + "</tt><br>Bad value";
+    // Never half of a character written as two.
+    const QString pairAtTheCut = QStringLiteral("y").repeated(79) + QString::fromUtf8("😀").repeated(10);
+    QTest::newRow("surrogate pair at the cut")
+        << 3 << pairAtTheCut << "Bad value"
+        << "There was na error while parsing data file (line 5):<br><tt>"
+               + QStringLiteral("y").repeated(79) + QString::fromUtf8("… (99 characters)</tt><br>Bad value");
     QTest::newRow("unknown") << 4 << QString() << QString() << QString();
 }
 
@@ -125,9 +149,11 @@ void TestCsvRwErrorHandler::messagesFollowTheLanguage()
     m_handler.onLoadError(error);
     m_handler.onSaveError(4, QString(), QString());
     m_handler.onSaveError(3, QStringLiteral("/tmp/run.csv"), QStringLiteral("Disk full"));
+    error.line = QStringLiteral("z").repeated(100);
+    m_handler.onLoadError(error);
     QCoreApplication::removeTranslator(&polish);
 
-    QCOMPARE(m_boxes.requests.size(), 3);
+    QCOMPARE(m_boxes.requests.size(), 4);
     QCOMPARE(m_boxes.requests.at(0).text,
              QStringLiteral("Wystąpił błąd podczas przetwarzania pliku danych (wiersz 3):"
                             "<br><tt>x</tt><br>"));
@@ -135,6 +161,9 @@ void TestCsvRwErrorHandler::messagesFollowTheLanguage()
         QStringLiteral("Przy obecnych ustawieniach separatorów CSV")));
     QCOMPARE(m_boxes.requests.at(2).text,
              QStringLiteral("Nie można zapisać pliku:<br>/tmp/run.csv<br><br>Disk full"));
+    QCOMPARE(m_boxes.requests.at(3).text,
+             QStringLiteral("Wystąpił błąd podczas przetwarzania pliku danych (wiersz 3):<br><tt>")
+                 + QStringLiteral("z").repeated(80) + QStringLiteral("… (znaków: 100)</tt><br>"));
 }
 
 QTEST_MAIN(TestCsvRwErrorHandler)
