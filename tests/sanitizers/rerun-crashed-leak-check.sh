@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs one sanitized test. LeakSanitizer checks for leaks at exit by
+# stopping every thread from a tracer; on a heavily loaded machine that
+# tracer has crashed ("Tracer caught signal 11", then "LeakSanitizer has
+# encountered a fatal error") after every check of the test had passed.
+# Such a run proves nothing either way about leaks, so it is run once more.
+# Anything else (a failed check, an AddressSanitizer or UndefinedBehavior
+# report, a leak found) fails as it is.
+set -u
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+
+run() {
+  "$@" 2>&1 | tee "$log"
+  return "${PIPESTATUS[0]}"
+}
+
+run "$@"
+rc=$?
+if [ "$rc" -ne 0 ] \
+  && grep -q "LeakSanitizer has encountered a fatal error" "$log" \
+  && ! grep -qE "^FAIL!|ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error:" "$log"; then
+  echo "== the leak check itself crashed after the test passed: running the test again"
+  run "$@"
+  rc=$?
+fi
+exit "$rc"
