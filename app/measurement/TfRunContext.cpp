@@ -1,6 +1,5 @@
 #include "app/measurement/TfRunContext.h"
 
-#include "app/measurement/FgDefaultValHandler.h"
 #include "common/data/runcontext/RunContextStore.h"
 
 namespace Ryn {
@@ -9,8 +8,13 @@ TfRunContext::TfRunContext() = default;
 
 void TfRunContext::load()
 {
-    const Fg::RunContext::DefaultValHandler defaults;
-    Common::RunContext::loadRunContext(m_handler, m_info, m_checked, &defaults);
+    Common::RunContext::loadRunContext(m_handler, m_info, m_checked, &m_defaults);
+    m_defaultTexts.remember();
+}
+
+void TfRunContext::retranslate()
+{
+    m_defaultTexts.retranslate();
 }
 
 void TfRunContext::setup()

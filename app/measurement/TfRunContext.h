@@ -2,17 +2,21 @@
 
 #include "app/measurement/FgContext.h"
 #include "app/measurement/FgContextValue.h"
+#include "app/measurement/FgDefaultValHandler.h"
 #include "app/measurement/FgInfoImpl.h"
 #include "app/measurement/FgPdfTranslatorInfo.h"
 #include "app/measurement/FgRunContextHandler.h"
 #include "common/data/runcontext/IRunContext.h"
+#include "common/data/runcontext/DefaultTextsFollower.h"
 #include "common/data/runcontext/TemplatedCheckedValuesHandler.h"
+#include "common/shell/translation/IRetranslatable.h"
 
 namespace Ryn {
 
 // The report metadata of the force-gauge tab: values, print flags, the
 // groups "FgRunCtxValues" and "FgRunCtxPdf" and the setup dialog.
-class TfRunContext : public Common::IRunContext<Fg::RunContext::Context, Fg::RunContext::ContextValue>
+class TfRunContext : public Common::IRunContext<Fg::RunContext::Context, Fg::RunContext::ContextValue>,
+                     public Common::IRetranslatable
 {
 public:
     TfRunContext();
@@ -24,6 +28,7 @@ public:
     void setContext(const Fg::RunContext::Context& record) override;
     Fg::RunContext::Context context() const override;
     QSet<Fg::RunContext::ContextValue> pdfSettings() const override;
+    void retranslate() override;
 
 private:
     Fg::RunContext::Context m_record;
@@ -32,6 +37,8 @@ private:
     Common::RunContext::TemplatedCheckedValuesHandler<Fg::RunContext::ContextValue> m_checked{m_printed};
     Fg::RunContext::InfoImpl m_info;
     Fg::RunContext::PdfTranslatorInfo m_pdfInfo;
+    Fg::RunContext::DefaultValHandler m_defaults;
+    Common::RunContext::DefaultTextsFollower m_defaultTexts{m_handler, m_defaults};
 };
 
 } // namespace Ryn

@@ -1,6 +1,5 @@
 #include "app/measurement/TsvRunContext.h"
 
-#include "app/measurement/StandDefaultValHandler.h"
 #include "common/data/runcontext/RunContextStore.h"
 
 namespace Ryn::Stand {
@@ -9,8 +8,13 @@ TsvRunContext::TsvRunContext() = default;
 
 void TsvRunContext::load()
 {
-    const RunContext::DefaultValHandler defaults;
-    Common::RunContext::loadRunContext(m_handler, m_info, m_checked, &defaults);
+    Common::RunContext::loadRunContext(m_handler, m_info, m_checked, &m_defaults);
+    m_defaultTexts.remember();
+}
+
+void TsvRunContext::retranslate()
+{
+    m_defaultTexts.retranslate();
 }
 
 void TsvRunContext::setup()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/measurement/IPeakIndex.h"
+#include "app/measurement/StandDefaultValHandler.h"
 #include "app/measurement/StandInfoImpl.h"
 #include "app/measurement/StandPdfTranslatorInfo.h"
 #include "app/measurement/StandRunContext.h"
@@ -11,7 +12,9 @@
 #include "common/data/runcontext/IRunContextLoad.h"
 #include "common/data/runcontext/IRunContextSetter.h"
 #include "common/data/runcontext/IRunContextSetup.h"
+#include "common/data/runcontext/DefaultTextsFollower.h"
 #include "common/data/runcontext/TemplatedCheckedValuesHandler.h"
+#include "common/shell/translation/IRetranslatable.h"
 
 namespace Ryn::Stand {
 
@@ -23,7 +26,8 @@ class TsvRunContext : public Common::IRunContextLoad,
                       public Common::IRunContextGetter<RunContext::RunContext>,
                       public Common::IRunContextSetter<RunContext::RunContext>,
                       public Common::IPdfSettingsGetter<RunContext::RunContextValue>,
-                      public IPeakIndex
+                      public IPeakIndex,
+                      public Common::IRetranslatable
 {
 public:
     TsvRunContext();
@@ -38,6 +42,7 @@ public:
     void setContext(const RunContext::RunContext& record) override;
     RunContext::RunContext context() const override;
     QSet<RunContext::RunContextValue> pdfSettings() const override;
+    void retranslate() override;
 
 private:
     QSet<RunContext::RunContextValue> m_printed;
@@ -46,6 +51,8 @@ private:
     Common::RunContext::TemplatedCheckedValuesHandler<RunContext::RunContextValue> m_checked{m_printed};
     RunContext::InfoImpl m_info;
     RunContext::PdfTranslatorInfo m_pdfInfo;
+    RunContext::DefaultValHandler m_defaults;
+    Common::RunContext::DefaultTextsFollower m_defaultTexts{m_handler, m_defaults};
 };
 
 } // namespace Ryn::Stand

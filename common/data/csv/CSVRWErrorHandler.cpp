@@ -14,8 +14,6 @@ namespace {
 
 const char* const kInternalError = QT_TRANSLATE_NOOP("Common::CSV::CSVRWErrorHandler",
                                                      "Internal error occured!");
-const char* const kCannotOpen = QT_TRANSLATE_NOOP("Common::CSV::CSVRWErrorHandler",
-                                                  "Could not open file!");
 
 } // namespace
 
@@ -33,8 +31,8 @@ void CSVRWErrorHandler::onSaveError(int code, const QString& filePath, const QSt
         text = tr(kInternalError);
         break;
     case Saver::CannotOpen:
-        text = tr(kCannotOpen);
-        break;
+        showCannotOpen(filePath, reason);
+        return;
     case Saver::WriteFailed:
         // As every other save says it: which file, and why (a full disk).
         showWarningBox(m_handler,
@@ -61,7 +59,7 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
         showWarningBox(m_handler, tr(kInternalError));
         return;
     case LoadError::CannotOpen:
-        showWarningBox(m_handler, tr(kCannotOpen));
+        showCannotOpen(error.filePath, error.reason);
         return;
     case LoadError::LineRefused: {
         // The line comes from the file and is shown as plain text, a long
@@ -78,6 +76,15 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
     default:
         return;
     }
+}
+
+void CSVRWErrorHandler::showCannotOpen(const QString& filePath, const QString& reason)
+{
+    // Which file, and why (no such file, no permission), as a failed write says it.
+    showWarningBox(m_handler,
+                   richTextMessage(tr("Could not open file!\n%1\n\n%2"),
+                                   {QDir::toNativeSeparators(filePath), reason}),
+                   Qt::RichText);
 }
 
 } // namespace Common::CSV

@@ -23,6 +23,8 @@ public:
     void onLoadError(const LoadError& error) override;
 
 private:
+    void showCannotOpen(const QString& filePath, const QString& reason);
+
     AbstractMessageBoxHandler& m_handler;
 };
 

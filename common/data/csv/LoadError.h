@@ -18,6 +18,9 @@ struct LoadError
     QString errorText;    // the line handler's reason
     QString line;         // the refused line as it stands in the file
     int lineNumber = 0;   // 1-based, counting every line of the file
+    // Filled for CannotOpen only.
+    QString filePath;
+    QString reason;       // the system's word for the failure
 };
 
 } // namespace Common::CSV

@@ -33,7 +33,7 @@ bool Loader::load()
         return false;
 
     if (!m_file->open(path, true)) {
-        m_error.code = LoadError::CannotOpen;
+        cannotOpen(path, m_file->errorString());
         return false;
     }
     StreamReader reader(m_file->device(), m_lineHandler, m_headerHandler, m_readMetaDataFirst,
@@ -43,6 +43,8 @@ bool Loader::load()
     const bool read = reader.readAll();
     if (m_progress)
         m_progress->finish();
+    // The reason before the close, which clears it.
+    const QString readFailure = m_file->errorString();
     m_file->close();
     if (!read) {
         switch (reader.stop()) {
@@ -53,7 +55,7 @@ bool Loader::load()
             m_error.errorText = m_lineHandler.errorText();
             break;
         case StreamReader::Stop::ReadFailed:
-            m_error.code = LoadError::CannotOpen;
+            cannotOpen(path, readFailure);
             break;
         case StreamReader::Stop::Cancelled:
         case StreamReader::Stop::None:
@@ -63,6 +65,13 @@ bool Loader::load()
     }
     m_metaData = reader.metaData();
     return true;
+}
+
+void Loader::cannotOpen(const QString& path, const QString& reason)
+{
+    m_error.code = LoadError::CannotOpen;
+    m_error.filePath = path;
+    m_error.reason = reason;
 }
 
 } // namespace Common::CSV

@@ -36,6 +36,8 @@ public:
     const QMap<QString, QString>& metaData() const { return m_metaData; }
 
 private:
+    void cannotOpen(const QString& path, const QString& reason);
+
     std::shared_ptr<IFileWrapper> m_file;
     std::shared_ptr<IFilePathGetter> m_pathGetter;
     ILineHandler& m_lineHandler;

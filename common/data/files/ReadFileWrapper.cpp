@@ -2,6 +2,8 @@
 
 #include "common/data/files/regular/RegularFile.h"
 
+#include <QFileInfo>
+
 namespace Common {
 
 // Only a regular file is read: opening a FIFO blocks until a writer comes,
@@ -9,7 +11,13 @@ namespace Common {
 bool ReadFileWrapper::open(const QString& path, bool text)
 {
     m_file.setFileName(path);
-    return openRegularFile(m_file, withText(QIODevice::ReadOnly, text));
+    m_notRegular.clear();
+    if (openRegularFile(m_file, withText(QIODevice::ReadOnly, text)))
+        return true;
+    // QFile says nothing of a path it was never asked to open.
+    if (!QFileInfo(path).isFile())
+        m_notRegular = notRegularFileReason(path);
+    return false;
 }
 
 bool ReadFileWrapper::close()
@@ -20,6 +28,8 @@ bool ReadFileWrapper::close()
 
 QString ReadFileWrapper::errorString() const
 {
+    if (!m_notRegular.isEmpty())
+        return m_notRegular;
     return m_file.errorString();
 }
 

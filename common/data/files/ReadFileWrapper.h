@@ -18,6 +18,7 @@ protected:
 
 private:
     QFile m_file;
+    QString m_notRegular;   // why the last open refused the path, if it did
 };
 
 } // namespace Common

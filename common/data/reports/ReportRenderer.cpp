@@ -156,6 +156,10 @@ bool ReportRenderer::layPage(ReportPageStart& at)
             }
             at.header = -1;
         } else if (band.kind == ReportBand::ReportHeader || band.kind == ReportBand::ReportFooter) {
+            // A section whose values are not printed takes no room: else an
+            // unprinted summary that misses the last page gets one of its own.
+            if (isBlank(band))
+                continue;
             const double height = bandHeight(band, Row());
             if (!roomFor(height)) {
                 ended = false;
@@ -275,6 +279,19 @@ bool ReportRenderer::layColumns(const ReportBand& band, const ReportBand* header
     m_y += down * rowHeight;
     at.row += onPage;
     return at.row >= rows;
+}
+
+bool ReportRenderer::isBlank(const ReportBand& band) const
+{
+    for (const ReportItem& item : band.items) {
+        if (item.kind == ReportItem::Line)
+            return false;
+        if (item.kind == ReportItem::Image && !pictureOf(m_data.variable(item.variable)).isNull())
+            return false;
+        if (item.kind == ReportItem::Text && !resolve(item, Row()).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 double ReportRenderer::bandHeight(const ReportBand& band, const Row& row) const

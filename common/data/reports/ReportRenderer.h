@@ -88,6 +88,8 @@ private:
     bool layColumns(const ReportBand& band, const ReportBand* header, const Row& first, int rows,
                     ReportPageStart& at);
 
+    // Nothing of it would show: no line, and no text or picture with a value.
+    bool isBlank(const ReportBand& band) const;
     double bandHeight(const ReportBand& band, const Row& row) const;
     double itemHeight(const ReportItem& item, const QString& text) const;
     void drawBand(const ReportBand& band, double x, double y, const Row& row);

@@ -8,8 +8,14 @@
         <translation>Wystąpił błąd wewnętrzny!</translation>
     </message>
     <message>
-        <source>Could not open file!</source>
-        <translation>Nie można otworzyć pliku!</translation>
+        <source>Could not open file!
+%1
+
+%2</source>
+        <translation>Nie można otworzyć pliku!
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The file could not be saved:

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Common::RegularFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
     <name>Common::FileTypes::FtTrProvider</name>
     <message>
         <source>CSV files</source>

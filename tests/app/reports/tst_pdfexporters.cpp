@@ -424,24 +424,31 @@ void TestPdfExporters::plotsTakeThePageWidthWithReadableScales()
 void TestPdfExporters::tablesStartWhereThePageHasRoom_data()
 {
     QTest::addColumn<bool>("stand");
+    QTest::addColumn<bool>("introduced");
     QTest::addColumn<int>("firstPageRows");
-    // Two plots leave room for the column headers and a row or two: the
-    // table starts on the next page instead.
-    QTest::newRow("stand with both plots") << true << 0;
-    // One plot leaves room for 23 lines of three rows.
-    QTest::newRow("gauge with its plot") << false << 69;
+    // With the author and the introduction, two plots leave room for the
+    // column headers and a row or two: the table starts on the next page.
+    QTest::newRow("stand with both plots, introduced") << true << true << 0;
+    // Unprinted, the author and the introduction take no room: seven rows fit.
+    QTest::newRow("stand with both plots") << true << false << 7;
+    // One plot leaves room for 29 lines of three rows.
+    QTest::newRow("gauge with its plot") << false << false << 87;
 }
 
 void TestPdfExporters::tablesStartWhereThePageHasRoom()
 {
     QFETCH(bool, stand);
+    QFETCH(bool, introduced);
     QFETCH(int, firstPageRows);
     QScopedPointer<QStandardItemModel> model(runModel(300, {"Time", "Force", "Position", "Distance"}));
     printNextPreviewTo({pdf("table.pdf")});
     if (stand) {
         Ryn::Stand::PdfExporter exporter;
-        QVERIFY(exporter.exportPdf(model.data(), plotPicture(), plotPicture(),
-                                   {StandCtx::Title, StandCtx::TimePlot, StandCtx::DistancePlot, StandCtx::Data},
+        QSet<StandCtx::RunContextValue> printed{StandCtx::Title, StandCtx::TimePlot, StandCtx::DistancePlot,
+                                               StandCtx::Data};
+        if (introduced)
+            printed += {StandCtx::Author, StandCtx::Introduction};
+        QVERIFY(exporter.exportPdf(model.data(), plotPicture(), plotPicture(), printed,
                                    filledContext<StandCtx::RunContext>(), UnitSystem::Metric));
     } else {
         Ryn::Fg::PdfExporter exporter;

@@ -123,6 +123,7 @@ void TabForceGaugeImplemetation::update()
 void TabForceGaugeImplemetation::retranslate()
 {
     update();
+    m_run.runContext().retranslate();
 }
 
 void TabForceGaugeImplemetation::setUnit(const QString& unit)

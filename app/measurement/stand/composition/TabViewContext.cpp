@@ -33,7 +33,7 @@ TabViewContext::TabViewContext(const Deps& deps)
     , m_labels(m_run.unitSystem(), m_plots.timePlot(), m_plots.distancePlot(), m_run.runData())
     , m_runUnits(m_run.unitSystem(), m_labels)
     , m_unitChanger(m_run.unitSystem(), m_runUnits, *m_manualPanel)
-    , m_retranslator(m_currentApp, m_labels)
+    , m_retranslator(m_currentApp, m_labels, *m_controls, m_run.runContext())
     , m_recalculators(m_run.interval())
     , m_cleaner(m_run.runData(), m_run.runContext(), m_plots.distancePlot(), m_plots.timePlot(),
                 m_recalculators, m_runUnits)

@@ -7,9 +7,13 @@
 namespace Ryn::Stand {
 
 TabViewRetranslatable::TabViewRetranslatable(const CurrentApp& currentApp,
-                                             Common::ILabelsUpdater& labels)
+                                             Common::ILabelsUpdater& labels,
+                                             Common::IRetranslatable& profiles,
+                                             Common::IRetranslatable& runContext)
     : m_currentApp(currentApp)
     , m_labels(labels)
+    , m_profiles(profiles)
+    , m_runContext(runContext)
 {
 }
 
@@ -18,6 +22,8 @@ void TabViewRetranslatable::retranslate()
     if (m_view)
         m_view->retranslateModeTexts(m_currentApp.get() == App::Manual);
     m_labels.update();
+    m_profiles.retranslate();
+    m_runContext.retranslate();
 }
 
 } // namespace Ryn::Stand

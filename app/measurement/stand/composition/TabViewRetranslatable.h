@@ -11,11 +11,13 @@ namespace Ryn::Stand {
 class CurrentApp;
 class ITabStandView;
 
-// After a language change: the page's mode texts, then the table and plot labels.
+// After a language change: the page's mode texts, the table and plot labels,
+// the profile box's entries, then the report's default texts.
 class TabViewRetranslatable : public Common::IRetranslatable
 {
 public:
-    TabViewRetranslatable(const CurrentApp& currentApp, Common::ILabelsUpdater& labels);
+    TabViewRetranslatable(const CurrentApp& currentApp, Common::ILabelsUpdater& labels,
+                          Common::IRetranslatable& profiles, Common::IRetranslatable& runContext);
 
     void setTabView(ITabStandView* view) { m_view = view; }
     void retranslate() override;
@@ -23,6 +25,8 @@ public:
 private:
     const CurrentApp& m_currentApp;
     Common::ILabelsUpdater& m_labels;
+    Common::IRetranslatable& m_profiles;
+    Common::IRetranslatable& m_runContext;
     ITabStandView* m_view = nullptr;
 };
 

@@ -1,7 +1,10 @@
 #include "common/data/files/regular/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace Common {
 
@@ -17,6 +20,16 @@ bool openRegularFile(QFile& file, QIODevice::OpenMode mode)
         return false;
     }
     return true;
+}
+
+QString notRegularFileReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return qt_error_string(ENOENT);
+    if (info.isDir())
+        return qt_error_string(EISDIR);
+    return QCoreApplication::translate("Common::RegularFile", "Not a regular file");
 }
 
 } // namespace Common

@@ -11,4 +11,8 @@ namespace Common {
 // end to read to. False, with the file closed, for anything else.
 bool openRegularFile(QFile& file, QIODevice::OpenMode mode);
 
+// Why openRegularFile() refused a path that names no regular file: the
+// system's word for a missing file or a folder, or that it is not one.
+QString notRegularFileReason(const QString& path);
+
 } // namespace Common

@@ -54,6 +54,7 @@ public:
         return true;
     }
     QIODevice* device() override { return &m_device; }
+    QString errorString() const override { return m_device.errorString(); }
 
 private:
     class Device : public QIODevice
@@ -66,8 +67,10 @@ private:
         qint64 readData(char* data, qint64 maxSize) override
         {
             const qint64 half = m_bytes.size() / 2;
-            if (m_at >= half)
+            if (m_at >= half) {
+                setErrorString(QStringLiteral("Input/output error"));
                 return -1;
+            }
             const qint64 count = std::min(maxSize, half - m_at);
             std::memcpy(data, m_bytes.constData() + m_at, size_t(count));
             m_at += count;
@@ -235,7 +238,8 @@ void TestCsvReader::loadEntryFailures_data()
 
     QTest::newRow("cancelled") << QString() << -1 << QString() << QString();
     QTest::newRow("cannot open") << "/no/such/folder/run.csv" << -1 << QString()
-                                 << "Could not open file!";
+                                 << "Could not open file!<br>/no/such/folder/run.csv<br><br>"
+                                    "No such file or directory";
     // The line is shown as text; the handler's text is rich text with the
     // file's parts escaped by the handler. "%1" and "%2" stay as they are.
     QTest::newRow("refused line")
@@ -270,16 +274,20 @@ void TestCsvReader::loadEntryFailures()
 void TestCsvReader::unreadableFileLoadsNothing_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO without a writer") << "fifo";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("read fails halfway") << "halfway";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO without a writer") << "fifo" << "Not a regular file";
+    QTest::newRow("folder") << "folder" << "Is a directory";
+    QTest::newRow("missing") << "missing" << "No such file or directory";
+    QTest::newRow("read fails halfway") << "halfway" << "Input/output error";
 }
 
 // Nothing that is not a whole regular file loads, nor blocks the load: each
-// is refused with the message of a file that cannot be read.
+// is refused with the message of a file that cannot be read, which names the
+// file and the cause.
 void TestCsvReader::unreadableFileLoadsNothing()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QByteArray rows = "#Time [ms];\n";
     for (int i = 0; i < 200; ++i)
         rows += QByteArray::number(i) + ";\n";
@@ -289,7 +297,7 @@ void TestCsvReader::unreadableFileLoadsNothing()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == "folder")
         QVERIFY(QDir(m_dir.path()).mkpath(kind));
-    else
+    else if (kind == "halfway")
         file = std::make_shared<FailingHalfwayFile>(rows);
     RecordingLineHandler lineHandler;
     RecordingHeaderHandler headerHandler;
@@ -305,7 +313,8 @@ void TestCsvReader::unreadableFileLoadsNothing()
     m_boxes.requests.clear();
     m_errors.onLoadError(loader.error());
     QCOMPARE(m_boxes.requests.size(), 1);
-    QCOMPARE(m_boxes.requests.first().text, QStringLiteral("Could not open file!"));
+    QCOMPARE(m_boxes.requests.first().text,
+             QStringLiteral("Could not open file!<br>%1<br><br>%2").arg(path, reason));
 }
 
 void TestCsvReader::cancelledProgressLoadsNothing()

@@ -33,7 +33,12 @@ void TestCsvRwErrorHandler::saveMessages_data()
     const QString full = QStringLiteral("No space left on device");
     QTest::newRow("cancelled") << 0 << QString() << QString() << QString();
     QTest::newRow("no iterator") << 1 << QString() << QString() << "Internal error occured!";
-    QTest::newRow("not opened") << 2 << path << "Permission denied" << "Could not open file!";
+    // A failed open says it as a failed write does.
+    QTest::newRow("not opened") << 2 << path << "Permission denied"
+                                << "Could not open file!<br>/tmp/run.csv<br><br>Permission denied";
+    QTest::newRow("not opened, markup in the name")
+        << 2 << "/tmp/<i>%1.csv" << "Permission denied"
+        << "Could not open file!<br>/tmp/&lt;i&gt;%1.csv<br><br>Permission denied";
     // As the other saves say it: the file and the cause, both as written.
     QTest::newRow("not written") << 3 << path << full
                                  << "The file could not be saved:<br>/tmp/run.csv<br><br>"
@@ -73,7 +78,8 @@ void TestCsvRwErrorHandler::loadMessages_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("cancelled") << 0 << QString() << QString() << QString();
     QTest::newRow("internal") << 1 << QString() << QString() << "Internal error occured!";
-    QTest::newRow("not opened") << 2 << QString() << QString() << "Could not open file!";
+    QTest::newRow("not opened") << 2 << "/tmp/<run>.csv" << "No such file or directory"
+                                << "Could not open file!<br>/tmp/&lt;run&gt;.csv<br><br>No such file or directory";
     QTest::newRow("refused line")
         << 3 << "5;12.5%2;" << "Bad value 100%1"
         << "There was na error while parsing data file (line 5):<br><tt>5;12.5%2;</tt><br>"
@@ -123,6 +129,8 @@ void TestCsvRwErrorHandler::loadMessages()
     error.line = line;
     error.errorText = reason;
     error.lineNumber = 5;
+    error.filePath = line;
+    error.reason = reason;
 
     m_handler.onLoadError(error);
 
@@ -131,7 +139,7 @@ void TestCsvRwErrorHandler::loadMessages()
         QCOMPARE(m_boxes.requests.first().text, text);
         QCOMPARE(m_boxes.requests.first().icon, int(QMessageBox::Warning));
         // The escaped line is only shown as written when the box takes it as rich text.
-        if (code == LoadError::LineRefused)
+        if (code == LoadError::LineRefused || code == LoadError::CannotOpen)
             QCOMPARE(m_boxes.requests.first().textFormat, int(Qt::RichText));
     }
 }
@@ -151,9 +159,10 @@ void TestCsvRwErrorHandler::messagesFollowTheLanguage()
     m_handler.onSaveError(3, QStringLiteral("/tmp/run.csv"), QStringLiteral("Disk full"));
     error.line = QStringLiteral("z").repeated(100);
     m_handler.onLoadError(error);
+    m_handler.onSaveError(2, QStringLiteral("/tmp/run.csv"), QStringLiteral("Brak dostępu"));
     QCoreApplication::removeTranslator(&polish);
 
-    QCOMPARE(m_boxes.requests.size(), 4);
+    QCOMPARE(m_boxes.requests.size(), 5);
     QCOMPARE(m_boxes.requests.at(0).text,
              QStringLiteral("Wystąpił błąd podczas przetwarzania pliku danych (wiersz 3):"
                             "<br><tt>x</tt><br>"));
@@ -164,6 +173,8 @@ void TestCsvRwErrorHandler::messagesFollowTheLanguage()
     QCOMPARE(m_boxes.requests.at(3).text,
              QStringLiteral("Wystąpił błąd podczas przetwarzania pliku danych (wiersz 3):<br><tt>")
                  + QStringLiteral("z").repeated(80) + QStringLiteral("… (znaków: 100)</tt><br>"));
+    QCOMPARE(m_boxes.requests.at(4).text,
+             QStringLiteral("Nie można otworzyć pliku!<br>/tmp/run.csv<br><br>Brak dostępu"));
 }
 
 QTEST_MAIN(TestCsvRwErrorHandler)

@@ -195,7 +195,9 @@ void TestCsvWriter::failures_data()
     QTest::newRow("no line iterator") << m_dir.filePath("x.csv") << false
                                       << int(Saver::NoLineIterator) << "Internal error occured!";
     QTest::newRow("cannot open") << m_dir.filePath("no/such/folder/x.csv") << true
-                                 << int(Saver::CannotOpen) << "Could not open file!";
+                                 << int(Saver::CannotOpen)
+                                 << "Could not open file!<br>" + m_dir.filePath("no/such/folder/x.csv")
+                                        + "<br><br>No such file or directory";
 }
 
 void TestCsvWriter::failures()

@@ -47,6 +47,16 @@ const QByteArray kColumns = R"(<report>
   <band kind="data" source="rows" columns="3" height="50"><text width="400" height="50">$D{Time}</text></band>
 </report>)";
 
+// The report's sections hold values the user may leave unprinted: the body
+// of 900 holds 18 rows, or 16 below the introduction.
+const QByteArray kSections = R"(<report>
+  <page width="1000" height="1000" left="0" top="0" right="0" bottom="0"/>
+  <band kind="pageFooter" height="100"><text width="1000" height="100">Page $P{page}</text></band>
+  <band kind="reportHeader" height="100"><text width="1000" height="50">$V{Introduction}</text></band>
+  <band kind="data" source="rows" height="50"><text width="1000" height="50">$D{time}</text></band>
+  <band kind="reportFooter" height="100"><text width="1000" height="50">$V{Summary}</text></band>
+</report>)";
+
 const QByteArray kPicture = R"(<report>
   <band kind="data" source="show pic" height="1000">
     <text width="1000" height="60">$V{VARIABLE_NAME_Pic}</text>
@@ -170,6 +180,8 @@ private slots:
     void pagesAndRepeatedHeader_data();
     void pagesAndRepeatedHeader();
     void rowsInColumns();
+    void unprintedSectionsTakeNoRoom_data();
+    void unprintedSectionsTakeNoRoom();
     void pictureSection_data();
     void pictureSection();
     void templateThatDoesNotLoad_data();
@@ -287,6 +299,43 @@ void TestReportEngine::rowsInColumns()
     QVERIFY2(lineWith(text, "v0").contains(QRegularExpression("v0\\s+v4\\s+v8")), qPrintable(text));
     QVERIFY(lineWith(text, "v1").contains(QRegularExpression("v1\\s+v5\\s+v9")));
     QVERIFY(lineWith(text, "v3").contains(QRegularExpression("v3\\s+v7\\s*$")));
+}
+
+void TestReportEngine::unprintedSectionsTakeNoRoom_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("introduction");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("full page, no summary: no page of only a footer") << 18 << "" << "" << 1;
+    QTest::newRow("full page, summary: its own page") << 18 << "" << "In short" << 2;
+    QTest::newRow("no introduction: its room holds rows") << 17 << "" << "" << 1;
+    QTest::newRow("introduction: the last row moves on") << 17 << "Intro" << "" << 2;
+}
+
+void TestReportEngine::unprintedSectionsTakeNoRoom()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, introduction);
+    QFETCH(QString, summary);
+    QFETCH(int, pages);
+    ReportEngine engine;
+    QVERIFY(load(engine, kSections));
+    engine.dataManager()->addModel(QStringLiteral("rows"), rowsModel(rows, &engine), false);
+    if (!introduction.isEmpty())
+        engine.dataManager()->setReportVariable(QStringLiteral("Introduction"), introduction);
+    if (!summary.isEmpty())
+        engine.dataManager()->setReportVariable(QStringLiteral("Summary"), summary);
+    const QString pdf = m_dir->filePath(QStringLiteral("sections.pdf"));
+
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(PdfProbe::pages(pdf), pages);
+    const QString last = PdfProbe::text(pdf, pages);
+    // Every page shows a row or the summary, not the page footer alone.
+    if (summary.isEmpty())
+        QVERIFY2(last.contains(QStringLiteral("v%1").arg(rows - 1)), qPrintable(last));
+    else
+        QVERIFY2(last.contains(summary), qPrintable(last));
 }
 
 void TestReportEngine::pictureSection_data()

@@ -533,13 +533,19 @@ void TestTabForcemeter::polish()
     GaugeTabBench tab(gauge);
     CTabForcemeter& page = tab.page();
     QTranslator polish;
+    QTranslator common;
     QVERIFY(polish.load(QStringLiteral(":/i18n/polish.qm")));
+    QVERIFY(common.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
     QCoreApplication::installTranslator(&polish);
+    QCoreApplication::installTranslator(&common);
     page.retranslate();
     const QString readText = page.readSdCardAction()->text();
+    // The report's default texts are the program's words, too.
+    const QString title = tab.implementation.run().runContext().context().title;
     const QString statistics = tab.label("labelTitleStats");
     const QString average = tab.label("labelTitleAverage");
     const QString force = tab.header(1);
+    QCoreApplication::removeTranslator(&common);
     QCoreApplication::removeTranslator(&polish);
     page.retranslate();
     QCOMPARE(readText, QStringLiteral("Odczytaj kartę SD"));
@@ -548,6 +554,8 @@ void TestTabForcemeter::polish()
     QVERIFY2(force.endsWith(QStringLiteral(" [N]")) && force != QStringLiteral("Force [N]"),
              qPrintable(force));
     QCOMPARE(page.readSdCardAction()->text(), QStringLiteral("Read SD card"));
+    QCOMPARE(title, QStringLiteral("Tytuł"));
+    QCOMPARE(tab.implementation.run().runContext().context().title, QStringLiteral("Title"));
 }
 
 void TestTabForcemeter::numbersFollowTheLanguage_data()

@@ -1,3 +1,4 @@
+#include "app/measurement/TsvRunContext.h"
 #include "app/measurement/stand/manual/DraftWidget.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using Ryn::Communication::Stand::StandResult;
@@ -61,6 +63,7 @@ private slots:
     void unitReportsRelabelOnlyOnChange();
     void runLocksAndDisconnectionReleasesThem();
     void unsavedResultsAskedOnceOnClosing();
+    void textsFollowALanguageSwitch();
 
 private:
     QTemporaryDir m_dir;
@@ -274,6 +277,39 @@ void TestTabViewContext::unsavedResultsAskedOnceOnClosing()
     }
     QVERIFY(!checker.check());
     QVERIFY(view.boxes.requests.isEmpty());
+}
+
+// The profile entries and the report's default texts are the program's
+// words: a language switch renames them both ways; a value the user wrote
+// stays as written.
+void TestTabViewContext::textsFollowALanguageSwitch()
+{
+    storeChoice("XY-300 SN10042", "Peak;0;250");
+    QTranslator app;
+    QTranslator common;
+    QVERIFY(app.load(QStringLiteral(":/i18n/polish.qm")));
+    QVERIFY(common.load(QStringLiteral(":/i18n/commonlib_polish.qm")));
+    StandViewBench view;
+    Ryn::Stand::TsvRunContext& report = view.context().run().runContext();
+    QVERIFY(view.connectWithProfiles(2, 10));
+    QCOMPARE(view.profileBox()->itemText(1), QStringLiteral("Profile 2: p2"));
+    auto written = report.context();
+    written.introduction = QStringLiteral("Próba 7");
+    report.setContext(written);
+
+    QCoreApplication::installTranslator(&app);
+    QCoreApplication::installTranslator(&common);
+    QTRY_COMPARE(view.profileBox()->itemText(1), QStringLiteral("Profil 2: p2"));
+    QCOMPARE(view.profileBox()->itemText(0), QStringLiteral("Profil 1: p1"));
+    QCOMPARE(report.context().title, QStringLiteral("Tytuł"));
+    QCOMPARE(report.context().author, QStringLiteral("Autor"));
+
+    QCoreApplication::removeTranslator(&common);
+    QCoreApplication::removeTranslator(&app);
+    QTRY_COMPARE(view.profileBox()->itemText(1), QStringLiteral("Profile 2: p2"));
+    QCOMPARE(report.context().title, QStringLiteral("Title"));
+    QCOMPARE(report.context().footer, QStringLiteral("Footer"));
+    QCOMPARE(report.context().introduction, QStringLiteral("Próba 7"));
 }
 
 QTEST_MAIN(TestTabViewContext)
