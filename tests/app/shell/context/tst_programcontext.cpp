@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -144,6 +145,7 @@ private slots:
     void closeOrDisconnectStopsTheDevice();
     void gaugePageSpeaksFromTheConnectionOn();
     void unansweredOpeningStopIsToldOnce();
+    void samplesOfAGaugeFoundStreamingAreTold();
     void stopKeyReachesTheStandBehindAMessageBox();
     void unconfirmedReleaseStopIsTold_data();
     void unconfirmedReleaseStopIsTold();
@@ -325,6 +327,26 @@ void TestProgramContext::gaugePageSpeaksFromTheConnectionOn()
     // The gauge's state shows from the connection on, before any Start.
     QTRY_COMPARE_WITH_TIMEOUT(stateText->text(), QStringLiteral("Ready"), kWaitMs);
     QCOMPARE(roots.boxes.size(), 1);
+}
+
+// A gauge found streaming at connection is stopped first; the samples that
+// came meanwhile belong to no run, and the user hears how many were not kept.
+void TestProgramContext::samplesOfAGaugeFoundStreamingAreTold()
+{
+    ConnectedStand f(ProgramRoots::deviceTimings());
+    f.gauge.streamUnasked();
+    // The first stop goes unheeded: samples flow until the second.
+    f.gauge.mute("Se0", 1);
+    QVERIFY(f.search.connectTo(f.gaugePort, kGaugeId));
+    QTRY_VERIFY_WITH_TIMEOUT(f.roots.program->connectedDeviceType().type() == 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.roots.boxes.size(), 1, kWaitMs);
+    const QRegularExpression told(QStringLiteral(
+        "^The force gauge was already sending data when it was connected\\. Samples received "
+        "before it stopped belong to no measurement and were not kept: ([1-9][0-9]*)\\.$"));
+    QVERIFY2(told.match(f.roots.boxes.first()).hasMatch(), qPrintable(f.roots.boxes.first()));
+    QCOMPARE(f.roots.program->deviceContext().forcemeterController().state(),
+             Ryn::HLForcemeterController::Ready);
+    QVERIFY(!f.gauge.isStreaming());
 }
 
 // A stand whose opening stop goes unanswered through all its resends may
