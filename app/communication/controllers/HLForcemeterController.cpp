@@ -100,6 +100,7 @@ void HLForcemeterController::onDisconnected()
         // The opening's stop ends no run.
         if (!m_opening)
             emit stopped();
+        tellSamplesOutsideRun();
         break;
     case ReadingSdList:
         emit sdFileNameReadFinish(false);
@@ -293,8 +294,16 @@ void HLForcemeterController::onStopperFinished(bool success)
         setState(streamsOn() ? Running : StreamUnknown);
         emit stopError();
     }
-    if (opening)
+    if (opening) {
         endOpening();
+        tellSamplesOutsideRun();
+    }
+}
+
+void HLForcemeterController::tellSamplesOutsideRun()
+{
+    if (const int count = std::exchange(m_samplesAtOpening, 0); count > 0)
+        emit samplesOutsideRun(count);
 }
 
 void HLForcemeterController::endOpening()
@@ -318,6 +327,9 @@ bool HLForcemeterController::requestIdentity()
 
 void HLForcemeterController::onSample()
 {
+    // No run takes them: a gauge found streaming is not measuring for us.
+    if (m_opening)
+        ++m_samplesAtOpening;
     if (m_sinceStop.isValid())
         m_lastSampleAfterStop = m_sinceStop.elapsed();
     if (m_state == StreamUnknown)
@@ -346,6 +358,7 @@ void HLForcemeterController::onDeviceStateChanged(int state)
         // pass for ready: it is stopped first, as the search's probe does.
         // An identity read asked already (the connection heard first) waits.
         m_opening = true;
+        m_samplesAtOpening = 0;
         beginStop();
         return;
     }

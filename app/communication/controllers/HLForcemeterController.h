@@ -108,6 +108,9 @@ signals:
     void startError();
     void queryIntervalError();
     void stopError();
+    // Samples came while the connection's opening stop was under way: they
+    // belong to no run and were not taken.
+    void samplesOutsideRun(int count);
     void stateText(QString text);
     void measurement(int intervalMs, double value, QByteArray unit);
     void started();
@@ -140,6 +143,7 @@ private:
     // The identity read of a connection follows its opening stop.
     bool requestIdentity();
     void endOpening();
+    void tellSamplesOutsideRun();
 
     Communication::NForceGauge* m_device = nullptr;
     Communication::GaugeRequestTimings m_timings;
@@ -157,6 +161,7 @@ private:
     // The connection's opening stop is under way (state Stopping).
     bool m_opening = false;
     bool m_identityWanted = false;
+    int m_samplesAtOpening = 0;
     QElapsedTimer m_sinceStop;
     qint64 m_lastSampleAfterStop = -1;
 };

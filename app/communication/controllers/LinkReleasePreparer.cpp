@@ -29,8 +29,7 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     // runs on after the page stopped listening, and Ready says nothing of it.
     // Every connected stand is stopped (a stand at rest is unaffected),
     // also one given a firmware upload: until the user starts the update on
-    // the stand it runs its own program. A stop queued behind the transfer
-    // goes out only if the link outlives it.
+    // the stand it runs its own program.
     const bool standToStop = stand != HLStandController::None;
     const HLForcemeterController::State gauge = m_gauge.state();
     const bool gaugeStreaming = gauge == HLForcemeterController::Starting
@@ -42,8 +41,15 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     m_standPending = standToStop;
     m_gaugePending = gaugeStreaming;
     m_gaugeStopAsked = false;
-    if (standToStop)
+    m_standInUpload = stand == HLStandController::UploadingFirmware;
+    if (standToStop) {
         m_tasks.addStop(&m_standStopper);
+        // The transfer holds the link and lets no command through, and the
+        // link goes with it: its wait for the user is given up at once
+        // (nothing was written yet), and a stop it kept off the wire is told.
+        if (m_standInUpload)
+            m_stand.cancelUpload();
+    }
     if (gaugeStreaming)
         followGauge();
     return true;
@@ -54,13 +60,17 @@ void LinkReleasePreparer::onStandStopped()
     if (!m_standPending)
         return;
     m_standPending = false;
-    if (m_standStopper.stopNotConfirmed()) {
-        Communication::Stand::ExecError error;
-        error.code = Stand::HLStandController::ForceStopError;
-        error.status = m_standStopper.stopStatus();
-        emit stopNotConfirmed(error.toVariant());
-    }
+    if (m_standStopper.stopNotConfirmed() || (m_standInUpload && !m_standStopper.stopConfirmed()))
+        tellStopNotConfirmed(m_standStopper.stopStatus());
     finishIfDone();
+}
+
+void LinkReleasePreparer::tellStopNotConfirmed(const Communication::Stand::ExecStatus& status)
+{
+    Communication::Stand::ExecError error;
+    error.code = Stand::HLStandController::ForceStopError;
+    error.status = status;
+    emit stopNotConfirmed(error.toVariant());
 }
 
 void LinkReleasePreparer::onStandGone()
@@ -70,6 +80,10 @@ void LinkReleasePreparer::onStandGone()
         return;
     m_standStopper.cancel();
     m_standPending = false;
+    // The link went with a firmware transfer, the stop still behind it.
+    if (m_standInUpload)
+        tellStopNotConfirmed({Communication::Stand::ExecStatus::kNoDeviceError,
+                              Communication::Stand::ExecStatus::NotSent});
     finishIfDone();
 }
 

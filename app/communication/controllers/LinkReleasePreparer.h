@@ -31,8 +31,8 @@ public:
     bool prepareRelease(std::function<void()> done) override;
 
 signals:
-    // The stand's Stop() was refused or never answered; comes before the
-    // link goes. `error` holds an ExecError with the Stop()'s status.
+    // The stand's Stop() was refused or never answered, or a firmware
+    // transfer kept it off the wire; comes before the link goes. `error` holds an ExecError with the Stop()'s status.
     void stopNotConfirmed(QVariant error);
 
 private:
@@ -41,6 +41,7 @@ private:
     void followGauge();
     void onGaugeStopFailed();
     void finishIfDone();
+    void tellStopNotConfirmed(const Communication::Stand::ExecStatus& status);
 
     ITaskManager& m_tasks;
     Stand::HLStandController& m_stand;
@@ -48,6 +49,8 @@ private:
     Communication::StandStopper m_standStopper;
     std::function<void()> m_done;
     bool m_standPending = false;
+    // The stand was given a firmware upload when the release began.
+    bool m_standInUpload = false;
     bool m_gaugePending = false;
     bool m_gaugeStopAsked = false;
 };

@@ -21,6 +21,8 @@ public:
     // The last run's Stop() was refused (an error reply) or stayed
     // unanswered through all its resends: the crosshead may still move.
     bool stopNotConfirmed() const;
+    // The last run, once finished, had its Stop() answered OK.
+    bool stopConfirmed() const { return !m_stop.hasError(); }
     // How the last run's Stop() ended.
     Stand::ExecStatus stopStatus() const { return m_stop.status(); }
 

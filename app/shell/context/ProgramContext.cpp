@@ -189,6 +189,9 @@ void ProgramContext::connectControllers()
     QObject::connect(gauge, SIGNAL(queryIntervalError()), handler, SLOT(onForcemeterErrorQueryInterval()));
     QObject::connect(gauge, SIGNAL(startError()), handler, SLOT(onForcemeterErrorStart()));
     QObject::connect(gauge, SIGNAL(stopError()), handler, SLOT(onForcemeterErrorStop()));
+    // Queued: the box must not hold up the connection's identity read.
+    QObject::connect(gauge, &HLForcemeterController::samplesOutsideRun, handler,
+                     &ControllersHandler::onForcemeterSamplesOutsideRun, Qt::QueuedConnection);
 }
 
 void ProgramContext::loadSettings()

@@ -63,6 +63,11 @@ void ControllersHandler::onForcemeterErrorStop()
     m_gaugeMessages.showStopSendingFailed();
 }
 
+void ControllersHandler::onForcemeterSamplesOutsideRun(int count)
+{
+    m_gaugeMessages.showSamplesOutsideRun(count);
+}
+
 void ControllersHandler::onStandRunningStateChange(bool isRunning)
 {
     m_tabsEnabler.setRunning(isRunning);

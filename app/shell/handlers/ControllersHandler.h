@@ -38,6 +38,7 @@ public slots:
     void onForcemeterErrorStart();
     void onForcemeterErrorQueryInterval();
     void onForcemeterErrorStop();
+    void onForcemeterSamplesOutsideRun(int count);
     void onStandRunningStateChange(bool isRunning);
     void onStandDisconnection();
 

@@ -13,6 +13,8 @@ public:
     virtual void showStartSendingFailed() = 0;
     virtual void showQueryIntervalFailed() = 0;
     virtual void showStopSendingFailed() = 0;
+    // A gauge found streaming sent `count` samples before it stopped; no run took them.
+    virtual void showSamplesOutsideRun(int count) = 0;
     virtual void showNoGaugeConnected() = 0;
     // The gauge now sends forces in another unit than the run holds: true
     // when the user lets the run be cleared for one in the gauge's unit.

@@ -62,6 +62,13 @@ void MessageBoxManager::showStopSendingFailed()
     showWarning(tr("Request to stop sending data failed!"));
 }
 
+void MessageBoxManager::showSamplesOutsideRun(int count)
+{
+    showWarning(tr("The force gauge was already sending data when it was connected. Samples received "
+                   "before it stopped belong to no measurement and were not kept: %1.")
+                    .arg(count));
+}
+
 void MessageBoxManager::showNoGaugeConnected()
 {
     showWarning(tr("No force gauge is connected!"));

@@ -23,6 +23,7 @@ public:
     void showStartSendingFailed() override;
     void showQueryIntervalFailed() override;
     void showStopSendingFailed() override;
+    void showSamplesOutsideRun(int count) override;
     void showNoGaugeConnected() override;
     bool askNewRunInUnit(const QString& runUnit, const QString& gaugeUnit) override;
 

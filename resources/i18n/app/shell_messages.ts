@@ -24,6 +24,10 @@
         <translation>Żądanie zatrzymania wysyłania danych nie powiodło się!</translation>
     </message>
     <message>
+        <source>The force gauge was already sending data when it was connected. Samples received before it stopped belong to no measurement and were not kept: %1.</source>
+        <translation>Siłomierz wysyłał już dane w chwili połączenia. Próbki odebrane przed jego zatrzymaniem nie należą do żadnego pomiaru i nie zostały zachowane: %1.</translation>
+    </message>
+    <message>
         <source>No force gauge is connected!</source>
         <translation>Nie podłączono siłomierza!</translation>
     </message>

@@ -504,7 +504,8 @@ void TestHLForcemeterController::openingStopsAStream_data()
 
 // A gauge left streaming (its cable pulled mid-stream) is silenced before its
 // identity is read: the read gets the identity, not samples, the page is not
-// ready while samples flow, and the quiet link is kept alive again.
+// ready while samples flow, the samples that came meanwhile (no run takes
+// them) are counted and told, and the quiet link is kept alive again.
 void TestHLForcemeterController::openingStopsAStream()
 {
     QFETCH(bool, streaming);
@@ -522,6 +523,13 @@ void TestHLForcemeterController::openingStopsAStream()
                              QVERIFY(getter.start());
                      });
     QSignalSpy read(&getter, &Common::Communication::AbstractConnectionDeviceInfoGetter::finished);
+    QSignalSpy outside(&f.controller, &HLForcemeterController::samplesOutsideRun);
+    int samplesBeforeReady = -1;
+    QObject::connect(&f.controller, &HLForcemeterController::stateText, &f.context,
+                     [&](const QString& text) {
+                         if (text == QLatin1String("Ready") && samplesBeforeReady < 0)
+                             samplesBeforeReady = f.samples.size();
+                     });
     if (identityFirst)
         QVERIFY(getter.start());
     QVERIFY(f.connectLink());
@@ -533,6 +541,13 @@ void TestHLForcemeterController::openingStopsAStream()
     QCOMPARE(f.wire().mid(0, 2), (QList<QByteArray>{"Se0", "SW9"}));
     QCOMPARE(f.log, (QStringList{"text:Stopping", "text:Ready"}));
     QVERIFY(!f.gauge.isStreaming());
+    if (streaming) {
+        QVERIFY(samplesBeforeReady > 0);
+        QCOMPARE(outside.count(), 1);
+        QCOMPARE(outside.first().first().toInt(), samplesBeforeReady);
+    } else {
+        QCOMPARE(outside.count(), 0);
+    }
     // The keep-alive goes out once the link is quiet.
     f.controller.setConnectionCheck(true);
     QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("SJ"), 4 * echoSilenceMs);

@@ -1,5 +1,6 @@
 #include "tests/app/shell/context/ProgramRoots.h"
 
+#include "app/communication/firmware/StandFirmwareUploader.h"
 #include "app/communication/stand/StandProtocolMetaTypes.h"
 #include "app/communication/tasks/CommunicationRequest.h"
 #include "app/measurement/gauge/tab/CTabForcemeter.h"
@@ -20,12 +21,14 @@
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/PtyBaudRate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -80,6 +83,47 @@ bool pageEnabled(const Common::AbstractGuiTab* tab)
     return tab->menuAction()->isEnabled() && tab->tabButton()->isEnabled();
 }
 
+// A stand the search found and connected, a force gauge found beside it.
+struct ConnectedStand
+{
+    explicit ConnectedStand(const Ryn::DeviceContext::Timings& timings)
+        : stand(pty), gauge(gaugePty), roots(timings), search(roots.common->searchContext())
+    {
+        standPort = foundDevice(search, pty.slavePath(), kStandId);
+        gaugePort = foundDevice(search, gaugePty.slavePath(), kGaugeId);
+    }
+
+    bool connect()
+    {
+        return search.connectTo(standPort, kStandId) && QTest::qWaitFor([this] {
+                   return roots.program->connectedDeviceType().type() == 1;
+               }, kWaitMs);
+    }
+
+    // The user lets the stand go: "switch" picks the gauge, else Disconnect.
+    bool release(const QString& how, int waitMs)
+    {
+        if (how == QLatin1String("switch"))
+            return search.connectTo(gaugePort, kGaugeId) && QTest::qWaitFor([this] {
+                       return roots.program->connectedDeviceType().type() == 0;
+                   }, waitMs);
+        search.disconnectDevice();
+        return QTest::qWaitFor(
+            [this] { return !search.isConnected() && !search.isConnectionInProgress(); }, waitMs);
+    }
+
+    // Before the program's queued signals carry the stand's types.
+    const bool typesRegistered = (Ryn::Communication::Stand::registerStandProtocolMetaTypes(), true);
+    TestSupport::PtyPair pty;
+    TestSupport::SimulatedStand stand;
+    TestSupport::PtyPair gaugePty;
+    TestSupport::SimulatedForceGauge gauge;
+    ProgramRoots roots;
+    SearchContext& search;
+    ConnectionInfo standPort;
+    ConnectionInfo gaugePort;
+};
+
 } // namespace
 
 class TestProgramContext : public QObject
@@ -101,9 +145,12 @@ private slots:
     void closeOrDisconnectStopsTheDevice();
     void gaugePageSpeaksFromTheConnectionOn();
     void unansweredOpeningStopIsToldOnce();
+    void samplesOfAGaugeFoundStreamingAreTold();
     void stopKeyReachesTheStandBehindAMessageBox();
     void unconfirmedReleaseStopIsTold_data();
     void unconfirmedReleaseStopIsTold();
+    void releaseDuringAFirmwareTransfer_data();
+    void releaseDuringAFirmwareTransfer();
     void csvWarningFollowsTheLanguage();
     void lostStandLinkWarnsWhileTheCrossheadMayMove_data();
     void lostStandLinkWarnsWhileTheCrossheadMayMove();
@@ -282,6 +329,26 @@ void TestProgramContext::gaugePageSpeaksFromTheConnectionOn()
     QCOMPARE(roots.boxes.size(), 1);
 }
 
+// A gauge found streaming at connection is stopped first; the samples that
+// came meanwhile belong to no run, and the user hears how many were not kept.
+void TestProgramContext::samplesOfAGaugeFoundStreamingAreTold()
+{
+    ConnectedStand f(ProgramRoots::deviceTimings());
+    f.gauge.streamUnasked();
+    // The first stop goes unheeded: samples flow until the second.
+    f.gauge.mute("Se0", 1);
+    QVERIFY(f.search.connectTo(f.gaugePort, kGaugeId));
+    QTRY_VERIFY_WITH_TIMEOUT(f.roots.program->connectedDeviceType().type() == 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.roots.boxes.size(), 1, kWaitMs);
+    const QRegularExpression told(QStringLiteral(
+        "^The force gauge was already sending data when it was connected\\. Samples received "
+        "before it stopped belong to no measurement and were not kept: ([1-9][0-9]*)\\.$"));
+    QVERIFY2(told.match(f.roots.boxes.first()).hasMatch(), qPrintable(f.roots.boxes.first()));
+    QCOMPARE(f.roots.program->deviceContext().forcemeterController().state(),
+             Ryn::HLForcemeterController::Ready);
+    QVERIFY(!f.gauge.isStreaming());
+}
+
 // A stand whose opening stop goes unanswered through all its resends may
 // still move: the user hears it once, and the stand is connected all the same.
 void TestProgramContext::unansweredOpeningStopIsToldOnce()
@@ -349,19 +416,11 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
     QFETCH(QByteArray, answer);
     QFETCH(QString, release);
     QFETCH(QStringList, told);
-    Ryn::Communication::Stand::registerStandProtocolMetaTypes();
-    TestSupport::PtyPair pty;
-    TestSupport::SimulatedStand simulated(pty);
-    TestSupport::PtyPair otherPty;
-    TestSupport::SimulatedForceGauge other(otherPty);
     Ryn::DeviceContext::Timings timings;
     timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
-    ProgramRoots roots(timings);
-    SearchContext& search = roots.common->searchContext();
-    const ConnectionInfo standPort = foundDevice(search, pty.slavePath(), kStandId);
-    const ConnectionInfo gaugePort = foundDevice(search, otherPty.slavePath(), kGaugeId);
-    QVERIFY(search.connectTo(standPort, kStandId));
-    QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 1, kWaitMs);
+    ConnectedStand f(timings);
+    TestSupport::SimulatedStand& simulated = f.stand;
+    QVERIFY(f.connect());
 
     // Silence is resent by the engine, a wrong-parameter refusal asked again.
     const bool confirmed = answer == "OK";
@@ -374,15 +433,8 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
                                             ? TestSupport::LineDeviceSimulator::Reply::none()
                                             : TestSupport::LineDeviceSimulator::Reply::lines({answer}));
     simulated.clearReceived();
-    const int wait = sends * *timings.stand.replyTimeoutMs + kWaitMs;
-    if (release == QLatin1String("switch")) {
-        QVERIFY(search.connectTo(gaugePort, kGaugeId));
-        QTRY_VERIFY_WITH_TIMEOUT(roots.program->connectedDeviceType().type() == 0, wait);
-    } else {
-        search.disconnectDevice();
-        QTRY_VERIFY_WITH_TIMEOUT(!search.isConnected() && !search.isConnectionInProgress(), wait);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(roots.boxes, told, kWaitMs);
+    QVERIFY(f.release(release, sends * *timings.stand.replyTimeoutMs + kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(f.roots.boxes, told, kWaitMs);
     const QByteArrayList lines = withoutKeepAlive(simulated);
     QByteArrayList expected;
     for (int i = 0; i < sends; ++i)
@@ -393,6 +445,44 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
     if (answer.isEmpty())
         expected << "StopSending()";
     QCOMPARE(lines, expected);
+}
+
+void TestProgramContext::releaseDuringAFirmwareTransfer_data()
+{
+    QTest::addColumn<QString>("release");
+    QTest::newRow("another device picked") << QStringLiteral("switch");
+    QTest::newRow("Disconnect") << QStringLiteral("disconnect");
+}
+
+// The stand's transfer holds the link while it waits for the user to start
+// the update on the stand, and the link goes with it: a release then neither
+// waits out the user's time nor lets the stop it could not send pass unsaid.
+void TestProgramContext::releaseDuringAFirmwareTransfer()
+{
+    QFETCH(QString, release);
+    Ryn::DeviceContext::Timings timings = ProgramRoots::deviceTimings();
+    // Longer than any wait of this test: the user never starts the update.
+    timings.stand.firmware.standSignMs = TestSupport::scaledMs(60000);
+    ConnectedStand f(timings);
+    TestSupport::SimulatedStand& simulated = f.stand;
+    QVERIFY(f.connect());
+    Ryn::Stand::HLStandController& stand = f.roots.program->deviceContext().standController();
+    QTRY_VERIFY_WITH_TIMEOUT(stand.state() == Ryn::Stand::HLStandController::Ready, kWaitMs);
+    QTRY_VERIFY(!simulated.isSending());
+    simulated.clearReceived();
+    QVERIFY(stand.upload(QByteArray(1500, 'F'), nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(TestSupport::ptyBaudRate(f.pty.slavePath()),
+                              Ryn::Communication::StandFirmwareUploader::kUploadBaudRate, kWaitMs);
+    QCOMPARE(withoutKeepAlive(simulated), (QByteArrayList{"Stop()", "StopSending()"}));
+    simulated.clearReceived();
+
+    QVERIFY(f.release(release, kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(f.roots.boxes,
+                              QStringList{"The stand did not confirm that it stopped.<br><br>Error "
+                                          "details:<br>Command was not sent!"},
+                              kWaitMs);
+    QCOMPARE(stand.state(), Ryn::Stand::HLStandController::None);
+    QCOMPARE(withoutKeepAlive(simulated), QByteArrayList());
 }
 
 void TestProgramContext::csvWarningFollowsTheLanguage()

@@ -47,6 +47,10 @@ void TestMessageBoxManager::messages_data()
            "If you change baud rate, you will need to connect to the device again!\n\n"
            "If you want to use current baud rate, you need to change the interval:\n"
            "Measurement > Speed > Smp.time\n";
+    QTest::newRow("gauge samples outside a run")
+        << Call([](auto& m) { m.showSamplesOutsideRun(42); })
+        << "The force gauge was already sending data when it was connected. Samples received "
+           "before it stopped belong to no measurement and were not kept: 42.";
     QTest::newRow("no details: message alone")
         << Call([](auto& m) { m.showStartProfileFailed(QString()); }) << "Could not start profile!";
     QTest::newRow("details under the message")
