@@ -112,6 +112,7 @@ private slots:
     void stopGoesFirst_data();
     void stopGoesFirst();
     void commandsAfterTheStopAreTheUsers();
+    void aConfirmedReleaseStopLeavesTheStandAtRest();
 };
 
 void TestStandStopFirst::stopGoesFirst_data()
@@ -314,6 +315,28 @@ void TestStandStopFirst::commandsAfterTheStopAreTheUsers()
     QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
                               TestSupport::scaledMs(5000));
     QVERIFY(f.errors.isEmpty());
+}
+
+// The release's Stop() the stand answered has halted the crosshead: the
+// link that goes next is no loss of a stand that may still move.
+void TestStandStopFirst::aConfirmedReleaseStopLeavesTheStandAtRest()
+{
+    Fixture f;
+    QVERIFY(f.reach(Manual));
+    TestSupport::actOnStand(f.controller, "pos150");
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.count("SetPosition(150,300)") == 1,
+                             TestSupport::scaledMs(5000));
+    QVERIFY(f.controller.mayBeMoving());
+    QSignalSpy unconfirmed(&f.release, &LinkReleasePreparer::stopNotConfirmed);
+    const int pressedAt = f.bench.receivedLines().size();
+    bool released = false;
+    QVERIFY(f.release.prepareRelease([&released] { released = true; }));
+    QTRY_VERIFY_WITH_TIMEOUT(released, TestSupport::scaledMs(15000));
+    QCOMPARE(f.wireFrom(pressedAt).count("Stop()"), 1);
+    QVERIFY(unconfirmed.isEmpty());
+    QVERIFY(!f.bench.stand.isMoving());
+    QEXPECT_FAIL("", "the release's own stop leaves the controller's may-move mark set", Continue);
+    QVERIFY(!f.controller.mayBeMoving());
 }
 
 QTEST_GUILESS_MAIN(TestStandStopFirst)
