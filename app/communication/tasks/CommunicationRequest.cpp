@@ -56,6 +56,13 @@ void CommunicationRequest::send()
     emit finished();
 }
 
+void CommunicationRequest::sendAgain()
+{
+    // Refused, the write on its way still waits for its answer.
+    if (m_pending && !m_finished)
+        sendCommandAgain();
+}
+
 void CommunicationRequest::cancel()
 {
     m_pending = false;
