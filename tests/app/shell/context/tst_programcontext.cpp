@@ -20,6 +20,7 @@
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,7 +295,7 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     const int sends = Common::Communication::CommandEngine::kDefaultResends + 1;
     for (int i = 0; i < sends; ++i)
         simulated.replaceNext("Stop()", TestSupport::LineDeviceSimulator::Reply::none());
-    Ryn::DeviceContext::Timings timings;
+    Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
     timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
     ProgramRoots roots(timings);
     SearchContext& search = roots.common->searchContext();
@@ -354,7 +355,7 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
     TestSupport::SimulatedStand simulated(pty);
     TestSupport::PtyPair otherPty;
     TestSupport::SimulatedForceGauge other(otherPty);
-    Ryn::DeviceContext::Timings timings;
+    Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
     timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
     ProgramRoots roots(timings);
     SearchContext& search = roots.common->searchContext();
