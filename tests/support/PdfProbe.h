@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TimeFactor.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -18,7 +20,7 @@ inline QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(TestSupport::scaledMs(60000)) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());

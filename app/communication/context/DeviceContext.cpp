@@ -21,7 +21,8 @@ DeviceContext::DeviceContext(const Deps& deps, bool echoCheck)
 
 DeviceContext::DeviceContext(const Deps& deps, bool echoCheck, const Timings& timings)
     : m_deps(deps),
-      m_standController(m_taskManager),
+      m_standController(m_taskManager, timings.standController),
+      m_forcemeterController(timings.gaugeController),
       m_gaugeInterface(m_forcemeterController),
       m_sdInterface(m_forcemeterController),
       m_standRetranslator(&m_standController),

@@ -45,6 +45,9 @@ public:
     {
         Communication::NStand::Timings stand;
         Communication::NForceGauge::Timings gauge;
+        // The requests the controllers make themselves (the identity read).
+        Stand::HLStandController::Timings standController;
+        Communication::GaugeRequestTimings gaugeController;
     };
 
     DeviceContext(const Deps& deps, bool echoCheck);

@@ -10,6 +10,9 @@ struct GaugeRequestTimings
 {
     std::optional<int> replyTimeoutMs;
     std::optional<int> resends;
+    // The identity read of each connection, never resent; empty: the
+    // controller's own 300 ms.
+    std::optional<int> infoTimeoutMs;
 };
 
 } // namespace Ryn::Communication

@@ -78,7 +78,8 @@ void HLForcemeterController::setDevice(NForceGauge* device)
 
     m_identity = std::make_unique<Common::Communication::UniversalRequester<NForceGauge::Request>>(
         device->commandTarget(),
-        NForceGauge::Request(Fg::ReadDeviceInfo, QVariant(), kInfoTimeoutMs, 0));
+        NForceGauge::Request(Fg::ReadDeviceInfo, QVariant(),
+                             m_timings.infoTimeoutMs.value_or(kInfoTimeoutMs), 0));
     m_deviceInfoGetter.setCommand(
         new DeferredRequester([this] { return requestIdentity(); }, Fg::ReadDeviceInfo));
     connect(device, &NForceGauge::commandFinished, &m_deviceInfoGetter,

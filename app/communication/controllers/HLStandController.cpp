@@ -23,7 +23,14 @@ using Communication::Stand::ExecStatus;
 namespace Builders = Communication::Stand;
 
 HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
+    : HLStandController(taskManager, Timings{}, parent)
+{
+}
+
+HLStandController::HLStandController(ITaskManager& taskManager, const Timings& timings,
+                                     QObject* parent)
     : QObject(parent),
+      m_timings(timings),
       m_firmwareStart(taskManager),
       m_taskManager(taskManager),
       m_configurator(taskManager, m_lastStandInfo),
@@ -104,7 +111,7 @@ void HLStandController::setDevice(NStand* device)
 
     m_opening.setTarget(device->commandTarget(),
                         NStand::Request(Communication::Stand::CommandId::GetInfo, QVariant(),
-                                        kInfoTimeoutMs, 0));
+                                        m_timings.infoTimeoutMs, 0));
     m_deviceInfoGetter.setCommand(m_opening.createIdentityRequester());
     // First: the stand is ready before the identity read's outcome is told.
     connect(device, &NStand::commandFinished, &m_opening,

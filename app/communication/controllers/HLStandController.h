@@ -87,8 +87,15 @@ public:
     Q_ENUM(ResetOutcome)
     static constexpr int kCachedProfilesPerApp = 50;
     static constexpr int kInfoTimeoutMs = 300;
+    struct Timings
+    {
+        // The identity read of each connection; no resend.
+        int infoTimeoutMs = kInfoTimeoutMs;
+    };
 
-    HLStandController(ITaskManager& taskManager, QObject* parent = nullptr);
+    explicit HLStandController(ITaskManager& taskManager, QObject* parent = nullptr);
+    HLStandController(ITaskManager& taskManager, const Timings& timings,
+                      QObject* parent = nullptr);
     ~HLStandController() override;
 
     void setDevice(Communication::NStand* device);
@@ -241,6 +248,7 @@ private:
     void storeReadBackId(App app);
 
     Communication::NStand* m_device = nullptr;
+    Timings m_timings;
     // Before the getter, which reads the identity through it.
     StandConnectionOpening m_opening;
     Common::Communication::SingleRequestConnectionDeviceInfoGetter m_deviceInfoGetter;

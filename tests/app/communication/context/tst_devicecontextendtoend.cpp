@@ -24,6 +24,7 @@
 #include "tests/support/modules/ServerModeModuleEndpoint.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
 #include "tests/support/search/FixedPortLister.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -105,7 +106,7 @@ struct Program
 {
     explicit Program(const ModuleEnvironment& moduleEnv = {}) : moduleEnv(moduleEnv)
     {
-        Ryn::DeviceContext::Timings timings;
+        Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
         timings.stand.replyTimeoutMs = TestSupport::scaledMs(300);
         timings.stand.resends = 0;
         context = std::make_unique<Ryn::DeviceContext>(

@@ -166,8 +166,8 @@ struct Fixture
     Common::Communication::Logger commLog;
     CommThread comm;
     NForceGauge* device = nullptr;
-    HLForcemeterController controller{
-        Communication::GaugeRequestTimings{kReplyTimeoutMs, 0}};
+    HLForcemeterController controller{Communication::GaugeRequestTimings{
+        kReplyTimeoutMs, 0, TestSupport::scaledMs(HLForcemeterController::kInfoTimeoutMs)}};
     QObject context;
     QStringList log;
     QStringList samples;

@@ -145,7 +145,8 @@ struct Fixture
 
     TestSupport::StandDeviceBench bench;
     TaskManager queue;
-    HLStandController controller{queue};
+    HLStandController controller{
+        queue, HLStandController::Timings{TestSupport::scaledMs(HLStandController::kInfoTimeoutMs)}};
     QStringList log;
     int wireFrom = 0;
 };
@@ -811,9 +812,9 @@ void TestHLStandController::linkLostDuringTheOpening()
     QVERIFY(f.bench.connectLink());
     QVERIFY(f.waitFor("ready"));
     QCOMPARE(started, (QList<bool>{true, true}));
-    // Read once, on the second link. Its outcome is left alone: the read
-    // waits the controller's own 300 ms, which a busy machine may outlast.
+    // Read once, on the second link.
     QTRY_COMPARE_WITH_TIMEOUT(identity.count(), 1, TestSupport::scaledMs(3000));
+    QCOMPARE(identity.first().first().toBool(), true);
     QCOMPARE(f.bench.stand.count("GetInfo()"), 1);
 }
 

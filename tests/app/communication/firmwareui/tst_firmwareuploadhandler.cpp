@@ -141,7 +141,8 @@ struct GaugeBench
     Common::Communication::Logger log;
     TestSupport::CommThread comm;
     Ryn::Communication::NForceGauge* device = nullptr;
-    Ryn::HLForcemeterController controller{Ryn::Communication::GaugeRequestTimings{150, 0}};
+    Ryn::HLForcemeterController controller{
+        Ryn::Communication::GaugeRequestTimings{TestSupport::scaledMs(150), 0, {}}};
 };
 
 Common::FirmwareDialog* firmwareDialog(QWidget* widget)

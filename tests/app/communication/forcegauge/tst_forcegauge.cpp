@@ -217,7 +217,9 @@ void TestForceGauge::commandsOverTheWire()
         bench.gauge.mute(muted);
     QVERIFY(bench.connectLink());
 
-    QVERIFY(bench.request(Fg::CommandId(id), argument, timeout, retries));
+    // With the suite's allowance: a reply later than its time fails the
+    // command, or cuts the identity block short.
+    QVERIFY(bench.request(Fg::CommandId(id), argument, TestSupport::scaledMs(timeout), retries));
     QTRY_COMPARE_WITH_TIMEOUT(bench.results(), QStringList{result}, TestSupport::scaledMs(3000));
     QCOMPARE(bench.gauge.count(wireLine), wireCount);
     QCOMPARE(bench.gauge.receivedLines().size(), wireCount);

@@ -252,7 +252,7 @@ void TestStandLink::identityResentAfterAShortReply()
     auto& stand = m_bench->stand;
     stand.setInfoLines({"XY-500L H", "SN7", "2025-01-31", "4.1", "B", "C"});
     stand.replaceNext("GetInfo()", Reply::lines({"XY-300", "SN1", "2020-01-01"}));
-    QVERIFY(m_bench->request(CommandId::GetInfo, QVariant(), 300, 1));
+    QVERIFY(m_bench->request(CommandId::GetInfo, QVariant(), TestSupport::scaledMs(300), 1));
     QCOMPARE(m_bench->eventsUntilFinished(CommandId::GetInfo),
              QStringList({"standInfo 0 500 19", "finished 0 1 info:XY-500L H|SN7|2025-01-31|4.1"}));
     QCOMPARE(stand.count("GetInfo()"), 2);
@@ -287,7 +287,7 @@ void TestStandLink::identityReadFromAStreamingStand()
     QFETCH(QStringList, events);
 
     m_bench->stand.replaceNext("GetInfo()", Reply::lines(reply));
-    QVERIFY(m_bench->request(CommandId::GetInfo, QVariant(), 300, 0));
+    QVERIFY(m_bench->request(CommandId::GetInfo, QVariant(), TestSupport::scaledMs(300), 0));
     QCOMPARE(m_bench->eventsUntilFinished(CommandId::GetInfo), events);
 }
 

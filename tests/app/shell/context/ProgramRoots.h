@@ -12,6 +12,7 @@
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/support/ListedPorts.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QMessageBox>
 #include <QStringList>
@@ -49,12 +50,12 @@ struct ProgramRoots
         program->loadSettings();
     }
 
-    // The stand's usual reply time, with the suite's allowance: its simulator
-    // answers from the test thread, which the window's work holds for
-    // seconds on a busy machine under the sanitizers.
+    // The stand's usual reply time and both identity reads, with the suite's
+    // allowance: its simulator answers from the test thread, which the
+    // window's work holds for seconds on a busy machine under the sanitizers.
     static Ryn::DeviceContext::Timings deviceTimings()
     {
-        Ryn::DeviceContext::Timings timings;
+        Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
         timings.stand.replyTimeoutMs =
             TestSupport::scaledMs(Common::Communication::CommandEngine::kDefaultReplyTimeoutMs);
         return timings;

@@ -22,6 +22,7 @@
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/PtyBaudRate.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -361,7 +362,7 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     const int sends = Common::Communication::CommandEngine::kDefaultResends + 1;
     for (int i = 0; i < sends; ++i)
         simulated.replaceNext("Stop()", TestSupport::LineDeviceSimulator::Reply::none());
-    Ryn::DeviceContext::Timings timings;
+    Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
     timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
     ProgramRoots roots(timings);
     SearchContext& search = roots.common->searchContext();
@@ -416,7 +417,7 @@ void TestProgramContext::unconfirmedReleaseStopIsTold()
     QFETCH(QByteArray, answer);
     QFETCH(QString, release);
     QFETCH(QStringList, told);
-    Ryn::DeviceContext::Timings timings;
+    Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
     timings.stand.replyTimeoutMs = TestSupport::scaledMs(250);
     ConnectedStand f(timings);
     TestSupport::SimulatedStand& simulated = f.stand;

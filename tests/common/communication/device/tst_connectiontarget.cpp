@@ -20,7 +20,9 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kSilenceMs = 300;
+// With the suite's allowance: a talking device's line held up past the
+// silence lets an echo out.
+const int kSilenceMs = TestSupport::scaledMs(300);
 const QString kMissingPort = QStringLiteral("/dev/pts/nonexistent-port");
 
 // The engine bench with a connection target and an echo checker built in the

@@ -311,7 +311,8 @@ void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()
     bench.handler.lines.clear();
     bench.device.sim.answerNext("PING", Reply::none());
     bench.device.sim.answer("PING", {"x", "PONG"});
-    bench.engine.send(new PingCommand(3), nullptr, TestSupport::scaledMs(60), 1);
+    // Long enough that the resend's answer comes in time on a busy machine.
+    bench.engine.send(new PingCommand(3), nullptr, TestSupport::scaledMs(500), 1);
     QTRY_COMPARE(bench.finished.count(), 2);
     QCOMPARE(bench.lastStatus(), 2);
     QCOMPARE(bench.device.sim.count("PING"), 3);

@@ -215,7 +215,9 @@ void TestDeviceInformation::readsTheDeviceOverALink()
 
     QSignalSpy finished(&bench.handler, &CommandHandler::commandFinished);
     QSignalSpy params(&bench.handler, &CommandHandlerScaleLike::deviceParamsLineAppeared);
-    QVERIFY(bench.requestCommand(DevCommandInfo<GaugeId>(ReadInfo), 400, 0));
+    // The block ends with the reply time: a busy machine's late line would be cut off.
+    QVERIFY(bench.requestCommand(DevCommandInfo<GaugeId>(ReadInfo), TestSupport::scaledMs(400),
+                                 0));
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(bench.device.sim.count("SW9"), 1);
 

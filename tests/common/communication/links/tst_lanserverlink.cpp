@@ -19,7 +19,7 @@ namespace {
 const quint64 kMac = 0x001A2B3C4D5EULL;
 const quint64 kOtherMac = 0x001A2B3C4D5FULL;
 const int kShortWindowMs = 300;
-const int kLongWindowMs = 5000;
+const int kLongWindowMs = TestSupport::scaledMs(5000);
 // How long a loopback connection or its announcement may take.
 const int kConnectWaitMs = TestSupport::scaledMs(2000);
 

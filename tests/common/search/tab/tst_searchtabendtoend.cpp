@@ -24,6 +24,7 @@
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/modules/LoopbackModuleEnvironment.h"
 #include "tests/support/modules/SimulatedTibboModule.h"
 #include "tests/support/search/FixedPortLister.h"
@@ -81,7 +82,7 @@ struct Program
         ports.ports.append({gauge.slavePath(), QString(), QStringLiteral("FTDI")});
         deps.baudRateSettings().save({115200});
         modes.load();
-        Ryn::DeviceContext::Timings timings;
+        Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
         timings.stand.replyTimeoutMs = TestSupport::scaledMs(300);
         timings.stand.resends = 0;
         device = std::make_unique<Ryn::DeviceContext>(

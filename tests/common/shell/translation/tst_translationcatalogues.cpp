@@ -95,10 +95,10 @@ void TestTranslationCatalogues::englishCatalogueIsIdentityForEveryMessageKind()
     process.start(cmake, {QStringLiteral("-DIN=" MORVANE_TESTS_DIR "/common/shell/translation/data/tricky_polish.ts"),
                           QStringLiteral("-DOUT=") + englishTs,
                           QStringLiteral("-P"), QStringLiteral(MORVANE_TESTS_DIR "/../cmake/EnglishTs.cmake")});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(TestSupport::scaledMs(30000)));
     QCOMPARE(process.exitCode(), 0);
     process.start(lrelease, {QStringLiteral("-silent"), englishTs, QStringLiteral("-qm"), englishQm});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(TestSupport::scaledMs(30000)));
     QCOMPARE(process.exitCode(), 0);
 
     QString error;

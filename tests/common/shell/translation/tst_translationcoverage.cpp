@@ -109,7 +109,7 @@ Coverage checkCoverage(const QString& root, const QStringList& sourceFolders,
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(lupdate, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(TestSupport::scaledMs(60000)) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         coverage.error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(process.readAll());
         return coverage;

@@ -88,7 +88,7 @@ struct Fixture
     CommThread comm;
     NForceGauge* device = nullptr;
     Ryn::HLForcemeterController controller{
-        Ryn::Communication::GaugeRequestTimings{kReplyTimeoutMs, 0}};
+        Ryn::Communication::GaugeRequestTimings{kReplyTimeoutMs, 0, {}}};
     Ryn::Fg::FgControllerSdInterface sd{controller};
     RecordingFileMessages fileMessages;
     Common::FileUtilFactory files{fileMessages};

@@ -94,7 +94,7 @@ struct Fixture
     Common::Communication::Logger commLog;
     CommThread comm;
     Communication::NForceGauge* device = nullptr;
-    HLForcemeterController controller{Communication::GaugeRequestTimings{kReplyTimeoutMs, 0}};
+    HLForcemeterController controller{Communication::GaugeRequestTimings{kReplyTimeoutMs, 0, {}}};
     ForceGaugeControllerInterface gaugeInterface{controller};
     GaugeTabBench tab{gaugeInterface};
     QObject context;
