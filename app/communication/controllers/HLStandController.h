@@ -144,6 +144,9 @@ public:
     // A manual target went out that the stand is not known to have reached,
     // and no stop has been confirmed since: the crosshead may be moving.
     bool mayBeMoving() const { return m_mayMove; }
+    // A Stop() sent beside the controller (the one before the link is let
+    // go) was confirmed: a target or homing in progress has halted.
+    void confirmStoppedOutside() { setMayMove(false); }
     bool profileExists(App app, int profile) const;
     AppModelUnion cachedProfile(App app, int profile) const;
     bool hasProfileIds(App app) const;

@@ -62,6 +62,8 @@ void LinkReleasePreparer::onStandStopped()
     m_standPending = false;
     if (m_standStopper.stopNotConfirmed() || (m_standInUpload && !m_standStopper.stopConfirmed()))
         tellStopNotConfirmed(m_standStopper.stopStatus());
+    else if (m_standStopper.stopConfirmed())
+        m_stand.confirmStoppedOutside();
     finishIfDone();
 }
 

@@ -4,6 +4,7 @@
 #include "app/communication/stand/NStand.h"
 #include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/TaskManager.h"
+#include "app/shell/context/StandLossWarning.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandActions.h"
 #include "tests/support/device/StandDeviceBench.h"
@@ -434,8 +435,9 @@ void TestStandStopFirst::aConfirmedReleaseStopLeavesTheStandAtRest()
     QCOMPARE(f.wireFrom(pressedAt).count("Stop()"), 1);
     QVERIFY(unconfirmed.isEmpty());
     QVERIFY(!f.bench.stand.isMoving());
-    QEXPECT_FAIL("", "the release's own stop leaves the controller's may-move mark set", Continue);
     QVERIFY(!f.controller.mayBeMoving());
+    // The link then goes with the plain notice, not the warning of a loss.
+    QVERIFY(!Ryn::StandLossWarning::crossheadMayMove(f.controller));
 }
 
 QTEST_GUILESS_MAIN(TestStandStopFirst)
