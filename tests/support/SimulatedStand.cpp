@@ -99,6 +99,14 @@ void SimulatedStand::refuseNextNamed(const QByteArray& name, const QByteArray& e
     m_namedFates[name].append({Refused, error, 0});
 }
 
+void SimulatedStand::refuseEveryNamed(const QByteArray& name, const QByteArray& error)
+{
+    if (error.isEmpty())
+        m_refusals.remove(name);
+    else
+        m_refusals.insert(name, error);
+}
+
 void SimulatedStand::endRunNow()
 {
     if (!isRunning())
@@ -212,7 +220,8 @@ void SimulatedStand::storeStep(char letter, int profile, int step, const QByteAr
 
 void SimulatedStand::respond(const QByteArray& line)
 {
-    auto fates = m_namedFates.find(line.left(line.indexOf('(')));
+    const QByteArray name = line.left(line.indexOf('('));
+    auto fates = m_namedFates.find(name);
     if (fates != m_namedFates.end() && !fates->isEmpty()) {
         const Fate fate = fates->takeFirst();
         if (fate.kind == Refused) {
@@ -223,6 +232,11 @@ void SimulatedStand::respond(const QByteArray& line)
         const QList<QByteArray> answer = answerTo(line);
         if (fate.kind == Late && m_answering)
             send(Reply::lines(answer, fate.delayMs));
+        return;
+    }
+    const auto refusal = m_refusals.constFind(name);
+    if (refusal != m_refusals.constEnd()) {
+        send(Reply::lines({*refusal}, m_answerDelayMs));
         return;
     }
     auto replacement = m_replacements.find(line);

@@ -79,6 +79,11 @@ public:
     void loseNextNamed(const QByteArray& name) { m_namedFates[name].append({Lost, {}, 0}); }
     void delayNextNamed(const QByteArray& name, int ms) { m_namedFates[name].append({Late, {}, ms}); }
     void clearNamedFates() { m_namedFates.clear(); }
+    // Every command of this name from now on, once its scripted fates are
+    // used, is refused with `error` and not carried out (a stand busy in its
+    // own menu); an empty `error` ends the refusals of that name.
+    void refuseEveryNamed(const QByteArray& name, const QByteArray& error);
+    void clearRefusals() { m_refusals.clear(); }
     // Sets up the next run; a paused run is forgotten.
     void setRunLength(int lines)
     {
@@ -190,6 +195,7 @@ private:
     bool m_manualImperial = false;
     int m_sent = 0;
     QHash<QByteArray, QList<Fate>> m_namedFates;
+    QHash<QByteArray, QByteArray> m_refusals;
     bool m_runTags = false;
     int m_runNumber = 0;
     int m_pausedRun = 0;

@@ -19,6 +19,10 @@
 // time and nothing that moves follows it, no new run resumes a paused one
 // or mixes with another, every operation ends, "Ready" never shows while
 // the crosshead moves, and the page shows the profile the stand holds.
+// The firmware page's upload and the release before the link goes stop the
+// stand first: the transfer takes the link only from a stand at rest, and
+// a stop the stand refused or left unanswered is told, a refused one with
+// the stand's answer ("refuse:Stop": every Stop() answered E2 until "awake").
 //
 // CI plays the fixed seeds below, without shrinking. The long run by hand
 // plays 50 sessions a seed, seed after seed, in a few workers:
@@ -121,6 +125,8 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {2, named("e2")},
         {2, named("e5")},
         {2, named("ignore")},
+        {1, just<std::string>("refuse:Stop")},
+        {2, numbered("firmware", 0, 2)},
         {1, rc::gen::element<std::string>("silent", "awake")},
         {3, just<std::string>("end")},
         {1, rc::gen::oneOf(just<std::string>("cut"), named("cut"))},
@@ -208,6 +214,17 @@ void TestRandomStandSessions::foundSessions_data()
     QTest::addColumn<int>("runLength");
     QTest::addColumn<int>("travelMs");
     QTest::addColumn<QString>("steps");
+    // By hand, while shrinking: MORVANE_STAND_STEPS="start wait300 ..." [MORVANE_STAND_RUN=30
+    // MORVANE_STAND_TRAVEL=400] plays those steps alone.
+    const QString tried = qEnvironmentVariable("MORVANE_STAND_STEPS");
+    if (!tried.isEmpty()) {
+        const auto given = [](const char* name, int otherwise) {
+            return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
+        };
+        QTest::newRow("by hand") << given("MORVANE_STAND_RUN", 30)
+                                 << given("MORVANE_STAND_TRAVEL", 400) << tried;
+        return;
+    }
     // Leaving the manual page while a target moves the crosshead; the
     // stream's end loses its answer and holds the stop back.
     QTest::newRow("force stop behind a stream's end")
