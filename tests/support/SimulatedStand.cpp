@@ -111,9 +111,11 @@ void SimulatedStand::endRunNow()
 {
     if (!isRunning())
         return;
+    // The peak is of the lines measured: none before the first.
+    const int measured = m_sent;
     m_sent = m_runLength;
     stopStream();
-    sendLine(m_peakAtEnd ? "TEST END;" + runLine(m_sent) : QByteArray("TEST END"));
+    sendLine(m_peakAtEnd && measured > 0 ? "TEST END;" + runLine(measured) : QByteArray("TEST END"));
 }
 
 QByteArray SimulatedStand::runLine(int n) const

@@ -92,7 +92,8 @@ public:
     }
     int runLength() const { return m_runLength; }
     void setPeakAtEnd(bool peak) { m_peakAtEnd = peak; }
-    // The run ends now, as its end condition would end it: "TEST END".
+    // The run ends now, as its end condition would end it: "TEST END", with
+    // the last line sent as its peak.
     void endRunNow();
     void setRunTags(bool tags) { m_runTags = tags; }
     // The run the last start began (0: none yet).

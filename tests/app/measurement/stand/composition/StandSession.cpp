@@ -240,8 +240,10 @@ bool StandSession::play(const QString& token)
         checkBarrier();
         if (word == "manual")
             askAgain();
-        else if (manualPage())
+        else if (manualPage()) {
             m_errorsAtLeave = m_errors;
+            m_leftManualAt = sim().elapsedMs();
+        }
         if (m_view->appBox()->isEnabled())
             m_view->appBox()->setCurrentIndex(word == "manual" ? kManualIndex : 0);
     } else if (word == "upload") {
@@ -364,15 +366,15 @@ bool StandSession::sentSince(int from, const QByteArray& line) const
 
 void StandSession::checkStopTold(int boxesFrom, const QString& family, const QString& what)
 {
+    // The stand's answer as its table names it: "E2 (Wrong parameter)".
+    static const QRegularExpression answer(QStringLiteral("\\bE\\d+ \\("));
     const auto& requests = m_view->boxes.requests;
     QStringList shown;
     bool told = false;
     for (int i = boxesFrom; i < requests.size(); ++i) {
         const QString text = RecordingMessageBoxHandler::shownText(requests.at(i));
         shown << text;
-        told = told
-            || (text.startsWith(family)
-                && (!m_refusedStop || text.contains(QLatin1String(kRefusal))));
+        told = told || (text.startsWith(family) && (!m_refusedStop || text.contains(answer)));
     }
     if (!told)
         fail(QStringLiteral("(k) a stop the stand did not confirm is told (\"%1\"), a refused "
@@ -532,9 +534,11 @@ void StandSession::checkBarrier()
     // Each line is judged once, on the page shown when it came.
     for (i = qMax(i + 1, m_barrierChecked); i < lines.size(); ++i) {
         // The manual page asks for the stream for as long as it is shown; a
-        // stop halts the crosshead, not the stream.
-        if (moves(lines.at(i).data)
-            && !(manualPage() && lines.at(i).data == "StartSending()")) {
+        // stop halts the crosshead, not the stream. A line the page sent
+        // just before it was left reaches the stand a hop later.
+        const bool manualStream = lines.at(i).data == "StartSending()"
+            && (manualPage() || lines.at(i).atMs <= m_leftManualAt + TestSupport::scaledMs(10));
+        if (moves(lines.at(i).data) && !manualStream) {
             fail(QStringLiteral("(b) nothing that moves after a stop until the user asks again"),
                  QStringLiteral("%1 after the stop").arg(QString::fromLatin1(lines.at(i).data)));
             return;

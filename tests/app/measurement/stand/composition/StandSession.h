@@ -123,6 +123,8 @@ private:
     // Errors the controller reported since the manual page was left.
     int m_errors = 0;
     int m_errorsAtLeave = 0;
+    // When the manual page was last left, on the stand's clock.
+    qint64 m_leftManualAt = -1000000;
     QString m_violation;
     QStringList m_played;
 };

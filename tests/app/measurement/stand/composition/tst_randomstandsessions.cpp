@@ -261,6 +261,16 @@ void TestRandomStandSessions::foundSessions_data()
     QTest::newRow("an unanswered upload leaves the old profile shown")
         << 30 << 400 << "silent upload0 settle";
     QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
+    // The stand refuses every Stop() as the link is let go, for a switch or
+    // a firmware transfer: the user learns it, with the stand's answer.
+    QTest::newRow("a refused stop at the release")
+        << 30 << 1500 << "manual wait300 target150 wait100 peak refuse:Stop disconnect";
+    QTest::newRow("a refused stop before the firmware transfer")
+        << 30 << 400 << "refuse:Stop firmware0 settle";
+    // The stand finished a short run before the start's resend, which it
+    // takes for a new run: its rows join the first run's.
+    QTest::newRow("a resent start begins a second run")
+        << 10 << 800 << "start slow:StartAndSend settle reset";
 }
 
 void TestRandomStandSessions::foundSessions()
@@ -285,6 +295,7 @@ void TestRandomStandSessions::foundSessions()
     static const QStringList stillOpen = {
         QStringLiteral("a second stop while the first is unanswered"),
         QStringLiteral("an unanswered upload leaves the old profile shown"),
+        QStringLiteral("a resent start begins a second run"),
     };
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
