@@ -273,6 +273,10 @@ bool StandSession::play(const QString& token)
         QTest::qWait(TestSupport::scaledMs(value));
     } else if (word == "settle") {
         settle();
+    } else if (word == "rest") {
+        // Until the crosshead stops (a move takes the stand's own time).
+        (void)QTest::qWaitFor([this] { return !m_linkUp || !sim().isMoving(); },
+                              settleBudgetMs(m_setup.travelMs));
     } else {
         --m_steps;
         m_played.removeLast();

@@ -119,6 +119,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {model.connected ? 2u : 6u, link},
         {20, numbered("wait", 0, 400)},
         {6, just<std::string>("settle")},
+        {2, just<std::string>("rest")},
         {3, named("late")},
         {3, named("slow")},
         {3, named("lose")},
@@ -236,9 +237,9 @@ void TestRandomStandSessions::foundSessions_data()
     QTest::newRow("a reset's return says Ready")
         << 30 << 1500 << "start wait300 stop settle reset wait200";
     QTest::newRow("stop acquiring data while homing")
-        << 30 << 1500 << "manual wait300 target100 wait1600 home wait100 stop";
+        << 30 << 1500 << "manual wait300 target100 rest home wait100 stop";
     QTest::newRow("a speed while homing")
-        << 30 << 1500 << "manual wait300 target100 wait1600 home wait100 speed50";
+        << 30 << 1500 << "manual wait300 target100 rest home wait100 speed50";
     QTest::newRow("a refused reset after a reconnection")
         << 60 << 400 << "start wait300 stop settle disconnect connect settle e5:Reset start settle";
     QTest::newRow("an unanswered reset after a reconnection")
