@@ -42,8 +42,7 @@ HLStandController::HLStandController(ITaskManager& taskManager, QObject* parent)
             });
     connect(&m_profileStarter, &Communication::ProfileStarter::finished, this,
             &HLStandController::onProfileStartFinished);
-    connect(&m_manualStarter, &IOTask::finished, this,
-            [this](bool success) { onManualStartFinished(success); });
+    connect(&m_manualStarter, &IOTask::finished, this, &HLStandController::onManualStartFinished);
     const std::array<std::pair<Job, void (HLStandController::*)(bool)>, 3> handlers{{
         {Stop, &HLStandController::onStopFinished},
         {StopSending, &HLStandController::onStopSendingFinished},
@@ -241,9 +240,12 @@ void HLStandController::stop()
 {
     if (m_state != ProfileMode || m_runState != Running) {
         // Outside a run a stop still halts a crosshead on its way to a
-        // target, home or back from a reset, and a run still starting.
-        if (m_mayMove
-            || (m_state == ProfileMode && (m_runState == Resetting || m_runState == Starting)))
+        // target, home or back from a reset, and a run still starting; one
+        // pressed while a stop is on its way sends its Stop() again.
+        if (m_mayMove || m_state == ForceStopping
+            || (m_state == ProfileMode
+                && (m_runState == Resetting || m_runState == Starting
+                    || m_runState == Stopping)))
             forceStop();
         return;
     }
@@ -259,11 +261,15 @@ void HLStandController::forceStop()
         m_firmwareStart.cancel();
         return;
     }
-    // A second press while the stop is on its way has nothing to add; it
-    // would also forget the state the first one returns to.
-    if (m_state == None || m_state == ForceStopping
-        || (m_state == ProfileMode && m_runState == Stopping))
+    if (m_state == None)
         return;
+    // A second press while the stop is on its way sends its Stop() again
+    // (the stand may not have heard it), and changes nothing else: the
+    // state the first one returns to stays.
+    if (m_state == ForceStopping || (m_state == ProfileMode && m_runState == Stopping)) {
+        sendStop();
+        return;
+    }
     m_forceStopFrom = m_state;
     m_readyOwed = false;
     setState(ForceStopping);
@@ -439,21 +445,31 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
             emit error(err);
         settleReady();
         break;
-    case Configurator::ProfileUpload:
+    case Configurator::ProfileUpload: {
+        const ExecError failure = ExecError::fromVariant(err);
+        const bool profileLineFailed = !success && failure.code == ExecError::ProfileWrite;
         // Nothing is on the stand when the profile's own line was refused
         // or never sent: no read-back.
         if (!success
-            && (ExecError::fromVariant(err).code == ExecError::ProfileWrite
-                || ExecError::fromVariant(err).data.toInt() == -1)) {
+            && ((profileLineFailed && failure.status.kind == ExecStatus::DeviceError)
+                || failure.data.toInt() == -1)) {
             m_pendingProfileId.reset();
             emit error(err);
             settleReady();
             break;
         }
-        finishLoad(app);
+        if (profileLineFailed) {
+            // Unanswered, the stand may have taken it or not: as after an
+            // upload a stop cut short, it is unknown until read back.
+            forgetDroppedUpload();
+            requestProfileLoad(app, m_pendingProfile);
+        } else {
+            finishLoad(app);
+        }
         if (!success)
             emit error(err);
         break;
+    }
     }
 }
 
@@ -591,7 +607,7 @@ void HLStandController::endForceStop(bool success)
         emit ready();
 }
 
-void HLStandController::onManualStartFinished(bool success)
+void HLStandController::onManualStartFinished(bool success, const QVariant& err)
 {
     const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
     if ((m_state != ManualMode && !forced) || m_transmission != StartingTransmission)
@@ -606,6 +622,11 @@ void HLStandController::onManualStartFinished(bool success)
         return;
     }
     m_stopWhenListening = false;
+    // Told once: the page does not ask again on the ready() that follows.
+    if (!droppedForStop(ExecError::fromVariant(err).status)) {
+        emit error(err);
+        emit manualStartFailed();
+    }
     // A StartSending that went out unconfirmed may still have reached the
     // stand (its answer late or lost): stop the stream before Ready.
     if (m_manualStarter.startSent()) {
@@ -873,11 +894,10 @@ bool HLStandController::droppedForStop(const Communication::Stand::ExecStatus& s
 
 void HLStandController::sendStop()
 {
-    // One on its way already is what was asked for; rebuilt, its answer
-    // would no longer be taken.
-    if (m_requests[Stop].isPending())
-        return;
-    Builders::prepareStop(m_requests[Stop]);
+    // One on its way is not rebuilt, or its answer would no longer be
+    // taken: the queue has it written again.
+    if (!m_requests[Stop].isPending())
+        Builders::prepareStop(m_requests[Stop]);
     m_taskManager.addStop(&m_tasks[Stop]);
 }
 

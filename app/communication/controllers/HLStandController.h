@@ -172,6 +172,9 @@ signals:
     void sentElsewhere();
     // A reset ended; comes before the ready() it may bring.
     void resetEnded(Ryn::Stand::HLStandController::ResetOutcome outcome);
+    // The manual mode's stream did not start (told by error() before); the
+    // ready() it brings comes after.
+    void manualStartFailed();
     // The crosshead is known at rest: a stop confirmed, a run's end, a
     // target reached.
     void crossheadAtRest();
@@ -184,7 +187,7 @@ public slots:
 private slots:
     void onProfileStartFinished(bool success);
     void onStopFinished(bool success);
-    void onManualStartFinished(bool success);
+    void onManualStartFinished(bool success, const QVariant& err);
     void onStopSendingFinished(bool success);
     void onResetFinished(bool success);
     void onSetActiveProfileFinished(bool success);

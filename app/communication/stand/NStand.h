@@ -54,6 +54,12 @@ public:
     Common::Communication::DevEngineTarget* engineTarget() { return &m_engineTarget; }
     CommandTarget* commandTarget() { return &m_commandRequester; }
 
+    // From any thread: the command of this id on its way as a stop is
+    // written again now; false when it is not on its way.
+    bool repeatUrgentCommand(Stand::CommandId id)
+    {
+        return m_engine.repeatUrgentCommand(static_cast<int>(id));
+    }
     // The bytes exactly as given; true when the engine queued them.
     bool sendString(const QByteArray& bytes);
     bool uploadFirmware(std::shared_ptr<Common::Communication::IFirmwareFileDataIterator> file);

@@ -8,6 +8,7 @@
 #include "app/communication/stand/CommandId.h"
 #include "app/communication/stand/CommandSendString.h"
 #include "app/communication/stand/CommandSetConfig.h"
+#include "app/communication/stand/ErrorMessages.h"
 #include "app/communication/stand/StandCommandInfo.h"
 #include "app/stand/programs/App.h"
 
@@ -109,6 +110,11 @@ Common::Communication::Command* StandCommandCreator::createCommand(
         // StartAndSend, Reset, Stop: no arguments.
         return make<CommandSendString>(id, {});
     }
+}
+
+bool StandCommandCreator::isStatusReply(const QByteArray& line) const
+{
+    return line == "OK" || ErrorMessages::isError(ErrorMessages::typeFromReply(line));
 }
 
 } // namespace Ryn::Communication

@@ -14,6 +14,7 @@ public:
     // would silently address the first program.
     Common::Communication::Command* createCommand(
         const Common::Communication::DevCommandInfo<>& info) override;
+    bool isStatusReply(const QByteArray& line) const override;
 };
 
 } // namespace Ryn::Communication

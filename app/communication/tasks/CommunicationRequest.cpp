@@ -56,6 +56,13 @@ void CommunicationRequest::send()
     emit finished();
 }
 
+void CommunicationRequest::sendAgain()
+{
+    // Refused, the write on its way still waits for its answer.
+    if (m_pending && !m_finished)
+        sendCommandAgain();
+}
+
 void CommunicationRequest::cancel()
 {
     m_pending = false;
@@ -75,7 +82,10 @@ void CommunicationRequest::drop()
 
 void CommunicationRequest::acceptCommand(int result, int command, QVariant message)
 {
-    if (m_finished || command != m_expectedCommand)
+    // Only while sent: an outcome the device posted before a drop or a
+    // cancel let go of the request may still be delivered, also once the
+    // request is prepared again and waits to be sent.
+    if (m_finished || !m_pending || command != m_expectedCommand)
         return;
     disconnectTarget();
     if (result == kSucceeded) {

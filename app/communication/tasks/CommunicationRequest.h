@@ -29,6 +29,10 @@ public:
 
     // Emits finished() inside the call when the device refuses the command.
     void send();
+    // A stop on its way that a new stop press overtakes: its command is
+    // written again now, its answer still taken; nothing when it is not on
+    // its way.
+    void sendAgain();
     // Stops listening; emits nothing, later answers are ignored.
     void cancel();
     // Given up for a stop: ends as an error of kind Dropped; emits nothing.
@@ -54,6 +58,8 @@ public slots:
 protected:
     // Hands the command to the device; false when it was refused.
     virtual bool sendCommand() = 0;
+    // Writes the command on its way again; false when it cannot.
+    virtual bool sendCommandAgain() { return false; }
     virtual void parseReply(const QVariant& reply);
     // Prepares a new run for the given command; the status keeps its value.
     void prepare(int commandId);

@@ -22,6 +22,12 @@ bool GenericRequest::sendCommand()
         std::nullopt);
 }
 
+bool GenericRequest::sendCommandAgain()
+{
+    auto* stand = qobject_cast<NStand*>(target());
+    return stand && stand->repeatUrgentCommand(CommandId(expectedCommand()));
+}
+
 void GenericRequest::parseReply(const QVariant& reply)
 {
     m_reply = reply;

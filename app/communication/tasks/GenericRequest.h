@@ -23,6 +23,7 @@ public:
 
 protected:
     bool sendCommand() override;
+    bool sendCommandAgain() override;
     void parseReply(const QVariant& reply) override;
 
 private:

@@ -21,6 +21,10 @@ public:
     // emits finished(false, ...) with a status of kind Dropped, so that its
     // owner waits no more (no readyToRemove: the queue has let it go).
     virtual void drop();
+    // A new stop was asked for while this one is on its way: what it has on
+    // the wire goes out again now (the stand may not have heard it), and
+    // the new one follows it. Nothing by default.
+    virtual void urge() {}
 
     // Whether a stop drops this task; all but the stops themselves do.
     bool yieldsToStop() const { return m_yieldsToStop; }

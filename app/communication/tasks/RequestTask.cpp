@@ -32,6 +32,12 @@ void RequestTask::drop()
     emit finished(false, QVariant());
 }
 
+void RequestTask::urge()
+{
+    if (m_request)
+        m_request->sendAgain();
+}
+
 void RequestTask::onRequestFinished()
 {
     emit readyToRemove();

@@ -20,6 +20,7 @@ public:
     void start() override;
     void cancel() override;
     void drop() override;
+    void urge() override;
 
 public slots:
     void onRequestFinished();

@@ -30,6 +30,11 @@ void StandStopper::cancel()
     m_stopSending.cancel();
 }
 
+void StandStopper::urge()
+{
+    m_stop.sendAgain();
+}
+
 bool StandStopper::stopNotConfirmed() const
 {
     if (!m_stop.hasError())

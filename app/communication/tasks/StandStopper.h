@@ -18,6 +18,7 @@ public:
 
     void start() override;
     void cancel() override;
+    void urge() override;
     // The last run's Stop() was refused (an error reply) or stayed
     // unanswered through all its resends: the crosshead may still move.
     bool stopNotConfirmed() const;

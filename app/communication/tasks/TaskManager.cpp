@@ -26,8 +26,13 @@ void TaskManager::add(IOTask* task)
 
 void TaskManager::addStop(IOTask* stop)
 {
-    if (!stop || stop == m_current.task)
+    if (!stop)
         return;
+    // A new press while this stop is on its way: its Stop() goes out again.
+    if (stop == m_current.task) {
+        stop->urge();
+        return;
+    }
     QList<Entry> dropped;
     QList<Entry> kept;
     for (const Entry& entry : qAsConst(m_queue)) {
@@ -49,7 +54,9 @@ void TaskManager::addStop(IOTask* stop)
     }
     const Entry entry{stop, stop};
     if (m_current.task) {
-        // A stop already on its way goes on; this one is next.
+        // A stop already on its way goes on, its Stop() written again now
+        // rather than at its resend; this one is next.
+        m_current.task->urge();
         connect(stop, &QObject::destroyed, this, &TaskManager::onTaskDestroyed,
                 Qt::UniqueConnection);
         m_queue.prepend(entry);

@@ -2,6 +2,8 @@
 
 #include "common/communication/commands/DevCommandInfo.h"
 
+#include <QByteArray>
+
 namespace Common::Communication {
 
 class Command;
@@ -14,6 +16,13 @@ public:
     virtual ~ICommandCreator() = default;
 
     virtual Command* createCommand(const DevCommandInfo<>& info) = 0;
+    // A line that answers a command with its status (an answer still owed
+    // to a command already ended may come while no command waits).
+    virtual bool isStatusReply(const QByteArray& line) const
+    {
+        Q_UNUSED(line)
+        return false;
+    }
 };
 
 } // namespace Common::Communication

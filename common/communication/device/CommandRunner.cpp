@@ -57,6 +57,8 @@ bool CommandRunner::finish(int status, bool isEcho)
     if (!engine)
         return false;
     const int replyTimeMs = engine->lastReplyTimeMs();
+    const int sinceLastWrite = engine->msSinceLastWrite();
+    const int earlyWrites = engine->earlyWritesOfCurrent();
     Command* command = engine->takeCommand();
     disposeLater(command, m_owner);
     m_busy = false;
@@ -65,12 +67,17 @@ bool CommandRunner::finish(int status, bool isEcho)
         return false;
     // What it did not take stays owed to the next, unless it waited its
     // whole reply time. One that timed out may still be answered late, for
-    // its last write alone: each earlier one had its reply time.
+    // its last write alone: each earlier one had its reply time. One
+    // answered after a write made again before the last one's reply time
+    // ran out owes the other answer, one reply time from the last write.
     m_owedReplies.clear();
-    if (status == CommandEngine::TimedOut)
+    if (status == CommandEngine::TimedOut) {
         oweReplies(command, 1, replyTimeMs, replyTimeMs);
-    else
+    } else {
         m_owedReplies = command->owedReplies();
+        for (int i = 0; i < earlyWrites && command->repliesWithStatus(); ++i)
+            m_owedReplies << QDeadlineTimer(qMax(0, replyTimeMs - sinceLastWrite));
+    }
     if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
         if (isEcho) {
             // Lines that came while the echo waited show the device alive,
@@ -129,6 +136,16 @@ void CommandRunner::oweReplies(Command* command, int writes, int replyTimeMs,
     if (writes >= 2 && msSinceLastWrite < replyTimeMs)
         m_owedReplies << QDeadlineTimer(replyTimeMs - msSinceLastWrite);
     m_owedReplies << QDeadlineTimer(replyTimeMs);
+}
+
+bool CommandRunner::takeIdleLine(const QByteArray& line)
+{
+    while (!m_owedReplies.isEmpty() && m_owedReplies.first().hasExpired())
+        m_owedReplies.removeFirst();
+    if (m_owedReplies.isEmpty() || !m_creator.isStatusReply(line))
+        return false;
+    m_owedReplies.removeFirst();
+    return true;
 }
 
 void CommandRunner::withdraw(const DevCommandInfo<>& request)

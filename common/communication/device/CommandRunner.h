@@ -2,6 +2,7 @@
 
 #include "common/communication/commands/DevCommandInfo.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QList>
 
@@ -34,6 +35,9 @@ public:
     // How long each owed reply is waited for, from the moment its write is
     // no longer: one reply time.
     void oweReplies(Command* command, int writes, int replyTimeMs, int msSinceLastWrite);
+    // A status line while no command waits: true when it is a reply still
+    // owed, which is then no longer owed.
+    bool takeIdleLine(const QByteArray& line);
     // A command that never went out: its owner is told.
     void withdraw(const DevCommandInfo<>& request);
 

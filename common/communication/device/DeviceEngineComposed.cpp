@@ -10,9 +10,9 @@
 namespace Common::Communication {
 
 DeviceEngineComposed::DeviceEngineComposed(const Deps& deps, QObject* parent)
-    : QObject(parent), m_logger(&deps.logger),
+    : QObject(parent), m_logger(&deps.logger), m_lineHandler(deps.lineHandler),
       m_holder(
-          deps.logger, deps.lineHandler,
+          deps.logger, *this,
           [this](TibboInbandWrapper* wrapper) {
               connect(wrapper, &TibboInbandWrapper::tibboCommandReceived, this,
                       &DeviceEngineComposed::onTibboInbandReceived, Qt::DirectConnection);
@@ -25,6 +25,8 @@ DeviceEngineComposed::DeviceEngineComposed(const Deps& deps, QObject* parent)
             &DeviceEngineComposed::onScheduledOperation, Qt::QueuedConnection);
     connect(this, &DeviceEngineComposed::overtakeRequested, this,
             &DeviceEngineComposed::onOvertake, Qt::QueuedConnection);
+    connect(this, &DeviceEngineComposed::repeatRequested, this, &DeviceEngineComposed::onRepeat,
+            Qt::QueuedConnection);
 }
 
 bool DeviceEngineComposed::requestOperation(const EngineOperation& op)
@@ -41,6 +43,33 @@ bool DeviceEngineComposed::requestOperation(const EngineOperation& op)
     default:
         return false;
     }
+}
+
+namespace {
+
+bool isUrgentCommand(const std::optional<EngineOperation>& op, int commandId)
+{
+    return op && op->isUrgent() && op->request().commandId() == commandId;
+}
+
+} // namespace
+
+bool DeviceEngineComposed::repeatUrgentCommand(int commandId)
+{
+    if (!isUrgentCommand(m_scheduler.current(), commandId))
+        return false;
+    emit repeatRequested(commandId);
+    return true;
+}
+
+void DeviceEngineComposed::onRepeat(int commandId)
+{
+    // Not yet written, it goes out anyway; answered meanwhile, it is over.
+    if (!isUrgentCommand(m_scheduler.current(), commandId) || !m_operationRunning
+        || !m_runner.isBusy())
+        return;
+    if (CommandEngine* engine = m_holder.engine())
+        engine->writeAgain();
 }
 
 bool DeviceEngineComposed::setInterface(CInterface* link)
@@ -80,6 +109,12 @@ CInterface* DeviceEngineComposed::link() const
 CommandEngine* DeviceEngineComposed::commandEngine() const
 {
     return m_holder.engine();
+}
+
+void DeviceEngineComposed::handleLine(const QByteArray& line)
+{
+    if (!m_runner.takeIdleLine(line))
+        m_lineHandler.handleLine(line);
 }
 
 void DeviceEngineComposed::finishCurrentOperation()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/communication/commands/ILineHandler.h"
 #include "common/communication/device/CommandRunner.h"
 #include "common/communication/device/EngineHolder.h"
 #include "common/communication/device/EngineOperation.h"
@@ -13,14 +14,13 @@ namespace Common::Communication {
 class CInterface;
 class ICommandCreator;
 class ICommandHandler;
-class ILineHandler;
 class ILogger;
 class IOFirmwareUploader;
 
 // Everything done with one device goes through here as an operation, one at a
 // time, executed in the engine's own thread. requestOperation() may be called
 // from any thread; outcomes leave as signals.
-class DeviceEngineComposed : public QObject
+class DeviceEngineComposed : public QObject, private ILineHandler
 {
     Q_OBJECT
 public:
@@ -36,6 +36,10 @@ public:
     DeviceEngineComposed(const Deps& deps, QObject* parent = nullptr);
 
     bool requestOperation(const EngineOperation& op);
+    // From any thread: the urgent command of this id on its way is written
+    // again now (a new stop pressed while its last write is unanswered).
+    // False when no such command is current.
+    bool repeatUrgentCommand(int commandId);
     // Gives the engine its link (in the engine's thread). A link that is
     // closed and idle is replaced; an engine whose link is open or busy keeps
     // it and refuses the new one, which then stays the caller's.
@@ -65,10 +69,12 @@ signals:
     void scheduledOperation();
     // An urgent command waits for the command or echo on its way.
     void overtakeRequested();
+    void repeatRequested(int commandId);
 
 public slots:
     void onScheduledOperation();
     void onOvertake();
+    void onRepeat(int commandId);
     void onTibboInbandReceived(const QByteArray& msg);
     void onInterfaceReady();
     void onInterfaceDisconnected();
@@ -79,6 +85,9 @@ public slots:
     void onFirmwareUploaderFinished(int result);
 
 private:
+    // Lines no command took: an answer still owed is dropped, the rest
+    // goes to the device's line handler.
+    void handleLine(const QByteArray& line) override;
     void finishCurrentOperation();
     // Finishes only an operation that has started, so a late report of the
     // link cannot end one that has not.
@@ -87,6 +96,7 @@ private:
     void releaseEngine();
 
     ILogger* m_logger;
+    ILineHandler& m_lineHandler;
     EngineHolder m_holder;
     CommandRunner m_runner;
     LinkOpener m_opener;

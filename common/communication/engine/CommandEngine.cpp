@@ -72,6 +72,7 @@ int CommandEngine::send(Command* command, bool* accepted, std::optional<int> tim
     m_maxRetries = retries ? std::max(0, *retries) : m_timings.resends;
     const int replyTimeout = timeout ? std::max(0, *timeout) : m_timings.replyTimeoutMs;
     m_retryCount = 0;
+    m_earlyWrites = 0;
     m_request = request;
 
     if (!write(request, replyTimeout))
@@ -223,10 +224,24 @@ void CommandEngine::onTimeoutTimer()
         return;
     }
     ++m_retryCount;
+    // Every earlier write has had its reply time by now.
+    m_earlyWrites = 0;
     m_command->forgetOwedReplies();
     m_command->beforeResend();
     if (!write(m_request, m_lastTimeout))
         emit commandFinished(Failed);
+}
+
+bool CommandEngine::writeAgain()
+{
+    if (!isBusy())
+        return false;
+    m_command->beforeResend();
+    // A failed write leaves the one before it waiting for its answer.
+    if (!write(m_request, m_lastTimeout))
+        return false;
+    ++m_earlyWrites;
+    return true;
 }
 
 void CommandEngine::onInterfaceStateChange(InterfaceState state)

@@ -76,6 +76,13 @@ public:
     bool isBusy() const;
     // How often the command on its way has been written so far.
     int writesOfCurrent() const { return isBusy() ? m_retryCount + 1 : 0; }
+    // Writes the command on its way again now, with its reply time from now
+    // (a new stop pressed while the last write is unanswered). False when
+    // no command is on its way or the write failed.
+    bool writeAgain();
+    // The current command's writes followed by another before their reply
+    // time ran out: their replies may still come after it has ended.
+    int earlyWritesOfCurrent() const { return m_earlyWrites; }
     // The reply time of the last write, and how long ago that write went out
     // (within that reply time; the whole reply time once it has run out).
     int lastReplyTimeMs() const { return m_lastTimeout; }
@@ -108,6 +115,7 @@ private:
     bool m_timedOut = false;
     qint32 m_retryCount = 0;
     qint32 m_maxRetries = 0;
+    qint32 m_earlyWrites = 0;
     QByteArray m_request;
     QByteArray m_receiveBuffer;
     ILogger* m_logger = nullptr;

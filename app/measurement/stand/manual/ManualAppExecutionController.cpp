@@ -31,10 +31,13 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
             &DraftWidget::voidTargetAsStandMoves);
     connect(&m_deps.stand, &HLStandController::crossheadAtRest, &m_deps.panel,
             &DraftWidget::standAtRest);
+    connect(&m_deps.stand, &HLStandController::manualStartFailed, this,
+            [this] { m_startFailed = true; });
 }
 
 void ManualAppExecutionController::onWidgetShow()
 {
+    m_startFailed = false;
     startListening();
     m_hidden = false;
 }

@@ -39,8 +39,13 @@ public:
     virtual void markDataLoaded() { m_askBeforeStart = true; }
     void connectControls() override { markDataLoaded(); }
     void disconnectControls() override {}
-    // The stand has gone: no recording, without a signal.
-    void resetRunning() { m_recording = false; }
+    // The stand has gone: no recording, without a signal; the next stand's
+    // ready() starts the stream.
+    void resetRunning()
+    {
+        m_recording = false;
+        m_startFailed = false;
+    }
     bool isRecording() const { return m_recording; }
 
 signals:
@@ -52,7 +57,12 @@ public slots:
     void inputResult(const Ryn::Communication::Stand::StandResult& result);
     void intervalChanged(int interval);
     void onIntervalSet();
-    void onReady() { startListening(); }
+    // Not after the stand's own failed start: the page asks again when shown.
+    void onReady()
+    {
+        if (!m_startFailed)
+            startListening();
+    }
     void onPosSpeedChanged(double position, double speed);
     void requestStart() override;
     void requestStop() override;
@@ -68,6 +78,8 @@ private:
     bool m_hidden = true;
     bool m_askBeforeStart = true;
     bool m_intervalPending = false;
+    // The last start of the stream failed: asked again only when shown again.
+    bool m_startFailed = false;
 };
 
 } // namespace Ryn::Stand

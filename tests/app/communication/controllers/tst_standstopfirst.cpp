@@ -8,6 +8,7 @@
 #include "tests/support/device/StandActions.h"
 #include "tests/support/device/StandDeviceBench.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,6 +112,8 @@ class TestStandStopFirst : public QObject
 private slots:
     void stopGoesFirst_data();
     void stopGoesFirst();
+    void aNewPressSendsTheStopAgain_data();
+    void aNewPressSendsTheStopAgain();
     void commandsAfterTheStopAreTheUsers();
 };
 
@@ -283,12 +286,103 @@ void TestStandStopFirst::stopGoesFirst()
                                   TestSupport::scaledMs(5000));
         QVERIFY(!stand.isStreaming());
     }
+    // Back on the manual page the stand streams again (a release is
+    // followed by the link's end instead).
+    if (answers == StreamEndLost && stop != Release) {
+        f.controller.startManual(50);
+        QTRY_VERIFY2_WITH_TIMEOUT(f.controller.transmissionState() == HLStandController::Listening
+                                      && stand.isStreaming(),
+                                  f.wireFrom(actedFrom).join(' ').constData(),
+                                  TestSupport::scaledMs(5000));
+    }
     QCOMPARE(unconfirmed.count(), notice ? 1 : 0);
     // What was dropped is no error of the user's; only an unanswered stop is.
     const QList<int> errors = answers == Never && stop == ForceStop
         ? QList<int>{HLStandController::ForceStopError}
         : QList<int>{};
     QCOMPARE(f.errors, errors);
+}
+
+void TestStandStopFirst::aNewPressSendsTheStopAgain_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("answeredLate");  // both writes; else the first never
+
+    QTest::newRow("a second force stop, the first unanswered")
+        << int(ForceStop) << int(ForceStop) << false;
+    QTest::newRow("stop test after a force stop, the first unanswered")
+        << int(ForceStop) << int(StopTest) << false;
+    QTest::newRow("a release after a force stop, the first unanswered")
+        << int(ForceStop) << int(Release) << false;
+    QTest::newRow("a force stop after a release, the first unanswered")
+        << int(Release) << int(ForceStop) << false;
+    // Both Stop() lines answered: the second OK confirms nothing after them.
+    QTest::newRow("a second force stop, both answered late")
+        << int(ForceStop) << int(ForceStop) << true;
+}
+
+// A stop pressed while an earlier Stop() awaits its answer puts Stop() on the
+// wire again at once, not at that one's resend a reply time later.
+void TestStandStopFirst::aNewPressSendsTheStopAgain()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, answeredLate);
+
+    Fixture f;
+    QVERIFY(f.reach(Manual));
+    TestSupport::SimulatedStand& stand = f.bench.stand;
+    if (answeredLate) {
+        stand.replaceNext("Stop()", Reply::lines({"OK"}, kLateMs));
+        stand.replaceNext("Stop()", Reply::lines({"OK"}, kLateMs));
+    } else {
+        stand.replaceNext("Stop()", Reply::none());
+    }
+    TestSupport::actOnStand(f.controller, "pos150");
+    QTRY_VERIFY_WITH_TIMEOUT(stand.count("SetPosition(150,300)") == 1, TestSupport::scaledMs(5000));
+    bool released = false;
+    const auto press = [&](int kind) {
+        switch (StopKind(kind)) {
+        case ForceStop: f.controller.forceStop(); break;
+        case StopTest: f.controller.stop(); break;
+        case Release: f.release.prepareRelease([&released] { released = true; }); break;
+        }
+    };
+    const int pressedAt = f.bench.receivedLines().size();
+    press(first);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wireFrom(pressedAt).count("Stop()") == 1, TestSupport::scaledMs(5000));
+    QElapsedTimer clock;
+    qint64 secondAfterMs = -1;
+    QObject::connect(&stand, &TestSupport::LineDeviceSimulator::lineReceived, &f.bench.context,
+                     [&](const QByteArray& line) {
+                         if (line == "Stop()" && secondAfterMs < 0)
+                             secondAfterMs = clock.elapsed();
+                     });
+    clock.start();
+    press(second);
+    // Well before the first one's resend.
+    QTRY_VERIFY2_WITH_TIMEOUT(secondAfterMs >= 0, f.wireFrom(pressedAt).join(' ').constData(),
+                              kReplyMs / 2);
+    qInfo("second Stop() %lld ms after the press", secondAfterMs);
+
+    if (first == Release || second == Release) {
+        QTRY_VERIFY_WITH_TIMEOUT(released, TestSupport::scaledMs(15000));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(f.controller.state() == HLStandController::ManualMode,
+                                 TestSupport::scaledMs(5000));
+        // The stand's answer to either write confirmed the stop.
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(!f.controller.mayBeMoving());
+    }
+    if (!answeredLate)
+        return;
+    // The second OK comes while the next target awaits its own, which is
+    // lost: it is no answer to the target, which is sent again.
+    const QByteArray target = "SetPosition(160,300)";
+    stand.replaceNext(target, Reply::none());
+    TestSupport::actOnStand(f.controller, "pos160");
+    QTRY_VERIFY_WITH_TIMEOUT(stand.count(target) == 2, 2 * kReplyMs);
 }
 
 // After a stop the queue is free: what the user asks next goes out, in order.

@@ -259,6 +259,12 @@ void TestRandomStandSessions::foundSessions_data()
     QTest::newRow("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
     QTest::newRow("a second stop while the first is unanswered")
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 force settle";
+    QTest::newRow("a release while the first stop is unanswered")
+        << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 disconnect settle";
+    QTest::newRow("stop acquiring data while the first stop is unanswered")
+        << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 stop settle";
+    QTest::newRow("a release behind a lost and a refused stop")
+        << 30 << 400 << "wait22 lose:Stop home awake e5:Stop wait88 stop target27 toolstop disconnect";
     QTest::newRow("an unanswered upload leaves the old profile shown")
         << 30 << 400 << "silent upload0 settle";
     QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
@@ -294,8 +300,6 @@ void TestRandomStandSessions::foundSessions()
     // Faults found and not yet mended: their rows pass once they are (an
     // unexpected pass fails the row, so the list cannot go stale).
     static const QStringList stillOpen = {
-        QStringLiteral("a second stop while the first is unanswered"),
-        QStringLiteral("an unanswered upload leaves the old profile shown"),
         QStringLiteral("a resent start begins a second run"),
     };
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
