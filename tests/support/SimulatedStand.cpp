@@ -101,10 +101,13 @@ void SimulatedStand::refuseNextNamed(const QByteArray& name, const QByteArray& e
 
 void SimulatedStand::refuseEveryNamed(const QByteArray& name, const QByteArray& error)
 {
-    if (error.isEmpty())
+    if (error.isEmpty()) {
         m_refusals.remove(name);
-    else
-        m_refusals.insert(name, error);
+        return;
+    }
+    // Every one from now on: fates scripted before give way.
+    m_namedFates.remove(name);
+    m_refusals.insert(name, error);
 }
 
 void SimulatedStand::endRunNow()

@@ -79,9 +79,9 @@ public:
     void loseNextNamed(const QByteArray& name) { m_namedFates[name].append({Lost, {}, 0}); }
     void delayNextNamed(const QByteArray& name, int ms) { m_namedFates[name].append({Late, {}, ms}); }
     void clearNamedFates() { m_namedFates.clear(); }
-    // Every command of this name from now on, once its scripted fates are
-    // used, is refused with `error` and not carried out (a stand busy in its
-    // own menu); an empty `error` ends the refusals of that name.
+    // Every command of this name from now on is refused with `error` and not
+    // carried out (a stand busy in its own menu), whatever fates were scripted
+    // for it before; an empty `error` ends the refusals of that name.
     void refuseEveryNamed(const QByteArray& name, const QByteArray& error);
     void clearRefusals() { m_refusals.clear(); }
     // Sets up the next run; a paused run is forgotten.

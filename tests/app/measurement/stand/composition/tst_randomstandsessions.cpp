@@ -5,6 +5,7 @@
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -141,11 +142,19 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
 QString playSessions(quint64 seed, int sessions, int steps, int* played)
 {
     *played = 0;
-    const auto property = [played, steps] {
+    // The first broken invariant, whole: rapidcheck's report may not carry it.
+    auto firstViolation = std::make_shared<QString>();
+    const auto property = [played, steps, firstViolation] {
         StandSession::Setup setup;
         setup.runLength = *rc::gen::inRange(3, 60);
         setup.travelMs = *rc::gen::inRange(100, 1500);
         StandSession session(setup);
+        const auto keep = qScopeGuard([&] {
+            if (firstViolation->isEmpty() && !session.violation().isEmpty())
+                *firstViolation = QStringLiteral("run length %1, travel %2 ms: %3")
+                                      .arg(setup.runLength).arg(setup.travelMs)
+                                      .arg(session.violation());
+        });
         RC_ASSERT(session.open());
         // Every session as long: the size would make the first ones empty.
         const auto commands = *rc::gen::resize(steps, rc::state::gen::commands(Model{}, &step));
@@ -170,7 +179,8 @@ QString playSessions(quint64 seed, int sessions, int steps, int* played)
         return {};
     std::ostringstream message;
     rc::detail::printResultMessage(result, message);
-    return QString::fromStdString(message.str());
+    return QString::fromStdString(message.str()) + QStringLiteral("\nFirst violation, ")
+        + *firstViolation;
 }
 
 } // namespace
