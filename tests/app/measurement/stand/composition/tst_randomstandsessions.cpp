@@ -46,7 +46,14 @@ private slots:
     void foundSessions();
 
 private:
+    // A row of foundSessions, kept in order for the shares.
+    QTestData& row(const char* name);
+    // CI plays the rows in shares side by side: MORVANE_STAND_ROWS="k/n"
+    // plays every n-th row from the k-th.
+    bool inShare(const QString& tag) const;
+
     QTemporaryDir m_dir;
+    QStringList m_rows;
 };
 
 namespace {
@@ -232,62 +239,77 @@ void TestRandomStandSessions::foundSessions_data()
         const auto given = [](const char* name, int otherwise) {
             return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
         };
-        QTest::newRow("by hand") << given("MORVANE_STAND_RUN", 30)
+        row("by hand") << given("MORVANE_STAND_RUN", 30)
                                  << given("MORVANE_STAND_TRAVEL", 400) << tried;
         return;
     }
     // Leaving the manual page while a target moves the crosshead; the
     // stream's end loses its answer and holds the stop back.
-    QTest::newRow("force stop behind a stream's end")
+    row("force stop behind a stream's end")
         << 30 << 1500 << "manual wait300 target150 wait100 lose:StopSending peak force";
-    QTest::newRow("release behind a stream's end")
+    row("release behind a stream's end")
         << 30 << 1500 << "manual wait300 target150 wait100 lose:StopSending peak disconnect";
-    QTest::newRow("homing from a program page says Ready")
+    row("homing from a program page says Ready")
         << 30 << 1500 << "start wait300 stop settle home wait200";
-    QTest::newRow("a reset's return says Ready")
+    row("a reset's return says Ready")
         << 30 << 1500 << "start wait300 stop settle reset wait200";
-    QTest::newRow("stop acquiring data while homing")
+    row("stop acquiring data while homing")
         << 30 << 1500 << "manual wait300 target100 rest home wait100 stop";
-    QTest::newRow("a speed while homing")
+    row("a speed while homing")
         << 30 << 1500 << "manual wait300 target100 rest home wait100 speed50";
-    QTest::newRow("a refused reset after a reconnection")
+    row("a refused reset after a reconnection")
         << 60 << 400 << "start wait300 stop settle disconnect connect settle e5:Reset start settle";
-    QTest::newRow("an unanswered reset after a reconnection")
+    row("an unanswered reset after a reconnection")
         << 60 << 400
         << "start wait300 stop settle disconnect connect settle ignore:Reset ignore:Reset ignore:Reset "
            "start "
            "settle";
-    QTest::newRow("a reset during a run") << 60 << 400 << "start wait300 red settle";
-    QTest::newRow("a force stop during a profile load")
+    row("a reset during a run") << 60 << 400 << "start wait300 red settle";
+    row("a force stop during a profile load")
         << 30 << 400 << "slow:GetProfile profile1 wait20 force settle";
-    QTest::newRow("a force stop overtakes an upload")
+    row("a force stop overtakes an upload")
         << 30 << 400 << "slow:SetProfile upload0 wait20 force settle";
-    QTest::newRow("three targets unanswered, then the red button")
+    row("three targets unanswered, then the red button")
         << 30 << 1500
         << "manual wait300 lose:SetPosition lose:SetPosition lose:SetPosition target50 wait330 red "
            "settle";
-    QTest::newRow("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
-    QTest::newRow("a second stop while the first is unanswered")
+    row("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
+    row("a second stop while the first is unanswered")
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 force settle";
-    QTest::newRow("a release while the first stop is unanswered")
+    row("a release while the first stop is unanswered")
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 disconnect settle";
-    QTest::newRow("stop acquiring data while the first stop is unanswered")
+    row("stop acquiring data while the first stop is unanswered")
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 stop settle";
-    QTest::newRow("a release behind a lost and a refused stop")
+    row("a release behind a lost and a refused stop")
         << 30 << 400 << "wait22 lose:Stop home awake e5:Stop wait88 stop target27 toolstop disconnect";
-    QTest::newRow("an unanswered upload leaves the old profile shown")
+    row("an unanswered upload leaves the old profile shown")
         << 30 << 400 << "silent upload0 settle";
-    QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
+    row("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
     // The stand refuses every Stop() as the link is let go, for a switch or
     // a firmware transfer: the user learns it, with the stand's answer.
-    QTest::newRow("a refused stop at the release")
+    row("a refused stop at the release")
         << 30 << 1500 << "manual wait300 target150 wait100 peak refuse:Stop disconnect";
-    QTest::newRow("a refused stop before the firmware transfer")
+    row("a refused stop before the firmware transfer")
         << 30 << 400 << "refuse:Stop firmware0 settle";
     // The stand finished a short run before the start's resend, which it
     // takes for a new run: its rows join the first run's.
-    QTest::newRow("a resent start begins a second run")
+    row("a resent start begins a second run")
         << 10 << 800 << "start slow:StartAndSend settle reset";
+}
+
+QTestData& TestRandomStandSessions::row(const char* name)
+{
+    m_rows << QString::fromUtf8(name);
+    return QTest::newRow(name);
+}
+
+bool TestRandomStandSessions::inShare(const QString& tag) const
+{
+    const QStringList share = qEnvironmentVariable("MORVANE_STAND_ROWS").split(QLatin1Char('/'));
+    const int shares = share.size() == 2 ? share.at(1).toInt() : 0;
+    if (shares < 1)
+        return true;
+    return m_rows.indexOf(tag) % shares == share.at(0).toInt() - 1;
 }
 
 void TestRandomStandSessions::foundSessions()
@@ -295,6 +317,8 @@ void TestRandomStandSessions::foundSessions()
     QFETCH(int, runLength);
     QFETCH(int, travelMs);
     QFETCH(QString, steps);
+    if (!inShare(QLatin1String(QTest::currentDataTag())))
+        QSKIP("another share plays this row");
     StandSession session({runLength, travelMs});
     QVERIFY(session.open());
     for (const QString& token : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
