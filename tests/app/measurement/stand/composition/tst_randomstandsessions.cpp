@@ -25,15 +25,22 @@
 // a stop the stand refused or left unanswered is told, a refused one with
 // the stand's answer ("refuse:Stop": every Stop() answered E2 until "awake").
 //
-// CI plays the fixed seeds below, without shrinking. The long run by hand
-// plays 50 sessions a seed, seed after seed, in a few workers:
-//   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=50 MORVANE_TEST_TIME_FACTOR=2
+// CI plays the fixed seeds below, without shrinking, and the rows of
+// foundSessions in two shares, each share and the seeds a test of its own
+// so that they run side by side. The long run by hand plays 20 to 50
+// sessions a seed, seed after seed, in a few workers:
+//   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=20 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
-// about 2.5 s a session (gcc, factor 2): 3867 sessions took 164 minutes of
-// sessions and found the faults of the rows below and those of
-// bench/README.md. MORVANE_STAND_SHRINK=1 shrinks a failure (slow); each
-// failure's steps become a row of foundSessions, MORVANE_STAND_WIRE=1 prints
-// a row's wire and rows.
+// about 1-2.5 s a session (gcc, factor 2). Two runs so far: 3867 sessions in
+// 164 minutes, then (with the firmware page and the refused stops) 3384
+// sessions of 177 seeds from 6000 and 7000 in 74 minutes of sessions, 17 of
+// them failing; they found the faults of the rows below and those of
+// bench/README.md. A failing seed prints its steps (MORVANE_STAND_SHRINK=1
+// shrinks them, slowly) and its first broken invariant. Replay steps alone:
+//   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
+//   MORVANE_STAND_TRAVEL=400 build/tests/tst_randomstandsessions foundSessions
+// (MORVANE_STAND_WIRE=1 prints the wire and the page's rows); shrunk by
+// hand, a failure becomes a row of foundSessions.
 class TestRandomStandSessions : public QObject
 {
     Q_OBJECT
@@ -295,6 +302,14 @@ void TestRandomStandSessions::foundSessions_data()
     // takes for a new run: its rows join the first run's.
     row("a resent start begins a second run")
         << 10 << 800 << "start slow:StartAndSend settle reset";
+    // An upload's late "OK" comes after the release's resent Stop(), which
+    // the stand refused: the stop is taken as confirmed and nothing is told.
+    row("a late answer confirms a refused release stop")
+        << 30 << 400 << "refuse:Stop slow:SetProfile upload0 wait10 disconnect";
+    // Stop test while a program starts, the stand refusing the stop: the
+    // start is never ended, the page stays "Profile mode: Starting".
+    row("a refused stop during a start leaves it starting")
+        << 3 << 312 << "reset wait50 refuse:Stop start toolstop settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
@@ -335,6 +350,8 @@ void TestRandomStandSessions::foundSessions()
     // unexpected pass fails the row, so the list cannot go stale).
     static const QStringList stillOpen = {
         QStringLiteral("a resent start begins a second run"),
+        QStringLiteral("a late answer confirms a refused release stop"),
+        QStringLiteral("a refused stop during a start leaves it starting"),
     };
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
