@@ -509,7 +509,10 @@ void HLStandController::onDeviceReady()
 
 void HLStandController::onProfileStartFinished(bool success)
 {
-    if (m_state != ProfileMode)
+    // A start a force stop dropped ends too: the stop returns to Ready, not
+    // to a run still starting.
+    const bool forced = m_state == ForceStopping && m_forceStopFrom == ProfileMode;
+    if (m_state != ProfileMode && !forced)
         return;
     if (success) {
         emit intervalSet(int(m_profileStarter.interval()));
@@ -522,7 +525,7 @@ void HLStandController::onProfileStartFinished(bool success)
     // A paused run the start was to go on with is still the stand's.
     m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed();
     setRunState(Idle);
-    setState(Ready);
+    settle(Ready);
 }
 
 void HLStandController::onStopFinished(bool success)

@@ -149,6 +149,9 @@ void TestStandStopFirst::stopGoesFirst_data()
         << int(AtReady) << int(Late) << QStringList{"start"} << int(ForceStop) << 1 << false << 1;
     QTest::newRow("stop test while a run starts, late answers")
         << int(AtReady) << int(Late) << QStringList{"start"} << int(StopTest) << 1 << false << 1;
+    // The stop is never confirmed, and the start it dropped has ended.
+    QTest::newRow("force stop while a run starts, no answers")
+        << int(AtReady) << int(Never) << QStringList{"start"} << int(ForceStop) << 2 << false << 1;
     QTest::newRow("release, late answers, a target queued")
         << int(Manual) << int(Late) << QStringList{"pos150", "pos160"} << int(Release) << 1
         << false << 1;
@@ -270,6 +273,8 @@ void TestStandStopFirst::stopGoesFirst()
                                      && f.controller.runState() != HLStandController::Stopping,
                                  TestSupport::scaledMs(15000));
     }
+    // No run is left starting: the stop dropped its start.
+    QVERIFY(f.controller.runState() != HLStandController::Starting);
     // Late answers still owed have come, and anything left would have gone out.
     QTRY_VERIFY_WITH_TIMEOUT(!stand.isSending(), TestSupport::scaledMs(5000));
     QTest::qWait(2 * kLateMs);

@@ -91,6 +91,7 @@ private slots:
 
     void showingStartsTransmissionAndHidingStopsIt();
     void readyWhileShownStartsTransmission();
+    void aFailedStartIsToldOnceAndNotRepeated();
     void recordingKeepsTransmissionWhileHidden();
     void startNeedsManualModeAndAValidForce();
     void startAsksOnceAfterConstructionOrLoad();
@@ -151,6 +152,36 @@ void TestManualAppExecutionController::readyWhileShownStartsTransmission()
     QTest::qWait(TestSupport::scaledMs(100));
     QVERIFY(f.wire("StartSending").isEmpty());
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+}
+
+// A stand that answers nothing: the page's start fails, the user is told
+// once, and the ready() that follows does not start it again for ever; the
+// page asks again when it is shown again.
+void TestManualAppExecutionController::aFailedStartIsToldOnceAndNotRepeated()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    f.panel.hide();
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    f.bench.stand->setAnswering(false);
+    f.bench.stand->clearReceived();
+    QSignalSpy errors(&f.bench.controller, &HLStandController::error);
+    QSignalSpy ready(&f.bench.controller, &HLStandController::ready);
+    f.panel.show();
+    QVERIFY(ready.wait(TestSupport::scaledMs(10000)));
+    QCOMPARE(errors.size(), 1);
+    const int writes = f.wire("SetSendingConfig").size();
+    QVERIFY(writes > 0);
+    // Two more reply times: a start asked again would have gone out.
+    QTest::qWait(TestSupport::scaledMs(2000));
+    QCOMPARE(f.wire("SetSendingConfig").size(), writes);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
+
+    f.bench.stand->setAnswering(true);
+    f.panel.hide();
+    f.panel.show();
+    QVERIFY(f.listening());
 }
 
 void TestManualAppExecutionController::recordingKeepsTransmissionWhileHidden()
