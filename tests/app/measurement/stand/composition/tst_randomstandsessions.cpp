@@ -307,7 +307,7 @@ void TestRandomStandSessions::foundSessions_data()
     row("a late answer confirms a refused release stop")
         << 30 << 400 << "refuse:Stop slow:SetProfile upload0 wait10 disconnect";
     // Stop test while a program starts, the stand refusing the stop: the
-    // start is never ended, the page stays "Profile mode: Starting".
+    // start was never ended, the page stayed "Profile mode: Starting".
     row("a refused stop during a start leaves it starting")
         << 3 << 312 << "reset wait50 refuse:Stop start toolstop settle";
 }
@@ -351,7 +351,6 @@ void TestRandomStandSessions::foundSessions()
     static const QStringList stillOpen = {
         QStringLiteral("a resent start begins a second run"),
         QStringLiteral("a late answer confirms a refused release stop"),
-        QStringLiteral("a refused stop during a start leaves it starting"),
     };
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
