@@ -99,13 +99,26 @@ void SimulatedStand::refuseNextNamed(const QByteArray& name, const QByteArray& e
     m_namedFates[name].append({Refused, error, 0});
 }
 
+void SimulatedStand::refuseEveryNamed(const QByteArray& name, const QByteArray& error)
+{
+    if (error.isEmpty()) {
+        m_refusals.remove(name);
+        return;
+    }
+    // Every one from now on: fates scripted before give way.
+    m_namedFates.remove(name);
+    m_refusals.insert(name, error);
+}
+
 void SimulatedStand::endRunNow()
 {
     if (!isRunning())
         return;
+    // The peak is of the lines measured: none before the first.
+    const int measured = m_sent;
     m_sent = m_runLength;
     stopStream();
-    sendLine(m_peakAtEnd ? "TEST END;" + runLine(m_sent) : QByteArray("TEST END"));
+    sendLine(m_peakAtEnd && measured > 0 ? "TEST END;" + runLine(measured) : QByteArray("TEST END"));
 }
 
 QByteArray SimulatedStand::runLine(int n) const
@@ -212,7 +225,8 @@ void SimulatedStand::storeStep(char letter, int profile, int step, const QByteAr
 
 void SimulatedStand::respond(const QByteArray& line)
 {
-    auto fates = m_namedFates.find(line.left(line.indexOf('(')));
+    const QByteArray name = line.left(line.indexOf('('));
+    auto fates = m_namedFates.find(name);
     if (fates != m_namedFates.end() && !fates->isEmpty()) {
         const Fate fate = fates->takeFirst();
         if (fate.kind == Refused) {
@@ -223,6 +237,11 @@ void SimulatedStand::respond(const QByteArray& line)
         const QList<QByteArray> answer = answerTo(line);
         if (fate.kind == Late && m_answering)
             send(Reply::lines(answer, fate.delayMs));
+        return;
+    }
+    const auto refusal = m_refusals.constFind(name);
+    if (refusal != m_refusals.constEnd()) {
+        send(Reply::lines({*refusal}, m_answerDelayMs));
         return;
     }
     auto replacement = m_replacements.find(line);

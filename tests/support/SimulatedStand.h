@@ -79,6 +79,11 @@ public:
     void loseNextNamed(const QByteArray& name) { m_namedFates[name].append({Lost, {}, 0}); }
     void delayNextNamed(const QByteArray& name, int ms) { m_namedFates[name].append({Late, {}, ms}); }
     void clearNamedFates() { m_namedFates.clear(); }
+    // Every command of this name from now on is refused with `error` and not
+    // carried out (a stand busy in its own menu), whatever fates were scripted
+    // for it before; an empty `error` ends the refusals of that name.
+    void refuseEveryNamed(const QByteArray& name, const QByteArray& error);
+    void clearRefusals() { m_refusals.clear(); }
     // Sets up the next run; a paused run is forgotten.
     void setRunLength(int lines)
     {
@@ -87,7 +92,8 @@ public:
     }
     int runLength() const { return m_runLength; }
     void setPeakAtEnd(bool peak) { m_peakAtEnd = peak; }
-    // The run ends now, as its end condition would end it: "TEST END".
+    // The run ends now, as its end condition would end it: "TEST END", with
+    // the last line sent as its peak.
     void endRunNow();
     void setRunTags(bool tags) { m_runTags = tags; }
     // The run the last start began (0: none yet).
@@ -190,6 +196,7 @@ private:
     bool m_manualImperial = false;
     int m_sent = 0;
     QHash<QByteArray, QList<Fate>> m_namedFates;
+    QHash<QByteArray, QByteArray> m_refusals;
     bool m_runTags = false;
     int m_runNumber = 0;
     int m_pausedRun = 0;

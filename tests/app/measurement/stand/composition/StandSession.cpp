@@ -5,10 +5,16 @@
 #include "app/stand/editors/ProfileWidget.h"
 #include "app/stand/programs/AppModelUnion.h"
 #include "app/stand/programs/PeakApp.h"
+#include "common/communication/firmware/dialog/FirmwareDialog.h"
+#include "common/communication/firmware/dialog/Ui_FirmwareDialog.h"
 #include "common/shell/tabs/GuiIconAction.h"
+#include "tests/app/communication/firmwareui/FirmwareUser.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/PtyBaudRate.h"
+#include "tests/support/device/StandUploads.h"
 
 #include <QDoubleSpinBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QToolButton>
@@ -21,6 +27,7 @@ enum ActionIndex { StartAction, StopAction, EmergencyAction, ResetAction };
 constexpr int kManualIndex = 4;
 constexpr int kProfiles = 3;
 constexpr int kEngineTries = 3;  // the first send and the engine's two resends
+constexpr char kRefusal[] = "E2 (Wrong parameter)";
 
 // What moves the crosshead or makes the stand stream.
 bool moves(const QByteArray& line)
@@ -51,6 +58,11 @@ int StandSession::stopBoundMs()
     return TestSupport::scaledMs(100);
 }
 
+int StandSession::firmwareSignMs()
+{
+    return TestSupport::scaledMs(6000);
+}
+
 StandSession::StandSession(const Setup& setup) : m_setup(setup)
 {
     QSettings settings;
@@ -58,9 +70,27 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     settings.setValue(QStringLiteral("Stand profiles/XY-300 SN10042"), QStringLiteral("Peak;0;20"));
     Ryn::Communication::NStand::Timings timings = StandViewBench::timings();
     timings.replyTimeoutMs = replyMs();
+    // The user gives up long before the stand's own time runs out.
+    timings.firmware = TestSupport::fastStandUploads();
+    timings.firmware.standSignMs = firmwareSignMs();
     m_view = std::make_unique<StandViewBench>(CTabStandView::kScrollIntervalMs, timings);
     m_release = std::make_unique<Ryn::LinkReleasePreparer>(m_view->stand.queue, stand(), m_gauge);
     m_release->setStandDevice(m_view->stand.device);
+    // The shell's way of telling a stop that failed, as ProgramContext wires it.
+    m_told = std::make_unique<Ryn::ErrorHandler>(m_view->standMessages);
+    QObject::connect(m_release.get(), &Ryn::LinkReleasePreparer::stopNotConfirmed, m_told.get(),
+                     &Ryn::ErrorHandler::onStopNotConfirmedWith);
+    QObject::connect(&stand(), &HLStandController::stopNotConfirmed, m_told.get(),
+                     &Ryn::ErrorHandler::onStopNotConfirmed);
+    QObject::connect(&stand(), &HLStandController::error, m_told.get(), [this](const QVariant& v) {
+        m_told->handleError(Ryn::Communication::Stand::ExecError::fromVariant(v));
+    });
+    m_deviceType.setType(Ryn::ConnectedDeviceType::Stand);
+    m_firmware = std::make_unique<Ryn::FirmwareUploadHandler>(
+        &m_firmwareBoxes, &stand(), &m_gauge, &stand(), &m_gauge, &m_deviceType);
+    QFile firmware(m_files.filePath(QStringLiteral("stand.hex")));
+    if (firmware.open(QIODevice::WriteOnly))
+        firmware.write(QByteArray(1500, 'F'));
     QObject::connect(&stand(), &HLStandController::error, &m_watch, [this] { ++m_errors; });
     sim().setRunTags(true);
     sim().setTravelMs(setup.travelMs);
@@ -95,6 +125,8 @@ StandSession::~StandSession()
     m_watch.stop();
     QObject::disconnect(&stand(), nullptr, &m_watch, nullptr);
     QObject::disconnect(&sim(), nullptr, &m_watch, nullptr);
+    m_firmware.reset();
+    m_told.reset();
     m_release.reset();
     m_view.reset();
 }
@@ -154,9 +186,16 @@ bool StandSession::play(const QString& token)
         sim().refuseNextNamed(name, word == "e2" ? "E2 (Wrong parameter)"
                                   : word == "e5" ? "E5 (No supply)"
                                                  : "");
+    } else if (word == "refuse") {
+        sim().refuseEveryNamed(name, kRefusal);
+        m_refusedStop = m_refusedStop || name == "Stop";
     } else if (word == "silent" || word == "awake") {
         m_silent = word == "silent";
         sim().setAnswering(!m_silent);
+        if (!m_silent) {
+            sim().clearRefusals();
+            m_refusedStop = false;
+        }
     } else if (word == "end") {
         sim().endRunNow();
     } else if (word == "cut") {
@@ -201,8 +240,10 @@ bool StandSession::play(const QString& token)
         checkBarrier();
         if (word == "manual")
             askAgain();
-        else if (manualPage())
+        else if (manualPage()) {
             m_errorsAtLeave = m_errors;
+            m_leftManualAt = sim().elapsedMs();
+        }
         if (m_view->appBox()->isEnabled())
             m_view->appBox()->setCurrentIndex(word == "manual" ? kManualIndex : 0);
     } else if (word == "upload") {
@@ -221,6 +262,8 @@ bool StandSession::play(const QString& token)
         stand().findHomePosition();
     } else if (word == "disconnect") {
         release();
+    } else if (word == "firmware") {
+        uploadFirmware(value);
     } else if (word == "connect") {
         if (!m_linkUp) {
             askAgain();
@@ -230,6 +273,10 @@ bool StandSession::play(const QString& token)
         QTest::qWait(TestSupport::scaledMs(value));
     } else if (word == "settle") {
         settle();
+    } else if (word == "rest") {
+        // Until the crosshead stops (a move takes the stand's own time).
+        (void)QTest::qWaitFor([this] { return !m_linkUp || !sim().isMoving(); },
+                              settleBudgetMs(m_setup.travelMs));
     } else {
         --m_steps;
         m_played.removeLast();
@@ -291,7 +338,8 @@ void StandSession::release()
         return;
     bool released = false;
     const bool moving = sim().isMoving();
-    QSignalSpy untold(m_release.get(), &Ryn::LinkReleasePreparer::stopNotConfirmed);
+    const int boxesFrom = m_view->boxes.requests.size();
+    const int wireFrom = sim().receivedLines().size();
     pressStop([&] {
         if (!m_release->prepareRelease([&released] { released = true; }))
             released = true;
@@ -302,11 +350,134 @@ void StandSession::release()
              QStringLiteral("the release never let the link go"));
     if (!m_linkUp)
         return;
+    static const QString untold = QStringLiteral("The stand did not confirm that it stopped.");
     // The link goes; a stand still moving then is the user's to know of.
-    if (moving && sim().isMoving() && untold.isEmpty())
-        fail(QStringLiteral("(a) a stop the stand did not carry out at release is told"),
-             QStringLiteral("the crosshead moves on and nothing said so"));
+    if (moving && sim().isMoving())
+        checkStopTold(boxesFrom, untold, QStringLiteral("the crosshead moves on after the release"));
+    else if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
+        checkStopTold(boxesFrom, untold, QStringLiteral("the release's Stop() was not confirmed"));
     cutLink();
+}
+
+bool StandSession::sentSince(int from, const QByteArray& line) const
+{
+    const auto& lines = sim().receivedLines();
+    for (int i = from; i < lines.size(); ++i)
+        if (lines.at(i).data == line)
+            return true;
+    return false;
+}
+
+void StandSession::checkStopTold(int boxesFrom, const QString& family, const QString& what)
+{
+    // The stand's answer as its table names it: "E2 (Wrong parameter)".
+    static const QRegularExpression answer(QStringLiteral("\\bE\\d+ \\("));
+    const auto& requests = m_view->boxes.requests;
+    QStringList shown;
+    bool told = false;
+    for (int i = boxesFrom; i < requests.size(); ++i) {
+        const QString text = RecordingMessageBoxHandler::shownText(requests.at(i));
+        shown << text;
+        told = told || (text.startsWith(family) && (!m_refusedStop || text.contains(answer)));
+    }
+    if (!told)
+        fail(QStringLiteral("(k) a stop the stand did not confirm is told (\"%1\"), a refused "
+                            "one naming the answer").arg(family),
+             QStringLiteral("%1; the boxes: %2").arg(what, shown.join(QStringLiteral(" | "))));
+}
+
+bool StandSession::transferHoldsTheLink() const
+{
+    return TestSupport::ptyBaudRate(m_view->stand.pty.slavePath())
+        == Ryn::Communication::StandFirmwareUploader::kUploadBaudRate;
+}
+
+void StandSession::uploadFirmware(int variant)
+{
+    if (!m_linkUp)
+        return;
+    const int boxesFrom = m_view->boxes.requests.size();
+    const int wireFrom = sim().receivedLines().size();
+    QPointer<Common::FirmwareDialog> dialog;
+    bool uploading = false;
+    bool transferred = false;
+    QElapsedTimer givenUp;
+    QElapsedTimer open;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, &user, [&] {
+        if (!dialog)
+            return;
+        if (!transferred && transferHoldsTheLink()) {
+            transferred = true;
+            // (j) The transfer holds the link, which no stop can pass, for
+            // as long as it waits: the stand must be at rest and confirmed so.
+            if (sim().isMoving())
+                fail(QStringLiteral("(j) the firmware transfer takes the link only from a stand "
+                                    "at rest"),
+                     QStringLiteral("the crosshead moves at %1 mm as the link goes to the transfer")
+                         .arg(sim().crossheadPosition(), 0, 'f', 2));
+            else if (!sentSince(wireFrom, "Stop()"))
+                fail(QStringLiteral("(j) the firmware transfer takes the link only after a Stop()"),
+                     QStringLiteral("no Stop() since the upload was asked for"));
+            if (variant == 0) {
+                givenUp.start();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        }
+        if (givenUp.isValid() && givenUp.elapsed() > firmwareSignMs() / 3) {
+            givenUp.invalidate();
+            fail(QStringLiteral("(d) the wait for the stand's sign ends when the user gives up"),
+                 QStringLiteral("the dialog still waits %1 ms later").arg(firmwareSignMs() / 3));
+        }
+        // The dialog closes when the upload ends; a user closes one that does not.
+        if (open.elapsed() > firmwareSignMs() + settleBudgetMs(m_setup.travelMs)) {
+            fail(QStringLiteral("(d) the firmware upload ends"),
+                 QStringLiteral("the dialog is open after %1 ms").arg(open.elapsed()));
+            dialog->done(0);
+        }
+    });
+    FirmwareUser firmwareUser([&](QWidget* widget) {
+        dialog = qobject_cast<Common::FirmwareDialog*>(widget);
+        if (!dialog) {
+            widget->close();
+            return;
+        }
+        open.start();
+        user.start();
+        dialog->form()->fileLine->setText(m_files.filePath(QStringLiteral("stand.hex")));
+        // The upload stops the stand first: a stop of its own.
+        pressStop([&] {
+            dialog->form()->startButton->click();
+            return true;
+        }, false);
+        uploading = true;
+        if (variant == 1 && dialog) {
+            givenUp.start();
+            pressStop([this] {
+                stand().forceStop();
+                return true;
+            }, false);
+        }
+    });
+    m_firmware->runFirmwareUpdate();
+    user.stop();
+    if (!uploading)
+        return;  // not offered: the stand may move
+    if (transferred) {
+        // The transfer had the link: it is let go as after every upload.
+        if (!QTest::qWaitFor([this] { return stand().state() == HLStandController::None; },
+                             TestSupport::scaledMs(3000)))
+            fail(QStringLiteral("(d) a firmware upload that had the link lets it go"),
+                 QStringLiteral("state \"%1\"").arg(stand().stateTextNow()));
+        m_linkUp = false;
+        m_cutOnNext = false;
+        m_view->bundle.disconnectionListener().onDisconnected();
+        return;
+    }
+    if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
+        checkStopTold(boxesFrom, QStringLiteral("Request to stop stand failed!"),
+                      QStringLiteral("the upload's Stop() was not confirmed"));
 }
 
 void StandSession::onLine(const QByteArray& line)
@@ -367,9 +538,11 @@ void StandSession::checkBarrier()
     // Each line is judged once, on the page shown when it came.
     for (i = qMax(i + 1, m_barrierChecked); i < lines.size(); ++i) {
         // The manual page asks for the stream for as long as it is shown; a
-        // stop halts the crosshead, not the stream.
-        if (moves(lines.at(i).data)
-            && !(manualPage() && lines.at(i).data == "StartSending()")) {
+        // stop halts the crosshead, not the stream. A line the page sent
+        // just before it was left reaches the stand a hop later.
+        const bool manualStream = lines.at(i).data == "StartSending()"
+            && (manualPage() || lines.at(i).atMs <= m_leftManualAt + TestSupport::scaledMs(10));
+        if (moves(lines.at(i).data) && !manualStream) {
             fail(QStringLiteral("(b) nothing that moves after a stop until the user asks again"),
                  QStringLiteral("%1 after the stop").arg(QString::fromLatin1(lines.at(i).data)));
             return;

@@ -2,10 +2,15 @@
 
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/controllers/LinkReleasePreparer.h"
+#include "app/communication/firmwareui/FirmwareUploadHandler.h"
+#include "app/shell/ConnectedDeviceType.h"
+#include "app/shell/handlers/ErrorHandler.h"
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
+#include "tests/support/RecordingFirmwareBoxes.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -46,11 +51,25 @@ public:
     static int replyMs();
     // How soon Stop() must be on the wire after a press.
     static int stopBoundMs();
+    // How long the firmware transfer waits for the user to start it on the stand.
+    static int firmwareSignMs();
 
 private:
     // `press` tells whether the user could press it.
     void pressStop(const std::function<bool()>& press, bool always);
     void release();
+    // The firmware page over the live link: Upload, then the user gives up
+    // the wait for the stand (0: Escape once the transfer waits; 1: the
+    // force stop at once).
+    void uploadFirmware(int variant);
+    // (k) A stop not confirmed before the link goes is told; a refused one
+    // names the stand's answer. `family` is the message's first words.
+    void checkStopTold(int boxesFrom, const QString& family, const QString& what);
+    // Whether the stand confirms no Stop(): it refuses every one, or answers nothing.
+    bool stopsUnconfirmed() const { return m_refusedStop || m_silent; }
+    bool sentSince(int from, const QByteArray& line) const;
+    // The stand's firmware transfer has the link (it set the upload's baud rate).
+    bool transferHoldsTheLink() const;
     void reconnect();
     void cutLink();
     void onLine(const QByteArray& line);
@@ -79,11 +98,18 @@ private:
     std::unique_ptr<StandViewBench> m_view;
     Ryn::HLForcemeterController m_gauge;
     std::unique_ptr<Ryn::LinkReleasePreparer> m_release;
+    // What the shell shows of a failed stop, into the page's recorded boxes.
+    std::unique_ptr<Ryn::ErrorHandler> m_told;
+    Ryn::ConnectedDeviceType m_deviceType;
+    TestSupport::RecordingFirmwareBoxes m_firmwareBoxes;
+    std::unique_ptr<Ryn::FirmwareUploadHandler> m_firmware;
+    QTemporaryDir m_files;
     QTimer m_watch;
     QElapsedTimer m_clock;
     bool m_linkUp = false;
     bool m_cutOnNext = false;
     bool m_silent = false;
+    bool m_refusedStop = false;
     QByteArray m_cutName;
     int m_uploads = 0;
     int m_steps = 0;
@@ -97,6 +123,8 @@ private:
     // Errors the controller reported since the manual page was left.
     int m_errors = 0;
     int m_errorsAtLeave = 0;
+    // When the manual page was last left, on the stand's clock.
+    qint64 m_leftManualAt = -1000000;
     QString m_violation;
     QStringList m_played;
 };

@@ -5,6 +5,7 @@
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,16 +20,27 @@
 // time and nothing that moves follows it, no new run resumes a paused one
 // or mixes with another, every operation ends, "Ready" never shows while
 // the crosshead moves, and the page shows the profile the stand holds.
+// The firmware page's upload and the release before the link goes stop the
+// stand first: the transfer takes the link only from a stand at rest, and
+// a stop the stand refused or left unanswered is told, a refused one with
+// the stand's answer ("refuse:Stop": every Stop() answered E2 until "awake").
 //
-// CI plays the fixed seeds below, without shrinking. The long run by hand
-// plays 50 sessions a seed, seed after seed, in a few workers:
-//   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=50 MORVANE_TEST_TIME_FACTOR=2
+// CI plays the fixed seeds below, without shrinking, and the rows of
+// foundSessions in two shares, each share and the seeds a test of its own
+// so that they run side by side. The long run by hand plays 20 to 50
+// sessions a seed, seed after seed, in a few workers:
+//   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=20 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
-// about 2.5 s a session (gcc, factor 2): 3867 sessions took 164 minutes of
-// sessions and found the faults of the rows below and those of
-// bench/README.md. MORVANE_STAND_SHRINK=1 shrinks a failure (slow); each
-// failure's steps become a row of foundSessions, MORVANE_STAND_WIRE=1 prints
-// a row's wire and rows.
+// about 1-2.5 s a session (gcc, factor 2). Two runs so far: 3867 sessions in
+// 164 minutes, then (with the firmware page and the refused stops) 3384
+// sessions of 177 seeds from 6000 and 7000 in 74 minutes of sessions, 17 of
+// them failing; they found the faults of the rows below and those of
+// bench/README.md. A failing seed prints its steps (MORVANE_STAND_SHRINK=1
+// shrinks them, slowly) and its first broken invariant. Replay steps alone:
+//   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
+//   MORVANE_STAND_TRAVEL=400 build/tests/tst_randomstandsessions foundSessions
+// (MORVANE_STAND_WIRE=1 prints the wire and the page's rows); shrunk by
+// hand, a failure becomes a row of foundSessions.
 class TestRandomStandSessions : public QObject
 {
     Q_OBJECT
@@ -41,7 +53,14 @@ private slots:
     void foundSessions();
 
 private:
+    // A row of foundSessions, kept in order for the shares.
+    QTestData& row(const char* name);
+    // CI plays the rows in shares side by side: MORVANE_STAND_ROWS="k/n"
+    // plays every n-th row from the k-th.
+    bool inShare(const QString& tag) const;
+
     QTemporaryDir m_dir;
+    QStringList m_rows;
 };
 
 namespace {
@@ -115,12 +134,15 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {model.connected ? 2u : 6u, link},
         {20, numbered("wait", 0, 400)},
         {6, just<std::string>("settle")},
+        {2, just<std::string>("rest")},
         {3, named("late")},
         {3, named("slow")},
         {3, named("lose")},
         {2, named("e2")},
         {2, named("e5")},
         {2, named("ignore")},
+        {1, just<std::string>("refuse:Stop")},
+        {2, numbered("firmware", 0, 2)},
         {1, rc::gen::element<std::string>("silent", "awake")},
         {3, just<std::string>("end")},
         {1, rc::gen::oneOf(just<std::string>("cut"), named("cut"))},
@@ -134,11 +156,19 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
 QString playSessions(quint64 seed, int sessions, int steps, int* played)
 {
     *played = 0;
-    const auto property = [played, steps] {
+    // The first broken invariant, whole: rapidcheck's report may not carry it.
+    auto firstViolation = std::make_shared<QString>();
+    const auto property = [played, steps, firstViolation] {
         StandSession::Setup setup;
         setup.runLength = *rc::gen::inRange(3, 60);
         setup.travelMs = *rc::gen::inRange(100, 1500);
         StandSession session(setup);
+        const auto keep = qScopeGuard([&] {
+            if (firstViolation->isEmpty() && !session.violation().isEmpty())
+                *firstViolation = QStringLiteral("run length %1, travel %2 ms: %3")
+                                      .arg(setup.runLength).arg(setup.travelMs)
+                                      .arg(session.violation());
+        });
         RC_ASSERT(session.open());
         // Every session as long: the size would make the first ones empty.
         const auto commands = *rc::gen::resize(steps, rc::state::gen::commands(Model{}, &step));
@@ -163,7 +193,8 @@ QString playSessions(quint64 seed, int sessions, int steps, int* played)
         return {};
     std::ostringstream message;
     rc::detail::printResultMessage(result, message);
-    return QString::fromStdString(message.str());
+    return QString::fromStdString(message.str()) + QStringLiteral("\nFirst violation, ")
+        + *firstViolation;
 }
 
 } // namespace
@@ -208,48 +239,92 @@ void TestRandomStandSessions::foundSessions_data()
     QTest::addColumn<int>("runLength");
     QTest::addColumn<int>("travelMs");
     QTest::addColumn<QString>("steps");
+    // By hand, while shrinking: MORVANE_STAND_STEPS="start wait300 ..." [MORVANE_STAND_RUN=30
+    // MORVANE_STAND_TRAVEL=400] plays those steps alone.
+    const QString tried = qEnvironmentVariable("MORVANE_STAND_STEPS");
+    if (!tried.isEmpty()) {
+        const auto given = [](const char* name, int otherwise) {
+            return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
+        };
+        row("by hand") << given("MORVANE_STAND_RUN", 30)
+                                 << given("MORVANE_STAND_TRAVEL", 400) << tried;
+        return;
+    }
     // Leaving the manual page while a target moves the crosshead; the
     // stream's end loses its answer and holds the stop back.
-    QTest::newRow("force stop behind a stream's end")
+    row("force stop behind a stream's end")
         << 30 << 1500 << "manual wait300 target150 wait100 lose:StopSending peak force";
-    QTest::newRow("release behind a stream's end")
+    row("release behind a stream's end")
         << 30 << 1500 << "manual wait300 target150 wait100 lose:StopSending peak disconnect";
-    QTest::newRow("homing from a program page says Ready")
+    row("homing from a program page says Ready")
         << 30 << 1500 << "start wait300 stop settle home wait200";
-    QTest::newRow("a reset's return says Ready")
+    row("a reset's return says Ready")
         << 30 << 1500 << "start wait300 stop settle reset wait200";
-    QTest::newRow("stop acquiring data while homing")
-        << 30 << 1500 << "manual wait300 target100 wait1600 home wait100 stop";
-    QTest::newRow("a speed while homing")
-        << 30 << 1500 << "manual wait300 target100 wait1600 home wait100 speed50";
-    QTest::newRow("a refused reset after a reconnection")
+    row("stop acquiring data while homing")
+        << 30 << 1500 << "manual wait300 target100 rest home wait100 stop";
+    row("a speed while homing")
+        << 30 << 1500 << "manual wait300 target100 rest home wait100 speed50";
+    row("a refused reset after a reconnection")
         << 60 << 400 << "start wait300 stop settle disconnect connect settle e5:Reset start settle";
-    QTest::newRow("an unanswered reset after a reconnection")
+    row("an unanswered reset after a reconnection")
         << 60 << 400
         << "start wait300 stop settle disconnect connect settle ignore:Reset ignore:Reset ignore:Reset "
            "start "
            "settle";
-    QTest::newRow("a reset during a run") << 60 << 400 << "start wait300 red settle";
-    QTest::newRow("a force stop during a profile load")
+    row("a reset during a run") << 60 << 400 << "start wait300 red settle";
+    row("a force stop during a profile load")
         << 30 << 400 << "slow:GetProfile profile1 wait20 force settle";
-    QTest::newRow("a force stop overtakes an upload")
+    row("a force stop overtakes an upload")
         << 30 << 400 << "slow:SetProfile upload0 wait20 force settle";
-    QTest::newRow("three targets unanswered, then the red button")
+    row("three targets unanswered, then the red button")
         << 30 << 1500
         << "manual wait300 lose:SetPosition lose:SetPosition lose:SetPosition target50 wait330 red "
            "settle";
-    QTest::newRow("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
-    QTest::newRow("a second stop while the first is unanswered")
+    row("a refused start") << 30 << 400 << "e5:StartAndSend start settle";
+    row("a second stop while the first is unanswered")
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 force settle";
-    QTest::newRow("a release while the first stop is unanswered")
+    row("a release while the first stop is unanswered")
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 disconnect settle";
-    QTest::newRow("stop acquiring data while the first stop is unanswered")
+    row("stop acquiring data while the first stop is unanswered")
         << 30 << 1500 << "manual wait300 target150 wait100 ignore:Stop force wait10 stop settle";
-    QTest::newRow("a release behind a lost and a refused stop")
+    row("a release behind a lost and a refused stop")
         << 30 << 400 << "wait22 lose:Stop home awake e5:Stop wait88 stop target27 toolstop disconnect";
-    QTest::newRow("an unanswered upload leaves the old profile shown")
+    row("an unanswered upload leaves the old profile shown")
         << 30 << 400 << "silent upload0 settle";
-    QTest::newRow("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
+    row("stop test while the test starts") << 60 << 400 << "start wait300 stop settle start toolstop settle";
+    // The stand refuses every Stop() as the link is let go, for a switch or
+    // a firmware transfer: the user learns it, with the stand's answer.
+    row("a refused stop at the release")
+        << 30 << 1500 << "manual wait300 target150 wait100 peak refuse:Stop disconnect";
+    row("a refused stop before the firmware transfer")
+        << 30 << 400 << "refuse:Stop firmware0 settle";
+    // The stand finished a short run before the start's resend, which it
+    // takes for a new run: its rows join the first run's.
+    row("a resent start begins a second run")
+        << 10 << 800 << "start slow:StartAndSend settle reset";
+    // An upload's late "OK" comes after the release's resent Stop(), which
+    // the stand refused: the stop is taken as confirmed and nothing is told.
+    row("a late answer confirms a refused release stop")
+        << 30 << 400 << "refuse:Stop slow:SetProfile upload0 wait10 disconnect";
+    // Stop test while a program starts, the stand refusing the stop: the
+    // start was never ended, the page stayed "Profile mode: Starting".
+    row("a refused stop during a start leaves it starting")
+        << 3 << 312 << "reset wait50 refuse:Stop start toolstop settle";
+}
+
+QTestData& TestRandomStandSessions::row(const char* name)
+{
+    m_rows << QString::fromUtf8(name);
+    return QTest::newRow(name);
+}
+
+bool TestRandomStandSessions::inShare(const QString& tag) const
+{
+    const QStringList share = qEnvironmentVariable("MORVANE_STAND_ROWS").split(QLatin1Char('/'));
+    const int shares = share.size() == 2 ? share.at(1).toInt() : 0;
+    if (shares < 1)
+        return true;
+    return m_rows.indexOf(tag) % shares == share.at(0).toInt() - 1;
 }
 
 void TestRandomStandSessions::foundSessions()
@@ -257,6 +332,8 @@ void TestRandomStandSessions::foundSessions()
     QFETCH(int, runLength);
     QFETCH(int, travelMs);
     QFETCH(QString, steps);
+    if (!inShare(QLatin1String(QTest::currentDataTag())))
+        QSKIP("another share plays this row");
     StandSession session({runLength, travelMs});
     QVERIFY(session.open());
     for (const QString& token : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -271,7 +348,10 @@ void TestRandomStandSessions::foundSessions()
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
     // Faults found and not yet mended: their rows pass once they are (an
     // unexpected pass fails the row, so the list cannot go stale).
-    static const QStringList stillOpen;
+    static const QStringList stillOpen = {
+        QStringLiteral("a resent start begins a second run"),
+        QStringLiteral("a late answer confirms a refused release stop"),
+    };
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
