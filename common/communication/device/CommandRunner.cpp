@@ -7,6 +7,8 @@
 #include "common/communication/device/EngineHolder.h"
 #include "common/communication/engine/CommandEngine.h"
 
+#include <utility>
+
 namespace Common::Communication {
 
 namespace {
@@ -34,6 +36,7 @@ bool CommandRunner::run(const DevCommandInfo<>& request, bool isEcho)
     if (command)
         command->setOwedReplies(m_owedReplies);
     m_owedReplies.clear();
+    m_earlyAnswersBeforeFinish = 0;
     CommandEngine* engine = m_holder.engine();
     bool accepted = false;
     if (engine && command
@@ -58,7 +61,8 @@ bool CommandRunner::finish(int status, bool isEcho)
         return false;
     const int replyTimeMs = engine->lastReplyTimeMs();
     const int sinceLastWrite = engine->msSinceLastWrite();
-    const int earlyWrites = engine->earlyWritesOfCurrent();
+    const int earlyAnswers = std::exchange(m_earlyAnswersBeforeFinish, 0);
+    const int earlyWrites = engine->earlyWritesOfCurrent() - earlyAnswers;
     Command* command = engine->takeCommand();
     disposeLater(command, m_owner);
     m_busy = false;
@@ -72,7 +76,8 @@ bool CommandRunner::finish(int status, bool isEcho)
     // ran out owes the other answer, one reply time from the last write.
     m_owedReplies.clear();
     if (status == CommandEngine::TimedOut) {
-        oweReplies(command, 1, replyTimeMs, replyTimeMs);
+        if (earlyAnswers == 0)
+            oweReplies(command, 1, replyTimeMs, replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();
         for (int i = 0; i < earlyWrites && command->repliesWithStatus(); ++i)
@@ -140,6 +145,14 @@ void CommandRunner::oweReplies(Command* command, int writes, int replyTimeMs,
 
 bool CommandRunner::takeIdleLine(const QByteArray& line)
 {
+    if (m_busy) {
+        const CommandEngine* engine = m_holder.engine();
+        if (!engine || engine->isBusy() || !m_creator.isStatusReply(line)
+            || m_earlyAnswersBeforeFinish >= engine->earlyWritesOfCurrent())
+            return false;
+        ++m_earlyAnswersBeforeFinish;
+        return true;
+    }
     while (!m_owedReplies.isEmpty() && m_owedReplies.first().hasExpired())
         m_owedReplies.removeFirst();
     if (m_owedReplies.isEmpty() || !m_creator.isStatusReply(line))

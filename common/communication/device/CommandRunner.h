@@ -36,7 +36,9 @@ public:
     // no longer: one reply time.
     void oweReplies(Command* command, int writes, int replyTimeMs, int msSinceLastWrite);
     // A status line while no command waits: true when it is a reply still
-    // owed, which is then no longer owed.
+    // owed, which is then no longer owed. Also while the command on its way
+    // has ended and its end is still on its way here: a line then may
+    // answer one of its early writes, which it then no longer owes.
     bool takeIdleLine(const QByteArray& line);
     // A command that never went out: its owner is told.
     void withdraw(const DevCommandInfo<>& request);
@@ -50,6 +52,9 @@ private:
     QObject& m_owner;
     DevCommandInfo<> m_current;
     bool m_busy = false;
+    // Answers to the current command's early writes that came between its
+    // end and the runner hearing of it.
+    int m_earlyAnswersBeforeFinish = 0;
     // Replies owed by commands cut short or timed out, until their deadlines.
     QList<QDeadlineTimer> m_owedReplies;
 };
