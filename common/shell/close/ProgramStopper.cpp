@@ -2,6 +2,9 @@
 
 #include "common/shell/close/IClose.h"
 
+#include <QApplication>
+#include <QDialog>
+
 namespace Common {
 
 ProgramStopper::ProgramStopper(QObject* parent) : QObject(parent) {}
@@ -46,8 +49,19 @@ bool ProgramStopper::allFinished()
 
 void ProgramStopper::onTryToClose()
 {
-    if (m_closePending && allFinished() && m_close)
-        m_close->close();
+    if (!m_closePending || !allFinished() || !m_close)
+        return;
+    // A box shown while the devices were let go (a stand that did not confirm
+    // its stop) is read before the window goes: closing would take it along.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        const auto again = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        if (auto* dialog = qobject_cast<QDialog*>(box))
+            connect(dialog, &QDialog::finished, this, &ProgramStopper::onTryToClose, again);
+        else
+            connect(box, &QObject::destroyed, this, &ProgramStopper::onTryToClose, again);
+        return;
+    }
+    m_close->close();
 }
 
 } // namespace Common

@@ -12,7 +12,8 @@ class IClose;
 
 // Holds a close back until every completion check reports done: the first
 // refused close disables the window and starts the stop actions; when the
-// checks are all done, the held request closes the window again.
+// checks are all done, the held request closes the window again, once no
+// modal box is open.
 class ProgramStopper : public QObject
 {
     Q_OBJECT

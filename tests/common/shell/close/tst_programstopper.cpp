@@ -8,6 +8,8 @@
 #include "common/shell/close/Workspace.h"
 #include "common/shell/messages/IClearDataMessageBox.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +57,7 @@ class TestProgramStopper : public QObject
 private slots:
     void nothingRunningClosesAtOnce();
     void pendingCloseWaitsForEveryCheck();
+    void pendingCloseWaitsForAnOpenBox();
     void secondRequestWhilePendingIsRefused();
     void doneCheckIsNotAskedAgain();
     void askCleanerAsksOnlyForData_data();
@@ -101,6 +104,31 @@ void TestProgramStopper::pendingCloseWaitsForEveryCheck()
     stopper.onTryToClose();
     QCOMPARE(log.closed, 1);
     QCOMPARE(log.deleted, 0); // held until the stopper goes
+}
+
+void TestProgramStopper::pendingCloseWaitsForAnOpenBox()
+{
+    CloseLog log;
+    Common::ProgramStopper stopper;
+    bool disconnected = false;
+    stopper.addFinishedCheck([&] { return disconnected; });
+    QVERIFY(!stopper.tryClose(std::make_unique<LoggedClose>(log)));
+
+    // A warning of the release comes up before the link has gone.
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+    disconnected = true;
+    stopper.onTryToClose();
+    stopper.onTryToClose();
+    QCoreApplication::processEvents();
+    QCOMPARE(log.closed, 0);
+
+    box.accept();
+    QTRY_COMPARE(log.closed, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.closed, 1);
 }
 
 void TestProgramStopper::secondRequestWhilePendingIsRefused()
@@ -188,5 +216,5 @@ void TestProgramStopper::workspaceAlwaysEmits()
     QCOMPARE(changed.at(1).at(0).toBool(), true);
 }
 
-QTEST_GUILESS_MAIN(TestProgramStopper)
+QTEST_MAIN(TestProgramStopper)
 #include "tst_programstopper.moc"
