@@ -19,13 +19,34 @@ QList<QDeadlineTimer> Command::owedReplies() const
     return owed;
 }
 
+void Command::setOwedReplies(const QList<QDeadlineTimer>& owed)
+{
+    m_owedReplies = owed;
+    m_owedReplies = owedReplies();
+    m_keptOwed = m_owedRepliesKept ? int(m_owedReplies.size()) : 0;
+}
+
 bool Command::takeOwedReply()
 {
     m_owedReplies = owedReplies();
-    if (m_owedReplies.isEmpty())
+    if (m_keptOwed > 0) {
+        --m_keptOwed;
+        m_keptOwedAnswered = true;
+        if (!m_owedReplies.isEmpty())
+            m_owedReplies.removeFirst();
+        return true;
+    }
+    if (m_owedRepliesKept || m_owedReplies.isEmpty())
         return false;
     m_owedReplies.removeFirst();
     return true;
+}
+
+void Command::forgetOwedReplies()
+{
+    m_owedReplies.clear();
+    if (m_keptOwedAnswered)
+        m_keptOwed = 0;
 }
 
 void Command::timeout()

@@ -80,6 +80,9 @@ bool CommandRunner::finish(int status, bool isEcho)
             oweReplies(command, 1, replyTimeMs, replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();
+        // Carried out before its reply came: that reply may still come.
+        if (command->doneBeforeReply())
+            m_owedReplies << QDeadlineTimer(replyTimeMs);
         for (int i = 0; i < earlyWrites && command->repliesWithStatus(); ++i)
             m_owedReplies << QDeadlineTimer(qMax(0, replyTimeMs - sinceLastWrite));
     }

@@ -348,10 +348,7 @@ void TestRandomStandSessions::foundSessions()
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
     // Faults found and not yet mended: their rows pass once they are (an
     // unexpected pass fails the row, so the list cannot go stale).
-    static const QStringList stillOpen = {
-        QStringLiteral("a resent start begins a second run"),
-        QStringLiteral("a late answer confirms a refused release stop"),
-    };
+    static const QStringList stillOpen = {};
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
