@@ -31,22 +31,23 @@ bool Command::takeOwedReply()
     m_owedReplies = owedReplies();
     if (m_keptOwed > 0) {
         --m_keptOwed;
-        m_keptOwedAnswered = true;
         if (!m_owedReplies.isEmpty())
             m_owedReplies.removeFirst();
-        return true;
-    }
-    if (m_owedRepliesKept || m_owedReplies.isEmpty())
+    } else if (m_owedRepliesKept || m_owedReplies.isEmpty()) {
         return false;
-    m_owedReplies.removeFirst();
+    } else {
+        m_owedReplies.removeFirst();
+    }
+    m_owedAnswered = true;
     return true;
 }
 
 void Command::forgetOwedReplies()
 {
+    if (!m_owedAnswered)
+        return;
     m_owedReplies.clear();
-    if (m_keptOwedAnswered)
-        m_keptOwed = 0;
+    m_keptOwed = 0;
 }
 
 void Command::timeout()

@@ -69,11 +69,10 @@ public:
     bool owedRepliesKept() const { return m_owedRepliesKept; }
     // Those still owed now.
     QList<QDeadlineTimer> owedReplies() const;
-    // This command's own reply time has run out: whatever was owed before
-    // it would have come by then.
-    // A stop's kept ones are forgotten only once the device has answered
-    // one of them: a device that has said nothing since holds its answers
-    // back rather than having lost them.
+    // This command's own reply time has run out: once the device has
+    // answered one of the owed replies, those not come were lost. A device
+    // that has said nothing since holds its answers back instead: they stay
+    // owed (until their deadlines; a stop's past them).
     void forgetOwedReplies();
 
 protected:
@@ -87,7 +86,7 @@ private:
     bool m_owedRepliesKept = false;
     // Those of the kept owed replies still to come.
     int m_keptOwed = 0;
-    bool m_keptOwedAnswered = false;
+    bool m_owedAnswered = false;
     QList<QDeadlineTimer> m_owedReplies;
 };
 

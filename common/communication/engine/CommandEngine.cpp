@@ -144,6 +144,11 @@ Command* CommandEngine::takeCommand()
     return command;
 }
 
+int CommandEngine::resendsOfCurrent() const
+{
+    return m_command && !m_command->writtenOnce() ? m_retryCount : 0;
+}
+
 int CommandEngine::msSinceLastWrite() const
 {
     if (!m_replyTimer->isActive())
