@@ -25,7 +25,8 @@ bool CommandStand::settleCommonReply(const QByteArray& line, bool* taken)
     }
     const ErrorMessages::Type type = ErrorMessages::typeFromReply(line);
     const bool error = ErrorMessages::isError(type);
-    if ((error || line == "OK") && takeOwedReply()) {
+    // A stop's refusal is never taken for another's reply.
+    if (((error && !owedRepliesKept()) || line == "OK") && takeOwedReply()) {
         *taken = true;
         return true;
     }

@@ -8,6 +8,7 @@
 #include "app/communication/stand/CommandId.h"
 #include "app/communication/stand/CommandSendString.h"
 #include "app/communication/stand/CommandSetConfig.h"
+#include "app/communication/stand/CommandStartRun.h"
 #include "app/communication/stand/ErrorMessages.h"
 #include "app/communication/stand/StandCommandInfo.h"
 #include "app/stand/programs/App.h"
@@ -105,9 +106,16 @@ Common::Communication::Command* StandCommandCreator::createCommand(
                                             QByteArray::number(info.speed(), 'g', 6)});
     case CommandId::GetForce:
         return new CommandGetFroce;
+    case CommandId::StartAndSend:
+        return make<CommandStartRun>(id, {});
+    case CommandId::Stop: {
+        auto* stop = make<CommandSendString>(id, {});
+        stop->setOwedRepliesKept(true);
+        return stop;
+    }
     default:
         // FindHomePos, ResetTravelDistance, StartSending, StopSending,
-        // StartAndSend, Reset, Stop: no arguments.
+        // Reset: no arguments.
         return make<CommandSendString>(id, {});
     }
 }

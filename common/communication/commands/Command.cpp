@@ -19,13 +19,35 @@ QList<QDeadlineTimer> Command::owedReplies() const
     return owed;
 }
 
+void Command::setOwedReplies(const QList<QDeadlineTimer>& owed)
+{
+    m_owedReplies = owed;
+    m_owedReplies = owedReplies();
+    m_keptOwed = m_owedRepliesKept ? int(m_owedReplies.size()) : 0;
+}
+
 bool Command::takeOwedReply()
 {
     m_owedReplies = owedReplies();
-    if (m_owedReplies.isEmpty())
+    if (m_keptOwed > 0) {
+        --m_keptOwed;
+        if (!m_owedReplies.isEmpty())
+            m_owedReplies.removeFirst();
+    } else if (m_owedRepliesKept || m_owedReplies.isEmpty()) {
         return false;
-    m_owedReplies.removeFirst();
+    } else {
+        m_owedReplies.removeFirst();
+    }
+    m_owedAnswered = true;
     return true;
+}
+
+void Command::forgetOwedReplies()
+{
+    if (!m_owedAnswered)
+        return;
+    m_owedReplies.clear();
+    m_keptOwed = 0;
 }
 
 void Command::timeout()

@@ -18,6 +18,15 @@ public:
     bool isFinished() const { return m_finished; }
     void setFinished() { m_finished = true; }
     void setFailed();
+    // Ends the command on a line that shows it was carried out though its
+    // own reply has not come (a run's first result confirms its start): the
+    // line goes on to the line handler and the reply is still owed.
+    void setDoneBeforeReply()
+    {
+        m_finished = true;
+        m_doneBeforeReply = true;
+    }
+    bool doneBeforeReply() const { return m_doneBeforeReply; }
 
     // What the engine reports when the command ended through its own reply
     // handling: 1 succeeded, 2 failed.
@@ -38,6 +47,10 @@ public:
     // False once the command no longer wants its reply: silence then ends it
     // instead of writing the request again.
     virtual bool resendsOnSilence() const { return true; }
+    // True for a command that the device would carry out again if written
+    // again: a silence is waited out instead, for as long as the resends
+    // would have taken.
+    virtual bool writtenOnce() const { return false; }
     virtual void onTimeout() {}
 
     // Whether the reply is a bare status line that the device's next command
@@ -47,12 +60,20 @@ public:
     // before this command's own, which must not be taken for it (replies
     // carry no id). Each is owed until its deadline: one that has not come
     // by then was lost, and a later line is this command's.
-    void setOwedReplies(const QList<QDeadlineTimer>& owed) { m_owedReplies = owed; }
+    void setOwedReplies(const QList<QDeadlineTimer>& owed);
+    // For a stop: the replies owed when it is first written stay owed past
+    // their deadlines, so that a late "OK" of another never confirms it; and
+    // a refusal is its own even while replies are owed (see CommandStand).
+    // Passed on afterwards by their deadlines as usual.
+    void setOwedRepliesKept(bool kept) { m_owedRepliesKept = kept; }
+    bool owedRepliesKept() const { return m_owedRepliesKept; }
     // Those still owed now.
     QList<QDeadlineTimer> owedReplies() const;
-    // This command's own reply time has run out: whatever was owed before
-    // it would have come by then.
-    void forgetOwedReplies() { m_owedReplies.clear(); }
+    // This command's own reply time has run out: once the device has
+    // answered one of the owed replies, those not come were lost. A device
+    // that has said nothing since holds its answers back instead: they stay
+    // owed (until their deadlines; a stop's past them).
+    void forgetOwedReplies();
 
 protected:
     // True when a status line is one still owed to a command cut short.
@@ -61,6 +82,11 @@ protected:
 private:
     bool m_finished = false;
     bool m_success = true;
+    bool m_doneBeforeReply = false;
+    bool m_owedRepliesKept = false;
+    // Those of the kept owed replies still to come.
+    int m_keptOwed = 0;
+    bool m_owedAnswered = false;
     QList<QDeadlineTimer> m_owedReplies;
 };
 

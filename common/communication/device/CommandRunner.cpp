@@ -63,6 +63,7 @@ bool CommandRunner::finish(int status, bool isEcho)
     const int sinceLastWrite = engine->msSinceLastWrite();
     const int earlyAnswers = std::exchange(m_earlyAnswersBeforeFinish, 0);
     const int earlyWrites = engine->earlyWritesOfCurrent() - earlyAnswers;
+    const int resends = engine->resendsOfCurrent();
     Command* command = engine->takeCommand();
     disposeLater(command, m_owner);
     m_busy = false;
@@ -80,8 +81,17 @@ bool CommandRunner::finish(int status, bool isEcho)
             oweReplies(command, 1, replyTimeMs, replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();
+        // Carried out before its reply came: that reply may still come.
+        if (command->doneBeforeReply())
+            m_owedReplies << QDeadlineTimer(replyTimeMs);
         for (int i = 0; i < earlyWrites && command->repliesWithStatus(); ++i)
             m_owedReplies << QDeadlineTimer(qMax(0, replyTimeMs - sinceLastWrite));
+        // One answered after a silence and a resend owes the other writes'
+        // answers: a device that answers one write late answers each as
+        // late, so each is waited for as long as the writes took and one
+        // reply time more.
+        for (int i = 0; i < resends && command->repliesWithStatus(); ++i)
+            m_owedReplies << QDeadlineTimer((resends + 1) * replyTimeMs);
     }
     if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
         if (isEcho) {

@@ -144,6 +144,11 @@ Command* CommandEngine::takeCommand()
     return command;
 }
 
+int CommandEngine::resendsOfCurrent() const
+{
+    return m_command && !m_command->writtenOnce() ? m_retryCount : 0;
+}
+
 int CommandEngine::msSinceLastWrite() const
 {
     if (!m_replyTimer->isActive())
@@ -200,10 +205,13 @@ void CommandEngine::handleLine(const QByteArray& line)
         Command* command = m_command;
         const bool taken = command->handleLine(line);
         if (command->isFinished()) {
+            // A line that showed the command carried out is the line
+            // handler's as well.
+            const bool passedOn = !taken && command->doneBeforeReply();
             emit commandFinished(command->status());
-            return;
-        }
-        if (taken) {
+            if (!passedOn)
+                return;
+        } else if (taken) {
             if (command->extendTimeout())
                 m_replyTimer->start(m_lastTimeout);
             return;
@@ -227,6 +235,12 @@ void CommandEngine::onTimeoutTimer()
     // Every earlier write has had its reply time by now.
     m_earlyWrites = 0;
     m_command->forgetOwedReplies();
+    // One written twice would be carried out twice: it waits on instead,
+    // for as long as its resends would have.
+    if (m_command->writtenOnce()) {
+        m_replyTimer->start(m_lastTimeout);
+        return;
+    }
     m_command->beforeResend();
     if (!write(m_request, m_lastTimeout))
         emit commandFinished(Failed);

@@ -76,6 +76,8 @@ public:
     bool isBusy() const;
     // How often the command on its way has been written so far.
     int writesOfCurrent() const { return isBusy() ? m_retryCount + 1 : 0; }
+    // How often the command still held was written again after a silence.
+    int resendsOfCurrent() const;
     // Writes the command on its way again now, with its reply time from now
     // (a new stop pressed while the last write is unanswered). False when
     // no command is on its way or the write failed.

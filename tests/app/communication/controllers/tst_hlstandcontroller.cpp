@@ -373,11 +373,12 @@ void TestHLStandController::operations_data()
                        "text:Force stopping", "text:Ready", "ready"};
     // StartSending went out unanswered: the stream it may have started is
     // stopped once the stop has finished. The first OK after the stop is
-    // taken as StartSending's late one, so the stop goes out again.
+    // taken as StartSending's late one, so the stop goes out again, and
+    // the stream's end too after a stop answered once of its two writes.
     QTest::newRow("force stop while StartSending awaits its answer")
         << int(AtReady) << int(ForceStopWhileStartingManualThenLeave)
         << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()", "Stop()",
-                             "StopSending()"}
+                             "StopSending()", "StopSending()"}
         << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
                        "text:Force stopping", "text:Manual mode: Stopping transmission",
                        "text:Manual mode: ", "text:Ready", "ready"};
@@ -579,10 +580,10 @@ void TestHLStandController::connectionOpensWithAStop()
     for (int i = 0; i < answers.size(); ++i)
         wire << "Stop()";
     // A stand left streaming would stream on, and into the identity read.
-    // After an unanswered stop the first OK may be its late one: the
-    // stream's end goes out again.
+    // After a stop unanswered, or answered once of two writes, the first OK
+    // may be its late one: the stream's end goes out again.
     wire << "StopSending()";
-    if (notice)
+    if (notice || answers.size() > 1)
         wire << "StopSending()";
     if (identityAsked)
         wire << "GetInfo()";

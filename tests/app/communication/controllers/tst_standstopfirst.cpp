@@ -165,10 +165,12 @@ void TestStandStopFirst::stopGoesFirst_data()
     QTest::newRow("force stop while the stream's end awaits its answer")
         << int(Manual) << int(StreamEndLost) << QStringList{"leave"} << int(ForceStop) << 1
         << false << 2;
-    // The release ends the stream itself too.
+    // The release ends the stream itself too. The stop answered once of its
+    // two writes owes its other answer: the stream's end sent again after it
+    // takes the first OK for that one and is written once more.
     QTest::newRow("release while the stream's end awaits its answer")
         << int(Manual) << int(StreamEndLost) << QStringList{"leave"} << int(Release) << 1 << false
-        << 3;
+        << 4;
     // Owed answers are bounded: the stand's OK to the stop confirms it.
     QTest::newRow("force stop after a target's writes went unanswered")
         << int(Manual) << int(TargetUnanswered) << QStringList{"pos150"} << int(ForceStop) << 1

@@ -12,6 +12,7 @@
 #include "tests/app/communication/stand/StandRequestInfo.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTranslator>
 
@@ -73,6 +74,8 @@ private slots:
     void requestsWithoutCommand();
     void replyRules_data();
     void replyRules();
+    void owedReplies_data();
+    void owedReplies();
     void errorReplies_data();
     void errorReplies();
     void commandInfoPairsOverlay();
@@ -102,10 +105,11 @@ void TestStandCommands::requestLines_data()
                                         << QByteArray("Ryn::Communication::CommandSetConfig");
     const QList<QPair<int, QByteArray>> bare{{4, "FindHomePos"},  {5, "ResetTravelDistance"},
                                              {6, "StartSending"}, {7, "StopSending"},
-                                             {10, "StartAndSend"}, {11, "Reset"},
-                                             {20, "Stop"}};
+                                             {11, "Reset"}, {20, "Stop"}};
     for (const auto& [id, name] : bare)
         QTest::newRow(name.constData()) << id << QVariant() << name + "()\r\n" << send;
+    QTest::newRow("StartAndSend") << 10 << QVariant() << QByteArray("StartAndSend()\r\n")
+                                  << QByteArray("Ryn::Communication::CommandStartRun");
     QTest::newRow("profile count") << 8 << standRequestInfo(App::Cycle) << QByteArray("GetProfileCnt(C)\r\n")
                                    << getInt;
     QTest::newRow("active profile") << 9 << standRequestInfo(App::Peak, 3)
@@ -215,6 +219,14 @@ void TestStandCommands::replyRules_data()
                                          << QVariant(1.0);
     QTest::newRow("force without gauge") << 21 << ByteList{"E8 (No forcemeter)"} << "T" << 2 << 7
                                          << none;
+    // A start whose "OK" is lost or late: the run it began confirms it, and
+    // its line goes on to the results.
+    QTest::newRow("a run's first result confirms its start")
+        << 10 << ByteList{"12 N;1 mm;1 mm;5 ms"} << "-" << 1 << 8 << none;
+    QTest::newRow("a run's end confirms its start") << 10 << ByteList{"TEST END"} << "-" << 1 << 8
+                                                    << none;
+    QTest::newRow("a start refused") << 10 << ByteList{"E5 (No supply)", "TEST END"} << "T-" << 2
+                                     << 4 << none;
     QTest::newRow("echo") << 1 << ByteList{"ECHO"} << "T" << 1 << -1 << none;
     QTest::newRow("keep-alive echo lets foreign lines pass")
         << 1 << ByteList{"12 N;1 mm;1 mm;5 ms", "TEST END", "x", "ECHO"} << "---T" << 1 << -1
@@ -254,6 +266,63 @@ void TestStandCommands::replyRules()
     auto* standCommand = qobject_cast<CommandStand*>(command.get());
     QCOMPARE(standCommand ? int(standCommand->errorType()) : -1, errorType);
     QCOMPARE(valueOf(command.get()), value);
+}
+
+void TestStandCommands::owedReplies_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("owed");
+    QTest::addColumn<bool>("pastDeadline");  // the owed replies' deadlines run out first
+    QTest::addColumn<ByteList>("lines");     // "resend": the command is written again
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<int>("status");
+
+    const int home = int(CommandId::FindHomePos);
+    const int stop = int(CommandId::Stop);
+    const ByteList refusedThenOk{"E2 (Wrong parameter)", "OK"};
+    QTest::newRow("a refusal is taken for the owed reply") << home << 1 << false << refusedThenOk
+                                                           << "TT" << 1;
+    QTest::newRow("a stop's refusal is its own") << stop << 1 << false << refusedThenOk << "T-"
+                                                 << 2;
+    QTest::newRow("an owed reply past its deadline is not waited for")
+        << home << 1 << true << ByteList{"OK"} << "T" << 1;
+    // A stand that said nothing holds its answers back: the late OK of a
+    // dropped command, then the stop's own refusal.
+    QTest::newRow("a late OK confirms no stop, past its deadline and the stop's resend")
+        << stop << 1 << true << ByteList{"resend", "OK", "E2 (Wrong parameter)"} << "TT" << 2;
+    QTest::newRow("a stop whose owed reply never came, confirmed by its resend's answer")
+        << stop << 2 << false << ByteList{"OK", "resend", "OK"} << "TT" << 1;
+    QTest::newRow("a stop with nothing owed") << stop << 0 << false << ByteList{"OK"} << "T" << 1;
+}
+
+// Replies carry no id: those still owed to commands cut short or timed out
+// are not taken for the next command's, and never confirm a stop.
+void TestStandCommands::owedReplies()
+{
+    QFETCH(int, id);
+    QFETCH(int, owed);
+    QFETCH(bool, pastDeadline);
+    QFETCH(ByteList, lines);
+    QFETCH(QString, taken);
+    QFETCH(int, status);
+
+    const auto command = create(CommandId(id));
+    QVERIFY(command);
+    const QDeadlineTimer deadline(pastDeadline ? 1 : 60000);
+    QList<QDeadlineTimer> owedReplies;
+    for (int i = 0; i < owed; ++i)
+        owedReplies << deadline;
+    command->setOwedReplies(owedReplies);
+    QTRY_COMPARE(deadline.hasExpired(), pastDeadline);
+    QString takenNow;
+    for (const QByteArray& line : lines) {
+        if (line == "resend")
+            command->forgetOwedReplies();
+        else
+            takenNow += command->handleLine(line) ? QLatin1Char('T') : QLatin1Char('-');
+    }
+    QCOMPARE(takenNow, taken);
+    QCOMPARE(command->isFinished() ? command->status() : 0, status);
 }
 
 void TestStandCommands::errorReplies_data()

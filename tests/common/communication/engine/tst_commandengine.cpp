@@ -10,6 +10,7 @@
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/TimeFactor.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,6 +58,23 @@ public:
 
 private:
     bool m_wanted = true;
+};
+
+// Carried out again if written again ("START"): "OK" confirms it, and so
+// does "RAN", a line of what it started, which it leaves to the handler.
+class OnceCommand : public Command
+{
+public:
+    QByteArray request() const override { return "START\r\n"; }
+    bool handleLine(const QByteArray& line) override
+    {
+        if (line == "OK")
+            setFinished();
+        else if (line == "RAN")
+            setDoneBeforeReply();
+        return line == "OK";
+    }
+    bool writtenOnce() const override { return true; }
 };
 
 Command* makeCommand(const QString& kind)
@@ -117,6 +135,8 @@ private slots:
     void engineDefaultsApplyWhenNotGiven();
     void silenceAfterAReplyNoLongerWantedEndsWithoutResend_data();
     void silenceAfterAReplyNoLongerWantedEndsWithoutResend();
+    void aCommandWrittenOnceWaitsOutItsResends_data();
+    void aCommandWrittenOnceWaitsOutItsResends();
     void echoLetsForeignLinesPassUpToItsLimit();
     void extendingKeepsTheResendCount();
     void oneCommandAtATime();
@@ -292,6 +312,40 @@ void TestCommandEngine::silenceAfterAReplyNoLongerWantedEndsWithoutResend()
     QCOMPARE(bench.lastStatus(), 3);
     QCOMPARE(bench.device.sim.count("STREAM"), writes);
     QVERIFY(!bench.engine.isBusy());
+}
+
+void TestCommandEngine::aCommandWrittenOnceWaitsOutItsResends_data()
+{
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<ByteList>("handled");
+    const int timeout = TestSupport::scaledMs(80);
+    QTest::newRow("answered after its first reply time") << Reply::lines({"OK"}, timeout * 3 / 2)
+                                                         << 1 << ByteList{};
+    QTest::newRow("confirmed by a line of what it started, which the handler gets too")
+        << Reply::lines({"RAN", "OK"}, timeout * 3 / 2) << 1 << ByteList{"RAN", "OK"};
+    QTest::newRow("silent: times out after all its reply times") << Reply::none() << 3
+                                                                 << ByteList{};
+}
+
+void TestCommandEngine::aCommandWrittenOnceWaitsOutItsResends()
+{
+    QFETCH(Reply, reply);
+    QFETCH(int, status);
+    QFETCH(ByteList, handled);
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.device.sim.answerWith("START", reply);
+    const int timeout = TestSupport::scaledMs(80);
+    QElapsedTimer clock;
+    clock.start();
+    bench.engine.send(new OnceCommand, nullptr, timeout, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.finished.count(), 1, 10 * timeout);
+    QCOMPARE(bench.lastStatus(), status);
+    if (status == 3)
+        QVERIFY(clock.elapsed() >= 3 * timeout - 5);
+    QTRY_COMPARE(bench.handler.lines, handled);
+    QCOMPARE(bench.device.sim.count("START"), 1);
 }
 
 void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()

@@ -306,6 +306,15 @@ void TestRandomStandSessions::foundSessions_data()
     // the stand refused: the stop is taken as confirmed and nothing is told.
     row("a late answer confirms a refused release stop")
         << 30 << 400 << "refuse:Stop slow:SetProfile upload0 wait10 disconnect";
+    // A stand slower than its reply time: the stream's config, written again
+    // after a silence, is answered late twice; its second OK came after the
+    // stream's start was written again and was taken for the start's, though
+    // the stand refused the start: "Manual mode: Listening" with no stream.
+    row("a late answer to a resent command taken for the next one's")
+        << 30 << 400
+        << "settle home slow:SetSendingConfig slow:SetSendingConfig late:GetProfile cut profile0 "
+           "ignore:SetPosition red connect e2:StartSending toolstop cut:FindHomePos "
+           "ignore:StartSending peak manual wait51 target22 awake";
     // Stop test while a program starts, the stand refusing the stop: the
     // start was never ended, the page stayed "Profile mode: Starting".
     row("a refused stop during a start leaves it starting")
@@ -348,10 +357,7 @@ void TestRandomStandSessions::foundSessions()
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
     // Faults found and not yet mended: their rows pass once they are (an
     // unexpected pass fails the row, so the list cannot go stale).
-    static const QStringList stillOpen = {
-        QStringLiteral("a resent start begins a second run"),
-        QStringLiteral("a late answer confirms a refused release stop"),
-    };
+    static const QStringList stillOpen = {};
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
