@@ -668,9 +668,11 @@ void HLStandController::onStopSendingFinished(bool success)
     if (success || afterFailedStart || status.kind != ExecStatus::DeviceError) {
         setTransmission(TransmissionIdle);
         settleReady();
-    } else {
-        setTransmission(Listening);
+        return;
     }
+    // Refused: the stand streams on, which the user learns.
+    setTransmission(Listening);
+    emitError(StopSendingError, StopSending);
 }
 
 void HLStandController::onResetFinished(bool success)

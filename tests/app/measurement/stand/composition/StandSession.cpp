@@ -67,7 +67,8 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
 {
     QSettings settings;
     settings.clear();
-    settings.setValue(QStringLiteral("Stand profiles/XY-300 SN10042"), QStringLiteral("Peak;0;20"));
+    if (!setup.firstConnection)
+        settings.setValue(QStringLiteral("Stand profiles/XY-300 SN10042"), QStringLiteral("Peak;0;20"));
     Ryn::Communication::NStand::Timings timings = StandViewBench::timings();
     timings.replyTimeoutMs = replyMs();
     // The user gives up long before the stand's own time runs out.
@@ -136,9 +137,10 @@ bool StandSession::open()
     m_view->tab.show();
     m_linkUp = m_view->connect();
     m_watch.start();
-    return m_linkUp
-        && QTest::qWaitFor([this] { return m_view->profileBox()->isEnabled(); },
-                           settleBudgetMs(m_setup.travelMs));
+    return m_linkUp && QTest::qWaitFor([this] {
+        return manualPage() ? stand().state() == HLStandController::ManualMode
+                            : m_view->profileBox()->isEnabled();
+    }, settleBudgetMs(m_setup.travelMs));
 }
 
 bool StandSession::manualPage() const

@@ -28,6 +28,9 @@ public:
     {
         int runLength = 30;   // result lines of a run
         int travelMs = 400;   // how long each move of the crosshead takes
+        // The stand's first connection: no choice saved, the page opens on
+        // the manual page and no program's profiles are read yet.
+        bool firstConnection = false;
     };
 
     explicit StandSession(const Setup& setup);

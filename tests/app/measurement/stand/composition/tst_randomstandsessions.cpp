@@ -39,8 +39,10 @@
 // shrinks them, slowly) and its first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
 //   MORVANE_STAND_TRAVEL=400 build/tests/tst_randomstandsessions foundSessions
-// (MORVANE_STAND_WIRE=1 prints the wire and the page's rows); shrunk by
-// hand, a failure becomes a row of foundSessions.
+// ("first" before the steps: the stand's first connection, which opens on
+// the manual page with no program's profiles read; MORVANE_STAND_WIRE=1
+// prints the wire and the page's rows); shrunk by hand, a failure becomes a
+// row of foundSessions.
 class TestRandomStandSessions : public QObject
 {
     Q_OBJECT
@@ -162,12 +164,16 @@ QString playSessions(quint64 seed, int sessions, int steps, int* played)
         StandSession::Setup setup;
         setup.runLength = *rc::gen::inRange(3, 60);
         setup.travelMs = *rc::gen::inRange(100, 1500);
+        setup.firstConnection = *rc::gen::inRange(0, 4) == 0;
         StandSession session(setup);
         const auto keep = qScopeGuard([&] {
             if (firstViolation->isEmpty() && !session.violation().isEmpty())
-                *firstViolation = QStringLiteral("run length %1, travel %2 ms: %3")
-                                      .arg(setup.runLength).arg(setup.travelMs)
-                                      .arg(session.violation());
+                *firstViolation
+                    = QStringLiteral("run length %1, travel %2 ms%3: %4")
+                          .arg(setup.runLength).arg(setup.travelMs)
+                          .arg(setup.firstConnection ? QStringLiteral(", first connection")
+                                                     : QString())
+                          .arg(session.violation());
         });
         RC_ASSERT(session.open());
         // Every session as long: the size would make the first ones empty.
@@ -310,6 +316,17 @@ void TestRandomStandSessions::foundSessions_data()
     // start was never ended, the page stayed "Profile mode: Starting".
     row("a refused stop during a start leaves it starting")
         << 3 << 312 << "reset wait50 refuse:Stop start toolstop settle";
+    // The stop's refusal was taken for a failed load: the profile read back
+    // after the upload it cut short never reached the page.
+    row("a refused force stop during an upload leaves the old profile shown")
+        << 30 << 400 << "refuse:Stop upload0 force settle";
+    // The stand refused the stream's end as the manual page was left: it
+    // streams on, the page stayed "Manual mode: Listening", untold.
+    row("a refused stream's end is told") << 30 << 400 << "manual e5:StopSending peak settle";
+    // A first connection opens on the manual page; its stream's end loses
+    // its answer and the page goes to Peak, whose profiles are not read yet.
+    row("a force stop behind a stream's end before any profile is read")
+        << 30 << 1500 << "first wait300 target150 wait100 lose:StopSending peak wait30 toolred settle manual settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
@@ -334,9 +351,14 @@ void TestRandomStandSessions::foundSessions()
     QFETCH(QString, steps);
     if (!inShare(QLatin1String(QTest::currentDataTag())))
         QSKIP("another share plays this row");
-    StandSession session({runLength, travelMs});
+    QStringList tokens = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // "first" before the steps: the stand's first connection (see Setup).
+    const bool first = !tokens.isEmpty() && tokens.first() == QLatin1String("first");
+    if (first)
+        tokens.removeFirst();
+    StandSession session({runLength, travelMs, first});
     QVERIFY(session.open());
-    for (const QString& token : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& token : qAsConst(tokens)) {
         QVERIFY2(session.play(token), qPrintable(token));
         if (!session.violation().isEmpty())
             break;
