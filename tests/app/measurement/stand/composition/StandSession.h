@@ -130,4 +130,6 @@ private:
     qint64 m_leftManualAt = -1000000;
     QString m_violation;
     QStringList m_played;
+    // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).
+    QList<QPair<qint64, QByteArray>> m_answers;
 };

@@ -323,6 +323,16 @@ void TestRandomStandSessions::foundSessions_data()
     // The stand refused the stream's end as the manual page was left: it
     // streams on, the page stayed "Manual mode: Listening", untold.
     row("a refused stream's end is told") << 30 << 400 << "manual e5:StopSending peak settle";
+    // A force stop drops the manual stream's setting, whose answer comes
+    // late; the restarted stream's StartSending(), which the stand ignores,
+    // is taken as answered: "Manual mode: Listening" over a silent stand.
+    row("a dropped stream setting's late answer starts the stream")
+        << 30 << 400 << "slow:SetSendingConfig manual wait55 force ignore:StartSending settle";
+    // The stream's setting answered late, written again, and its late "OK"
+    // taken for the second's: the second's "OK" then confirms StartSending(),
+    // whose own answer, E5, comes after it.
+    row("a resent stream setting's answer starts a refused stream")
+        << 30 << 400 << "slow:SetSendingConfig manual e5:StartSending settle";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
@@ -373,6 +383,8 @@ void TestRandomStandSessions::foundSessions()
     static const QStringList stillOpen = {
         QStringLiteral("a resent start begins a second run"),
         QStringLiteral("a late answer confirms a refused release stop"),
+        QStringLiteral("a dropped stream setting's late answer starts the stream"),
+        QStringLiteral("a resent stream setting's answer starts a refused stream"),
     };
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
