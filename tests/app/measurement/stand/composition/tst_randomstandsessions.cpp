@@ -333,6 +333,10 @@ void TestRandomStandSessions::foundSessions_data()
     // whose own answer, E5, comes after it.
     row("a resent stream setting's answer starts a refused stream")
         << 30 << 400 << "slow:SetSendingConfig manual e5:StartSending settle";
+    // Start Acquiring Data pressed while the stream starts, which the stand
+    // refuses: the recording stayed on, its Start disabled in "Ready".
+    row("acquiring data while a refused stream starts")
+        << 5 << 160 << "start settle wait67 e5:StartSending manual start";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
