@@ -340,7 +340,11 @@ void HLStandController::stopManual()
     // once the stand transmits, or it would stream on unasked.
     if ((m_state == ManualMode && m_transmission == StartingTransmission)
         || (m_state == ForceStopping && m_forceStopFrom == ManualMode)) {
-        m_stopWhenListening = true;
+        // Before its StartSending() the start is given up instead.
+        if (m_transmission == StartingTransmission && !m_manualStarter.startSent())
+            m_manualStarter.withdraw();
+        else
+            m_stopWhenListening = true;
         return;
     }
     if (m_state != ManualMode || m_transmission != Listening)

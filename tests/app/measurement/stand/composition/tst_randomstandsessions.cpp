@@ -337,6 +337,10 @@ void TestRandomStandSessions::foundSessions_data()
     // refuses: the recording stayed on, its Start disabled in "Ready".
     row("acquiring data while a refused stream starts")
         << 5 << 160 << "start settle wait67 e5:StartSending manual start";
+    // The manual page restarts its stream after a force stop and is left
+    // before StartSending(): that went out all the same, and was ended.
+    row("the manual page left while its stream restarts after a force stop")
+        << 7 << 109 << "wait66 target10 ignore:SetActiveProfile manual lose:Reset toolred peak settle";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
