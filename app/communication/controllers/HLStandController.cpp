@@ -531,10 +531,12 @@ void HLStandController::onProfileStartFinished(bool success)
         return;
     }
     emit runningStateChanged(false);
-    if (!droppedForStop(m_profileStarter.lastError().status))
+    const bool dropped = droppedForStop(m_profileStarter.lastError().status);
+    if (!dropped)
         emit error(m_profileStarter.lastError().toVariant());
-    // A paused run the start was to go on with is still the stand's.
-    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed();
+    // A paused run the start was to go on with is still the stand's, and a
+    // start the stop overtook may have begun a run, which the stop paused.
+    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped;
     setRunState(Idle);
     settle(Ready);
 }

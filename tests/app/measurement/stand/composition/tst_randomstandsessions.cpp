@@ -341,6 +341,11 @@ void TestRandomStandSessions::foundSessions_data()
     // before StartSending(): that went out all the same, and was ended.
     row("the manual page left while its stream restarts after a force stop")
         << 7 << 109 << "wait66 target10 ignore:SetActiveProfile manual lose:Reset toolred peak settle";
+    // A force stop overtakes the start's StartAndSend(), whose answer is
+    // late: the stand began the run and the stop paused it; the next new
+    // run went on with it, no Reset() before.
+    row("a new run after a force stop overtook the start's last command")
+        << 30 << 400 << "late:StartAndSend start wait91 force settle start";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
