@@ -145,7 +145,9 @@ void LineDeviceSimulator::sendDue()
 {
     if (m_queue.isEmpty())
         return;
-    m_endpoint.write(m_queue.dequeue().bytes);
+    const QByteArray bytes = m_queue.dequeue().bytes;
+    m_endpoint.write(bytes);
+    emit bytesSent(bytes);
     schedule();
 }
 

@@ -94,6 +94,8 @@ public:
 
 signals:
     void lineReceived(const QByteArray& line);
+    // A piece of output went to the link.
+    void bytesSent(const QByteArray& bytes);
 
 protected:
     // Called for every complete received line; the default answers from the script.

@@ -340,7 +340,11 @@ void HLStandController::stopManual()
     // once the stand transmits, or it would stream on unasked.
     if ((m_state == ManualMode && m_transmission == StartingTransmission)
         || (m_state == ForceStopping && m_forceStopFrom == ManualMode)) {
-        m_stopWhenListening = true;
+        // Before its StartSending() the start is given up instead.
+        if (m_transmission == StartingTransmission && !m_manualStarter.startSent())
+            m_manualStarter.withdraw();
+        else
+            m_stopWhenListening = true;
         return;
     }
     if (m_state != ManualMode || m_transmission != Listening)
@@ -527,10 +531,12 @@ void HLStandController::onProfileStartFinished(bool success)
         return;
     }
     emit runningStateChanged(false);
-    if (!droppedForStop(m_profileStarter.lastError().status))
+    const bool dropped = droppedForStop(m_profileStarter.lastError().status);
+    if (!dropped)
         emit error(m_profileStarter.lastError().toVariant());
-    // A paused run the start was to go on with is still the stand's.
-    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed();
+    // A paused run the start was to go on with is still the stand's, and a
+    // start the stop overtook may have begun a run, which the stop paused.
+    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped;
     setRunState(Idle);
     settle(Ready);
 }
@@ -668,9 +674,11 @@ void HLStandController::onStopSendingFinished(bool success)
     if (success || afterFailedStart || status.kind != ExecStatus::DeviceError) {
         setTransmission(TransmissionIdle);
         settleReady();
-    } else {
-        setTransmission(Listening);
+        return;
     }
+    // Refused: the stand streams on, which the user learns.
+    setTransmission(Listening);
+    emitError(StopSendingError, StopSending);
 }
 
 void HLStandController::onResetFinished(bool success)

@@ -81,6 +81,7 @@ public:
         StopError = 14,
         ForceStopError = 15,
         PositionError = 16,
+        StopSendingError = 19,
     };
     // How a reset ended: only Confirmed ended a paused run for certain.
     enum ResetOutcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };

@@ -3,6 +3,8 @@
 #include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/RequestBuilders.h"
 
+#include <utility>
+
 namespace Ryn::Communication {
 
 using namespace Stand;
@@ -22,6 +24,8 @@ void ManualStarter::setDevice(QObject* device)
 void ManualStarter::start()
 {
     m_startSent = false;
+    if (endWithdrawn())
+        return;
     prepareSetSendingConfig(m_intervalRequest, m_interval, false);
     m_intervalRequest.send();
 }
@@ -40,9 +44,22 @@ void ManualStarter::setIntervalFinished()
         emit finished(false, ExecError{ExecError::ManualInterval, {}, ExecStatus{}}.toVariant());
         return;
     }
+    if (endWithdrawn())
+        return;
     prepareStartSending(m_startRequest);
     m_startSent = true;
     m_startRequest.send();
+}
+
+bool ManualStarter::endWithdrawn()
+{
+    if (!std::exchange(m_withdrawn, false))
+        return false;
+    ExecStatus dropped;
+    dropped.kind = ExecStatus::Dropped;
+    emit readyToRemove();
+    emit finished(false, ExecError{ExecError::ManualStart, {}, dropped}.toVariant());
+    return true;
 }
 
 void ManualStarter::startSendingFinished()

@@ -22,14 +22,21 @@ public:
     // StartSending went out in the last run: the stand may stream even
     // when the run failed.
     bool startSent() const { return m_startSent; }
+    // The stream is no longer wanted: a StartSending() not yet written never
+    // is, and the run ends dropped (queued, it ends as it starts).
+    void withdraw() { m_withdrawn = true; }
 
 public slots:
     void setIntervalFinished();
     void startSendingFinished();
 
 private:
+    // Ends a withdrawn run; false when the stream is still wanted.
+    bool endWithdrawn();
+
     quint32 m_interval = 0;
     bool m_startSent = false;
+    bool m_withdrawn = false;
     Stand::GenericRequest m_intervalRequest;
     Stand::GenericRequest m_startRequest;
 };

@@ -20,6 +20,7 @@ enum ControllerOperation : qint32 {
     kStopProfile = 14,
     kForceStop = 15,
     kSetPositionSpeed = 16,
+    kStopSending = 19,
 };
 
 QString detailsOf(const ExecStatus& status)
@@ -93,6 +94,7 @@ void ErrorHandler::showMessage(const ExecError& error, const QString& details)
     case ExecError::MaxStepCount: m_messages.showLoadMaxStepCountFailed(details); break;
     case ExecError::ManualInterval: m_messages.showSetIntervalFailed(details); break;
     case ExecError::ManualStart: m_messages.showStartSendingFailed(details); break;
+    case kStopSending: m_messages.showStopSendingFailed(details); break;
     case kResetProfile: m_messages.showResetProfileFailed(details); break;
     case kStopProfile: m_messages.showStopProfileFailed(details); break;
     case kForceStop: m_messages.showStopStandFailed(details); break;

@@ -23,6 +23,7 @@ public:
     virtual void showLoadMaxStepCountFailed(const QString& details) = 0;
     virtual void showSetIntervalFailed(const QString& details) = 0;
     virtual void showStartSendingFailed(const QString& details) = 0;
+    virtual void showStopSendingFailed(const QString& details) = 0;
     virtual void showStartProfileFailed(const QString& details) = 0;
     virtual void showResetProfileFailed(const QString& details) = 0;
     virtual void showGaugeNotConnected() = 0;

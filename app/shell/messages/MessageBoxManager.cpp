@@ -151,6 +151,11 @@ void MessageBoxManager::showStartSendingFailed(const QString& details)
     showWithDetails(tr("Request to start sending data failed!"), details);
 }
 
+void MessageBoxManager::showStopSendingFailed(const QString& details)
+{
+    showWithDetails(tr("Request to stop sending data failed!"), details);
+}
+
 void MessageBoxManager::showStartProfileFailed(const QString& details)
 {
     showWithDetails(tr("Could not start profile!"), details);

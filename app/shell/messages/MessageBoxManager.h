@@ -38,6 +38,7 @@ public:
     void showLoadMaxStepCountFailed(const QString& details) override;
     void showSetIntervalFailed(const QString& details) override;
     void showStartSendingFailed(const QString& details) override;
+    void showStopSendingFailed(const QString& details) override;
     void showStartProfileFailed(const QString& details) override;
     void showResetProfileFailed(const QString& details) override;
     void showGaugeNotConnected() override;

@@ -187,15 +187,16 @@ void AppController::refresh()
 {
     if (!m_shown)
         return;
-    if (m_errorPending) {
-        // The failed load is not repeated.
-        m_errorPending = false;
-        m_controls->setProfileEnabled(true);
+    // After an error nothing the page asked for is asked again (a failed
+    // load would fail again), yet the error may have been another
+    // operation's: the page shows what the stand's profiles hold now.
+    const bool failed = std::exchange(m_errorPending, false);
+    const App app = m_deps.currentApp.get();
+    if (!isProfileApp(app) || (failed && !m_deps.stand.hasProfileIds(app))) {
+        if (failed)
+            m_controls->setProfileEnabled(true);
         return;
     }
-    const App app = m_deps.currentApp.get();
-    if (!isProfileApp(app))
-        return;
     if (!m_deps.stand.hasProfileIds(app)) {
         m_deps.stand.loadAppInfo(app);
         return;
@@ -208,7 +209,21 @@ void AppController::refresh()
         : 0;
     m_controls->setProfileIndex(index);
     connectControls();
-    selectProfile(index, false);
+    if (!failed) {
+        selectProfile(index, false);
+        return;
+    }
+    m_rememberedProfile = index;
+    showCached(app, index);
+    m_controls->setProfileEnabled(true);
+}
+
+bool AppController::showCached(App app, int index)
+{
+    if (!m_deps.stand.profileExists(app, index))
+        return false;
+    m_deps.profileView.setAppModel(m_deps.stand.cachedProfile(app, index));
+    return true;
 }
 
 void AppController::selectProfile(int index, bool picked)
@@ -218,8 +233,7 @@ void AppController::selectProfile(int index, bool picked)
         return;
     m_rememberedProfile = index;
     const App app = m_deps.currentApp.get();
-    if (m_deps.stand.profileExists(app, index)) {
-        m_deps.profileView.setAppModel(m_deps.stand.cachedProfile(app, index));
+    if (showCached(app, index)) {
         m_controls->setProfileEnabled(true);
         return;
     }

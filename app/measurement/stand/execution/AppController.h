@@ -81,6 +81,8 @@ public slots:
 private:
     void refresh();
     void selectProfile(int index, bool picked);
+    // Shows the profile when the stand's cache holds it.
+    bool showCached(App app, int index);
     // Clears the results for a new run, then starts what the page shows.
     void startShown(bool newRun);
     // Whether the page still shows this program and profile.

@@ -31,8 +31,12 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
             &DraftWidget::voidTargetAsStandMoves);
     connect(&m_deps.stand, &HLStandController::crossheadAtRest, &m_deps.panel,
             &DraftWidget::standAtRest);
-    connect(&m_deps.stand, &HLStandController::manualStartFailed, this,
-            [this] { m_startFailed = true; });
+    // A recording begun while the stream was starting has nothing to record.
+    connect(&m_deps.stand, &HLStandController::manualStartFailed, this, [this] {
+        m_startFailed = true;
+        if (m_recording)
+            endRecording();
+    });
 }
 
 void ManualAppExecutionController::onWidgetShow()
@@ -105,12 +109,17 @@ void ManualAppExecutionController::requestStart()
 
 void ManualAppExecutionController::requestStop()
 {
+    endRecording();
+    // A crosshead still on its way to a target is halted too.
+    m_deps.stand.stop();
+}
+
+void ManualAppExecutionController::endRecording()
+{
     m_recording = false;
     m_intervalPending = false;
     m_deps.intervalBox.setEnabled(true);
     emit stateChanged(false);
-    // A crosshead still on its way to a target is halted too.
-    m_deps.stand.stop();
 }
 
 void ManualAppExecutionController::requestEmergency()

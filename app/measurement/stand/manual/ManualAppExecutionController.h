@@ -71,6 +71,8 @@ public slots:
 
 private:
     void startListening();
+    // The page's Start and its interval box are free again.
+    void endRecording();
 
     Deps m_deps;
     bool m_recording = false;

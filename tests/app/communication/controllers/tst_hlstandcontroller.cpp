@@ -310,12 +310,12 @@ void TestHLStandController::operations_data()
         << QList<QByteArray>{"SetSendingConfig(fptm,50)"}
         << QStringList{"text:Manual mode: Starting transmission", "text:", "text:", "text:",
                        "running(false)", "disconnected"};
-    // The panel going away while the transmission starts: the stop waits for it.
+    // The panel going away while the transmission starts, before its
+    // StartSending(): the stream is never started.
     QTest::newRow("stop while the transmission starts")
         << int(AtReady) << int(StopWhileStartingManual)
-        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "StopSending()"}
-        << QStringList{"text:Manual mode: Starting transmission", "text:Manual mode: Listening",
-                       "text:Manual mode: Stopping transmission", "text:Manual mode: ",
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)"}
+        << QStringList{"text:Manual mode: Starting transmission", "text:Manual mode: ",
                        "text:Ready", "ready"};
     const QList<QByteArray> resetWire{"SetActiveProfile(S,2)", "Reset()"};
     // The crosshead returns after the stand's answer.

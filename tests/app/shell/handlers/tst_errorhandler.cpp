@@ -75,7 +75,9 @@ void TestErrorHandler::messages_data()
     QTest::newRow("no gauge, no details") << errorOf(18, {}, ExecStatus::DeviceError, 7)
                                           << "Force gauge not connected to a stand!";
     QTest::newRow("operation 0") << errorOf(0, {}, ExecStatus::Failed) << QString();
-    QTest::newRow("unknown operation") << errorOf(19, {}, ExecStatus::Failed) << QString();
+    QTest::newRow("stream's end") << errorOf(19, {}, ExecStatus::None)
+                                  << "Request to stop sending data failed!";
+    QTest::newRow("unknown operation") << errorOf(20, {}, ExecStatus::Failed) << QString();
     QTest::newRow("negative operation") << errorOf(-1, {}, ExecStatus::Failed) << QString();
 }
 

@@ -61,6 +61,7 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     void showLoadMaxStepCountFailed(const QString&) override {}
     void showSetIntervalFailed(const QString&) override {}
     void showStartSendingFailed(const QString&) override {}
+    void showStopSendingFailed(const QString&) override {}
     void showStartProfileFailed(const QString&) override {}
     void showResetProfileFailed(const QString&) override {}
     void showGaugeNotConnected() override {}

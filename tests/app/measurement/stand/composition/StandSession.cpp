@@ -67,7 +67,8 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
 {
     QSettings settings;
     settings.clear();
-    settings.setValue(QStringLiteral("Stand profiles/XY-300 SN10042"), QStringLiteral("Peak;0;20"));
+    if (!setup.firstConnection)
+        settings.setValue(QStringLiteral("Stand profiles/XY-300 SN10042"), QStringLiteral("Peak;0;20"));
     Ryn::Communication::NStand::Timings timings = StandViewBench::timings();
     timings.replyTimeoutMs = replyMs();
     // The user gives up long before the stand's own time runs out.
@@ -100,6 +101,14 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         sim().storeProfile('P', i, "p" + QByteArray::number(i) + ",M,1,2,3,4,D,N");
     QObject::connect(&sim(), &TestSupport::SimulatedStand::lineReceived, &m_watch,
                      [this](const QByteArray& line) { onLine(line); });
+    // The stand's answers, for the wire shown by hand (its stream left out).
+    if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
+        QObject::connect(&sim(), &TestSupport::SimulatedStand::bytesSent, &m_watch,
+                         [this](const QByteArray& bytes) {
+                             const QByteArray line = bytes.trimmed();
+                             if (!line.isEmpty() && !QChar::fromLatin1(line.at(0)).isDigit())
+                                 m_answers.append({sim().elapsedMs(), line});
+                         });
     // (i) A stop the stand answered at once is not reported as failed.
     QObject::connect(&stand(), &HLStandController::error, &m_watch, [this](const QVariant& v) {
         const int code = Ryn::Communication::Stand::ExecError::fromVariant(v).code;
@@ -136,9 +145,10 @@ bool StandSession::open()
     m_view->tab.show();
     m_linkUp = m_view->connect();
     m_watch.start();
-    return m_linkUp
-        && QTest::qWaitFor([this] { return m_view->profileBox()->isEnabled(); },
-                           settleBudgetMs(m_setup.travelMs));
+    return m_linkUp && QTest::qWaitFor([this] {
+        return manualPage() ? stand().state() == HLStandController::ManualMode
+                            : m_view->profileBox()->isEnabled();
+    }, settleBudgetMs(m_setup.travelMs));
 }
 
 bool StandSession::manualPage() const
@@ -698,8 +708,19 @@ QString StandSession::wire(int from) const
     if (from < 0)
         from = qMax(0, lines.size() - 16);
     QStringList text;
-    for (int i = from; i < lines.size(); ++i)
+    int answer = 0;
+    const qint64 since = from < lines.size() ? lines.at(from).atMs : 0;
+    while (answer < m_answers.size() && m_answers.at(answer).first < since)
+        ++answer;
+    for (int i = from; i < lines.size(); ++i) {
+        for (; answer < m_answers.size() && m_answers.at(answer).first < lines.at(i).atMs; ++answer)
+            text << QStringLiteral("    %1:   <- %2").arg(m_answers.at(answer).first)
+                        .arg(QString::fromLatin1(m_answers.at(answer).second));
         text << QStringLiteral("    %1: %2").arg(lines.at(i).atMs).arg(QString::fromLatin1(lines.at(i).data));
+    }
+    for (; answer < m_answers.size(); ++answer)
+        text << QStringLiteral("    %1:   <- %2").arg(m_answers.at(answer).first)
+                    .arg(QString::fromLatin1(m_answers.at(answer).second));
     return text.join(QLatin1Char('\n'));
 }
 

@@ -28,6 +28,9 @@ public:
     {
         int runLength = 30;   // result lines of a run
         int travelMs = 400;   // how long each move of the crosshead takes
+        // The stand's first connection: no choice saved, the page opens on
+        // the manual page and no program's profiles are read yet.
+        bool firstConnection = false;
     };
 
     explicit StandSession(const Setup& setup);
@@ -127,4 +130,6 @@ private:
     qint64 m_leftManualAt = -1000000;
     QString m_violation;
     QStringList m_played;
+    // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).
+    QList<QPair<qint64, QByteArray>> m_answers;
 };

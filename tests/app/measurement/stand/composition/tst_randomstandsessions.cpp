@@ -31,16 +31,20 @@
 // sessions a seed, seed after seed, in a few workers:
 //   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=20 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
-// about 1-2.5 s a session (gcc, factor 2). Two runs so far: 3867 sessions in
-// 164 minutes, then (with the firmware page and the refused stops) 3384
+// about 1-2.5 s a session (gcc, factor 2). Three runs so far: 3867 sessions
+// in 164 minutes, then (with the firmware page and the refused stops) 3384
 // sessions of 177 seeds from 6000 and 7000 in 74 minutes of sessions, 17 of
-// them failing; they found the faults of the rows below and those of
-// bench/README.md. A failing seed prints its steps (MORVANE_STAND_SHRINK=1
+// them failing, then (on 55aa63c) 10191 sessions of 531 seeds from 11000 in
+// 156 minutes of sessions, 46 failing (e 13, g 12, d 11, k 4, b 2, c 2, f 2);
+// they found the faults of the rows below and those of bench/README.md. A
+// failing seed prints its steps (MORVANE_STAND_SHRINK=1
 // shrinks them, slowly) and its first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
 //   MORVANE_STAND_TRAVEL=400 build/tests/tst_randomstandsessions foundSessions
-// (MORVANE_STAND_WIRE=1 prints the wire and the page's rows); shrunk by
-// hand, a failure becomes a row of foundSessions.
+// ("first" before the steps: the stand's first connection, which opens on
+// the manual page with no program's profiles read; MORVANE_STAND_WIRE=1
+// prints the wire and the page's rows); shrunk by hand, a failure becomes a
+// row of foundSessions.
 class TestRandomStandSessions : public QObject
 {
     Q_OBJECT
@@ -162,12 +166,16 @@ QString playSessions(quint64 seed, int sessions, int steps, int* played)
         StandSession::Setup setup;
         setup.runLength = *rc::gen::inRange(3, 60);
         setup.travelMs = *rc::gen::inRange(100, 1500);
+        setup.firstConnection = *rc::gen::inRange(0, 4) == 0;
         StandSession session(setup);
         const auto keep = qScopeGuard([&] {
             if (firstViolation->isEmpty() && !session.violation().isEmpty())
-                *firstViolation = QStringLiteral("run length %1, travel %2 ms: %3")
-                                      .arg(setup.runLength).arg(setup.travelMs)
-                                      .arg(session.violation());
+                *firstViolation
+                    = QStringLiteral("run length %1, travel %2 ms%3: %4")
+                          .arg(setup.runLength).arg(setup.travelMs)
+                          .arg(setup.firstConnection ? QStringLiteral(", first connection")
+                                                     : QString())
+                          .arg(session.violation());
         });
         RC_ASSERT(session.open());
         // Every session as long: the size would make the first ones empty.
@@ -319,6 +327,40 @@ void TestRandomStandSessions::foundSessions_data()
     // start was never ended, the page stayed "Profile mode: Starting".
     row("a refused stop during a start leaves it starting")
         << 3 << 312 << "reset wait50 refuse:Stop start toolstop settle";
+    // The stop's refusal was taken for a failed load: the profile read back
+    // after the upload it cut short never reached the page.
+    row("a refused force stop during an upload leaves the old profile shown")
+        << 30 << 400 << "refuse:Stop upload0 force settle";
+    // The stand refused the stream's end as the manual page was left: it
+    // streams on, the page stayed "Manual mode: Listening", untold.
+    row("a refused stream's end is told") << 30 << 400 << "manual e5:StopSending peak settle";
+    // A force stop drops the manual stream's setting, whose answer comes
+    // late; the restarted stream's StartSending(), which the stand ignores,
+    // is taken as answered: "Manual mode: Listening" over a silent stand.
+    row("a dropped stream setting's late answer starts the stream")
+        << 30 << 400 << "slow:SetSendingConfig manual wait55 force ignore:StartSending settle";
+    // The stream's setting answered late, written again, and its late "OK"
+    // taken for the second's: the second's "OK" then confirms StartSending(),
+    // whose own answer, E5, comes after it.
+    row("a resent stream setting's answer starts a refused stream")
+        << 30 << 400 << "slow:SetSendingConfig manual e5:StartSending settle";
+    // Start Acquiring Data pressed while the stream starts, which the stand
+    // refuses: the recording stayed on, its Start disabled in "Ready".
+    row("acquiring data while a refused stream starts")
+        << 5 << 160 << "start settle wait67 e5:StartSending manual start";
+    // The manual page restarts its stream after a force stop and is left
+    // before StartSending(): that went out all the same, and was ended.
+    row("the manual page left while its stream restarts after a force stop")
+        << 7 << 109 << "wait66 target10 ignore:SetActiveProfile manual lose:Reset toolred peak settle";
+    // A force stop overtakes the start's StartAndSend(), whose answer is
+    // late: the stand began the run and the stop paused it; the next new
+    // run went on with it, no Reset() before.
+    row("a new run after a force stop overtook the start's last command")
+        << 30 << 400 << "late:StartAndSend start wait91 force settle start";
+    // A first connection opens on the manual page; its stream's end loses
+    // its answer and the page goes to Peak, whose profiles are not read yet.
+    row("a force stop behind a stream's end before any profile is read")
+        << 30 << 1500 << "first wait300 target150 wait100 lose:StopSending peak wait30 toolred settle manual settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
@@ -343,9 +385,14 @@ void TestRandomStandSessions::foundSessions()
     QFETCH(QString, steps);
     if (!inShare(QLatin1String(QTest::currentDataTag())))
         QSKIP("another share plays this row");
-    StandSession session({runLength, travelMs});
+    QStringList tokens = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // "first" before the steps: the stand's first connection (see Setup).
+    const bool first = !tokens.isEmpty() && tokens.first() == QLatin1String("first");
+    if (first)
+        tokens.removeFirst();
+    StandSession session({runLength, travelMs, first});
     QVERIFY(session.open());
-    for (const QString& token : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& token : qAsConst(tokens)) {
         QVERIFY2(session.play(token), qPrintable(token));
         if (!session.violation().isEmpty())
             break;
@@ -357,7 +404,10 @@ void TestRandomStandSessions::foundSessions()
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
     // Faults found and not yet mended: their rows pass once they are (an
     // unexpected pass fails the row, so the list cannot go stale).
-    static const QStringList stillOpen = {};
+    static const QStringList stillOpen = {
+        QStringLiteral("a dropped stream setting's late answer starts the stream"),
+        QStringLiteral("a resent stream setting's answer starts a refused stream"),
+    };
     if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "not yet mended", Abort);
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
