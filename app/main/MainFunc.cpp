@@ -102,7 +102,7 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
                                          communicationDeps.baudRateSettings(), coders.registration,
                                          coders.defaultCoderId, seams.ports});
     MessageBoxContext messageBoxes(commonMessageBoxes.messageBoxHandler());
-    ProgramContext program(common, messageBoxes);
+    ProgramContext program(common, messageBoxes, seams.deviceTimings);
     program.loadSettings();
 
     MainWindow window({common.appRetranslator(), common.statusBarPreparator(), program.tabs(), {},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/communication/context/DeviceContext.h"
+
 #include <functional>
 
 namespace Common {
@@ -15,10 +17,12 @@ class MainWindow;
 class ProgramContext;
 
 // What a test may put into the program: the serial ports the program sees,
-// and a look at the program once its window is shown, before the event loop.
+// the devices' timings, and a look at the program once its window is shown,
+// before the event loop.
 struct ProgramSeams
 {
     const Common::Communication::ISerialPortLister* ports = nullptr;
+    DeviceContext::Timings deviceTimings;
     std::function<void(Common::ProgramContextCommon&, ProgramContext&, MainWindow&)> started;
 };
 
