@@ -6,13 +6,15 @@
 namespace TestSupport {
 
 // Probe replies awaited briefly and never resent, for searches where most
-// devices stay silent.
-inline Ryn::Communication::SearchUtilsCreator::Timings shortProbeReplies()
+// devices stay silent. A search that counts what it finds among devices that
+// all answer may wait longer, so that a busy machine's late answer is not
+// taken for silence.
+inline Ryn::Communication::SearchUtilsCreator::Timings shortProbeReplies(int replyMs = scaledMs(150))
 {
     Ryn::Communication::SearchUtilsCreator::Timings timings;
-    timings.replyTimeoutMs = scaledMs(150);
+    timings.replyTimeoutMs = replyMs;
     timings.resends = 0;
-    timings.readInfoTimeoutMs = scaledMs(150);
+    timings.readInfoTimeoutMs = replyMs;
     return timings;
 }
 
