@@ -93,7 +93,7 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
 
     MainWindowTrProvider mainWindowTexts;
     Common::MessageBoxContext commonMessageBoxes;
-    CommunicationDepsContext communicationDeps;
+    CommunicationDepsContext communicationDeps(seams.probeTimings);
     ProgramOpts programOpts;
     const CodersCreationInfo coders = s_getCodersCreationInfo();
     Common::ProgramContextCommon common({programOpts, commonMessageBoxes,

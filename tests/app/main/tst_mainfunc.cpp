@@ -329,6 +329,8 @@ void TestMainFunc::runsSearchesConnectsAndCloses()
     Ryn::ProgramSeams seams;
     seams.ports = &ports;
     seams.deviceTimings = TestSupport::scaledDeviceTimings();
+    seams.probeTimings.readInfoTimeoutMs =
+        TestSupport::scaledMs(Ryn::Communication::SearchUtilsCreator::kReadInfoTimeoutMs);
     seams.started = [&](Common::ProgramContextCommon& common, Ryn::ProgramContext& program,
                         Ryn::MainWindow& window) {
         // The device lives on the program's application, as a real one would.
