@@ -60,16 +60,15 @@ public:
     void settingsChangeFinished() override {}
 };
 
-// The application's probes. The rows found are counted, and every device
-// here answers: a probe waits long enough for a busy machine's late answer.
-class Probes : public ISearchUtilsCreatorCreator
+// The application's probes, waiting briefly for the devices that stay silent.
+class ShortProbes : public ISearchUtilsCreatorCreator
 {
 public:
     ISearchUtilsCreator* createSearchUtilsCreator(ILogger& logger,
                                                   IInterfaceFactory& interfaces) override
     {
-        return new Ryn::Communication::SearchUtilsCreator(
-            interfaces, logger, TestSupport::shortProbeReplies(TestSupport::scaledMs(500)));
+        return new Ryn::Communication::SearchUtilsCreator(interfaces, logger,
+                                                          TestSupport::shortProbeReplies());
     }
 };
 
@@ -141,7 +140,7 @@ struct Program
     Common::SearchModeSettings modes;
     TibboBaudChangeInfo tibboBauds;
     Quiet quiet;
-    Probes probes;
+    ShortProbes probes;
     CommunicationStack stack{quiet, probes, deps.searchInfo(), tibboBauds, modes, quiet, &ports,
                              TestSupport::loopbackModuleEnvironment(tibbo.port())};
     std::unique_ptr<Ryn::DeviceContext> device;
