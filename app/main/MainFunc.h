@@ -18,8 +18,8 @@ class MainWindow;
 class ProgramContext;
 
 // What a test may put into the program: the serial ports the program sees,
-// the devices' and the search probes' timings, and a look at the program once its window is shown,
-// before the event loop.
+// the devices' and the search probes' timings, and a look at the program once
+// its window is shown, before the event loop.
 struct ProgramSeams
 {
     const Common::Communication::ISerialPortLister* ports = nullptr;
