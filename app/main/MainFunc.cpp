@@ -93,7 +93,7 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
 
     MainWindowTrProvider mainWindowTexts;
     Common::MessageBoxContext commonMessageBoxes;
-    CommunicationDepsContext communicationDeps;
+    CommunicationDepsContext communicationDeps(seams.probeTimings);
     ProgramOpts programOpts;
     const CodersCreationInfo coders = s_getCodersCreationInfo();
     Common::ProgramContextCommon common({programOpts, commonMessageBoxes,
@@ -102,7 +102,7 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
                                          communicationDeps.baudRateSettings(), coders.registration,
                                          coders.defaultCoderId, seams.ports});
     MessageBoxContext messageBoxes(commonMessageBoxes.messageBoxHandler());
-    ProgramContext program(common, messageBoxes);
+    ProgramContext program(common, messageBoxes, seams.deviceTimings);
     program.loadSettings();
 
     MainWindow window({common.appRetranslator(), common.statusBarPreparator(), program.tabs(), {},

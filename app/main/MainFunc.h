@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/communication/context/DeviceContext.h"
+#include "app/search/SearchUtilsCreator.h"
+
 #include <functional>
 
 namespace Common {
@@ -15,10 +18,13 @@ class MainWindow;
 class ProgramContext;
 
 // What a test may put into the program: the serial ports the program sees,
-// and a look at the program once its window is shown, before the event loop.
+// the devices' and the search probes' timings, and a look at the program once
+// its window is shown, before the event loop.
 struct ProgramSeams
 {
     const Common::Communication::ISerialPortLister* ports = nullptr;
+    DeviceContext::Timings deviceTimings;
+    Communication::SearchUtilsCreator::Timings probeTimings;
     std::function<void(Common::ProgramContextCommon&, ProgramContext&, MainWindow&)> started;
 };
 

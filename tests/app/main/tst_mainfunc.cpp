@@ -18,6 +18,7 @@
 #include "tests/support/QtWarningTrap.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QDir>
 #include <QLabel>
@@ -327,6 +328,9 @@ void TestMainFunc::runsSearchesConnectsAndCloses()
     QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("results"))));
     Ryn::ProgramSeams seams;
     seams.ports = &ports;
+    seams.deviceTimings = TestSupport::scaledDeviceTimings();
+    seams.probeTimings.readInfoTimeoutMs =
+        TestSupport::scaledMs(Ryn::Communication::SearchUtilsCreator::kReadInfoTimeoutMs);
     seams.started = [&](Common::ProgramContextCommon& common, Ryn::ProgramContext& program,
                         Ryn::MainWindow& window) {
         // The device lives on the program's application, as a real one would.
@@ -356,7 +360,7 @@ void TestMainFunc::runsSearchesConnectsAndCloses()
                 window.close();
         });
         // A close that never ends shows as its own exit code.
-        QTimer::singleShot(60000, &window, [] { QCoreApplication::exit(3); });
+        QTimer::singleShot(TestSupport::scaledMs(60000), &window, [] { QCoreApplication::exit(3); });
     };
 
     char name[] = "Morvane";

@@ -7,6 +7,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedStand.h"
 #include "tests/support/device/CommThread.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <memory>
 
@@ -36,7 +37,7 @@ public:
     CommThread comm;
     Ryn::Communication::NStand* device = nullptr;
     Ryn::TaskManager queue;
-    Ryn::Stand::HLStandController controller{queue};
+    Ryn::Stand::HLStandController controller{queue, scaledDeviceTimings().standController};
 };
 
 } // namespace TestSupport

@@ -561,18 +561,23 @@ namespace {
 struct StandUpload
 {
     static constexpr int kResends = 1;
+    static inline const int kReplyTimeoutMs = TestSupport::scaledMs(150);
 
-    static Ryn::Communication::NStand::Timings timings()
+    static Ryn::Communication::NStand::Timings timings(int replyTimeoutMs = kReplyTimeoutMs)
     {
         Ryn::Communication::NStand::Timings timings;
-        timings.replyTimeoutMs = TestSupport::scaledMs(150);
+        timings.replyTimeoutMs = replyTimeoutMs;
         timings.firmware.standSignMs = TestSupport::scaledMs(30000);
         timings.firmware.startRequestWaitMs = 50;
         timings.resends = kResends;
         return timings;
     }
 
-    StandUpload() : bench(timings()) { connected.setType(ConnectedDeviceType::Stand); }
+    explicit StandUpload(int replyTimeoutMs = kReplyTimeoutMs)
+        : bench(timings(replyTimeoutMs))
+    {
+        connected.setType(ConnectedDeviceType::Stand);
+    }
 
     // The link is the transfer's: it set the stand's upload baud rate.
     bool transferHoldsTheLink() const
@@ -717,7 +722,10 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
     QFETCH(QString, status);
     QFETCH(QStringList, notices);
     QFETCH(bool, linkKept);
-    StandUpload upload;
+    // The stop's answer is waited for long enough that a busy machine's late
+    // one is not resent: the stand's lines are counted. Only the unanswered
+    // stop runs out its reply times, short ones, and is resent on purpose.
+    StandUpload upload(end.isEmpty() ? StandUpload::kReplyTimeoutMs : TestSupport::scaledMs(2000));
     auto& controller = upload.bench.controller;
     QVERIFY(upload.bench.connect());
     const bool refusal = !QStringList{"escape", "cancel", "close", "force stop"}.contains(end);

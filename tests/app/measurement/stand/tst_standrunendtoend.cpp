@@ -46,16 +46,26 @@ void TestStandRunEndToEnd::streamedRunSavesAndLoadsBack()
     StandRunBench view(m_deps);
     view.recalculators.setProfileActive();
     view.run.interval().setInterval(100);
+    // Each result is waited for until the view itself has taken it: the
+    // bench records it in an event of its own, which a busy machine may
+    // deliver before the view's.
+    int handled = 0;
     QObject::connect(bench.device, &Ryn::Communication::NStand::resultReceived, &bench.context,
-                     [&view](const StandResult& r) { view.results.handle(r, false); });
+                     [&](const StandResult& r) {
+                         view.results.handle(r, false);
+                         ++handled;
+                     });
     QObject::connect(bench.device, &Ryn::Communication::NStand::testEndPeak, &bench.context,
-                     [&view](const StandResult& r) { view.results.handle(r, true); });
+                     [&](const StandResult& r) {
+                         view.results.handle(r, true);
+                         ++handled;
+                     });
 
-    const auto send = [&bench](const QList<QByteArray>& lines) {
-        const int expected = bench.events.size() + lines.size();
+    const auto send = [&handled, &bench](const QList<QByteArray>& lines) {
+        const int expected = handled + lines.size();
         for (const QByteArray& line : lines)
             bench.stand.sendLine(line);
-        QTRY_COMPARE(bench.events.size(), expected);
+        QTRY_COMPARE(handled, expected);
     };
     view.setRunning(true);
     send({"1.5 N;0.25 mm;0.25 mm;5100 ms", "3.0 N;0.50 mm;0.50 mm;5200 ms",

@@ -23,6 +23,7 @@
 #include "tests/common/data/files/RecordingFileMessages.h"
 #include "tests/support/RecordingMessageBoxHandler.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QComboBox>
@@ -162,7 +163,7 @@ struct StandConfigBench
     QTemporaryDir folder;
     TestSupport::StandDeviceBench bench{kReplyTimeoutMs};
     Ryn::TaskManager queue;
-    Ryn::Stand::HLStandController stand{queue};
+    Ryn::Stand::HLStandController stand{queue, TestSupport::scaledDeviceTimings().standController};
     RecordingFileMessages fileMessages;
     ConfigQuestions questions;
     ConfigDeps deps{fileMessages, questions};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TimeFactor.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -17,7 +19,7 @@ public:
     using Condition = std::function<bool()>;
     using Action = std::function<void()>;
 
-    explicit DialogScript(int deadlineMs = 10000) : m_deadlineMs(deadlineMs)
+    explicit DialogScript(int deadlineMs = TestSupport::scaledMs(10000)) : m_deadlineMs(deadlineMs)
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });

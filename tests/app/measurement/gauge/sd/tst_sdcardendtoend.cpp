@@ -88,7 +88,8 @@ struct Fixture
     CommThread comm;
     NForceGauge* device = nullptr;
     Ryn::HLForcemeterController controller{
-        Ryn::Communication::GaugeRequestTimings{kReplyTimeoutMs, 0, {}}};
+        Ryn::Communication::GaugeRequestTimings{
+            kReplyTimeoutMs, 0, TestSupport::scaledMs(Ryn::HLForcemeterController::kInfoTimeoutMs)}};
     Ryn::Fg::FgControllerSdInterface sd{controller};
     RecordingFileMessages fileMessages;
     Common::FileUtilFactory files{fileMessages};

@@ -94,7 +94,8 @@ struct Fixture
     Common::Communication::Logger commLog;
     CommThread comm;
     Communication::NForceGauge* device = nullptr;
-    HLForcemeterController controller{Communication::GaugeRequestTimings{kReplyTimeoutMs, 0, {}}};
+    HLForcemeterController controller{Communication::GaugeRequestTimings{
+        kReplyTimeoutMs, 0, TestSupport::scaledMs(HLForcemeterController::kInfoTimeoutMs)}};
     ForceGaugeControllerInterface gaugeInterface{controller};
     GaugeTabBench tab{gaugeInterface};
     QObject context;

@@ -500,7 +500,8 @@ void TestStandViewEndToEnd::wheelTurnsOnlyTheBoxInHand()
     QTRY_VERIFY_WITH_TIMEOUT(sent(view, "FindHomePos()"), kWaitMs);
     QList<QByteArray> wire;
     for (const auto& received : view.device().receivedLines().mid(wireFrom))
-        wire << received.data;
+        if (!received.data.startsWith("GetEcho"))  // the keep-alive, whenever the line was quiet
+            wire << received.data;
     QCOMPARE(wire, QList<QByteArray>{"FindHomePos()"});
     QCOMPARE(view.boxTexts(), QStringList());
 
