@@ -402,14 +402,6 @@ void TestRandomStandSessions::foundSessions()
     // By hand, what the stand heard.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
-    // Faults found and not yet mended: their rows pass once they are (an
-    // unexpected pass fails the row, so the list cannot go stale).
-    static const QStringList stillOpen = {
-        QStringLiteral("a dropped stream setting's late answer starts the stream"),
-        QStringLiteral("a resent stream setting's answer starts a refused stream"),
-    };
-    if (stillOpen.contains(QLatin1String(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "not yet mended", Abort);
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
 }
 
