@@ -34,6 +34,7 @@ void ProfileStarter::start(App app, int profileIndex, quint32 interval, bool res
     m_profileIndex = profileIndex;
     m_interval = interval;
     m_resetDistance = resetDistance;
+    m_startUnconfirmed = false;
     queue(Force);
 }
 
@@ -99,6 +100,7 @@ bool ProfileStarter::failed(Step step)
     if (!m_requests[step].hasError())
         return false;
     m_lastError = ExecError{ExecError::ProfileStart, {}, m_requests[step].status()};
+    m_startUnconfirmed = step == StartAndSend && m_lastError.status.kind == ExecStatus::TimedOut;
     emit finished(false);
     return true;
 }

@@ -32,6 +32,9 @@ public:
     quint32 interval() const { return m_interval; }
     // The last start went on with a paused run rather than a new one.
     bool resumed() const { return !m_resetDistance; }
+    // The last start failed on a StartAndSend() that went out and was never
+    // answered: the stand may have begun the run all the same.
+    bool startUnconfirmed() const { return m_startUnconfirmed; }
 
 signals:
     void finished(bool success);
@@ -57,6 +60,7 @@ private:
     int m_profileIndex = 0;
     quint32 m_interval = 0;
     bool m_resetDistance = false;
+    bool m_startUnconfirmed = false;
     Stand::ExecError m_lastError;
 };
 

@@ -260,6 +260,7 @@ private slots:
     void stopOutsideARunHaltsAMovingCrosshead();
     void stopHaltsHomingAndAReset_data();
     void stopHaltsHomingAndAReset();
+    void anUnansweredStartMayHaveBegunARun();
     void forceStopEndsTheOperationItCut_data();
     void forceStopEndsTheOperationItCut();
 };
@@ -1079,6 +1080,29 @@ void TestHLStandController::stopHaltsHomingAndAReset()
                              TestSupport::scaledMs(3000));
     QVERIFY(!f.controller.mayBeMoving());
     QCOMPARE(f.log.filter("error"), QStringList());
+}
+
+// The stand may begin a run it never confirmed: the status does not say
+// Ready, a plain stop halts it, and a new run resets that one first.
+void TestHLStandController::anUnansweredStartMayHaveBegunARun()
+{
+    Fixture f;
+    QVERIFY(f.reach(AtReady));
+    f.bench.stand.replaceNext("StartAndSend()", Reply::none());
+    f.controller.start(App::Step, 1, 100);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("StartAndSend()"), TestSupport::scaledMs(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(10000));
+    QCOMPARE(f.controller.stateTextNow(), QStringLiteral("Stand may be moving"));
+    QCOMPARE(f.log.filter("error").size(), 1);
+
+    const int from = f.wire().size();
+    f.controller.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().mid(from).startsWith("Stop()"), TestSupport::scaledMs(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.controller.mayBeMoving(), TestSupport::scaledMs(10000));
+    QCOMPARE(f.controller.stateTextNow(), QStringLiteral("Ready"));
+
+    QVERIFY(f.controller.mayHoldPausedRun());
 }
 
 void TestHLStandController::forceStopEndsTheOperationItCut_data()
