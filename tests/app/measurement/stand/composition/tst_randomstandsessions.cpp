@@ -31,12 +31,13 @@
 // sessions a seed, seed after seed, in a few workers:
 //   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=20 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
-// about 1-2.5 s a session (gcc, factor 2). Three runs so far: 3867 sessions
+// about 1-2.5 s a session (gcc, factor 2). Four runs so far: 3867 sessions
 // in 164 minutes, then (with the firmware page and the refused stops) 3384
 // sessions of 177 seeds from 6000 and 7000 in 74 minutes of sessions, 17 of
 // them failing, then (on 55aa63c) 10191 sessions of 531 seeds from 11000 in
-// 156 minutes of sessions, 46 failing (e 13, g 12, d 11, k 4, b 2, c 2, f 2);
-// they found the faults of the rows below and those of bench/README.md. A
+// 156 minutes of sessions, 46 failing (e 13, g 12, d 11, k 4, b 2, c 2, f 2),
+// then, with those mended, 6640 sessions of 332 seeds from 12000 in 78
+// minutes of sessions, 3 failing (k, f, i: in bench/README.md); they found the faults of the rows below and those of bench/README.md. A
 // failing seed prints its steps (MORVANE_STAND_SHRINK=1
 // shrinks them, slowly) and its first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
