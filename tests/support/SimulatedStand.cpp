@@ -234,6 +234,12 @@ void SimulatedStand::respond(const QByteArray& line)
                 send(Reply::lines({fate.error}, m_answerDelayMs));
             return;
         }
+        // A stand that refuses every such command refuses this one too, late.
+        const auto refusal = m_refusals.constFind(name);
+        if (fate.kind == Late && refusal != m_refusals.constEnd()) {
+            send(Reply::lines({*refusal}, fate.delayMs));
+            return;
+        }
         const QList<QByteArray> answer = answerTo(line);
         if (fate.kind == Late && m_answering)
             send(Reply::lines(answer, fate.delayMs));

@@ -315,6 +315,10 @@ void TestRandomStandSessions::foundSessions_data()
     // the stand refused: the stop is taken as confirmed and nothing is told.
     row("a late answer confirms a refused release stop")
         << 30 << 400 << "refuse:Stop slow:SetProfile upload0 wait10 disconnect";
+    // A stand that refuses every Stop() and answers the release's late: the
+    // late answer is a refusal too, and told.
+    row("a late refusal of the release's stop")
+        << 7 << 304 << "first end wait44 wait52 peak refuse:Stop settle profile0 late:Stop disconnect";
     // A stand slower than its reply time: the stream's config, written again
     // after a silence, is answered late twice; its second OK came after the
     // stream's start was written again and was taken for the start's, though
