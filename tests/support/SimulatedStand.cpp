@@ -226,6 +226,7 @@ void SimulatedStand::storeStep(char letter, int profile, int step, const QByteAr
 void SimulatedStand::respond(const QByteArray& line)
 {
     const QByteArray name = line.left(line.indexOf('('));
+    const auto refusal = m_refusals.constFind(name);
     auto fates = m_namedFates.find(name);
     if (fates != m_namedFates.end() && !fates->isEmpty()) {
         const Fate fate = fates->takeFirst();
@@ -235,7 +236,6 @@ void SimulatedStand::respond(const QByteArray& line)
             return;
         }
         // A stand that refuses every such command refuses this one too, late.
-        const auto refusal = m_refusals.constFind(name);
         if (fate.kind == Late && refusal != m_refusals.constEnd()) {
             send(Reply::lines({*refusal}, fate.delayMs));
             return;
@@ -245,7 +245,6 @@ void SimulatedStand::respond(const QByteArray& line)
             send(Reply::lines(answer, fate.delayMs));
         return;
     }
-    const auto refusal = m_refusals.constFind(name);
     if (refusal != m_refusals.constEnd()) {
         send(Reply::lines({*refusal}, m_answerDelayMs));
         return;

@@ -535,12 +535,12 @@ void HLStandController::onProfileStartFinished(bool success)
     if (!dropped)
         emit error(m_profileStarter.lastError().toVariant());
     // A paused run the start was to go on with is still the stand's, and a
-    // start the stop overtook may have begun a run, which the stop paused.
-    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped;
-    // A start written and never answered may have begun a run: it may move
-    // the crosshead until a stop is confirmed, and it leaves a run to reset.
-    if (m_profileStarter.startUnconfirmed()) {
-        m_pauseUnknown = true;
+    // start the stop overtook, or one written and never answered, may have
+    // begun a run.
+    const bool unconfirmed = m_profileStarter.startUnconfirmed();
+    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped || unconfirmed;
+    // An unanswered one may move the crosshead until a stop is confirmed.
+    if (unconfirmed) {
         m_targetTaken = false;
         setMayMove(true);
     }
