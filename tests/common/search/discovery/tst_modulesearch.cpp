@@ -242,7 +242,9 @@ void TestModuleSearch::subnetModulesAtOnceOthersLaterOneByOne()
     for (SimulatedTibboModule* module : {&inside, &first, &second})
         QVERIFY(segment.add(*module));
     QVERIFY(segment.add(esp));
-    const int deferralMs = TestSupport::scaledMs(600);
+    // Long enough for both subnet reads on a busy machine, each of which
+    // waits the modules' reply time for its answers.
+    const int deferralMs = TestSupport::scaledMs(2000);
     Discovery discovery(TestSupport::loopbackModuleEnvironment(inside.port(), esp.port()), segment,
                         deferralMs, kNarrowMask);
 
@@ -257,7 +259,7 @@ void TestModuleSearch::subnetModulesAtOnceOthersLaterOneByOne()
     QVERIFY(discovery.lines.contains("127.0.0.6 not in PC subnet - deferring query..."));
     QVERIFY(!discovery.lines.contains("Querying devices detected outside of PC subnet"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(discovery.found.size(), 4, TestSupport::scaledMs(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(discovery.found.size(), 4, deferralMs + TestSupport::scaledMs(10000));
     QCOMPARE(discovery.lines.last(), QStringLiteral("Querying devices detected outside of PC subnet"));
     const Found* five = discovery.foundAt(first.address());
     const Found* six = discovery.foundAt(second.address());

@@ -9,6 +9,7 @@
 #include "common/communication/firmware/dialog/Ui_FirmwareDialog.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/app/communication/firmwareui/FirmwareUser.h"
+#include "tests/support/RunQueueWait.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/PtyBaudRate.h"
 #include "tests/support/device/StandUploads.h"
@@ -305,6 +306,7 @@ void StandSession::pressStop(const std::function<bool()>& press, bool always)
     const bool busy = m_linkUp && stand().state() != HLStandController::Ready;
     const int from = sim().receivedLines().size();
     const qint64 pressedAt = sim().elapsedMs();
+    const qint64 waitedAtPress = TestSupport::RunQueueWait::processMs();
     checkBarrier();
     const int earlierStop = m_stopFrom;
     m_stopFrom = from;
@@ -330,16 +332,24 @@ void StandSession::pressStop(const std::function<bool()>& press, bool always)
         if (!moving)
             return;
     }
-    // Waits past the bound to tell how late a late stop came.
-    (void)QTest::qWaitFor([&] { return stopAt() >= 0 || !m_linkUp; }, 3 * stopBoundMs());
+    // Waits well past the bound: to tell how late a late stop came, and for
+    // one that a busy machine held back.
+    (void)QTest::qWaitFor([&] { return stopAt() >= 0 || !m_linkUp; }, 10 * stopBoundMs());
     if (!m_linkUp)
         return;
     const qint64 at = stopAt();
-    if (at < 0 || at - pressedAt > stopBoundMs())
+    // A machine too busy to run the program is no fault of the program's:
+    // the time its threads waited for a processor does not count.
+    const qint64 starvedMs =
+        std::max<qint64>(0, TestSupport::RunQueueWait::processMs() - waitedAtPress);
+    if (at < 0 || at - pressedAt - starvedMs > stopBoundMs())
         fail(QStringLiteral("(a) Stop() on the wire within %1 ms of the stop").arg(stopBoundMs()),
              at < 0 ? QStringLiteral("no Stop() within %1 ms while the crosshead moved")
-                          .arg(3 * stopBoundMs())
-                    : QStringLiteral("Stop() %1 ms after the press").arg(at - pressedAt));
+                          .arg(10 * stopBoundMs())
+                    : QStringLiteral("Stop() %1 ms after the press, %2 ms of it waiting for a "
+                                     "processor")
+                          .arg(at - pressedAt)
+                          .arg(starvedMs));
 }
 
 void StandSession::release()

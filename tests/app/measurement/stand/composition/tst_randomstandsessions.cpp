@@ -17,7 +17,8 @@
 // stand answers each command at once, late, never, or refuses it, ends its
 // runs early and loses its link; its crosshead takes time to move. After
 // every step (see StandSession) every stop has put Stop() on the wire in
-// time and nothing that moves follows it, no new run resumes a paused one
+// time (100 ms times the suite's factor, leaving out the time a busy machine
+// kept the program's threads waiting for a processor) and nothing that moves follows it, no new run resumes a paused one
 // or mixes with another, every operation ends, "Ready" never shows while
 // the crosshead moves, and the page shows the profile the stand holds.
 // The firmware page's upload and the release before the link goes stop the
@@ -37,9 +38,10 @@
 // them failing, then (on 55aa63c) 10191 sessions of 531 seeds from 11000 in
 // 156 minutes of sessions, 46 failing (e 13, g 12, d 11, k 4, b 2, c 2, f 2),
 // then, with those mended, 6640 sessions of 332 seeds from 12000 in 78
-// minutes of sessions, 3 failing (k, f, i: in bench/README.md); they found the faults of the rows below and those of bench/README.md. A
-// failing seed prints its steps (MORVANE_STAND_SHRINK=1
-// shrinks them, slowly) and its first broken invariant. Replay steps alone:
+// minutes of sessions, 3 failing (k, f, i: in bench/README.md); they found
+// the faults of the rows below and those of bench/README.md. A failing seed
+// prints its steps (MORVANE_STAND_SHRINK=1 shrinks them, slowly) and its
+// first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
 //   MORVANE_STAND_TRAVEL=400 build/tests/tst_randomstandsessions foundSessions
 // ("first" before the steps: the stand's first connection, which opens on

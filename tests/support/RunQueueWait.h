@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace TestSupport {
+
+// How long this process's threads have been ready to run but waiting for a
+// processor, summed over its threads (the kernel's scheduler statistics), in
+// ms. Waits the program chooses (a timer, a reply) are sleeps and do not
+// count, so a bound that leaves this out still catches them while a loaded
+// machine cannot break it. 0 where the kernel keeps no such statistics.
+class RunQueueWait
+{
+public:
+    static qint64 processMs();
+};
+
+} // namespace TestSupport
