@@ -20,6 +20,8 @@ public:
     virtual bool isConnected() const = 0;
     // Bytes accepted by write() but not yet handed to the link.
     virtual bool hasPendingOutput() const { return false; }
+    // Bytes from the program that reached the device and wait to be read.
+    virtual bool hasPendingInput() const { return false; }
 
 signals:
     void bytesReceived(const QByteArray& data);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -79,6 +80,12 @@ void PtyPair::unplug()
     ::close(m_master);
     m_master = -1;
     m_unplugged = true;
+}
+
+bool PtyPair::hasPendingInput() const
+{
+    int pending = 0;
+    return m_master >= 0 && ::ioctl(m_master, FIONREAD, &pending) == 0 && pending > 0;
 }
 
 void PtyPair::onReadable()

@@ -30,6 +30,7 @@ public:
     // Queues what the terminal cannot take at once.
     bool write(const QByteArray& data) override;
     bool hasPendingOutput() const override { return !m_outgoing.isEmpty(); }
+    bool hasPendingInput() const override;
     bool isConnected() const override { return m_master >= 0; }
 
     void unplug();

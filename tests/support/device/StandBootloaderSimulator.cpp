@@ -41,6 +41,12 @@ void StandBootloaderSimulator::replyToFrame(int index, char reply, int times, in
 
 void StandBootloaderSimulator::sendStartRequest()
 {
+    // The stand stops asking once the header reaches it, not once this
+    // process gets round to reading it.
+    if (m_endpoint.hasPendingInput()) {
+        m_requestTimer->stop();
+        return;
+    }
     ++m_requestsSent;
     m_endpoint.write("C");
 }

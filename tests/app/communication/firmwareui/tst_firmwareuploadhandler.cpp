@@ -534,9 +534,7 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
                     statuses << firmware->form()->statusLabel->text();
                 });
                 uploadIn(firmware, file, chosen);
-                // At the stand's own pace: a "C" it sends while the header
-                // is on its way gets the header sent again.
-                loader.startUpdate(20);
+                loader.startUpdate(20, 50);
             } else {
                 dialog->findChild<QPushButton*>("buttonStand")->click();
             }
@@ -551,12 +549,8 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     // busy machine may outlast: what a resend cannot change is checked.
     const QList<QByteArray> frames = TestSupport::standUploadFrames(firmware);
     QCOMPARE(TestSupport::withoutResends(loader.frames()), frames);
-    // A resend shifts which acknowledgement answers which frame: a header
-    // sent again for a "C" that crossed it is acknowledged twice, and its
-    // second acknowledgement is taken for the late block's. What the late
-    // row is sure of is that a frame went again.
     if (lateFrame >= 0)
-        QVERIFY2(loader.frames().size() > frames.size(), "no frame was sent again");
+        QVERIFY2(loader.frames().count(frames.at(lateFrame)) >= 2, "the late block was not sent again");
 }
 
 namespace {
@@ -695,7 +689,7 @@ void TestFirmwareUploadHandler::noTransferWhileTheStandMayMove()
         return;
     QCOMPARE(beforeTransfer, QByteArray("Stop()\r\nStopSending()\r\n"));
     QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
-    // A "C" that crosses the header, or a busy machine, may have a frame sent again.
+    // A busy machine may have a frame sent again.
     QCOMPARE(TestSupport::withoutResends(loader.frames()), TestSupport::standUploadFrames(firmware));
     QTRY_COMPARE(controller.state(), Ryn::Stand::HLStandController::None);
 }
