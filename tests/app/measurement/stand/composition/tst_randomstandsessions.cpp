@@ -362,6 +362,11 @@ void TestRandomStandSessions::foundSessions_data()
     // run went on with it, no Reset() before.
     row("a new run after a force stop overtook the start's last command")
         << 30 << 400 << "late:StartAndSend start wait91 force settle start";
+    // The manual stream's setting unanswered, the stop that followed it
+    // answered only at its last write: that answer was taken for the
+    // setting's, still owed, and the stop the stand answered was told failed.
+    row("a stop answered only at its last write, behind an unanswered setting")
+        << 30 << 400 << "first target40 silent force settle stop wait171 awake";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
