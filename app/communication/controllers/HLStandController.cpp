@@ -604,14 +604,17 @@ void HLStandController::endForceStop(bool success)
         return;
     }
     if (m_forceStopFrom == ProfileMode) {
-        if (!success && !ended) {
+        // A run that ended while a reset the stop overtook was on its way
+        // leaves none to pause either.
+        const bool over = ended || m_runState == Idle;
+        if (!success && !over) {
             setState(ProfileMode);
             return;
         }
         setState(Ready);
-        if (ended)
+        if (over)
             m_pauseUnknown = true;
-        setRunState(ended ? Idle : Paused);
+        setRunState(over ? Idle : Paused);
         emit runningStateChanged(false);
         return;
     }
@@ -772,8 +775,9 @@ void HLStandController::restoreBeforeReset()
 void HLStandController::endReset(ResetOutcome outcome)
 {
     emit resetEnded(outcome);
-    // Confirmed, it leaves no run; otherwise the state before it comes back.
-    const State to = outcome == Confirmed ? Ready : m_resetFromState;
+    // Confirmed, it leaves no run; otherwise the state before it comes back,
+    // unless the run it was to end has ended on its own meanwhile.
+    const State to = outcome == Confirmed || m_runState == Idle ? Ready : m_resetFromState;
     if (to != Ready) {
         settle(to);
         return;
@@ -820,9 +824,14 @@ void HLStandController::onConnectionStateChanged(int state)
 
 void HLStandController::onTestEnd()
 {
-    // A reset ends the run anyway.
-    if (m_state == None || m_runState == Resetting)
+    if (m_state == None)
         return;
+    // A reset ends the run anyway; one cut short or refused puts back no
+    // run that has ended on its own meanwhile.
+    if (m_runState == Resetting) {
+        m_resetFromRunState = Idle;
+        return;
+    }
     // The program is over: the crosshead is at rest.
     setMayMove(false);
     // The end of the run, whatever the run state: a stop on its way is no

@@ -12,12 +12,12 @@ CommandEchoStand::CommandEchoStand(bool keepAlive, QObject* parent) : CommandEch
 
 QByteArray CommandEchoStand::request() const
 {
-    return QByteArrayLiteral("GetEcho()\r\n");
+    return QByteArray(kRequest);
 }
 
 bool CommandEchoStand::isEchoLine(const QByteArray& line) const
 {
-    return line == "ECHO";
+    return line == kEcho;
 }
 
 } // namespace Ryn::Communication

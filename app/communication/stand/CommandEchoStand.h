@@ -11,6 +11,9 @@ class CommandEchoStand : public Common::Communication::CommandEcho
 {
     Q_OBJECT
 public:
+    static constexpr char kRequest[] = "GetEcho()\r\n";
+    static constexpr char kEcho[] = "ECHO";
+
     explicit CommandEchoStand(QObject* parent = nullptr);
     CommandEchoStand(bool keepAlive, QObject* parent);
 

@@ -111,6 +111,7 @@ Common::Communication::Command* StandCommandCreator::createCommand(
     case CommandId::Stop: {
         auto* stop = make<CommandSendString>(id, {});
         stop->setOwedRepliesKept(true);
+        stop->setEchoBarrier(CommandEchoStand::kRequest, CommandEchoStand::kEcho);
         return stop;
     }
     default:

@@ -50,6 +50,31 @@ void Command::forgetOwedReplies()
     m_keptOwed = 0;
 }
 
+void Command::setEchoBarrier(const QByteArray& request, const QByteArray& echo)
+{
+    m_barrierRequest = request;
+    m_barrierEcho = echo;
+    m_barrier = BarrierUnused;
+}
+
+QByteArray Command::takeEchoBarrier()
+{
+    if (m_barrier != BarrierUnused || !m_owedAnswered)
+        return {};
+    m_barrier = BarrierAwaited;
+    return m_barrierRequest;
+}
+
+bool Command::passEchoBarrier(const QByteArray& line)
+{
+    if (m_barrier != BarrierAwaited || line != m_barrierEcho)
+        return false;
+    m_barrier = BarrierPassed;
+    m_owedReplies.clear();
+    m_keptOwed = 0;
+    return true;
+}
+
 void Command::timeout()
 {
     onTimeout();

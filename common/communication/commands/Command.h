@@ -75,6 +75,20 @@ public:
     // owed (until their deadlines; a stop's past them).
     void forgetOwedReplies();
 
+    // An echo barrier, for a stop whose answer may have been taken for an
+    // owed one: once its reply time has run out for good, `request` is
+    // written instead of failing. The device answers in order, so no line
+    // before `echo` is this command's; after it nothing is owed, the command
+    // is written once more and the next answer is its own.
+    void setEchoBarrier(const QByteArray& request, const QByteArray& echo);
+    // The barrier's request when it is due (once, and only after a line was
+    // taken for an owed reply); empty otherwise.
+    QByteArray takeEchoBarrier();
+    bool awaitsEcho() const { return m_barrier == BarrierAwaited; }
+    // While the barrier is awaited: true for its echo, which leaves nothing
+    // owed.
+    bool passEchoBarrier(const QByteArray& line);
+
 protected:
     // True when a status line is one still owed to a command cut short.
     bool takeOwedReply();
@@ -88,6 +102,10 @@ private:
     int m_keptOwed = 0;
     bool m_owedAnswered = false;
     QList<QDeadlineTimer> m_owedReplies;
+    enum Barrier { NoBarrier, BarrierUnused, BarrierAwaited, BarrierPassed };
+    Barrier m_barrier = NoBarrier;
+    QByteArray m_barrierRequest;
+    QByteArray m_barrierEcho;
 };
 
 } // namespace Common::Communication

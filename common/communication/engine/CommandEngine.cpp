@@ -201,7 +201,17 @@ void CommandEngine::handleInputBuffer()
 
 void CommandEngine::handleLine(const QByteArray& line)
 {
-    if (isBusy()) {
+    if (isBusy() && m_command->awaitsEcho()) {
+        // Lines before the barrier's echo answer earlier writes: none is
+        // the command's. After it, it is written once more, its last try.
+        if (m_command->passEchoBarrier(line)) {
+            m_retryCount = 0;
+            m_maxRetries = 0;
+            if (!write(m_request, m_lastTimeout))
+                emit commandFinished(Failed);
+            return;
+        }
+    } else if (isBusy()) {
         Command* command = m_command;
         const bool taken = command->handleLine(line);
         if (command->isFinished()) {
@@ -226,6 +236,14 @@ void CommandEngine::onTimeoutTimer()
     if (!isBusy())
         return;
     if (m_retryCount >= m_maxRetries || !m_command->resendsOnSilence()) {
+        const QByteArray barrier = m_command->takeEchoBarrier();
+        if (!barrier.isEmpty()) {
+            // Every write before it is answered before its echo.
+            m_earlyWrites = 0;
+            if (!write(barrier, m_lastTimeout))
+                emit commandFinished(Failed);
+            return;
+        }
         m_timedOut = true;
         m_command->timeout();
         emit commandFinished(TimedOut);

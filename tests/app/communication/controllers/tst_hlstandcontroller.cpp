@@ -256,6 +256,8 @@ private slots:
     void forceStopCutsTheResetShort();
     void runEndAndItsStopCross_data();
     void runEndAndItsStopCross();
+    void aRunThatEndsDuringAResetIsOver_data();
+    void aRunThatEndsDuringAResetIsOver();
     void stopOutsideARunHaltsAMovingCrosshead_data();
     void stopOutsideARunHaltsAMovingCrosshead();
     void stopHaltsHomingAndAReset_data();
@@ -970,6 +972,45 @@ void TestHLStandController::runEndAndItsStopCross()
     QVERIFY(!f.controller.isPaused());
     QCOMPARE(f.controller.runState(), HLStandController::Idle);
     QVERIFY(f.controller.mayHoldPausedRun());
+
+    f.controller.start(App::Step, 1, 100);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("StartAndSend()"), TestSupport::scaledMs(3000));
+    QVERIFY(f.wire().contains("ResetTravelDistance()"));
+}
+
+void TestHLStandController::aRunThatEndsDuringAResetIsOver_data()
+{
+    QTest::addColumn<bool>("forced");  // else the stand refuses the profile
+    QTest::newRow("the reset cut short by a force stop") << true;
+    QTest::newRow("the reset refused") << false;
+}
+
+// Reset/Load profile pressed during a run, which ends before the reset does:
+// a reset that ends short of its Reset() puts back no run, so no stop
+// pauses one and the next start is a new run.
+void TestHLStandController::aRunThatEndsDuringAResetIsOver()
+{
+    QFETCH(bool, forced);
+    Fixture f;
+    QVERIFY(f.reach(InProfileRun));
+    f.bench.stand.replaceNext("SetActiveProfile(S,1)", Reply::none());
+    f.controller.reset(App::Step, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("SetActiveProfile(S,1)"),
+                             TestSupport::scaledMs(3000));
+    f.bench.stand.sendLine(kTestEnd);
+    QVERIFY(f.waitFor("peak"));
+    if (forced) {
+        f.controller.forceStop();
+        QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("Stop()"), TestSupport::scaledMs(3000));
+        f.bench.stand.sendLine("OK");
+    } else {
+        f.bench.stand.sendLine(kE5);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(3000));
+    QCOMPARE(f.controller.runState(), HLStandController::Idle);
+    QCOMPARE(f.log.count("running(false)"), 1);
+    QVERIFY(!f.wire().contains("Reset()"));
 
     f.controller.start(App::Step, 1, 100);
     QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("StartAndSend()"), TestSupport::scaledMs(3000));

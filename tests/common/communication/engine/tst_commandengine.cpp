@@ -77,6 +77,27 @@ public:
     bool writtenOnce() const override { return true; }
 };
 
+// Confirmed by "OK", unless that is taken for an owed answer, which stays
+// owed past its deadline as a stop's; its barrier is "PING", echoed "PONG".
+class StopCommand : public Command
+{
+public:
+    StopCommand()
+    {
+        setOwedRepliesKept(true);
+        setEchoBarrier("PING\r\n", "PONG");
+    }
+    QByteArray request() const override { return "STOP\r\n"; }
+    bool handleLine(const QByteArray& line) override
+    {
+        if (line != "OK")
+            return false;
+        if (!takeOwedReply())
+            setFinished();
+        return true;
+    }
+};
+
 Command* makeCommand(const QString& kind)
 {
     if (kind == "SJ")
@@ -137,6 +158,8 @@ private slots:
     void silenceAfterAReplyNoLongerWantedEndsWithoutResend();
     void aCommandWrittenOnceWaitsOutItsResends_data();
     void aCommandWrittenOnceWaitsOutItsResends();
+    void aStopThatTookAnOwedAnswerAsksForAnEchoFirst_data();
+    void aStopThatTookAnOwedAnswerAsksForAnEchoFirst();
     void echoLetsForeignLinesPassUpToItsLimit();
     void extendingKeepsTheResendCount();
     void oneCommandAtATime();
@@ -346,6 +369,59 @@ void TestCommandEngine::aCommandWrittenOnceWaitsOutItsResends()
         QVERIFY(clock.elapsed() >= 3 * timeout - 5);
     QTRY_COMPARE(bench.handler.lines, handled);
     QCOMPARE(bench.device.sim.count("START"), 1);
+}
+
+void TestCommandEngine::aStopThatTookAnOwedAnswerAsksForAnEchoFirst_data()
+{
+    QTest::addColumn<ByteList>("stopAnswers");  // to each write in turn; "" none
+    QTest::addColumn<ByteList>("echoAnswer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<ByteList>("wire");
+    QTest::addColumn<ByteList>("handled");
+    const QByteArray stop = "STOP";
+    const QByteArray ping = "PING";
+    QTest::newRow("its last write's answer taken for the owed one: confirmed after the echo")
+        << ByteList{"", "", "OK", "OK"} << ByteList{"PONG"} << 1
+        << ByteList{stop, stop, stop, ping, stop} << ByteList{};
+    QTest::newRow("an answer before the echo confirms nothing")
+        << ByteList{"", "", "OK", ""} << ByteList{"OK", "PONG"} << 3
+        << ByteList{stop, stop, stop, ping, stop} << ByteList{"OK"};
+    QTest::newRow("no echo: it fails") << ByteList{"", "", "OK"} << ByteList{} << 3
+                                       << ByteList{stop, stop, stop, ping} << ByteList{};
+    QTest::newRow("nothing taken for an owed answer: no echo")
+        << ByteList{"", "", ""} << ByteList{} << 3 << ByteList{stop, stop, stop} << ByteList{};
+}
+
+// A stop whose tries are used up after a line was taken for an answer owed
+// by another may have had its own answer: it fails only once the device,
+// which answers in order, has echoed and left its last write unanswered.
+void TestCommandEngine::aStopThatTookAnOwedAnswerAsksForAnEchoFirst()
+{
+    QFETCH(ByteList, stopAnswers);
+    QFETCH(ByteList, echoAnswer);
+    QFETCH(int, status);
+    QFETCH(ByteList, wire);
+    QFETCH(ByteList, handled);
+    Bench bench;
+    QVERIFY(bench.open());
+    for (const QByteArray& answer : qAsConst(stopAnswers))
+        bench.device.sim.answerNext("STOP", answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
+    if (!echoAnswer.isEmpty())
+        bench.device.sim.answer("PING", echoAnswer);
+    auto* command = new StopCommand;
+    command->setOwedReplies({QDeadlineTimer(60000)});
+    const int timeout = TestSupport::scaledMs(80);
+    bench.engine.send(command, nullptr, timeout, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.finished.count(), 1, 10 * timeout);
+    QCOMPARE(bench.lastStatus(), status);
+    const auto written = [&bench] {
+        ByteList lines;
+        for (const auto& line : bench.device.sim.receivedLines())
+            lines << line.data;
+        return lines;
+    };
+    QTRY_COMPARE(written(), wire);
+    QCOMPARE(bench.handler.lines, handled);
 }
 
 void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()

@@ -364,6 +364,16 @@ void TestRandomStandSessions::foundSessions_data()
     // run went on with it, no Reset() before.
     row("a new run after a force stop overtook the start's last command")
         << 30 << 400 << "late:StartAndSend start wait91 force settle start";
+    // The manual stream's setting unanswered, the stop that followed it
+    // answered only at its last write: that answer was taken for the
+    // setting's, still owed, and the stop the stand answered was told failed.
+    row("a stop answered only at its last write, behind an unanswered setting")
+        << 30 << 400 << "first target40 silent force settle stop wait171 awake";
+    // Reset/Load profile pressed as the run ends; a force stop cuts the
+    // reset short and put back the run that had ended, as paused: the next
+    // start went on with it, and the stand's new run joined the old one's rows.
+    row("a run that ends during a reset cut short is paused")
+        << 5 << 160 << "start settle rest reset force settle start wait91";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
