@@ -513,6 +513,10 @@ void HLStandController::finishLoad(App app)
 void HLStandController::onDeviceReady()
 {
     m_pauseUnknown = true;
+    // A stand that did not confirm the opening's stop may be moving still:
+    // the page says so, and every stop button sends Stop().
+    if (!m_opening.stopConfirmed())
+        setMayMove(true);
     emit connected();
     setState(Ready);
     emit ready();

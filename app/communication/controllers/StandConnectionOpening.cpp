@@ -54,6 +54,7 @@ void StandConnectionOpening::begin()
     m_opening = true;
     m_stop = StopWanted;
     m_stopUnanswered = false;
+    m_stopConfirmed = false;
     sendWanted();
 }
 
@@ -85,6 +86,7 @@ void StandConnectionOpening::onCommandFinished(int result, int command, QVariant
     if (m_stop == StopSent && command == int(CommandId::Stop)) {
         m_stop = SilenceWanted;
         m_stopUnanswered = result == Common::Communication::CommandEngine::TimedOut;
+        m_stopConfirmed = result == Common::Communication::CommandEngine::Succeeded;
     } else if (m_stop == SilenceSent && command == int(CommandId::StopSending)) {
         m_stop = StopDone;
     } else if (m_identity == IdentitySent && command == int(CommandId::GetInfo)) {

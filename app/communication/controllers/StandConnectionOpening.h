@@ -17,11 +17,11 @@ namespace Ryn::Stand {
 // Opens a new stand connection with Stop() and StopSending(). The stand cannot
 // be asked whether it moves or streams, and a program that ended without
 // stopping it (a crash, a power cut) leaves it running; a stand at rest is
-// unaffected by either. A stream left on would also fill the identity read. What the
-// stand answers (OK, an error reply) is no concern of the user, but a stop
-// that stays unanswered through all its resends may have been lost while the
-// crosshead moves: the user is told (stopUnanswered()), and the connection
-// still opens.
+// unaffected by either. A stream left on would also fill the identity read. An
+// error reply is not told to the user, but a stop that stays unanswered
+// through all its resends may have been lost while the crosshead moves: the
+// user is told (stopUnanswered()), and the connection still opens. Either
+// leaves the stand possibly moving (stopConfirmed()).
 //
 // The stand takes one command at a time, so the identity read of the
 // connection goes through here too: asked while the stop is under way, it
@@ -51,6 +51,10 @@ public:
     // or waiting its turn.
     bool requestIdentity();
 
+    // After opened(): the stand answered the stop "OK". A stop it refused or
+    // left unanswered leaves a crosshead that may still be moving.
+    bool stopConfirmed() const { return m_stopConfirmed; }
+
 public slots:
     void onCommandFinished(int result, int command, QVariant response);
 
@@ -72,6 +76,7 @@ private:
     StopStep m_stop = StopDone;
     IdentityStep m_identity = IdentityIdle;
     bool m_stopUnanswered = false;
+    bool m_stopConfirmed = false;
     QTimer m_retryTimer;
 };
 

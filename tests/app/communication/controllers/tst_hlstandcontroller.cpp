@@ -243,6 +243,8 @@ private slots:
     void connectionOpensWithAStop_data();
     void connectionOpensWithAStop();
     void linkLostDuringTheOpening();
+    void anOpeningStopNotConfirmedMayLeaveItMoving_data();
+    void anOpeningStopNotConfirmedMayLeaveItMoving();
     void uploadProfileReadsItBack_data();
     void uploadProfileReadsItBack();
     void profilesCacheFollowsTheConnection();
@@ -820,6 +822,47 @@ void TestHLStandController::linkLostDuringTheOpening()
     QTRY_COMPARE_WITH_TIMEOUT(identity.count(), 1, TestSupport::scaledMs(3000));
     QCOMPARE(identity.first().first().toBool(), true);
     QCOMPARE(f.bench.stand.count("GetInfo()"), 1);
+}
+
+void TestHLStandController::anOpeningStopNotConfirmedMayLeaveItMoving_data()
+{
+    QTest::addColumn<QByteArray>("answer"); // to every Stop(); empty: none at all
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("confirmed") << QByteArray("OK") << "Ready";
+    QTest::newRow("refused") << QByteArray("E2 (Wrong parameter)") << "Stand may be moving";
+    QTest::newRow("unanswered") << QByteArray() << "Stand may be moving";
+}
+
+void TestHLStandController::anOpeningStopNotConfirmedMayLeaveItMoving()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, shown);
+    Fixture f;
+    // A stand still moving for a program that ended without stopping it. A
+    // silence goes through every resend; an answer ends the stop at once.
+    const int scripted = answer.isEmpty() ? TestSupport::StandDeviceBench::kResends + 1 : 1;
+    for (int i = 0; i < scripted; ++i)
+        f.bench.stand.replaceNext("Stop()", answer.isEmpty() ? Reply::none()
+                                                             : Reply::lines({answer}));
+    QVERIFY(f.bench.connectLink());
+    QVERIFY(f.waitFor("ready"));
+    QCOMPARE(f.log.filter("text:").last(), "text:" + shown);
+    QCOMPARE(f.controller.mayBeMoving(), shown != "Ready");
+
+    // While it may move, a stop goes to the stand; once confirmed, it is at rest.
+    const int wireFrom = f.wire().size();
+    f.log.clear();
+    f.controller.stop();
+    if (shown == "Ready") {
+        QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
+        QCOMPARE(f.wire().mid(wireFrom), QList<QByteArray>());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire().mid(wireFrom), QList<QByteArray>{"Stop()"},
+                              TestSupport::scaledMs(3000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.log.filter("text:").value(f.log.filter("text:").size() - 1),
+                              QStringLiteral("text:Ready"),
+                              TestSupport::scaledMs(3000));
 }
 
 void TestHLStandController::commandsWhileOneIsOnItsWay_data()

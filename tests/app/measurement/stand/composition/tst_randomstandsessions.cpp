@@ -374,6 +374,11 @@ void TestRandomStandSessions::foundSessions_data()
     // start went on with it, and the stand's new run joined the old one's rows.
     row("a run that ends during a reset cut short is paused")
         << 5 << 160 << "start settle rest reset force settle start wait91";
+    // Seed 13214: a stand that refuses every Stop() goes on to a target
+    // while the link is let go; the new connection's stop is refused too,
+    // and the page said "Ready" over the moving crosshead.
+    row("a connection whose stop the stand refused says Ready")
+        << 13 << 1000 << "manual settle target26 refuse:Stop disconnect connect awake";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
