@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include <cmath>
+
 using Ryn::Stand::HLStandController;
 
 namespace {
@@ -267,6 +269,8 @@ bool StandSession::play(const QString& token)
     } else if (word == "target" || word == "speed") {
         askAgain();
         m_lastAsk = word;
+        if (word == "speed")
+            m_speedAsked = value;
         typeAndEnter(word == "target" ? "demandedPosSpinBox" : "demandedSpeedSpinBox", value);
     } else if (word == "home") {
         askAgain();
@@ -504,9 +508,15 @@ void StandSession::onLine(const QByteArray& line)
 {
     // (h) A speed alone sends no place while the crosshead moves for another
     // command: it would turn it from where that command takes it.
+    // A write at another speed is an earlier target's (sent again after a
+    // refusal, say), not the speed's.
     const QByteArray movingFor = sim().movingFor();
-    if (line.startsWith("SetPosition(") && m_lastAsk == QLatin1String("speed")
-        && !movingFor.isEmpty() && movingFor != "SetPosition")
+    static const QRegularExpression setPosition(QStringLiteral("^SetPosition\\([^,]*,([^)]*)\\)$"));
+    const QRegularExpressionMatch match = setPosition.match(QString::fromLatin1(line));
+    const bool atTheSpeedAsked
+        = match.hasMatch() && std::abs(match.captured(1).toDouble() - m_speedAsked) < 0.5;
+    if (atTheSpeedAsked && m_lastAsk == QLatin1String("speed") && !movingFor.isEmpty()
+        && movingFor != "SetPosition")
         fail(QStringLiteral("(h) a speed alone sends no place while the crosshead moves for "
                             "another command"),
              QStringLiteral("%1 during %2").arg(QString::fromLatin1(line), QString::fromLatin1(movingFor)));

@@ -123,6 +123,7 @@ private:
     int m_barrierChecked = 0;
     // The last of the manual panel's entries: "target" or "speed".
     QString m_lastAsk;
+    double m_speedAsked = 0;
     // Errors the controller reported since the manual page was left.
     int m_errors = 0;
     int m_errorsAtLeave = 0;

@@ -379,6 +379,13 @@ void TestRandomStandSessions::foundSessions_data()
     // and the page said "Ready" over the moving crosshead.
     row("a connection whose stop the stand refused says Ready")
         << 13 << 1000 << "manual settle target26 refuse:Stop disconnect connect awake";
+    // Seed 14220, the model's own: a target typed while homing was refused
+    // and sent again after a speed was typed, and the model took the resend
+    // (at the old speed) for the speed's place.
+    row("a refused target sent again while homing")
+        << 8 << 126
+        << "first wait84 stop settle wait92 wait5 firmware0 e5:StartAndSend force target12 home "
+           "target7 speed65 profile0 e2:SetPosition wait88";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
