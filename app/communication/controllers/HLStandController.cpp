@@ -11,6 +11,7 @@
 #include "common/communication/records/ConnectionInfo.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -314,7 +315,7 @@ void HLStandController::findHomePosition()
     queue(FindHomePos);
     // Homing moves the crosshead long after the stand's answer; no result
     // tells where it ends.
-    m_targetTaken = false;
+    forgetTarget();
     setMayMove(true);
     emit sentElsewhere();
 }
@@ -545,7 +546,7 @@ void HLStandController::onProfileStartFinished(bool success)
     m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped || unconfirmed;
     // An unanswered one may move the crosshead until a stop is confirmed.
     if (unconfirmed) {
-        m_targetTaken = false;
+        forgetTarget();
         setMayMove(true);
     }
     setRunState(Idle);
@@ -703,7 +704,7 @@ void HLStandController::onResetFinished(bool success)
     // The crosshead returns after the stand's answer, and may have started
     // to when none came.
     if (success || status.kind == ExecStatus::TimedOut) {
-        m_targetTaken = false;
+        forgetTarget();
         setMayMove(true);
     }
     if (m_runState != Resetting) {
@@ -913,6 +914,14 @@ void HLStandController::setMayMove(bool mayMove)
     m_mayMove = mayMove;
     if (m_state == Ready)
         emit stateText(stateTextNow());
+}
+
+void HLStandController::forgetTarget()
+{
+    // The crosshead goes elsewhere now: a target still on its way, answered
+    // later, is no longer where it goes, and takes nothing.
+    m_targetTaken = false;
+    m_target = std::numeric_limits<double>::quiet_NaN();
 }
 
 void HLStandController::onResult(const Communication::Stand::StandResult& result)

@@ -231,6 +231,7 @@ private:
     // The reset's end: the running state the page shows follows the state.
     void endReset(ResetOutcome outcome);
     void setMayMove(bool mayMove);
+    void forgetTarget();
     void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
     // Stop() before everything queued and in place of the command on its

@@ -379,6 +379,13 @@ void TestRandomStandSessions::foundSessions_data()
     // and the page said "Ready" over the moving crosshead.
     row("a connection whose stop the stand refused says Ready")
         << 13 << 1000 << "manual settle target26 refuse:Stop disconnect connect awake";
+    // Seed 14330: a target's answer, late and after a resend, came after
+    // homing was asked; it was taken for where the crosshead goes, and the
+    // next result at that place said "Ready" while homing moved it.
+    row("a target answered after homing was asked")
+        << 4 << 104
+        << "first slow:SetPosition reset stop wait29 home red wait89 settle profile0 wait74 "
+           "late:SetSendingConfig end manual target19 home wait52 peak red wait42 rest wait96 awake";
     // Seed 14220, the model's own: a target typed while homing was refused
     // and sent again after a speed was typed, and the model took the resend
     // (at the old speed) for the speed's place.
