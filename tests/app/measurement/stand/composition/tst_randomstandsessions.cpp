@@ -38,8 +38,11 @@
 // them failing, then (on 55aa63c) 10191 sessions of 531 seeds from 11000 in
 // 156 minutes of sessions, 46 failing (e 13, g 12, d 11, k 4, b 2, c 2, f 2),
 // then, with those mended, 6640 sessions of 332 seeds from 12000 in 78
-// minutes of sessions, 3 failing (k, f, i: in bench/README.md); they found
-// the faults of the rows below and those of bench/README.md. A failing seed
+// minutes of sessions, 3 failing (k, f, i), then 5000 sessions of 250 seeds
+// from 13000 in 60 minutes, 3 failing (i 2, e), then 8720 sessions of 435
+// seeds from 14000 in 105 minutes, 5 failing (e, h 2, d, i; all in
+// bench/README.md); they found the faults of the rows below and those of
+// bench/README.md. A failing seed
 // prints its steps (MORVANE_STAND_SHRINK=1 shrinks them, slowly) and its
 // first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
