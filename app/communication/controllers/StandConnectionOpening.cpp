@@ -53,8 +53,7 @@ void StandConnectionOpening::begin()
 {
     m_opening = true;
     m_stop = StopWanted;
-    m_stopUnanswered = false;
-    m_stopConfirmed = false;
+    m_stopResult = kNoStopResult;
     sendWanted();
 }
 
@@ -62,7 +61,7 @@ void StandConnectionOpening::cancel()
 {
     m_opening = false;
     m_stop = StopDone;
-    m_stopUnanswered = false;
+    m_stopResult = kNoStopResult;
     m_identity = IdentityIdle;
     m_retryTimer.stop();
 }
@@ -81,12 +80,16 @@ bool StandConnectionOpening::requestIdentity()
     return true;
 }
 
+bool StandConnectionOpening::stopConfirmed() const
+{
+    return m_stopResult == Common::Communication::CommandEngine::Succeeded;
+}
+
 void StandConnectionOpening::onCommandFinished(int result, int command, QVariant)
 {
     if (m_stop == StopSent && command == int(CommandId::Stop)) {
         m_stop = SilenceWanted;
-        m_stopUnanswered = result == Common::Communication::CommandEngine::TimedOut;
-        m_stopConfirmed = result == Common::Communication::CommandEngine::Succeeded;
+        m_stopResult = result;
     } else if (m_stop == SilenceSent && command == int(CommandId::StopSending)) {
         m_stop = StopDone;
     } else if (m_identity == IdentitySent && command == int(CommandId::GetInfo)) {
@@ -128,7 +131,7 @@ void StandConnectionOpening::finishIfDone()
     if (!m_opening || m_stop != StopDone || m_identity != IdentityIdle)
         return;
     m_opening = false;
-    if (m_stopUnanswered)
+    if (m_stopResult == Common::Communication::CommandEngine::TimedOut)
         emit stopUnanswered();
     emit opened();
 }

@@ -53,7 +53,7 @@ public:
 
     // After opened(): the stand answered the stop "OK". A stop it refused or
     // left unanswered leaves a crosshead that may still be moving.
-    bool stopConfirmed() const { return m_stopConfirmed; }
+    bool stopConfirmed() const;
 
 public slots:
     void onCommandFinished(int result, int command, QVariant response);
@@ -75,8 +75,9 @@ private:
     bool m_opening = false;
     StopStep m_stop = StopDone;
     IdentityStep m_identity = IdentityIdle;
-    bool m_stopUnanswered = false;
-    bool m_stopConfirmed = false;
+    // How the opening's stop ended (the engine's finish status), if it has.
+    static constexpr int kNoStopResult = 0;
+    int m_stopResult = kNoStopResult;
     QTimer m_retryTimer;
 };
 
