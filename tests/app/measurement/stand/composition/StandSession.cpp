@@ -511,12 +511,14 @@ void StandSession::onLine(const QByteArray& line)
     // A write at another speed is an earlier target's (sent again after a
     // refusal, say), not the speed's.
     const QByteArray movingFor = sim().movingFor();
-    static const QRegularExpression setPosition(QStringLiteral("^SetPosition\\([^,]*,([^)]*)\\)$"));
-    const QRegularExpressionMatch match = setPosition.match(QString::fromLatin1(line));
-    const bool atTheSpeedAsked
-        = match.hasMatch() && std::abs(match.captured(1).toDouble() - m_speedAsked) < 0.5;
-    if (atTheSpeedAsked && m_lastAsk == QLatin1String("speed") && !movingFor.isEmpty()
-        && movingFor != "SetPosition")
+    const auto atTheSpeedAsked = [this, &line] {
+        static const QRegularExpression setPosition(
+            QStringLiteral("^SetPosition\\([^,]*,([^)]*)\\)$"));
+        const QRegularExpressionMatch match = setPosition.match(QString::fromLatin1(line));
+        return match.hasMatch() && std::abs(match.captured(1).toDouble() - m_speedAsked) < 0.5;
+    };
+    if (m_lastAsk == QLatin1String("speed") && !movingFor.isEmpty() && movingFor != "SetPosition"
+        && atTheSpeedAsked())
         fail(QStringLiteral("(h) a speed alone sends no place while the crosshead moves for "
                             "another command"),
              QStringLiteral("%1 during %2").arg(QString::fromLatin1(line), QString::fromLatin1(movingFor)));
