@@ -6,10 +6,11 @@ namespace TestSupport {
 
 Ryn::DeviceContext::Timings scaledDeviceTimings()
 {
+    static_assert(kIdentityWindowMs >= Ryn::Stand::HLStandController::kInfoTimeoutMs
+                  && kIdentityWindowMs >= Ryn::HLForcemeterController::kInfoTimeoutMs);
     Ryn::DeviceContext::Timings timings;
-    timings.standController.infoTimeoutMs =
-        scaledMs(Ryn::Stand::HLStandController::kInfoTimeoutMs);
-    timings.gaugeController.infoTimeoutMs = scaledMs(Ryn::HLForcemeterController::kInfoTimeoutMs);
+    timings.standController.infoTimeoutMs = scaledMs(kIdentityWindowMs);
+    timings.gaugeController.infoTimeoutMs = scaledMs(kIdentityWindowMs);
     return timings;
 }
 

@@ -339,7 +339,9 @@ void TestProgramContext::samplesOfAGaugeFoundStreamingAreTold()
     // The first stop goes unheeded: samples flow until the second.
     f.gauge.mute("Se0", 1);
     QVERIFY(f.search.connectTo(f.gaugePort, kGaugeId));
-    QTRY_VERIFY_WITH_TIMEOUT(f.roots.program->connectedDeviceType().type() == 0, kWaitMs);
+    // The notices tell a connection refused from one that never ended.
+    QTRY_VERIFY2_WITH_TIMEOUT(f.roots.program->connectedDeviceType().type() == 0,
+                              qPrintable(f.roots.notices.join(QLatin1String(" | "))), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(f.roots.boxes.size(), 1, kWaitMs);
     const QRegularExpression told(QStringLiteral(
         "^The force gauge was already sending data when it was connected\\. Samples received "
