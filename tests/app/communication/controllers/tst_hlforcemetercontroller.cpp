@@ -10,6 +10,7 @@
 #include "common/communication/records/ConnectionInfo.h"
 #include "common/communication/records/LanConnectionInfo.h"
 #include "common/communication/records/SerialConnectionInfo.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/Resends.h"
 #include "tests/support/SimulatedForceGauge.h"
@@ -167,7 +168,7 @@ struct Fixture
     CommThread comm;
     NForceGauge* device = nullptr;
     HLForcemeterController controller{Communication::GaugeRequestTimings{
-        kReplyTimeoutMs, 0, TestSupport::scaledMs(HLForcemeterController::kInfoTimeoutMs)}};
+        kReplyTimeoutMs, 0, TestSupport::scaledMs(TestSupport::kIdentityWindowMs)}};
     QObject context;
     QStringList log;
     QStringList samples;

@@ -11,6 +11,7 @@
 #include "common/communication/records/ConnectionInfo.h"
 #include "common/communication/records/LanConnectionInfo.h"
 #include "common/communication/records/SerialConnectionInfo.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/Resends.h"
 #include "tests/support/TimeFactor.h"
@@ -146,7 +147,7 @@ struct Fixture
     TestSupport::StandDeviceBench bench;
     TaskManager queue;
     HLStandController controller{
-        queue, HLStandController::Timings{TestSupport::scaledMs(HLStandController::kInfoTimeoutMs)}};
+        queue, HLStandController::Timings{TestSupport::scaledMs(TestSupport::kIdentityWindowMs)}};
     QStringList log;
     int wireFrom = 0;
 };

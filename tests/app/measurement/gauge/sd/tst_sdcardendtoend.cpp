@@ -11,6 +11,7 @@
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
@@ -89,7 +90,7 @@ struct Fixture
     NForceGauge* device = nullptr;
     Ryn::HLForcemeterController controller{
         Ryn::Communication::GaugeRequestTimings{
-            kReplyTimeoutMs, 0, TestSupport::scaledMs(Ryn::HLForcemeterController::kInfoTimeoutMs)}};
+            kReplyTimeoutMs, 0, TestSupport::scaledMs(TestSupport::kIdentityWindowMs)}};
     Ryn::Fg::FgControllerSdInterface sd{controller};
     RecordingFileMessages fileMessages;
     Common::FileUtilFactory files{fileMessages};

@@ -11,6 +11,7 @@
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
@@ -95,7 +96,7 @@ struct Fixture
     CommThread comm;
     Communication::NForceGauge* device = nullptr;
     HLForcemeterController controller{Communication::GaugeRequestTimings{
-        kReplyTimeoutMs, 0, TestSupport::scaledMs(HLForcemeterController::kInfoTimeoutMs)}};
+        kReplyTimeoutMs, 0, TestSupport::scaledMs(TestSupport::kIdentityWindowMs)}};
     ForceGaugeControllerInterface gaugeInterface{controller};
     GaugeTabBench tab{gaugeInterface};
     QObject context;
