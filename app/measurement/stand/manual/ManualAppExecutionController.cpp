@@ -23,8 +23,15 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     connect(&m_deps.panel, &DraftWidget::onShow, this, &ManualAppExecutionController::onWidgetShow);
     connect(&m_deps.panel, &DraftWidget::onHide, this, &ManualAppExecutionController::onWidgetHide);
     // Every stop, also the menu's, voids the target the panel had not sent.
-    connect(&m_deps.stand, &HLStandController::forceStopRequested, &m_deps.panel,
-            &DraftWidget::voidTarget);
+    // While the crosshead may move (homing, a target on its way) its results
+    // tell no place to keep until the stop is confirmed: a refused one leaves
+    // it moving, and a speed alone would turn it from where it goes.
+    connect(&m_deps.stand, &HLStandController::forceStopRequested, &m_deps.panel, [this] {
+        if (m_deps.stand.mayBeMoving())
+            m_deps.panel.voidTargetAsStandMoves();
+        else
+            m_deps.panel.voidTarget();
+    });
     // So does homing or a program: the crosshead is no longer where that
     // target put it, and may be on its way elsewhere.
     connect(&m_deps.stand, &HLStandController::sentElsewhere, &m_deps.panel,

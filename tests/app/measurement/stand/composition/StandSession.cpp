@@ -159,15 +159,16 @@ bool StandSession::manualPage() const
     return m_view->context().currentApp().get() == App::Manual;
 }
 
-void StandSession::typeAndEnter(const char* box, int value)
+std::optional<double> StandSession::typeAndEnter(const char* box, int value)
 {
     auto* spin = m_view->tab.findChild<QDoubleSpinBox*>(box);
     if (!spin || !spin->isVisible() || !spin->isEnabled())
-        return;
+        return std::nullopt;
     spin->setFocus();
     spin->selectAll();
     QTest::keyClicks(spin, QString::number(value));
     QTest::keyClick(spin, Qt::Key_Return);
+    return spin->value();
 }
 
 bool StandSession::play(const QString& token)
@@ -181,6 +182,14 @@ bool StandSession::play(const QString& token)
     const int value = match.captured(3).toInt();
     ++m_steps;
     m_played << token;
+    // What sends the crosshead elsewhere or stops it voids a place typed before.
+    static const QStringList voidsTyped = {
+        QStringLiteral("home"), QStringLiteral("reset"), QStringLiteral("red"),
+        QStringLiteral("stop"), QStringLiteral("toolstop"), QStringLiteral("force"),
+        QStringLiteral("toolred"), QStringLiteral("disconnect"), QStringLiteral("connect"),
+        QStringLiteral("firmware")};
+    if (voidsTyped.contains(word) || (word == "start" && !manualPage()))
+        m_typedPlace.reset();
     const auto tool = [this](int action) { return m_view->tab.iconActions().at(action)->button(); };
     // A click the user can give: on a button shown and enabled.
     const auto click = [](QAbstractButton* button) {
@@ -271,7 +280,10 @@ bool StandSession::play(const QString& token)
         m_lastAsk = word;
         if (word == "speed")
             m_speedAsked = value;
-        typeAndEnter(word == "target" ? "demandedPosSpinBox" : "demandedSpeedSpinBox", value);
+        const std::optional<double> entered
+            = typeAndEnter(word == "target" ? "demandedPosSpinBox" : "demandedSpeedSpinBox", value);
+        if (word == "target" && entered)
+            m_typedPlace = entered;
     } else if (word == "home") {
         askAgain();
         stand().findHomePosition();
@@ -509,16 +521,21 @@ void StandSession::onLine(const QByteArray& line)
     // (h) A speed alone sends no place while the crosshead moves for another
     // command: it would turn it from where that command takes it.
     // A write at another speed is an earlier target's (sent again after a
-    // refusal, say), not the speed's.
+    // refusal, say), not the speed's. One to the place the user typed since
+    // the crosshead was sent elsewhere is the user's own: a target typed while
+    // homing waits behind the homing's answer, and a speed given meanwhile
+    // goes out with it.
     const QByteArray movingFor = sim().movingFor();
-    const auto atTheSpeedAsked = [this, &line] {
+    const auto theSpeedsOwn = [this, &line] {
         static const QRegularExpression setPosition(
-            QStringLiteral("^SetPosition\\([^,]*,([^)]*)\\)$"));
+            QStringLiteral("^SetPosition\\(([^,]*),([^)]*)\\)$"));
         const QRegularExpressionMatch match = setPosition.match(QString::fromLatin1(line));
-        return match.hasMatch() && std::abs(match.captured(1).toDouble() - m_speedAsked) < 0.5;
+        if (!match.hasMatch() || std::abs(match.captured(2).toDouble() - m_speedAsked) >= 0.5)
+            return false;
+        return !m_typedPlace || std::abs(match.captured(1).toDouble() - *m_typedPlace) > 0.01;
     };
     if (m_lastAsk == QLatin1String("speed") && !movingFor.isEmpty() && movingFor != "SetPosition"
-        && atTheSpeedAsked())
+        && theSpeedsOwn())
         fail(QStringLiteral("(h) a speed alone sends no place while the crosshead moves for "
                             "another command"),
              QStringLiteral("%1 during %2").arg(QString::fromLatin1(line), QString::fromLatin1(movingFor)));

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 // A user's session on the stand page against a simulated stand whose
 // crosshead moves over time, played step by step from words such as
@@ -95,7 +96,8 @@ private:
     Ryn::Stand::HLStandController& stand() { return m_view->stand.controller; }
     const Ryn::Stand::HLStandController& stand() const { return m_view->stand.controller; }
     bool manualPage() const;
-    void typeAndEnter(const char* box, int value);
+    // The box's value after Enter; none when the user could not type there.
+    std::optional<double> typeAndEnter(const char* box, int value);
 
     Setup m_setup;
     std::unique_ptr<StandViewBench> m_view;
@@ -124,6 +126,9 @@ private:
     // The last of the manual panel's entries: "target" or "speed".
     QString m_lastAsk;
     double m_speedAsked = 0;
+    // The target the user typed since the crosshead was last sent elsewhere
+    // or stopped.
+    std::optional<double> m_typedPlace;
     // Errors the controller reported since the manual page was left.
     int m_errors = 0;
     int m_errorsAtLeave = 0;

@@ -396,6 +396,15 @@ void TestRandomStandSessions::foundSessions_data()
         << 8 << 126
         << "first wait84 stop settle wait92 wait5 firmware0 e5:StartAndSend force target12 home "
            "target7 speed65 profile0 e2:SetPosition wait88";
+    // Seed 14125, the model's own: a target typed while homing waits behind
+    // the homing's late answer, and a speed typed meanwhile goes out with it;
+    // the model took the user's own place for one the speed made up.
+    row("a target typed while homing goes out with the speed typed after it")
+        << 7 << 1000 << "first target45 wait100 late:FindHomePos home target26 speed59 wait300";
+    // A stop the stand refuses leaves it homing: the results that follow
+    // show a crosshead still on its way, and a speed sent the place of one.
+    row("a speed after a refused stop while homing")
+        << 7 << 2000 << "first target45 wait100 home refuse:Stop force wait300 speed59 wait100";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")

@@ -349,6 +349,9 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget_data()
     QTest::newRow("go to base position") << "home" << false << false;
     QTest::newRow("a program run") << "run" << false << true;
     QTest::newRow("a force stop") << "stop" << true << true;
+    // The stand refuses the stop and homes on: its results show a crosshead
+    // on its way, no place to keep.
+    QTest::newRow("a refused stop while homing") << "refused stop" << true << false;
 }
 
 void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
@@ -365,6 +368,17 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
 
     if (event == QLatin1String("home")) {
         f.bench.controller.findHomePosition();
+    } else if (event == QLatin1String("refused stop")) {
+        f.bench.stand->setTravelMs(TestSupport::scaledMs(20000));
+        f.bench.controller.findHomePosition();
+        QTRY_COMPARE(f.bench.stand->movingFor(), QByteArray("FindHomePos"));
+        f.bench.stand->refuseEveryNamed("Stop", "E2 (Wrong parameter)");
+        f.controller.requestEmergency();
+        QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::ManualMode,
+                                  TestSupport::scaledMs(10000));
+        QVERIFY(f.bench.controller.mayBeMoving());
+        const int results = f.bench.stand->sentResults();
+        QTRY_VERIFY(f.bench.stand->sentResults() >= results + 2);
     } else if (event == QLatin1String("stop")) {
         f.controller.requestEmergency();
         QTRY_COMPARE(f.bench.controller.state(), HLStandController::ManualMode);
