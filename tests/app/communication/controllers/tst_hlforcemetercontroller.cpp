@@ -10,7 +10,6 @@
 #include "common/communication/records/ConnectionInfo.h"
 #include "common/communication/records/LanConnectionInfo.h"
 #include "common/communication/records/SerialConnectionInfo.h"
-#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/Resends.h"
 #include "tests/support/SimulatedForceGauge.h"
@@ -19,6 +18,7 @@
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QCoreApplication>
 #include <QFile>

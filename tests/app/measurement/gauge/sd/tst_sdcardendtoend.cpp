@@ -11,13 +11,13 @@
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
-#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 #include "tests/support/device/PtyBaudRate.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -11,12 +11,12 @@
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
-#include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
+#include "tests/support/device/ScaledDeviceTimings.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -284,7 +284,7 @@ void TestGaugeTabEndToEnd::bundleOpensTheSdCardFromTheMenu()
                                     sd});
     CTabForcemeter page(f.tab.texts, bundle.controller());
 
-    // Close the card dialog once it shows; a busy one ignores the close.
+    // Close the card dialog once it shows, its list read under way.
     bool shown = false;
     QTimer closer;
     closer.setInterval(20);
@@ -302,7 +302,9 @@ void TestGaugeTabEndToEnd::bundleOpensTheSdCardFromTheMenu()
     page.readSdCardAction()->trigger();
     closer.stop();
     QVERIFY(shown);
-    QVERIFY(f.wire().contains("SV?"));
+    // The list read went out before the close gave it up; the gauge reads it
+    // in this thread, maybe only now.
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("SV?"), TestSupport::scaledMs(3000));
     QVERIFY(bundle.implementation().run().runData().isEmpty());
 }
 
