@@ -73,6 +73,7 @@ int CommandEngine::send(Command* command, bool* accepted, std::optional<int> tim
     const int replyTimeout = timeout ? std::max(0, *timeout) : m_timings.replyTimeoutMs;
     m_retryCount = 0;
     m_earlyWrites = 0;
+    m_earlyWritesBeforeSilence = 0;
     m_request = request;
 
     if (!write(request, replyTimeout))
@@ -146,7 +147,7 @@ Command* CommandEngine::takeCommand()
 
 int CommandEngine::resendsOfCurrent() const
 {
-    return m_command && !m_command->writtenOnce() ? m_retryCount : 0;
+    return m_command && !m_command->writtenOnce() ? m_retryCount + m_earlyWritesBeforeSilence : 0;
 }
 
 int CommandEngine::msSinceLastWrite() const
@@ -206,6 +207,7 @@ void CommandEngine::handleLine(const QByteArray& line)
         // the command's. After it, it is written once more, its last try.
         if (m_command->passEchoBarrier(line)) {
             m_retryCount = 0;
+            m_earlyWritesBeforeSilence = 0;
             m_maxRetries = 0;
             if (!write(m_request, m_lastTimeout))
                 emit commandFinished(Failed);
@@ -250,7 +252,9 @@ void CommandEngine::onTimeoutTimer()
         return;
     }
     ++m_retryCount;
-    // Every earlier write has had its reply time by now.
+    // Every earlier write has had its reply time by now; a device that
+    // answers the next one may yet answer them late.
+    m_earlyWritesBeforeSilence += m_earlyWrites;
     m_earlyWrites = 0;
     m_command->forgetOwedReplies();
     // One written twice would be carried out twice: it waits on instead,

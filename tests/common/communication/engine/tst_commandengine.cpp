@@ -133,6 +133,13 @@ struct Bench
 
     int lastStatus() const { return finished.isEmpty() ? 0 : finished.last().at(0).toInt(); }
 
+    // The answer to each "STOP" written in turn; "" for none.
+    void answerStops(const ByteList& answers)
+    {
+        for (const QByteArray& answer : answers)
+            device.sim.answerNext("STOP", answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
+    }
+
     SimulatedSerialDevice device;
     CommandEngine engine;
     CRS232* link;
@@ -160,6 +167,8 @@ private slots:
     void aCommandWrittenOnceWaitsOutItsResends();
     void aStopThatTookAnOwedAnswerAsksForAnEchoFirst_data();
     void aStopThatTookAnOwedAnswerAsksForAnEchoFirst();
+    void everyOtherWriteOfAnAnsweredStopIsCounted_data();
+    void everyOtherWriteOfAnAnsweredStopIsCounted();
     void echoLetsForeignLinesPassUpToItsLimit();
     void extendingKeepsTheResendCount();
     void oneCommandAtATime();
@@ -404,8 +413,7 @@ void TestCommandEngine::aStopThatTookAnOwedAnswerAsksForAnEchoFirst()
     QFETCH(ByteList, handled);
     Bench bench;
     QVERIFY(bench.open());
-    for (const QByteArray& answer : qAsConst(stopAnswers))
-        bench.device.sim.answerNext("STOP", answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
+    bench.answerStops(stopAnswers);
     if (!echoAnswer.isEmpty())
         bench.device.sim.answer("PING", echoAnswer);
     auto* command = new StopCommand;
@@ -422,6 +430,42 @@ void TestCommandEngine::aStopThatTookAnOwedAnswerAsksForAnEchoFirst()
     };
     QTRY_COMPARE(written(), wire);
     QCOMPARE(bench.handler.lines, handled);
+}
+
+void TestCommandEngine::everyOtherWriteOfAnAnsweredStopIsCounted_data()
+{
+    QTest::addColumn<int>("presses");     // written again at once, for new presses
+    QTest::addColumn<ByteList>("answers"); // to each write in turn; "" none
+    QTest::addColumn<int>("resends");      // writes up to the last silence
+    QTest::addColumn<int>("earlyWrites");  // writes after it, before the answered one
+    QTest::newRow("resent after a silence") << 0 << ByteList{"", "OK"} << 1 << 0;
+    QTest::newRow("written again for a press, then resent after a silence")
+        << 1 << ByteList{"", "", "OK"} << 2 << 0;
+    QTest::newRow("written again for a press, answered before a silence")
+        << 1 << ByteList{"", "OK"} << 0 << 1;
+}
+
+// The device answers in order: a stop answered at its last write owes the
+// answers of all its other writes, which the runner waits for after it
+// (a write again for a press is no less owed once a silence followed it).
+void TestCommandEngine::everyOtherWriteOfAnAnsweredStopIsCounted()
+{
+    QFETCH(int, presses);
+    QFETCH(ByteList, answers);
+    QFETCH(int, resends);
+    QFETCH(int, earlyWrites);
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.answerStops(answers);
+    const int timeout = TestSupport::scaledMs(80);
+    bench.engine.send(new StopCommand, nullptr, timeout, 2);
+    for (int i = 0; i < presses; ++i)
+        QVERIFY(bench.engine.writeAgain());
+    QTRY_COMPARE_WITH_TIMEOUT(bench.finished.count(), 1, 10 * timeout);
+    QCOMPARE(bench.lastStatus(), 1);
+    QCOMPARE(bench.device.sim.count("STOP"), answers.size());
+    QCOMPARE(bench.engine.resendsOfCurrent(), resends);
+    QCOMPARE(bench.engine.earlyWritesOfCurrent(), earlyWrites);
 }
 
 void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()

@@ -396,6 +396,16 @@ void TestRandomStandSessions::foundSessions_data()
         << 8 << 126
         << "first wait84 stop settle wait92 wait5 firmware0 e5:StartAndSend force target12 home "
            "target7 speed65 profile0 e2:SetPosition wait88";
+    // Seed 14018: the manual stream's setting answered late; a stop cut it
+    // short, was written again for a second press and once more after a
+    // silence, and was answered behind the setting. One of its writes was
+    // not counted as owing an answer: after the restart, that late "OK" was
+    // taken for the setting's and the setting's own for StartSending()'s,
+    // which the stand ignored: "Manual mode: Listening" over a silent stand.
+    row("a stop written again for a press and after a silence owes each answer")
+        << 30 << 400
+        << "first target21 slow:SetSendingConfig reset stop toolred force ignore:StartSending "
+           "manual settle";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
