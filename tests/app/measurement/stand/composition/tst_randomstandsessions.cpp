@@ -406,6 +406,12 @@ void TestRandomStandSessions::foundSessions_data()
         << 30 << 400
         << "first target21 slow:SetSendingConfig reset stop toolred force ignore:StartSending "
            "manual settle";
+    // Seed 15114: the stream's setting ignored once and answered after its
+    // resend, so one answer was counted owed that never came; each next
+    // command took its own answer for it, down to the stop, which was
+    // resent into a stand that now refused it: told failed though answered.
+    row("an answer owed that never came is taken from each next command")
+        << 30 << 400 << "first ignore:SetSendingConfig settle target42 stop refuse:Stop settle";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
