@@ -62,6 +62,18 @@ T* make(CommandId id, const QList<QByteArray>& arguments)
 Common::Communication::Command* StandCommandCreator::createCommand(
     const Common::Communication::DevCommandInfo<>& request)
 {
+    Common::Communication::Command* command = commandFor(request);
+    // Replies carry no id: one that may have taken its own answer for
+    // another's syncs with the stand's echo before it is written again (one
+    // written once never is).
+    if (command && command->repliesWithStatus() && !command->writtenOnce())
+        command->setEchoBarrier(CommandEchoStand::kRequest, CommandEchoStand::kEcho);
+    return command;
+}
+
+Common::Communication::Command* StandCommandCreator::commandFor(
+    const Common::Communication::DevCommandInfo<>& request)
+{
     const int rawId = request.commandId();
     if (rawId == int(CommandId::GetInfo))
         return new CommandDevInfoStand;
@@ -111,7 +123,6 @@ Common::Communication::Command* StandCommandCreator::createCommand(
     case CommandId::Stop: {
         auto* stop = make<CommandSendString>(id, {});
         stop->setOwedRepliesKept(true);
-        stop->setEchoBarrier(CommandEchoStand::kRequest, CommandEchoStand::kEcho);
         return stop;
     }
     default:

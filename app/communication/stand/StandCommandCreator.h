@@ -15,6 +15,10 @@ public:
     Common::Communication::Command* createCommand(
         const Common::Communication::DevCommandInfo<>& info) override;
     bool isStatusReply(const QByteArray& line) const override;
+
+private:
+    Common::Communication::Command* commandFor(
+        const Common::Communication::DevCommandInfo<>& request);
 };
 
 } // namespace Ryn::Communication

@@ -75,11 +75,12 @@ public:
     // owed (until their deadlines; a stop's past them).
     void forgetOwedReplies();
 
-    // An echo barrier, for a stop whose answer may have been taken for an
-    // owed one: once its reply time has run out for good, `request` is
-    // written instead of failing. The device answers in order, so no line
-    // before `echo` is this command's; after it nothing is owed, the command
-    // is written once more and the next answer is its own.
+    // An echo barrier, for a command whose answer may have been taken for an
+    // owed one: `request` is written instead of the command, at its first
+    // silence (a stop, written again at once, only once its reply time has
+    // run out for good, instead of failing). The device answers in order, so
+    // no line before `echo` is this command's; after it nothing is owed, the
+    // command is written again and the next answer is its own.
     void setEchoBarrier(const QByteArray& request, const QByteArray& echo);
     // The barrier's request when it is due (once, and only after a line was
     // taken for an owed reply); empty otherwise.

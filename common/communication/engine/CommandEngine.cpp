@@ -73,6 +73,7 @@ int CommandEngine::send(Command* command, bool* accepted, std::optional<int> tim
     const int replyTimeout = timeout ? std::max(0, *timeout) : m_timings.replyTimeoutMs;
     m_retryCount = 0;
     m_earlyWrites = 0;
+    m_earlyWritesBeforeSilence = 0;
     m_request = request;
 
     if (!write(request, replyTimeout))
@@ -146,7 +147,7 @@ Command* CommandEngine::takeCommand()
 
 int CommandEngine::resendsOfCurrent() const
 {
-    return m_command && !m_command->writtenOnce() ? m_retryCount : 0;
+    return m_command && !m_command->writtenOnce() ? m_retryCount + m_earlyWritesBeforeSilence : 0;
 }
 
 int CommandEngine::msSinceLastWrite() const
@@ -203,10 +204,13 @@ void CommandEngine::handleLine(const QByteArray& line)
 {
     if (isBusy() && m_command->awaitsEcho()) {
         // Lines before the barrier's echo answer earlier writes: none is
-        // the command's. After it, it is written once more, its last try.
+        // the command's. After it, it is written once more.
         if (m_command->passEchoBarrier(line)) {
+            // A stop's tries were used up: this is its last. Another one
+            // took the barrier at a silence and keeps the tries it had left.
+            m_maxRetries = m_command->owedRepliesKept() ? 0 : m_maxRetries - m_retryCount;
             m_retryCount = 0;
-            m_maxRetries = 0;
+            m_earlyWritesBeforeSilence = 0;
             if (!write(m_request, m_lastTimeout))
                 emit commandFinished(Failed);
             return;
@@ -235,8 +239,12 @@ void CommandEngine::onTimeoutTimer()
 {
     if (!isBusy())
         return;
-    if (m_retryCount >= m_maxRetries || !m_command->resendsOnSilence()) {
-        const QByteArray barrier = m_command->takeEchoBarrier();
+    // No echo: the device is silent, and a write now would be answered only
+    // after the echo.
+    if (m_retryCount >= m_maxRetries || !m_command->resendsOnSilence()
+        || m_command->awaitsEcho()) {
+        const QByteArray barrier =
+            m_command->writtenOnce() ? QByteArray() : m_command->takeEchoBarrier();
         if (!barrier.isEmpty()) {
             // Every write before it is answered before its echo.
             m_earlyWrites = 0;
@@ -249,8 +257,23 @@ void CommandEngine::onTimeoutTimer()
         emit commandFinished(TimedOut);
         return;
     }
+    // One that took a line for an owed answer may have taken its own: it
+    // asks for the echo before it is written again, so that no answer it
+    // counts as owed afterwards is a phantom. A stop is written again at once.
+    if (!m_command->owedRepliesKept() && !m_command->writtenOnce()) {
+        const QByteArray barrier = m_command->takeEchoBarrier();
+        if (!barrier.isEmpty()) {
+            ++m_retryCount;
+            m_earlyWrites = 0;
+            if (!write(barrier, m_lastTimeout))
+                emit commandFinished(Failed);
+            return;
+        }
+    }
     ++m_retryCount;
-    // Every earlier write has had its reply time by now.
+    // Every earlier write has had its reply time by now; a device that
+    // answers the next one may yet answer them late.
+    m_earlyWritesBeforeSilence += m_earlyWrites;
     m_earlyWrites = 0;
     m_command->forgetOwedReplies();
     // One written twice would be carried out twice: it waits on instead,

@@ -76,7 +76,9 @@ public:
     bool isBusy() const;
     // How often the command on its way has been written so far.
     int writesOfCurrent() const { return isBusy() ? m_retryCount + 1 : 0; }
-    // How often the command still held was written again after a silence.
+    // How often the command still held was written again up to its last
+    // silence: each resend, and each write made again for a new press before
+    // one (their answers, when it is answered, are still to come).
     int resendsOfCurrent() const;
     // Writes the command on its way again now, with its reply time from now
     // (a new stop pressed while the last write is unanswered). False when
@@ -118,6 +120,8 @@ private:
     qint32 m_retryCount = 0;
     qint32 m_maxRetries = 0;
     qint32 m_earlyWrites = 0;
+    // Early writes whose reply time a later silence ran out.
+    qint32 m_earlyWritesBeforeSilence = 0;
     QByteArray m_request;
     QByteArray m_receiveBuffer;
     ILogger* m_logger = nullptr;

@@ -358,7 +358,7 @@ void TestHLStandController::operations_data()
     QTest::newRow("start sent, its answer lost")
         << int(AtReady) << int(StartAnswerLost)
         << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "StartSending()",
-                             "StopSending()", "StopSending()"}
+                             "StopSending()", "GetEcho()", "StopSending()"}
         << QStringList{"text:Manual mode: Starting transmission", "error(12,4,8)",
                        "text:Manual mode: Stopping transmission", "text:Manual mode: ",
                        "text:Ready", "ready"};
@@ -384,7 +384,7 @@ void TestHLStandController::operations_data()
     QTest::newRow("force stop while StartSending awaits its answer")
         << int(AtReady) << int(ForceStopWhileStartingManualThenLeave)
         << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()", "Stop()",
-                             "StopSending()", "StopSending()"}
+                             "StopSending()", "GetEcho()", "StopSending()"}
         << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
                        "text:Force stopping", "text:Manual mode: Stopping transmission",
                        "text:Manual mode: ", "text:Ready", "ready"};
@@ -587,10 +587,11 @@ void TestHLStandController::connectionOpensWithAStop()
         wire << "Stop()";
     // A stand left streaming would stream on, and into the identity read.
     // After a stop unanswered, or answered once of two writes, the first OK
-    // may be its late one: the stream's end goes out again.
+    // may be its late one: the stream's end goes out again once the stand
+    // has echoed.
     wire << "StopSending()";
     if (notice || answers.size() > 1)
-        wire << "StopSending()";
+        wire << "GetEcho()" << "StopSending()";
     if (identityAsked)
         wire << "GetInfo()";
     QTRY_COMPARE_WITH_TIMEOUT(f.bench.receivedLines(), wire, TestSupport::scaledMs(3000));

@@ -77,17 +77,19 @@ public:
     bool writtenOnce() const override { return true; }
 };
 
-// Confirmed by "OK", unless that is taken for an owed answer, which stays
-// owed past its deadline as a stop's; its barrier is "PING", echoed "PONG".
-class StopCommand : public Command
+// Confirmed by "OK", unless that is taken for an owed answer; its barrier is
+// "PING", echoed "PONG". A stop ("STOP") keeps what it owes past the
+// deadlines and takes the barrier once its tries are used up; another one
+// ("SET") at its first silence.
+class OkCommand : public Command
 {
 public:
-    StopCommand()
+    explicit OkCommand(const QByteArray& name) : m_request(name + "\r\n")
     {
-        setOwedRepliesKept(true);
+        setOwedRepliesKept(name == "STOP");
         setEchoBarrier("PING\r\n", "PONG");
     }
-    QByteArray request() const override { return "STOP\r\n"; }
+    QByteArray request() const override { return m_request; }
     bool handleLine(const QByteArray& line) override
     {
         if (line != "OK")
@@ -96,6 +98,9 @@ public:
             setFinished();
         return true;
     }
+
+private:
+    QByteArray m_request;
 };
 
 Command* makeCommand(const QString& kind)
@@ -133,6 +138,31 @@ struct Bench
 
     int lastStatus() const { return finished.isEmpty() ? 0 : finished.last().at(0).toInt(); }
 
+    // The answer to each write of `name` in turn ("" for none), and to the
+    // barrier's "PING" (none when empty).
+    void answerEach(const QByteArray& name, const ByteList& answers, const ByteList& echo = {})
+    {
+        for (const QByteArray& answer : answers)
+            device.sim.answerNext(name, answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
+        if (!echo.isEmpty())
+            device.sim.answer("PING", echo);
+    }
+
+    // Sends with two resends and waits for its end.
+    bool run(Command* command, int timeoutMs)
+    {
+        engine.send(command, nullptr, timeoutMs, 2);
+        return QTest::qWaitFor([this] { return finished.count() == 1; }, 10 * timeoutMs);
+    }
+
+    ByteList written() const
+    {
+        ByteList lines;
+        for (const auto& line : device.sim.receivedLines())
+            lines << line.data;
+        return lines;
+    }
+
     SimulatedSerialDevice device;
     CommandEngine engine;
     CRS232* link;
@@ -160,6 +190,10 @@ private slots:
     void aCommandWrittenOnceWaitsOutItsResends();
     void aStopThatTookAnOwedAnswerAsksForAnEchoFirst_data();
     void aStopThatTookAnOwedAnswerAsksForAnEchoFirst();
+    void everyOtherWriteOfAnAnsweredStopIsCounted_data();
+    void everyOtherWriteOfAnAnsweredStopIsCounted();
+    void aCommandThatTookAnOwedAnswerAsksForAnEchoBeforeItsResend_data();
+    void aCommandThatTookAnOwedAnswerAsksForAnEchoBeforeItsResend();
     void echoLetsForeignLinesPassUpToItsLimit();
     void extendingKeepsTheResendCount();
     void oneCommandAtATime();
@@ -404,24 +438,93 @@ void TestCommandEngine::aStopThatTookAnOwedAnswerAsksForAnEchoFirst()
     QFETCH(ByteList, handled);
     Bench bench;
     QVERIFY(bench.open());
-    for (const QByteArray& answer : qAsConst(stopAnswers))
-        bench.device.sim.answerNext("STOP", answer.isEmpty() ? Reply::none() : Reply::lines({answer}));
-    if (!echoAnswer.isEmpty())
-        bench.device.sim.answer("PING", echoAnswer);
-    auto* command = new StopCommand;
+    bench.answerEach("STOP", stopAnswers, echoAnswer);
+    auto* command = new OkCommand("STOP");
     command->setOwedReplies({QDeadlineTimer(60000)});
-    const int timeout = TestSupport::scaledMs(80);
-    bench.engine.send(command, nullptr, timeout, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(bench.finished.count(), 1, 10 * timeout);
+    QVERIFY(bench.run(command, TestSupport::scaledMs(80)));
     QCOMPARE(bench.lastStatus(), status);
-    const auto written = [&bench] {
-        ByteList lines;
-        for (const auto& line : bench.device.sim.receivedLines())
-            lines << line.data;
-        return lines;
-    };
-    QTRY_COMPARE(written(), wire);
+    QTRY_COMPARE(bench.written(), wire);
     QCOMPARE(bench.handler.lines, handled);
+}
+
+void TestCommandEngine::everyOtherWriteOfAnAnsweredStopIsCounted_data()
+{
+    QTest::addColumn<int>("presses");     // written again at once, for new presses
+    QTest::addColumn<ByteList>("answers"); // to each write in turn; "" none
+    QTest::addColumn<int>("resends");      // writes up to the last silence
+    QTest::addColumn<int>("earlyWrites");  // writes after it, before the answered one
+    QTest::newRow("resent after a silence") << 0 << ByteList{"", "OK"} << 1 << 0;
+    QTest::newRow("written again for a press, then resent after a silence")
+        << 1 << ByteList{"", "", "OK"} << 2 << 0;
+    QTest::newRow("written again for a press, answered before a silence")
+        << 1 << ByteList{"", "OK"} << 0 << 1;
+}
+
+// The device answers in order: a stop answered at its last write owes the
+// answers of all its other writes, which the runner waits for after it
+// (a write again for a press is no less owed once a silence followed it).
+void TestCommandEngine::everyOtherWriteOfAnAnsweredStopIsCounted()
+{
+    QFETCH(int, presses);
+    QFETCH(ByteList, answers);
+    QFETCH(int, resends);
+    QFETCH(int, earlyWrites);
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.answerEach("STOP", answers);
+    const int timeout = TestSupport::scaledMs(80);
+    bench.engine.send(new OkCommand("STOP"), nullptr, timeout, 2);
+    for (int i = 0; i < presses; ++i)
+        QVERIFY(bench.engine.writeAgain());
+    QTRY_COMPARE_WITH_TIMEOUT(bench.finished.count(), 1, 10 * timeout);
+    QCOMPARE(bench.lastStatus(), 1);
+    QCOMPARE(bench.device.sim.count("STOP"), answers.size());
+    QCOMPARE(bench.engine.resendsOfCurrent(), resends);
+    QCOMPARE(bench.engine.earlyWritesOfCurrent(), earlyWrites);
+}
+
+void TestCommandEngine::aCommandThatTookAnOwedAnswerAsksForAnEchoBeforeItsResend_data()
+{
+    QTest::addColumn<int>("owed");
+    QTest::addColumn<ByteList>("answers"); // to each "SET" in turn; "" none
+    QTest::addColumn<ByteList>("echoAnswer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<ByteList>("wire");
+    QTest::addColumn<int>("resends");
+    const QByteArray set = "SET";
+    const QByteArray ping = "PING";
+    QTest::newRow("its own answer taken for the owed one: written again after the echo, owing none")
+        << 1 << ByteList{"OK", "OK"} << ByteList{"PONG"} << 1 << ByteList{set, ping, set} << 0;
+    QTest::newRow("nothing taken for an owed answer: resent at once")
+        << 0 << ByteList{"", "OK"} << ByteList{} << 1 << ByteList{set, set} << 1;
+    QTest::newRow("no echo: it times out") << 1 << ByteList{"OK"} << ByteList{} << 3
+                                           << ByteList{set, ping} << 0;
+}
+
+// An answer taken for one owed may have been the command's own (the owed
+// one lost): resent blindly, its next answer would leave one owed that never
+// comes, and the next command would take its own answer for it in turn.
+void TestCommandEngine::aCommandThatTookAnOwedAnswerAsksForAnEchoBeforeItsResend()
+{
+    QFETCH(int, owed);
+    QFETCH(ByteList, answers);
+    QFETCH(ByteList, echoAnswer);
+    QFETCH(int, status);
+    QFETCH(ByteList, wire);
+    QFETCH(int, resends);
+    Bench bench;
+    QVERIFY(bench.open());
+    bench.answerEach("SET", answers, echoAnswer);
+    auto* command = new OkCommand("SET");
+    QList<QDeadlineTimer> owedReplies;
+    for (int i = 0; i < owed; ++i)
+        owedReplies << QDeadlineTimer(60000);
+    command->setOwedReplies(owedReplies);
+    QVERIFY(bench.run(command, TestSupport::scaledMs(80)));
+    QCOMPARE(bench.lastStatus(), status);
+    QCOMPARE(bench.written(), wire);
+    if (status == 1)
+        QCOMPARE(bench.engine.resendsOfCurrent(), resends);
 }
 
 void TestCommandEngine::echoLetsForeignLinesPassUpToItsLimit()

@@ -405,6 +405,22 @@ void TestRandomStandSessions::foundSessions_data()
     // show a crosshead still on its way, and a speed sent the place of one.
     row("a speed after a refused stop while homing")
         << 7 << 2000 << "first target45 wait100 home refuse:Stop force wait300 speed59 wait100";
+    // Seed 14018: the manual stream's setting answered late; a stop cut it
+    // short, was written again for a second press and once more after a
+    // silence, and was answered behind the setting. One of its writes was
+    // not counted as owing an answer: after the restart, that late "OK" was
+    // taken for the setting's and the setting's own for StartSending()'s,
+    // which the stand ignored: "Manual mode: Listening" over a silent stand.
+    row("a stop written again for a press and after a silence owes each answer")
+        << 30 << 400
+        << "first target21 slow:SetSendingConfig reset stop toolred force ignore:StartSending "
+           "manual settle";
+    // Seed 15114: the stream's setting ignored once and answered after its
+    // resend, so one answer was counted owed that never came; each next
+    // command took its own answer for it, down to the stop, which was
+    // resent into a stand that now refused it: told failed though answered.
+    row("an answer owed that never came is taken from each next command")
+        << 30 << 400 << "first ignore:SetSendingConfig settle target42 stop refuse:Stop settle";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
