@@ -131,6 +131,11 @@ QByteArray SimulatedStand::runLine(int n) const
 
 void SimulatedStand::startStream(bool run)
 {
+    // A run drives the crosshead from its start: a move still under way
+    // (homing, a target) ends there, also for a run that ends before its
+    // first line.
+    if (run)
+        halt();
     if (run && m_paused) {
         // A paused run goes on where it stopped, a manual stream meanwhile or not.
         m_paused = false;

@@ -421,6 +421,14 @@ void TestRandomStandSessions::foundSessions_data()
     // resent into a stand that now refused it: told failed though answered.
     row("an answer owed that never came is taken from each next command")
         << 30 << 400 << "first ignore:SetSendingConfig settle target42 stop refuse:Stop settle";
+    // Seed 17069, the simulated stand's own: a run started while homing and
+    // ended ("end") before its first line left the homing move going on in
+    // the simulator, under the page's "Ready". A run drives the crosshead
+    // from its start.
+    row("a run started while homing that ends before its first line")
+        << 4 << 178
+        << "reset start peak firmware0 speed60 wait41 start wait94 settle home start toolred "
+           "wait52 upload0 end target15 wait67";
     // A first connection opens on the manual page; its stream's end loses
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
