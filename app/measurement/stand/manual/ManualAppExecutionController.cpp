@@ -97,7 +97,11 @@ void ManualAppExecutionController::onPosSpeedChanged(double position, double spe
 
 void ManualAppExecutionController::requestStart()
 {
-    if (m_deps.stand.state() != HLStandController::ManualMode)
+    // A stream that ends (its start failed, the stand is asked to stop it)
+    // has nothing to record: a recording begun then would outlast it and
+    // keep Start disabled in "Ready".
+    if (m_deps.stand.state() != HLStandController::ManualMode
+        || m_deps.stand.transmissionState() == HLStandController::StoppingTransmission)
         return;
     if (!m_forceValid) {
         m_deps.messages.showGaugeNotConnected();

@@ -182,6 +182,9 @@ bool StandSession::play(const QString& token)
     const int value = match.captured(3).toInt();
     ++m_steps;
     m_played << token;
+    // By hand the wire shows each step where it was played.
+    if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
+        m_answers.append({sim().elapsedMs(), "== " + token.toLatin1()});
     // What sends the crosshead elsewhere or stops it voids a place typed before.
     static const QStringList voidsTyped = {
         QStringLiteral("home"), QStringLiteral("reset"), QStringLiteral("red"),

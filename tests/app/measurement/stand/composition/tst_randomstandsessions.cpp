@@ -425,6 +425,13 @@ void TestRandomStandSessions::foundSessions_data()
     // ended ("end") before its first line left the homing move going on in
     // the simulator, under the page's "Ready". A run drives the crosshead
     // from its start.
+    // Seed 15006: the manual stream's start went unanswered; Start Acquiring
+    // Data pressed as it failed, while its stream was being stopped, began a
+    // recording that outlasted the stream: Start disabled in "Ready".
+    row("a recording begun while a failed stream ends")
+        << 11 << 215
+        << "manual silent stop target18 wait77 settle wait87 profile0 wait57 start "
+           "lose:StopSending wait38 start wait67 start awake";
     row("a run started while homing that ends before its first line")
         << 4 << 178
         << "reset start peak firmware0 speed60 wait41 start wait94 settle home start toolred "

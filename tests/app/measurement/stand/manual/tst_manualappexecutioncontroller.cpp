@@ -4,6 +4,7 @@
 #include "app/measurement/stand/manual/IntervalBoxWrapper.h"
 #include "app/measurement/stand/manual/ManualAppExecutionController.h"
 #include "app/shell/messages/MessageBoxManager.h"
+#include "common/communication/engine/CommandEngine.h"
 #include "tests/app/measurement/stand/ScriptedCleaner.h"
 #include "tests/support/RecordingMessageBoxHandler.h"
 #include "tests/support/TimeFactor.h"
@@ -92,6 +93,7 @@ private slots:
     void showingStartsTransmissionAndHidingStopsIt();
     void readyWhileShownStartsTransmission();
     void aFailedStartIsToldOnceAndNotRepeated();
+    void startWhileAFailedStreamEndsRecordsNothing();
     void recordingKeepsTransmissionWhileHidden();
     void startNeedsManualModeAndAValidForce();
     void startAsksOnceAfterConstructionOrLoad();
@@ -182,6 +184,34 @@ void TestManualAppExecutionController::aFailedStartIsToldOnceAndNotRepeated()
     f.panel.hide();
     f.panel.show();
     QVERIFY(f.listening());
+}
+
+// The stand streams yet loses every StartSending() answer: the start fails
+// and the stream is stopped. Start pressed meanwhile records nothing, and
+// Start is free once the stand is Ready.
+void TestManualAppExecutionController::startWhileAFailedStreamEndsRecordsNothing()
+{
+    Fixture f;
+    QVERIFY(f.connectAndShow());
+    QTRY_VERIFY(!f.panel.findChild<QLineEdit*>("currentForc")->text().isEmpty());
+    f.controller.requestStart();
+    f.controller.requestStop();  // the question before a first start is asked
+    f.panel.hide();
+    QTRY_COMPARE(f.bench.controller.state(), HLStandController::Ready);
+    for (int i = 0; i <= Common::Communication::CommandEngine::kDefaultResends; ++i)
+        f.bench.stand->loseNextNamed("StartSending");
+    f.bench.stand->delayNextNamed("StopSending", TestSupport::scaledMs(500));
+    QSignalSpy failed(&f.bench.controller, &HLStandController::manualStartFailed);
+    QSignalSpy state(&f.controller, &ManualAppExecutionController::stateChanged);
+    f.panel.show();
+    QVERIFY(failed.wait(TestSupport::scaledMs(10000)));
+    QCOMPARE(f.bench.controller.transmissionState(), HLStandController::StoppingTransmission);
+    f.controller.requestStart();
+    QVERIFY(state.isEmpty());
+    QVERIFY(!f.controller.isRecording());
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(3000));
+    QVERIFY(f.intervalBox.isEnabled());
 }
 
 void TestManualAppExecutionController::recordingKeepsTransmissionWhileHidden()
