@@ -40,9 +40,11 @@
 // then, with those mended, 6640 sessions of 332 seeds from 12000 in 78
 // minutes of sessions, 3 failing (k, f, i), then 5000 sessions of 250 seeds
 // from 13000 in 60 minutes, 3 failing (i 2, e), then 8720 sessions of 435
-// seeds from 14000 in 105 minutes, 5 failing (e, h 2, d, i; all in
-// bench/README.md); they found the faults of the rows below and those of
-// bench/README.md. A failing seed
+// seeds from 14000 in 105 minutes, 5 failing (e, h 2, d, i), then, with
+// those mended, 2800 sessions of 140 seeds from 15000, twice (1 failing
+// each: i, d), 800 of 40 seeds from 16000 (none) and 1400 of 70 seeds from
+// 17000 (1: e, the simulated stand's own; all in bench/README.md); they
+// found the faults of the rows below and those of bench/README.md. A failing seed
 // prints its steps (MORVANE_STAND_SHRINK=1 shrinks them, slowly) and its
 // first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
