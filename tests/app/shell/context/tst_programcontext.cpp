@@ -339,9 +339,19 @@ void TestProgramContext::samplesOfAGaugeFoundStreamingAreTold()
     // The first stop goes unheeded: samples flow until the second.
     f.gauge.mute("Se0", 1);
     QVERIFY(f.search.connectTo(f.gaugePort, kGaugeId));
-    // The notices tell a connection refused from one that never ended.
+    // On failure: the notices tell a connection refused from one that never
+    // ended, the boxes and what the gauge received (ms: line) tell how far
+    // the opening came.
+    const auto story = [&f] {
+        QStringList received;
+        for (const auto& line : f.gauge.receivedLines())
+            received << QStringLiteral("%1: %2").arg(line.atMs).arg(QString::fromLatin1(line.data));
+        return QStringList{f.roots.notices.join(QLatin1String(" | ")),
+                           f.roots.boxes.join(QLatin1String(" | ")), received.join(QLatin1String(", "))}
+            .join(QLatin1String(" || "));
+    };
     QTRY_VERIFY2_WITH_TIMEOUT(f.roots.program->connectedDeviceType().type() == 0,
-                              qPrintable(f.roots.notices.join(QLatin1String(" | "))), kWaitMs);
+                              qPrintable(story()), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(f.roots.boxes.size(), 1, kWaitMs);
     const QRegularExpression told(QStringLiteral(
         "^The force gauge was already sending data when it was connected\\. Samples received "
