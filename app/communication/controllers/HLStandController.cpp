@@ -322,6 +322,16 @@ void HLStandController::findHomePosition()
 
 void HLStandController::startManual(quint32 interval)
 {
+    // Left streaming by a refused StopSending: an earlier write of it may
+    // have ended the stream all the same, so the stand is asked again.
+    if (m_state == ManualMode && m_transmission == Listening
+        && m_requests[StopSending].status().kind == ExecStatus::DeviceError) {
+        setTransmission(StartingTransmission);
+        m_stopWhenListening = false;
+        m_manualStarter.setInterval(interval);
+        m_taskManager.add(&m_manualStarter);
+        return;
+    }
     if (m_state != Ready)
         return;
     m_state = ManualMode;

@@ -423,10 +423,6 @@ void TestRandomStandSessions::foundSessions_data()
     // resent into a stand that now refused it: told failed though answered.
     row("an answer owed that never came is taken from each next command")
         << 30 << 400 << "first ignore:SetSendingConfig settle target42 stop refuse:Stop settle";
-    // Seed 17069, the simulated stand's own: a run started while homing and
-    // ended ("end") before its first line left the homing move going on in
-    // the simulator, under the page's "Ready". A run drives the crosshead
-    // from its start.
     // Seed 15006: the manual stream's start went unanswered; Start Acquiring
     // Data pressed as it failed, while its stream was being stopped, began a
     // recording that outlasted the stream: Start disabled in "Ready".
@@ -434,6 +430,10 @@ void TestRandomStandSessions::foundSessions_data()
         << 11 << 215
         << "manual silent stop target18 wait77 settle wait87 profile0 wait57 start "
            "lose:StopSending wait38 start wait67 start awake";
+    // Seed 17069, the simulated stand's own: a run started while homing and
+    // ended ("end") before its first line left the homing move going on in
+    // the simulator, under the page's "Ready". A run drives the crosshead
+    // from its start.
     row("a run started while homing that ends before its first line")
         << 4 << 178
         << "reset start peak firmware0 speed60 wait41 start wait94 settle home start toolred "
@@ -442,6 +442,14 @@ void TestRandomStandSessions::foundSessions_data()
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
         << 30 << 1500 << "first wait300 target150 wait100 lose:StopSending peak wait30 toolred settle manual settle";
+    // Seed 18453: leaving the manual page, the stream's end was carried out
+    // by a silent stand and refused when written again; taken for a stream
+    // going on, the page shown again said "Manual mode: Listening" over a
+    // stand that sent nothing. Shown after the refusal, and while it comes.
+    row("the panel shown after its stream's end was refused")
+        << 11 << 220 << "manual wait300 silent peak wait100 e5:StopSending settle wait200 manual settle";
+    row("the panel shown while its stream's end is refused")
+        << 11 << 220 << "manual wait300 silent peak wait100 e5:StopSending manual settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
