@@ -50,13 +50,17 @@ struct ProgramRoots
         program->loadSettings();
     }
 
-    // The stand's usual reply time and both identity reads, with the suite's
+    // Both devices' usual reply time and identity reads, with the suite's
     // allowance: its simulator answers from the test thread, which the
     // window's work holds for seconds on a busy machine under the sanitizers.
     static Ryn::DeviceContext::Timings deviceTimings()
     {
         Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
         timings.stand.replyTimeoutMs =
+            TestSupport::scaledMs(Common::Communication::CommandEngine::kDefaultReplyTimeoutMs);
+        // The gauge's stop at the opening waits on the same default: an
+        // answer held past it fails the stop, which the user is told.
+        timings.gaugeController.replyTimeoutMs =
             TestSupport::scaledMs(Common::Communication::CommandEngine::kDefaultReplyTimeoutMs);
         return timings;
     }
