@@ -322,16 +322,6 @@ void HLStandController::findHomePosition()
 
 void HLStandController::startManual(quint32 interval)
 {
-    // Left streaming by a refused StopSending: an earlier write of it may
-    // have ended the stream all the same, so the stand is asked again.
-    if (m_state == ManualMode && m_transmission == Listening
-        && m_requests[StopSending].status().kind == ExecStatus::DeviceError) {
-        setTransmission(StartingTransmission);
-        m_stopWhenListening = false;
-        m_manualStarter.setInterval(interval);
-        m_taskManager.add(&m_manualStarter);
-        return;
-    }
     if (m_state != Ready)
         return;
     m_state = ManualMode;
@@ -701,9 +691,13 @@ void HLStandController::onStopSendingFinished(bool success)
         settleReady();
         return;
     }
-    // Refused: the stand streams on, which the user learns.
-    setTransmission(Listening);
+    // Refused: the stand streams on, which the user learns. An earlier
+    // write left unanswered may have ended the stream all the same: the
+    // stand is asked to stream, so that "Listening" holds either way.
     emitError(StopSendingError, StopSending);
+    setTransmission(StartingTransmission);
+    m_stopWhenListening = false;
+    m_taskManager.add(&m_manualStarter);
 }
 
 void HLStandController::onResetFinished(bool success)
@@ -808,7 +802,10 @@ void HLStandController::onIntervalSetFinished(bool success, Job job)
     if (m_state == None)
         return;
     if (success) {
-        emit intervalSet(int(Builders::commandInterval(m_requests[job])));
+        const quint32 interval = Builders::commandInterval(m_requests[job]);
+        // A stream the stand is asked for again keeps it.
+        m_manualStarter.setInterval(interval);
+        emit intervalSet(int(interval));
         return;
     }
     const auto type = ErrorMessages::Type(m_requests[job].status().code);

@@ -1,7 +1,6 @@
 #include "app/measurement/stand/manual/ManualAppExecutionController.h"
 
 #include "app/communication/controllers/HLStandController.h"
-#include "app/communication/tasks/ExecError.h"
 #include "app/measurement/stand/manual/DraftWidget.h"
 #include "app/measurement/stand/manual/IntervalBoxWrapper.h"
 #include "app/shell/messages/IStandMessageBoxes.h"
@@ -19,12 +18,6 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     // A refused or failed interval change must not leave the box locked.
     connect(&m_deps.stand, &HLStandController::error, this,
             &ManualAppExecutionController::onIntervalSet);
-    // The panel shown again while the stream's end was refused wants it back.
-    connect(&m_deps.stand, &HLStandController::error, this, [this](const QVariant& err) {
-        if (Communication::Stand::ExecError::fromVariant(err).code
-            == HLStandController::StopSendingError)
-            startListening();
-    });
     connect(&m_deps.intervalBox, &IntervalBoxWrapper::valueChanged, this,
             &ManualAppExecutionController::intervalChanged);
     connect(&m_deps.panel, &DraftWidget::onShow, this, &ManualAppExecutionController::onWidgetShow);
@@ -147,12 +140,7 @@ void ManualAppExecutionController::requestEmergency()
 
 void ManualAppExecutionController::startListening()
 {
-    if (!m_deps.panel.isVisible())
-        return;
-    // A stream kept for a recording runs; one left after a refused stop of
-    // it is asked for again.
-    if (m_deps.stand.state() == HLStandController::ManualMode
-        && (m_recording || m_deps.stand.transmissionState() != HLStandController::Listening))
+    if (!m_deps.panel.isVisible() || m_deps.stand.state() == HLStandController::ManualMode)
         return;
     m_deps.stand.startManual(quint32(m_deps.intervalBox.value()));
 }

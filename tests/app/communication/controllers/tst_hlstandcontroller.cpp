@@ -52,6 +52,7 @@ enum Operation {
     ForceStopRefused,
     IntervalRefused,
     IntervalUnanswered,
+    StreamEndRefused,
     StartRefusedAtOnce,
     StartAnswerLost,
     ProfileRefused,
@@ -395,6 +396,15 @@ void TestHLStandController::operations_data()
     QTest::newRow("interval unanswered is no device error")
         << int(InManualMode) << int(IntervalUnanswered)
         << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{};
+    // An earlier write of a refused StopSending may have ended the stream
+    // unanswered: the stand is asked to stream, at the interval last set.
+    QTest::newRow("stream's end refused: the stream is asked for again")
+        << int(InManualMode) << int(StreamEndRefused)
+        << QList<QByteArray>{"SetSendingConfig(fptm,20)", "StopSending()",
+                             "SetSendingConfig(fptm,20)", "StartSending()"}
+        << QStringList{"interval(20)", "text:Manual mode: Stopping transmission",
+                       "error(19,2,4)", "text:Manual mode: Starting transmission",
+                       "text:Manual mode: Listening"};
 }
 
 void TestHLStandController::operations()
@@ -501,6 +511,12 @@ void TestHLStandController::operations()
         QTest::qWait((TestSupport::StandDeviceBench::kResends + 2)
                      * TestSupport::StandDeviceBench::kReplyTimeoutMs);
         break;
+    case StreamEndRefused:
+        f.controller.setSendingInterval(20, false);
+        QTRY_VERIFY_WITH_TIMEOUT(f.log.contains("interval(20)"), TestSupport::scaledMs(3000));
+        f.bench.stand.replaceNext("StopSending()", Reply::lines({kE5}));
+        f.controller.stopManual();
+        break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(3000));
     // Nothing more arrives after the expected end.
@@ -511,6 +527,8 @@ void TestHLStandController::operations()
         QCOMPARE(f.wire(), wire);
     if (action == StartAnswerLost || action == ForceStopWhileStartingManualThenLeave)
         QVERIFY(!f.bench.stand.isStreaming());
+    if (action == StreamEndRefused)
+        QVERIFY(f.bench.stand.isStreaming());
     if (action == ForceStopWhileStartingManual)
         QCOMPARE(f.controller.transmissionState(), HLStandController::TransmissionIdle);
     if (action == TestEndLine)

@@ -442,14 +442,17 @@ void TestRandomStandSessions::foundSessions_data()
     // its answer and the page goes to Peak, whose profiles are not read yet.
     row("a force stop behind a stream's end before any profile is read")
         << 30 << 1500 << "first wait300 target150 wait100 lose:StopSending peak wait30 toolred settle manual settle";
-    // Seed 18453: leaving the manual page, the stream's end was carried out
-    // by a silent stand and refused when written again; taken for a stream
-    // going on, the page shown again said "Manual mode: Listening" over a
-    // stand that sent nothing. Shown after the refusal, and while it comes.
+    // Seeds 18453 and 19140: leaving the manual page, the stream's end was
+    // carried out by a silent stand and refused when written again; taken
+    // for a stream going on, the page shown again said "Manual mode:
+    // Listening" over a stand that sent nothing. Shown after the refusal,
+    // while it comes, and after a stop that halted a target meanwhile.
     row("the panel shown after its stream's end was refused")
         << 11 << 220 << "manual wait300 silent peak wait100 e5:StopSending settle wait200 manual settle";
     row("the panel shown while its stream's end is refused")
         << 11 << 220 << "manual wait300 silent peak wait100 e5:StopSending manual settle";
+    row("the panel shown after a stop that followed a refused stream's end")
+        << 3 << 108 << "first target48 lose:StopSending wait20 peak e5:StopSending settle wait60 stop wait60 manual settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
