@@ -238,6 +238,8 @@ void SimulatedStand::respond(const QByteArray& line)
         if (fate.kind == Refused) {
             if (!fate.error.isEmpty())
                 send(Reply::lines({fate.error}, m_answerDelayMs));
+            else
+                m_withheldAt = elapsedMs();
             return;
         }
         // A stand that refuses every such command refuses this one too, late.
@@ -248,6 +250,8 @@ void SimulatedStand::respond(const QByteArray& line)
         const QList<QByteArray> answer = answerTo(line);
         if (fate.kind == Late && m_answering)
             send(Reply::lines(answer, fate.delayMs));
+        else
+            m_withheldAt = elapsedMs();
         return;
     }
     if (refusal != m_refusals.constEnd()) {
@@ -263,10 +267,13 @@ void SimulatedStand::respond(const QByteArray& line)
     auto lost = m_lostAnswers.find(line);
     if (lost != m_lostAnswers.end() && *lost > 0) {
         --*lost;
+        m_withheldAt = elapsedMs();
         return;
     }
-    if (!m_answering)
+    if (!m_answering) {
+        m_withheldAt = elapsedMs();
         return;
+    }
     if (line == "Stop()" && m_answerDelayMs == 0 && !isSending() && answer == QList<QByteArray>{kOk})
         m_stopAnsweredAt = elapsedMs();
     send(Reply::lines(answer, m_answerDelayMs));

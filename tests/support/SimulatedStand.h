@@ -113,6 +113,10 @@ public:
     // When the last "Stop()" was answered "OK" with nothing ahead of it on
     // the way out (ms on elapsedMs()'s clock), or -1.
     qint64 stopAnsweredAtOnceAt() const { return m_stopAnsweredAt; }
+    // When a command last came whose answer this stand kept back (ignored,
+    // or carried out with its answer lost), or -1: an "OK" soon after may
+    // be taken for that answer.
+    qint64 answerWithheldAt() const { return m_withheldAt; }
     // A move under way, or a run that streams.
     bool isMoving() const;
     // "StartSending()" streams lines in inches and pounds-force.
@@ -207,6 +211,7 @@ private:
     QElapsedTimer m_moveClock;
     QByteArray m_movingFor;
     qint64 m_stopAnsweredAt = -1;
+    qint64 m_withheldAt = -1;
 };
 
 } // namespace TestSupport

@@ -112,11 +112,17 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                              if (!line.isEmpty() && !QChar::fromLatin1(line.at(0)).isDigit())
                                  m_answers.append({sim().elapsedMs(), line});
                          });
-    // (i) A stop the stand answered at once is not reported as failed.
+    // (i) A stop the stand answered at once is not reported as failed. An
+    // "OK" that came within a reply time of a command whose answer the stand
+    // kept back may be that answer: the program cannot tell, and a stop
+    // whose writes the stand then refused is rightly not confirmed.
     QObject::connect(&stand(), &HLStandController::error, &m_watch, [this](const QVariant& v) {
         const int code = Ryn::Communication::Stand::ExecError::fromVariant(v).code;
+        const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
+        const qint64 withheldAt = sim().answerWithheldAt();
+        const bool mistakable = withheldAt >= 0 && answeredAt - withheldAt <= replyMs();
         if ((code == HLStandController::StopError || code == HLStandController::ForceStopError)
-            && m_stopFrom >= 0 && sim().stopAnsweredAtOnceAt() >= m_stopPressedAt)
+            && m_stopFrom >= 0 && answeredAt >= m_stopPressedAt && !mistakable)
             fail(QStringLiteral("(i) a stop the stand answered is not reported as failed"),
                  QStringLiteral("the stand answered Stop() \"OK\" at %1 ms, yet the stop failed")
                      .arg(sim().stopAnsweredAtOnceAt()));

@@ -453,6 +453,18 @@ void TestRandomStandSessions::foundSessions_data()
         << 11 << 220 << "manual wait300 silent peak wait100 e5:StopSending manual settle";
     row("the panel shown after a stop that followed a refused stream's end")
         << 3 << 108 << "first target48 lose:StopSending wait20 peak e5:StopSending settle wait60 stop wait60 manual settle";
+    // Seeds 19226 and 19317, the test's own: a stop pressed soon after a
+    // command whose answer the stand lost; its "OK" came where that answer
+    // was still owed and was taken for it, and the stand refused the stop
+    // written again. Which answer the "OK" was, the program cannot tell: a
+    // stop not confirmed is its sound outcome, not a stop reported failed
+    // though answered.
+    row("a stop answered where a lost answer was owed, then refused")
+        << 3 << 110 << "first target30 settle lose:FindHomePos home wait70 stop e5:Stop settle";
+    row("a force stop answered where the stream's lost answer was owed, then refused")
+        << 3 << 110
+        << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
+           "connect ignore:SetSendingConfig upload0 target41 start manual red refuse:Stop settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
