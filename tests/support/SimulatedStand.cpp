@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 #include <utility>
 
 namespace TestSupport {
@@ -73,8 +75,13 @@ double SimulatedStand::crossheadPosition() const
 
 bool SimulatedStand::isMoving() const
 {
+    // Every move takes the same time here: one shorter than the step the
+    // stream writes places in (a speed sent with the place last written)
+    // would count as moving for all of it, where a stand's crosshead has
+    // arrived before the next line.
+    const bool seen = std::abs(m_moveTo - m_moveFrom) >= kWrittenStepMm;
     return isRunning() || m_startPending
-        || (m_moveClock.isValid() && m_moveFrom != m_moveTo && m_moveClock.elapsed() < m_travelMs);
+        || (m_moveClock.isValid() && seen && m_moveClock.elapsed() < m_travelMs);
 }
 
 void SimulatedStand::moveTo(double place, const QByteArray& cause)
@@ -192,7 +199,7 @@ void SimulatedStand::onStreamTimer()
         sendLine(runLine(m_sent));
     } else if (m_travelMs > 0) {
         // The manual stream tells where the crosshead is.
-        const QByteArray place = QByteArray::number(crossheadPosition(), 'f', 2);
+        const QByteArray place = QByteArray::number(crossheadPosition(), 'f', kWrittenDecimals);
         sendLine(QByteArray::number(m_sent * 1.5, 'f', 1) + " N;" + place + " mm;" + place
                  + " mm;" + QByteArray::number(m_sent * 100) + " ms");
     } else {

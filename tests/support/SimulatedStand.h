@@ -50,6 +50,9 @@ class SimulatedStand : public LineDeviceSimulator
 public:
     static constexpr int kDefaultProfileCount = 50;
     static constexpr int kDefaultMaxStepCount = 20;
+    // The manual stream writes places in mm with two decimals.
+    static constexpr int kWrittenDecimals = 2;
+    static constexpr double kWrittenStepMm = 0.01;
 
     explicit SimulatedStand(DeviceEndpoint& endpoint, QObject* parent = nullptr);
 

@@ -461,6 +461,12 @@ void TestRandomStandSessions::foundSessions_data()
     // though answered.
     row("a stop answered where a lost answer was owed, then refused")
         << 3 << 110 << "first target30 settle lose:FindHomePos home wait70 stop e5:Stop settle";
+    // Seed 20052, the simulated stand's own: a speed alone sent the place
+    // the stream last wrote, a few thousandths from the halted crosshead;
+    // the stand's every move takes the same time, so that one counted as
+    // moving, unseen by a program whose next line showed it arrived.
+    row("a speed alone sends the place the stream wrote")
+        << 8 << 223 << "first wait70 target47 toolstop wait150 speed39 wait50 stop";
     row("a force stop answered where the stream's lost answer was owed, then refused")
         << 3 << 110
         << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
