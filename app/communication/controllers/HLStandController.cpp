@@ -144,6 +144,7 @@ void HLStandController::onDisconnected()
     setTransmission(TransmissionIdle);
     m_stopWhenListening = false;
     m_stopAfterFailedStart = false;
+    m_streamDoubted = false;
     m_runEnded = false;
     m_readyOwed = false;
     m_readBack.reset();
@@ -322,6 +323,16 @@ void HLStandController::findHomePosition()
 
 void HLStandController::startManual(quint32 interval)
 {
+    // A stream left in doubt is asked for again, also behind a stop on its way.
+    const bool manual =
+        m_state == ManualMode || (m_state == ForceStopping && m_forceStopFrom == ManualMode);
+    if (manual && m_transmission == Listening && std::exchange(m_streamDoubted, false)) {
+        setTransmission(StartingTransmission);
+        m_stopWhenListening = false;
+        m_manualStarter.setInterval(interval);
+        m_taskManager.add(&m_manualStarter);
+        return;
+    }
     if (m_state != Ready)
         return;
     m_state = ManualMode;
@@ -687,17 +698,17 @@ void HLStandController::onStopSendingFinished(bool success)
     // Unanswered, the stream may have ended or not: the page is left, and
     // the next manual start asks the stand to stream again either way.
     if (success || afterFailedStart || status.kind != ExecStatus::DeviceError) {
+        m_streamDoubted = false;
         setTransmission(TransmissionIdle);
         settleReady();
         return;
     }
     // Refused: the stand streams on, which the user learns. An earlier
     // write left unanswered may have ended the stream all the same: the
-    // stand is asked to stream, so that "Listening" holds either way.
+    // panel shown again asks for it.
+    m_streamDoubted = true;
+    setTransmission(Listening);
     emitError(StopSendingError, StopSending);
-    setTransmission(StartingTransmission);
-    m_stopWhenListening = false;
-    m_taskManager.add(&m_manualStarter);
 }
 
 void HLStandController::onResetFinished(bool success)
@@ -802,10 +813,7 @@ void HLStandController::onIntervalSetFinished(bool success, Job job)
     if (m_state == None)
         return;
     if (success) {
-        const quint32 interval = Builders::commandInterval(m_requests[job]);
-        // A stream the stand is asked for again keeps it.
-        m_manualStarter.setInterval(interval);
-        emit intervalSet(int(interval));
+        emit intervalSet(int(Builders::commandInterval(m_requests[job])));
         return;
     }
     const auto type = ErrorMessages::Type(m_requests[job].status().code);

@@ -267,6 +267,9 @@ private:
     bool m_stopWhenListening = false;
     // A StopSending after a failed start: Ready follows whatever it brings.
     bool m_stopAfterFailedStart = false;
+    // A refused StopSending may follow an unanswered write of it that ended
+    // the stream: "Listening" holds only once the stand is asked again.
+    bool m_streamDoubted = false;
     RunState m_runState = Idle;
     // The stand reported the end of its run while a stop was on its way.
     bool m_runEnded = false;

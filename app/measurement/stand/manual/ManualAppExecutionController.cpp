@@ -1,6 +1,7 @@
 #include "app/measurement/stand/manual/ManualAppExecutionController.h"
 
 #include "app/communication/controllers/HLStandController.h"
+#include "app/communication/tasks/ExecError.h"
 #include "app/measurement/stand/manual/DraftWidget.h"
 #include "app/measurement/stand/manual/IntervalBoxWrapper.h"
 #include "app/shell/messages/IStandMessageBoxes.h"
@@ -18,6 +19,13 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     // A refused or failed interval change must not leave the box locked.
     connect(&m_deps.stand, &HLStandController::error, this,
             &ManualAppExecutionController::onIntervalSet);
+    // A refused end of the stream leaves it in doubt: the panel on show
+    // asks for it again.
+    connect(&m_deps.stand, &HLStandController::error, this, [this](const QVariant& err) {
+        if (Communication::Stand::ExecError::fromVariant(err).code
+            == HLStandController::StopSendingError)
+            startListening();
+    });
     connect(&m_deps.intervalBox, &IntervalBoxWrapper::valueChanged, this,
             &ManualAppExecutionController::intervalChanged);
     connect(&m_deps.panel, &DraftWidget::onShow, this, &ManualAppExecutionController::onWidgetShow);
@@ -140,7 +148,12 @@ void ManualAppExecutionController::requestEmergency()
 
 void ManualAppExecutionController::startListening()
 {
-    if (!m_deps.panel.isVisible() || m_deps.stand.state() == HLStandController::ManualMode)
+    if (!m_deps.panel.isVisible())
+        return;
+    // A stream kept for a recording runs; one still listened to is asked
+    // for again only when the stand left it in doubt.
+    if (m_deps.stand.state() == HLStandController::ManualMode
+        && (m_recording || m_deps.stand.transmissionState() != HLStandController::Listening))
         return;
     m_deps.stand.startManual(quint32(m_deps.intervalBox.value()));
 }

@@ -397,12 +397,11 @@ void TestHLStandController::operations_data()
         << int(InManualMode) << int(IntervalUnanswered)
         << QList<QByteArray>{"SetSendingConfig(fptm,20)"} << QStringList{};
     // An earlier write of a refused StopSending may have ended the stream
-    // unanswered: the stand is asked to stream, at the interval last set.
-    QTest::newRow("stream's end refused: the stream is asked for again")
+    // unanswered: the next manual start asks the stand for it again, once.
+    QTest::newRow("stream's end refused: the next start asks for it again")
         << int(InManualMode) << int(StreamEndRefused)
-        << QList<QByteArray>{"SetSendingConfig(fptm,20)", "StopSending()",
-                             "SetSendingConfig(fptm,20)", "StartSending()"}
-        << QStringList{"interval(20)", "text:Manual mode: Stopping transmission",
+        << QList<QByteArray>{"StopSending()", "SetSendingConfig(fptm,30)", "StartSending()"}
+        << QStringList{"text:Manual mode: Stopping transmission", "text:Manual mode: Listening",
                        "error(19,2,4)", "text:Manual mode: Starting transmission",
                        "text:Manual mode: Listening"};
 }
@@ -512,10 +511,11 @@ void TestHLStandController::operations()
                      * TestSupport::StandDeviceBench::kReplyTimeoutMs);
         break;
     case StreamEndRefused:
-        f.controller.setSendingInterval(20, false);
-        QTRY_VERIFY_WITH_TIMEOUT(f.log.contains("interval(20)"), TestSupport::scaledMs(3000));
         f.bench.stand.replaceNext("StopSending()", Reply::lines({kE5}));
         f.controller.stopManual();
+        QTRY_VERIFY_WITH_TIMEOUT(f.log.contains("error(19,2,4)"), TestSupport::scaledMs(3000));
+        f.controller.startManual(30);
+        f.controller.startManual(30);
         break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(3000));

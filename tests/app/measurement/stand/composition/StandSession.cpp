@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 using Ryn::Stand::HLStandController;
 
@@ -198,7 +199,7 @@ bool StandSession::play(const QString& token)
         QStringLiteral("toolred"), QStringLiteral("disconnect"), QStringLiteral("connect"),
         QStringLiteral("firmware")};
     if (voidsTyped.contains(word) || (word == "start" && !manualPage()))
-        m_typedPlace.reset();
+        m_typedBeforeVoid = std::exchange(m_typedPlace, std::nullopt);
     const auto tool = [this](int action) { return m_view->tab.iconActions().at(action)->button(); };
     // A click the user can give: on a button shown and enabled.
     const auto click = [](QAbstractButton* button) {
@@ -541,10 +542,17 @@ void StandSession::onLine(const QByteArray& line)
         const QRegularExpressionMatch match = setPosition.match(QString::fromLatin1(line));
         if (!match.hasMatch() || std::abs(match.captured(2).toDouble() - m_speedAsked) >= 0.5)
             return false;
-        return !m_typedPlace || std::abs(match.captured(1).toDouble() - *m_typedPlace) > 0.01;
+        const double place = match.captured(1).toDouble();
+        const auto typed = [place](const std::optional<double>& p) {
+            return p && std::abs(place - *p) <= 0.01;
+        };
+        return !typed(m_typedPlace) && !typed(m_typedBeforeVoid);
     };
+    const bool speedsOwn = theSpeedsOwn();
+    if (!line.startsWith("SetPosition("))
+        m_typedBeforeVoid.reset();
     if (m_lastAsk == QLatin1String("speed") && !movingFor.isEmpty() && movingFor != "SetPosition"
-        && theSpeedsOwn())
+        && speedsOwn)
         fail(QStringLiteral("(h) a speed alone sends no place while the crosshead moves for "
                             "another command"),
              QStringLiteral("%1 during %2").arg(QString::fromLatin1(line), QString::fromLatin1(movingFor)));

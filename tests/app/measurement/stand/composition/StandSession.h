@@ -129,6 +129,9 @@ private:
     // The target the user typed since the crosshead was last sent elsewhere
     // or stopped.
     std::optional<double> m_typedPlace;
+    // The place a step has just voided: a write of it on its way when the
+    // step was played reaches the stand ahead of what the step sends.
+    std::optional<double> m_typedBeforeVoid;
     // Errors the controller reported since the manual page was left.
     int m_errors = 0;
     int m_errorsAtLeave = 0;

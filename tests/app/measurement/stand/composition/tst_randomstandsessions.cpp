@@ -461,6 +461,19 @@ void TestRandomStandSessions::foundSessions_data()
     // though answered.
     row("a stop answered where a lost answer was owed, then refused")
         << 3 << 110 << "first target30 settle lose:FindHomePos home wait70 stop e5:Stop settle";
+    // Seed 21012: a stream's end refused after a stop asks for no stream
+    // until the panel is shown: after a stop, StartSending() waits for the
+    // user to ask again, as every command that may move the stand does.
+    row("a stream's end refused after a stop")
+        << 3 << 106
+        << "first e5:StopSending target1 start wait36 toolstop peak rest late:SetSendingConfig wait55 wait39";
+    // Seed 21020, the model's own: a target typed while homing went out
+    // with the speed typed after it, a hop after the next step (a
+    // disconnection) had voided the typed place.
+    row("a typed target on its way as the link is let go")
+        << 4 << 270
+        << "first target36 start wait39 start cut:SetActiveProfile home late:StopSending "
+           "refuse:Stop target25 speed80 ignore:SetActiveProfile disconnect";
     // Seed 20052, the simulated stand's own: a speed alone sent the place
     // the stream last wrote, a few thousandths from the halted crosshead;
     // the stand's every move takes the same time, so that one counted as
