@@ -43,8 +43,12 @@
 // seeds from 14000 in 105 minutes, 5 failing (e, h 2, d, i), then, with
 // those mended, 2800 sessions of 140 seeds from 15000, twice (1 failing
 // each: i, d), 800 of 40 seeds from 16000 (none) and 1400 of 70 seeds from
-// 17000 (1: e, the simulated stand's own; all in bench/README.md); they
-// found the faults of the rows below and those of bench/README.md. A failing seed
+// 17000 (1: e, the simulated stand's own), then 9640 sessions of 482 seeds
+// from 18000 (1: d), then 18560 sessions in four parts from 19000 to 22000
+// (11 failing: d, b 3, i 3, a 2, e, h) and, with those mended, 11020
+// sessions of 551 seeds from 23000 in 132 minutes (none; all in
+// bench/README.md); they found the faults of the rows below and those of
+// bench/README.md. A failing seed
 // prints its steps (MORVANE_STAND_SHRINK=1 shrinks them, slowly) and its
 // first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
