@@ -326,22 +326,21 @@ void HLStandController::startManual(quint32 interval)
     // A stream left in doubt is asked for again, also behind a stop on its way.
     const bool manual =
         m_state == ManualMode || (m_state == ForceStopping && m_forceStopFrom == ManualMode);
-    if (manual && m_transmission == Listening && std::exchange(m_streamDoubted, false)) {
-        setTransmission(StartingTransmission);
-        m_stopWhenListening = false;
-        m_manualStarter.setInterval(interval);
-        m_taskManager.add(&m_manualStarter);
+    const bool doubted =
+        manual && m_transmission == Listening && std::exchange(m_streamDoubted, false);
+    if (!doubted && m_state != Ready)
         return;
-    }
-    if (m_state != Ready)
-        return;
-    m_state = ManualMode;
-    m_transmission = StartingTransmission;
     m_stopWhenListening = false;
-    // The stand's paused run may outlast the manual mode.
-    m_pauseUnknown = m_pauseUnknown || m_runState == Paused;
-    m_runState = Idle;
-    emit stateText(stateTextNow());
+    if (doubted) {
+        setTransmission(StartingTransmission);
+    } else {
+        m_state = ManualMode;
+        m_transmission = StartingTransmission;
+        // The stand's paused run may outlast the manual mode.
+        m_pauseUnknown = m_pauseUnknown || m_runState == Paused;
+        m_runState = Idle;
+        emit stateText(stateTextNow());
+    }
     m_manualStarter.setInterval(interval);
     m_taskManager.add(&m_manualStarter);
 }

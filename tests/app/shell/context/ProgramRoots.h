@@ -56,12 +56,12 @@ struct ProgramRoots
     static Ryn::DeviceContext::Timings deviceTimings()
     {
         Ryn::DeviceContext::Timings timings = TestSupport::scaledDeviceTimings();
-        timings.stand.replyTimeoutMs =
+        const int replyMs =
             TestSupport::scaledMs(Common::Communication::CommandEngine::kDefaultReplyTimeoutMs);
+        timings.stand.replyTimeoutMs = replyMs;
         // The gauge's stop at the opening waits on the same default: an
         // answer held past it fails the stop, which the user is told.
-        timings.gaugeController.replyTimeoutMs =
-            TestSupport::scaledMs(Common::Communication::CommandEngine::kDefaultReplyTimeoutMs);
+        timings.gaugeController.replyTimeoutMs = replyMs;
         return timings;
     }
 
