@@ -4,6 +4,7 @@
 #include "app/stand/config/IConfigWidgetController.h"
 #include "app/stand/programs/boxes/ProfileBoxNamesHandler.h"
 #include "app/stand/programs/boxes/ProfileBoxWrapper.h"
+#include "common/data/widgets/TabStops.h"
 #include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/style/StyleSheet.h"
 
@@ -141,6 +142,25 @@ CConfigWidget::CConfigWidget(Ryn::IConfigWidgetController& controller, QWidget* 
     const QString green = QString::fromUtf8(Common::styleSheet(Common::ButtonGreen));
     m_toDevButton->setStyleSheet(green);
     m_toWorkspaceButton->setStyleSheet(green);
+    orderTabStops();
+}
+
+void CConfigWidget::orderTabStops()
+{
+    // Editors come after the form and their step rows whenever the user adds
+    // one, and an editor builds its fields in an order of its own: left as
+    // built, Tab would visit them out of the screen's order, the fields after
+    // the rest of the window.
+    QList<QWidget*> parts{m_toDevButton};
+    parts << Common::stopsInScreenOrder(m_workspaceHolder) << m_toWorkspaceButton << m_profileBox
+          << Common::stopsInScreenOrder(m_deviceHolder);
+    Common::chainTabStops(parts);
+}
+
+bool CConfigWidget::focusNextPrevChild(bool next)
+{
+    orderTabStops();
+    return QWidget::focusNextPrevChild(next);
 }
 
 void CConfigWidget::retranslateUi()
@@ -198,11 +218,13 @@ void CConfigWidget::install(QWidget* holder, QPointer<QWidget>& installed, QWidg
 void CConfigWidget::setWorkspaceWidget(QWidget* widget)
 {
     install(m_workspaceHolder, m_workspaceWidget, widget);
+    orderTabStops();
 }
 
 void CConfigWidget::setDeviceWidget(QWidget* widget)
 {
     install(m_deviceHolder, m_deviceWidget, widget);
+    orderTabStops();
 }
 
 void CConfigWidget::setProfileNames(const QStringList& names)
@@ -232,6 +254,7 @@ void CConfigWidget::changeEvent(QEvent* event)
 void CConfigWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    orderTabStops();
     m_controller.refreshDeviceProfiles();
 }
 

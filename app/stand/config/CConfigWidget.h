@@ -51,9 +51,12 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void retranslateUi();
+    // Tab goes down the workspace column, then down the stand's.
+    void orderTabStops();
     static void install(QWidget* holder, QPointer<QWidget>& installed, QWidget* widget);
 
     Ryn::IConfigWidgetController& m_controller;

@@ -1,6 +1,7 @@
 #include "app/stand/config/CTabStandConfig.h"
 
 #include "app/stand/config/ITabConfigController.h"
+#include "common/data/widgets/TabStops.h"
 #include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/tabs/GuiIconAction.h"
 
@@ -104,6 +105,31 @@ void CTabStandConfig::setAppIndex(int index, bool silent)
 void CTabStandConfig::addWidget(QWidget* widget)
 {
     m_appLayout->addWidget(widget);
+    orderTabStops();
+}
+
+void CTabStandConfig::orderTabStops()
+{
+    // The form is added after the program choice was built, and its editors
+    // later still: the choice above comes first.
+    QList<QWidget*> parts{m_appBox};
+    for (int i = 0; i < m_appLayout->count(); ++i) {
+        if (QWidget* widget = m_appLayout->itemAt(i)->widget())
+            parts << widget;
+    }
+    Common::chainTabStops(parts);
+}
+
+bool CTabStandConfig::focusNextPrevChild(bool next)
+{
+    orderTabStops();
+    return AbstractGuiTab::focusNextPrevChild(next);
+}
+
+void CTabStandConfig::showEvent(QShowEvent* event)
+{
+    AbstractGuiTab::showEvent(event);
+    orderTabStops();
 }
 
 void CTabStandConfig::setUnsavedVisible(bool visible)

@@ -45,8 +45,13 @@ public slots:
     void showUnsavedContextMenu(QPoint p);
     void onClearUnsaved();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void connectAppBox();
+    void orderTabStops();
 
     Ryn::ITabConfigController& m_controller;
     QLabel* m_label;

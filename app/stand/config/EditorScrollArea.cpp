@@ -8,6 +8,9 @@ EditorScrollArea::EditorScrollArea(QWidget* editor, QWidget* parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // Tab goes to the editor's fields (the area scrolls to each), not to the
+    // frameless area, which could not show the focus.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(editor);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/data/widgets/GetSetInterface.h"
-#include "common/data/widgets/KeptFieldValue.h"
+#include "common/data/widgets/KeptValueSpinBox.h"
 
 #include <QDoubleSpinBox>
 
@@ -9,7 +9,8 @@
 // system; the form tells it the unit system. A value the stand holds that the
 // field cannot take (more decimals, outside the range) is shown and answered
 // as given until the user changes the field.
-class KivoDoubleSpinBoxStand : public QDoubleSpinBox, public GetSetInterface
+class KivoDoubleSpinBoxStand : public Common::KeptValueSpinBox<QDoubleSpinBox>,
+                               public GetSetInterface
 {
 public:
     static constexpr quint16 kDefaultDecimals = 2;
@@ -20,7 +21,6 @@ public:
     void setImperialDecimals(quint16 decimals);
     void setMetricDecimals(quint16 decimals);
     bool isImperialActive() const { return m_imperialActive; }
-    bool holdsKeptValue() const { return m_kept.isKept(); }
 
     QVariant getValue() const override;
     void setValue(const QVariant& value) override;
@@ -30,15 +30,8 @@ public:
     void removeLimits() override;
     void takeShownValue() override;
 
-protected:
-    QString textFromValue(double value) const override;
-    void stepBy(int steps) override;
-    StepEnabled stepEnabled() const override;
-    void changeEvent(QEvent* event) override;
-
 private:
     void applyActiveSystem();
-    void releaseKept();
 
     double m_imperialMin;
     double m_imperialMax;
@@ -48,5 +41,4 @@ private:
     quint16 m_metricDecimals = kDefaultDecimals;
     bool m_imperialActive = true;
     bool m_limitsLifted = false;
-    Common::KeptFieldValue m_kept;
 };

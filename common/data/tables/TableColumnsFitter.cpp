@@ -17,7 +17,11 @@ TableColumnsFitter::TableColumnsFitter(QTableView* view, int elidedColumn)
     , m_baseMinimumWidth(view->minimumWidth())
 {
     QHeaderView* columns = view->horizontalHeader();
-    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header sizes a column to its contents only when cells change, not
+    // when rows come, and then to the rows around those in sight: a number
+    // streamed in would show cut until the run ended, and one scrolled out
+    // of sight could cut it again. The widths are set here instead.
+    columns->setSectionResizeMode(QHeaderView::Fixed);
     if (m_elidedColumn != kNoElidedColumn) {
         columns->setSectionResizeMode(m_elidedColumn, QHeaderView::Stretch);
         new ElidedCellToolTips(view, m_elidedColumn);
@@ -47,25 +51,83 @@ int TableColumnsFitter::neededWidth() const
     return width;
 }
 
+bool TableColumnsFitter::isFitted(int column) const
+{
+    return m_view->horizontalHeader()->sectionResizeMode(column) == QHeaderView::Fixed;
+}
+
 int TableColumnsFitter::columnWidth(int column) const
 {
     const QHeaderView* columns = m_view->horizontalHeader();
     if (column == m_elidedColumn)
         return columns->sectionSizeHint(column);
-    if (columns->sectionResizeMode(column) != QHeaderView::ResizeToContents)
+    if (!isFitted(column))
         return columns->sectionSize(column);
-    // The width the header's next pass gives the column: new columns wait
-    // for it at the default section size, which must not count.
-    const auto* view = static_cast<const QAbstractItemView*>(m_view);
-    const int contents = qMax(view->sizeHintForColumn(column), columns->sectionSizeHint(column));
+    const int widest = column < m_widest.size() ? m_widest.at(column) : 0;
+    const int contents = qMax(widest, columns->sectionSizeHint(column));
     return qBound(columns->minimumSectionSize(), contents, columns->maximumSectionSize());
+}
+
+int TableColumnsFitter::cellWidth(int row, int column) const
+{
+    // As the view measures a column for its contents: the cell and its grid line.
+    const int grid = m_view->showGrid() ? 1 : 0;
+    return m_view->sizeHintForIndex(m_model->index(row, column)).width() + grid;
+}
+
+void TableColumnsFitter::measureRows(int first, int last, int firstColumn, int lastColumn)
+{
+    if (!m_model || first > last)
+        return;
+    if (m_widest.size() < m_model->columnCount())
+        m_widest.resize(m_model->columnCount());
+    // The newest rows of a long insertion: those a streaming view shows.
+    first = qMax(first, last - kMeasuredRows + 1);
+    for (int column = qMax(0, firstColumn); column <= lastColumn && column < m_widest.size();
+         ++column) {
+        if (column == m_elidedColumn || !isFitted(column))
+            continue;
+        int widest = m_widest.at(column);
+        for (int row = first; row <= last; ++row)
+            widest = qMax(widest, cellWidth(row, column));
+        m_widest[column] = widest;
+    }
+}
+
+void TableColumnsFitter::measureAll()
+{
+    m_measureAllPending = false;
+    m_widest.fill(0);
+    if (!m_model)
+        return;
+    m_widest.resize(m_model->columnCount());
+    const auto* view = static_cast<const QAbstractItemView*>(m_view);
+    for (int column = 0; column < m_widest.size(); ++column) {
+        if (column != m_elidedColumn && isFitted(column))
+            m_widest[column] = view->sizeHintForColumn(column);
+    }
 }
 
 void TableColumnsFitter::fit()
 {
     watchModel();
+    if (m_measureAllPending)
+        measureAll();
+    applyWidths();
     m_grownWidth = qMax(m_grownWidth, neededWidth());
     m_view->setMinimumWidth(qMax(m_baseMinimumWidth, m_grownWidth));
+}
+
+void TableColumnsFitter::applyWidths()
+{
+    QHeaderView* columns = m_view->horizontalHeader();
+    for (int column = 0; column < columns->count(); ++column) {
+        if (column == m_elidedColumn || !isFitted(column))
+            continue;
+        const int width = columnWidth(column);
+        if (columns->sectionSize(column) != width)
+            columns->resizeSection(column, width);
+    }
 }
 
 // One fit for a whole pass of the header over its sections, and none while
@@ -88,6 +150,7 @@ void TableColumnsFitter::scheduleFit()
 void TableColumnsFitter::restart()
 {
     m_grownWidth = 0;
+    m_measureAllPending = true;
     scheduleFit();
 }
 
@@ -99,6 +162,7 @@ void TableColumnsFitter::watchModel()
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    m_measureAllPending = true;
     if (!model)
         return;
     connect(model, &QAbstractItemModel::modelReset, this, &TableColumnsFitter::restart);
@@ -106,6 +170,24 @@ void TableColumnsFitter::watchModel()
         if (m_model && m_model->rowCount() == 0)
             restart();
     });
+    // Widened at once, before the view paints the new texts; the view's
+    // width follows with the fit.
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (parent.isValid() || !m_model)
+                    return;
+                measureRows(first, last, 0, m_model->columnCount() - 1);
+                applyWidths();
+            });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft.parent().isValid())
+                    return;
+                measureRows(topLeft.row(), bottomRight.row(), topLeft.column(),
+                            bottomRight.column());
+                applyWidths();
+            });
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &TableColumnsFitter::scheduleFit);
 }
 
 } // namespace Common

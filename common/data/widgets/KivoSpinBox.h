@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/data/widgets/GetSetInterface.h"
-#include "common/data/widgets/KeptFieldValue.h"
+#include "common/data/widgets/KeptValueSpinBox.h"
 
 #include <QSpinBox>
 
 // A whole-number field. A value it cannot take (a fraction, a number outside
 // its range) is shown and answered as given until the user changes the field.
-class KivoSpinBox : public QSpinBox, public GetSetInterface
+class KivoSpinBox : public Common::KeptValueSpinBox<QSpinBox>, public GetSetInterface
 {
 public:
     static constexpr int kUnlimitedMinimum = -999999999;
@@ -19,16 +19,4 @@ public:
     void setValue(const QVariant& value) override;
     void removeLimits() override;
     void takeShownValue() override;
-    bool holdsKeptValue() const { return m_kept.isKept(); }
-
-protected:
-    QString textFromValue(int value) const override;
-    void stepBy(int steps) override;
-    StepEnabled stepEnabled() const override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void releaseKept();
-
-    Common::KeptFieldValue m_kept;
 };

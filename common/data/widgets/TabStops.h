@@ -12,4 +12,9 @@ namespace Common {
 // The parts lie in one window.
 void chainTabStops(const QList<QWidget*>& parts);
 
+// The stops of `part` in the order the screen shows them, whatever order
+// they were built in: row by row from the top (the fields of a row, of
+// different heights, share their middle), left to right within a row.
+QList<QWidget*> stopsInScreenOrder(QWidget* part);
+
 } // namespace Common

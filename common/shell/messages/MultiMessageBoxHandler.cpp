@@ -50,21 +50,23 @@ int MultiMessageBoxHandler::run(const MessageBoxRequest& request, bool question)
 {
     const QMessageBox::StandardButtons buttons =
         question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
+    // A dialog the user works in, when one is open, is the box's parent: its
+    // question ("Are you sure you wish to upload...") or refusal belongs
+    // there, and a window manager keeps a box above its parent, so the
+    // dialog stays in sight rather than under the window it does not belong
+    // to. The box closes before the dialog's own event loop can end.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* parent = modal && modal->isVisible() ? modal : m_parent.data();
     auto* box = new QMessageBox(QMessageBox::Icon(request.icon), m_title, request.text, buttons,
-                                m_parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                                parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->setTextFormat(Qt::TextFormat(request.textFormat));
     if (question) {
         // The program's language, not Qt's own translation.
         box->button(QMessageBox::Yes)->setText(m_trProvider->translate(MessageBoxTrProvider::Yes));
         box->button(QMessageBox::No)->setText(m_trProvider->translate(MessageBoxTrProvider::No));
     }
-    // Over the dialog the user works in, when one is open: its own refusal
-    // ("Chosen file is invalid!") belongs there, not on the window behind.
-    // The box stays the window's child, so it outlives the dialog.
-    if (m_parent) {
-        const QWidget* modal = QApplication::activeModalWidget();
-        centerOverParent(box, modal && modal->isVisible() ? modal : m_parent);
-    }
+    if (m_parent)
+        centerOverParent(box, parent);
     const int result = m_runner ? m_runner(*box) : box->exec();
     box->deleteLater();
     return result;

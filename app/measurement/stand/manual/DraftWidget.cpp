@@ -3,6 +3,7 @@
 #include "app/communication/codec/IStandInfoGetter.h"
 #include "app/communication/codec/StandCodec.h"
 #include "app/communication/tasks/ManualModeSettings.h"
+#include "common/data/widgets/KeepInViewWhileFocused.h"
 #include "common/data/widgets/WheelOnlyWhenFocused.h"
 #include "common/shell/translation/UiLocale.h"
 
@@ -67,6 +68,9 @@ DraftWidget::DraftWidget(QWidget* parent) : QWidget(parent), m_ui(new Ui::DraftW
         new Common::WheelOnlyWhenFocused(input);
     m_ui->demandedPosSpinBox->installEventFilter(this);
     m_ui->demandedSpeedSpinBox->installEventFilter(this);
+    // The stand's readings take no focus: in a column too short for the
+    // panel, the keyboard's way through the inputs keeps them in view.
+    new Common::KeepInViewWhileFocused(m_ui->devideLabel, m_ui->currentLengthLabel);
 }
 
 DraftWidget::~DraftWidget()

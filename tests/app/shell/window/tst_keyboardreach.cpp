@@ -26,6 +26,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -62,6 +64,40 @@ QString describe(QWidget* widget)
     return text;
 }
 
+// Where a stop lies for the reader: the column it is in (left of `rightSide`
+// or not), then its row top to bottom (fields of one row differ in height
+// and share their middle), then left to right.
+std::tuple<bool, int, int> placeOf(QWidget* widget, QWidget* window, int rightSide)
+{
+    const QPoint at = widget->mapTo(window, QPoint(0, widget->height() / 2));
+    return std::make_tuple(at.x() >= rightSide, at.y(), at.x());
+}
+
+// The first stop that lies before the one ahead of it on the screen.
+QString outOfOrder(const QList<QWidget*>& stops, QWidget* window, int rightSide)
+{
+    for (int i = 1; i < stops.size(); ++i) {
+        const auto before = placeOf(stops.at(i - 1), window, rightSide);
+        const auto after = placeOf(stops.at(i), window, rightSide);
+        if (after < before)
+            return QStringLiteral("%1 (%2, %3) before %4 (%5, %6)")
+                .arg(describe(stops.at(i - 1)))
+                .arg(std::get<2>(before))
+                .arg(std::get<1>(before))
+                .arg(describe(stops.at(i)))
+                .arg(std::get<2>(after))
+                .arg(std::get<1>(after));
+    }
+    return QString();
+}
+
+// Whether the widget lies whole in the part of the scroll area in sight.
+bool inSight(const QScrollArea& area, const QWidget& widget)
+{
+    const QRect shown(widget.mapTo(area.viewport(), QPoint(0, 0)), widget.size());
+    return area.viewport()->rect().contains(shown);
+}
+
 } // namespace
 
 class TestKeyboardReach : public QObject
@@ -75,6 +111,9 @@ private slots:
     // Connects the stand; the tests after it use the connection.
     void tabReachesConnectStartAndStop();
     void standViewOrderFollowsTheScreen();
+    void standConfigOrderFollowsTheScreen();
+    void manualReadingsInSightOnTheWay_data();
+    void manualReadingsInSightOnTheWay();
     void tabLeavesEveryTable_data();
     void tabLeavesEveryTable();
 
@@ -85,6 +124,12 @@ private:
                    QStringList& unseen);
     void press(Qt::Key key);
     void showPage(Common::AbstractGuiTab* page);
+    // Tab from `first` round the page's stops, back to `first` or off the
+    // page: the stops reached in turn, `first` included; each one left shows
+    // its focus (else noted in `unseen`), and `atStop` sees each in turn.
+    QList<QWidget*> walkPage(QWidget* page, QWidget* first, QStringList& visited,
+                             QStringList& unseen,
+                             const std::function<void(QWidget*)>& atStop = {});
     // Fills the page's table as a run or the link fills it.
     void fillTable(const QString& page, QTableView*& table);
 
@@ -237,6 +282,35 @@ void TestKeyboardReach::emptyFoundDeviceTableShowsItsFocus()
                                           + unseen.join(QLatin1Char('\n'))));
 }
 
+QList<QWidget*> TestKeyboardReach::walkPage(QWidget* page, QWidget* first, QStringList& visited,
+                                            QStringList& unseen,
+                                            const std::function<void(QWidget*)>& atStop)
+{
+    first->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([first] { return first->hasFocus(); }))
+        return {};
+    QList<QWidget*> stops{first};
+    if (atStop)
+        atStop(first);
+    for (int stop = 0; stop < kMostStops; ++stop) {
+        QWidget* left = QApplication::focusWidget();
+        if (!left)
+            break;
+        const QImage focused = left->grab().toImage();
+        press(Qt::Key_Tab);
+        QWidget* reached = QApplication::focusWidget();
+        if (left != reached && left->isVisible() && focused == left->grab().toImage())
+            unseen << describe(left);
+        if (!reached || reached == first || !page->isAncestorOf(reached))
+            break;
+        stops << reached;
+        visited << describe(reached);
+        if (atStop)
+            atStop(reached);
+    }
+    return stops;
+}
+
 // Down the program column (its choice, its fields, its three buttons), then
 // the plots and the table beside it: each stop lies after the one before on
 // the screen, read column by column, top to bottom.
@@ -247,32 +321,90 @@ void TestKeyboardReach::standViewOrderFollowsTheScreen()
     auto* appBox = standView->findChild<QWidget*>(QStringLiteral("appBox"));
     auto* splitter = standView->findChild<QSplitter*>(QStringLiteral("splitter"));
     QVERIFY(appBox && splitter);
-    appBox->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(appBox->hasFocus());
     QStringList visited;
     QStringList unseen;
-    QList<QWidget*> stops{appBox};
-    for (int stop = 0; stop < kMostStops; ++stop) {
-        press(Qt::Key_Tab);
-        QWidget* reached = QApplication::focusWidget();
-        if (!reached || reached == appBox || !standView->isAncestorOf(reached))
-            break;
-        stops << reached;
-        visited << describe(reached);
-    }
+    const QList<QWidget*> stops = walkPage(standView, appBox, visited, unseen);
     QVERIFY2(stops.size() > 6, qPrintable(visited.join(QLatin1Char('\n'))));
-    const int rightSide = splitter->mapTo(m_window, QPoint(0, 0)).x();
-    const auto place = [&](QWidget* w) {
-        const QPoint at = w->mapTo(m_window, QPoint(0, 0));
-        return std::make_tuple(at.x() >= rightSide, at.y(), at.x());
-    };
-    for (int i = 1; i < stops.size(); ++i) {
-        QVERIFY2(place(stops.at(i - 1)) <= place(stops.at(i)),
-                 qPrintable(QStringLiteral("%1 before %2 in:\n%3")
-                                .arg(describe(stops.at(i - 1)), describe(stops.at(i)),
-                                     visited.join(QLatin1Char('\n')))));
-    }
+    const QString fault = outOfOrder(stops, m_window, splitter->mapTo(m_window, QPoint(0, 0)).x());
+    QVERIFY2(fault.isEmpty(),
+             qPrintable(fault + QStringLiteral(" in:\n") + visited.join(QLatin1Char('\n'))));
     QCOMPARE(stops.last(), standView->findChild<QWidget*>(QStringLiteral("tableView")));
+}
+
+// The program choice at the top, then the workspace column (its upload
+// button, its editor's fields), then the stand's (its download button, its
+// profile box, the profile's fields); every stop shows its focus, the
+// editors' frameless scroll areas are none.
+void TestKeyboardReach::standConfigOrderFollowsTheScreen()
+{
+    Common::AbstractGuiTab* config = m_roots->program->standConfigTab();
+    showPage(config);
+    auto* appBox = config->findChild<QWidget*>(QStringLiteral("appBox"));
+    auto* toDevice = config->findChild<QWidget*>(QStringLiteral("toDevButton"));
+    auto* profiles = config->findChild<QWidget*>(QStringLiteral("profileBox"));
+    auto* standColumn = config->findChild<QWidget*>(QStringLiteral("verticalFrame_3"));
+    QVERIFY(appBox && toDevice && profiles && standColumn);
+    QTRY_VERIFY_WITH_TIMEOUT(profiles->isEnabled(), TestSupport::scaledMs(8000));
+    QStringList visited;
+    QStringList unseen;
+    const QList<QWidget*> stops = walkPage(config, appBox, visited, unseen);
+    QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("no focus shown on:\n")
+                                          + unseen.join(QLatin1Char('\n'))));
+    QVERIFY2(stops.size() > 4 && stops.at(1) == toDevice && stops.contains(profiles),
+             qPrintable(visited.join(QLatin1Char('\n'))));
+    const QString fault =
+        outOfOrder(stops, m_window, standColumn->mapTo(m_window, QPoint(0, 0)).x());
+    QVERIFY2(fault.isEmpty(),
+             qPrintable(fault + QStringLiteral(" in:\n") + visited.join(QLatin1Char('\n'))));
+}
+
+void TestKeyboardReach::manualReadingsInSightOnTheWay_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024);
+}
+
+// The manual panel's stand readings (its place, its force, the place's bar)
+// take no focus, and in a short column they lie below the fold: on the
+// keyboard's way through the column's stops they come into sight.
+void TestKeyboardReach::manualReadingsInSightOnTheWay()
+{
+    QFETCH(QSize, size);
+    m_window->resize(size);
+    CTabStandView* standView = m_roots->program->standViewTab();
+    showPage(standView);
+    standView->setAppIndex(4);
+    auto* appBox = standView->findChild<QWidget*>(QStringLiteral("appBox"));
+    QWidget* panel = m_roots->program->standViewBundle().context().manualPanel();
+    QVERIFY(appBox && panel && panel->isVisible());
+    QScrollArea* column = nullptr;
+    for (QWidget* up = panel->parentWidget(); up && !column; up = up->parentWidget())
+        column = qobject_cast<QScrollArea*>(up);
+    QVERIFY(column);
+    QList<QWidget*> readings;
+    for (const char* name : {"devideLabel", "currentPos", "currentForc", "currentPosSlider"})
+        readings << panel->findChild<QWidget*>(QString::fromLatin1(name));
+    QVERIFY(!readings.contains(nullptr));
+    // Scrolled away, as a wheel leaves it.
+    column->verticalScrollBar()->setValue(0);
+    QStringList visited;
+    QStringList unseen;
+    QStringList hidden;
+    int panelStops = 0;
+    walkPage(standView, appBox, visited, unseen, [&](QWidget* stop) {
+        if (!panel->isAncestorOf(stop))
+            return;
+        ++panelStops;
+        for (QWidget* reading : qAsConst(readings)) {
+            if (!inSight(*column, *reading) || !inSight(*column, *stop))
+                hidden << describe(stop) + QStringLiteral(": ") + describe(reading);
+        }
+    });
+    m_window->resize(DefaultSizeWindow::kSize);
+    QVERIFY2(panelStops >= 2, qPrintable(visited.join(QLatin1Char('\n'))));
+    QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("out of sight at:\n")
+                                          + hidden.join(QLatin1Char('\n'))));
 }
 
 void TestKeyboardReach::fillTable(const QString& page, QTableView*& table)

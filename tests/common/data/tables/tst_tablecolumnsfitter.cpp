@@ -21,6 +21,22 @@ int shownWidth(const QTableView& view)
     return width;
 }
 
+// Cells the view would cut, as "row,column".
+QStringList cutCells(QTableView& view)
+{
+    QStringList cut;
+    const int grid = view.showGrid() ? 1 : 0;
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            const QModelIndex index = view.model()->index(row, column);
+            const int room = view.horizontalHeader()->sectionSize(column) - grid;
+            if (view.sizeHintForIndex(index).width() > room)
+                cut << QStringLiteral("%1,%2").arg(row).arg(column);
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestTableColumnsFitter : public QObject
@@ -29,6 +45,8 @@ class TestTableColumnsFitter : public QObject
 
 private slots:
     void claimsTheWidthOfItsColumns();
+    void arrivingRowsShowWhole_data();
+    void arrivingRowsShowWhole();
 };
 
 // Short cells in columns far narrower than the header's default section
@@ -59,6 +77,46 @@ void TestTableColumnsFitter::claimsTheWidthOfItsColumns()
     model.removeRows(0, model.rowCount());
     QTRY_COMPARE(view.minimumWidth(), shownWidth(view));
     QVERIFY(view.minimumWidth() < wide);
+}
+
+// Rows appended one by one, as a run streams them: the header sizes its
+// columns to their contents when cells change, not when rows come, so each
+// longer number showed cut ("1...") until the run ended; and a long number
+// scrolled out of sight keeps its width.
+void TestTableColumnsFitter::arrivingRowsShowWhole_data()
+{
+    QTest::addColumn<QStringList>("forces");
+    QTest::addColumn<int>("shortRowsAfter");
+    QTest::newRow("longer number by number")
+        << QStringList{"0", "1.25", "12.50", "166.70", "-1234.56"} << 0;
+    QTest::newRow("long number, then a screenful and more") << QStringList{"-4999.99"} << 300;
+}
+
+void TestTableColumnsFitter::arrivingRowsShowWhole()
+{
+    QFETCH(QStringList, forces);
+    QFETCH(int, shortRowsAfter);
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({"T", "F"});
+    QTableView view;
+    new Common::TableColumnsFitter(&view);
+    view.setModel(&model);
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (const QString& force : forces) {
+        model.appendRow(
+            {new QStandardItem(QString::number(model.rowCount())), new QStandardItem(force)});
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(cutCells(view).isEmpty(), qPrintable(force + ": " + cutCells(view).join(' ')));
+    }
+    for (int row = 0; row < shortRowsAfter; ++row)
+        model.appendRow({new QStandardItem(QStringLiteral("1")),
+                         new QStandardItem(QStringLiteral("2"))});
+    view.scrollToBottom();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(cutCells(view).isEmpty(), qPrintable(cutCells(view).join(' ')));
 }
 
 QTEST_MAIN(TestTableColumnsFitter)

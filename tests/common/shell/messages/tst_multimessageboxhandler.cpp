@@ -47,7 +47,8 @@ private slots:
     void placement();
     void shownBoxIsCentredOnTheWindow_data();
     void shownBoxIsCentredOnTheWindow();
-    void boxOverAnOpenDialogIsCentredOnTheDialog();
+    void boxOverAnOpenDialogBelongsToTheDialog_data();
+    void boxOverAnOpenDialogBelongsToTheDialog();
 };
 
 void TestMultiMessageBoxHandler::questionAnswers_data()
@@ -193,16 +194,27 @@ void TestMultiMessageBoxHandler::shownBoxIsCentredOnTheWindow()
     }
 }
 
-// A refusal of a dialog the user works in ("Chosen file is invalid!") stands
-// over that dialog, not over the window behind it; the box stays the
-// window's, so it outlives the dialog.
-void TestMultiMessageBoxHandler::boxOverAnOpenDialogIsCentredOnTheDialog()
+// A question or refusal of a dialog the user works in ("Are you sure you wish
+// to upload...", "Chosen file is invalid!") belongs to that dialog: its
+// child, centred over it, with the dialog still shown behind it. A window
+// manager keeps a box above its parent; one parented to the main window
+// raised that window over a dialog of no parent (the firmware dialog's way),
+// which then vanished behind it.
+void TestMultiMessageBoxHandler::boxOverAnOpenDialogBelongsToTheDialog_data()
 {
+    QTest::addColumn<bool>("dialogOfTheWindow");
+    QTest::newRow("dialog of the main window") << true;
+    QTest::newRow("dialog of no parent") << false;
+}
+
+void TestMultiMessageBoxHandler::boxOverAnOpenDialogBelongsToTheDialog()
+{
+    QFETCH(bool, dialogOfTheWindow);
     QWidget mainWindow;
     mainWindow.setGeometry(40, 30, 900, 680);
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-    QDialog dialog(&mainWindow);
+    QDialog dialog(dialogOfTheWindow ? &mainWindow : nullptr);
     dialog.setGeometry(80, 60, 360, 240);
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -210,17 +222,23 @@ void TestMultiMessageBoxHandler::boxOverAnOpenDialogIsCentredOnTheDialog()
     handler.setParent(&mainWindow);
     QRect shown;
     QWidget* parent = nullptr;
+    bool dialogShown = false;
     answerNextBox([&](QMessageBox* box) {
         shown = box->frameGeometry();
         parent = box->parentWidget();
-        box->button(QMessageBox::Ok)->click();
+        dialogShown = dialog.isVisible();
+        box->button(QMessageBox::Yes)->click();
     });
-    Common::showWarningBox(handler, QStringLiteral("Chosen file is invalid!"));
+    QVERIFY(Common::askWarningBox(handler, QStringLiteral("Are you sure you wish to upload?")));
 
     const QPoint offCentre = shown.center() - dialog.geometry().center();
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
-             qPrintable(QStringLiteral("%1,%2 off the dialog's centre").arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(parent, &mainWindow);
+             qPrintable(QStringLiteral("%1,%2 off the dialog's centre")
+                            .arg(offCentre.x())
+                            .arg(offCentre.y())));
+    QCOMPARE(parent, &dialog);
+    QVERIFY(dialogShown);
+    QVERIFY(dialog.isVisible());
     dialog.close();
 }
 
