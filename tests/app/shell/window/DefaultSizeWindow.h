@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QTest>
 
 // The program's window over its roots, for the tests that check it at the
 // size it opens at.
@@ -33,6 +34,14 @@ inline Ryn::MainWindow* make(ProgramRoots& roots, MainWindowTrProvider& texts)
                                        texts, program.mainWindowController());
     common.setMainWindow(window);
     return window;
+}
+
+// Shown at the default size; true once the window system shows it.
+inline bool showAtDefaultSize(QWidget* window)
+{
+    window->resize(kSize);
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
 }
 
 inline QString screenshotFolder()

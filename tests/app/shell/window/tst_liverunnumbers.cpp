@@ -68,9 +68,7 @@ void TestLiveRunNumbers::initTestCase()
     m_roots = new ProgramRoots;
     m_windowTexts = new MainWindowTrProvider;
     m_window = DefaultSizeWindow::make(*m_roots, *m_windowTexts);
-    m_window->resize(DefaultSizeWindow::kSize);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(DefaultSizeWindow::showAtDefaultSize(m_window));
 }
 
 void TestLiveRunNumbers::cleanupTestCase()

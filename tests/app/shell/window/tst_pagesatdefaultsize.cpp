@@ -477,9 +477,7 @@ void TestPagesAtDefaultSize::initTestCase()
     m_windowTexts = new MainWindowTrProvider;
     m_window = DefaultSizeWindow::make(*m_roots, *m_windowTexts);
     fillPages();
-    m_window->resize(DefaultSizeWindow::kSize);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(DefaultSizeWindow::showAtDefaultSize(m_window));
     QVERIFY(QDir().mkpath(DefaultSizeWindow::screenshotFolder()));
     connectStand();
 }
