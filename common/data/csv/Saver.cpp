@@ -106,6 +106,7 @@ bool Saver::save()
         m_errorString = m_file->errorString();
         return false;
     }
+    m_pathGetter->confirm();
     return true;
 }
 
