@@ -141,7 +141,7 @@ int main(int argc, char** argv)
         ShownPage target(gauge);
         Ryn::Fg::CSV::HeaderUnits units;
         Ryn::Fg::CSV::HeaderHandler header(units);
-        Ryn::Fg::CSV::LineHandler lines(units.time, target.tab.data(), true);
+        Ryn::Fg::CSV::LineHandler lines(units, target.tab.data(), true);
         Common::CSV::Loader loader(std::make_shared<Common::ReadFileWrapper>(),
                                    std::make_shared<Bench::FixedPath>(path), lines, header, true,
                                    QStringLiteral(";"));

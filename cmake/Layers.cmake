@@ -95,7 +95,7 @@ morvane_layer(RynEditors          app/stand/editors               USES RynProgra
 morvane_layer(RynMeasurement      app/measurement                 USES CommonRunContext                           LIBS Qt5::Widgets)
 # Result files' time column and labels, the stand run, its recalculation,
 # result file and program controls, and the tabs' texts.
-morvane_layer(RynResults          app/measurement/results         USES RynCodec CommonValues                      LIBS Qt5::Core)
+morvane_layer(RynResults          app/measurement/results         USES RynCodec CommonValues CommonCsv            LIBS Qt5::Core)
 morvane_layer(RynStandRun         app/measurement/stand           USES RynMeasurement RynResults RynStand RynProgramBoxes CommonTables CommonClose CommonCsv CommonShell CommonWidgets LIBS Qt5::Widgets)
 morvane_layer(RynTabTexts         app/measurement/texts           USES CommonTranslation                          LIBS Qt5::Core)
 # The gauge and stand PDF reports over the run data and report metadata.
@@ -111,7 +111,7 @@ morvane_layer(RynStandView       app/measurement/stand/view      USES RynStandRu
 morvane_layer(RynHandlers         app/shell/handlers              USES RynMessages RynTasks RynShell CommonTabs CommonStatusBar CommonDevice LIBS Qt5::Widgets)
 morvane_layer(RynWindow           app/shell/window                USES CommonWindow RynShell                      LIBS Qt5::Widgets)
 # The firmware action's device choice and the stand's firmware back-end; the terminal's routing and commands.
-morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell              LIBS Qt5::Widgets)
+morvane_layer(RynFirmwareUi       app/communication/firmwareui    USES CommonFirmwareDialog RynShell RynFirmware  LIBS Qt5::Widgets)
 morvane_layer(RynTerminal         app/shell/terminal              USES CommonTerminal RynShell                    LIBS Qt5::Widgets)
 # The stand configuration tab: its form, controllers and page.
 morvane_layer(RynStandConfig      app/stand/config                USES RynEditors RynProgramBoxes RynControllers RynMessages RynShell CommonTabs CommonClose CommonFiles CommonStyle CommonRecords LIBS Qt5::Widgets)

@@ -10,10 +10,12 @@
 #include "app/stand/programs/ProgramJsonKeys.h"
 #include "app/stand/programs/ProgramReadError.h"
 #include "app/stand/programs/StepAppCommon.h"
+#include "common/data/files/JsonFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +26,15 @@ FUZZ_SET_UP_ONCE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (document.isNull()) {
+        // The place the refusal names lies within the text.
+        const Common::Json::TextPlace place = Common::Json::textPlace(bytes, parseError.offset);
+        FUZZ_CHECK(place.line >= 1 && place.line <= bytes.count('\n') + 1);
+        FUZZ_CHECK(place.column >= 1 && place.column <= bytes.size() + 1);
+    }
     if (!document.isObject())
         return 0;
 

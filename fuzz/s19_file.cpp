@@ -1,7 +1,9 @@
-// An S-record firmware file cut into the lines sent to the boot loader.
+// An S-record firmware file checked before an upload and cut into the lines
+// sent to the boot loader.
 // Input: the file's bytes.
 #include "fuzz/FuzzSupport.h"
 
+#include "common/communication/firmware/S19FileCheck.h"
 #include "common/communication/firmware/S19FirmwareFileDataIterator.h"
 
 #include <cstddef>
@@ -33,5 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(walked == qMax(lines.count(), 1));
     FUZZ_CHECK(sent == file);
     FUZZ_CHECK(!lines.next());
+
+    // The check before an upload names a line of the file, or passes a file
+    // that holds at least one record.
+    const auto fault = Common::Communication::s19FileFault(file);
+    if (fault) {
+        FUZZ_CHECK(fault->line >= 0 && fault->line <= file.count('\n') + 1);
+        FUZZ_CHECK(!fault->reason.isEmpty());
+    } else {
+        FUZZ_CHECK(file.startsWith('S'));
+    }
     return 0;
 }

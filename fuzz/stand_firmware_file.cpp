@@ -1,7 +1,9 @@
-// A stand firmware file cut into the blocks sent to the stand's boot loader.
+// A stand firmware file checked before a transfer and cut into the blocks
+// sent to the stand's boot loader.
 // Input: the file's bytes.
 #include "fuzz/FuzzSupport.h"
 
+#include "app/communication/firmware/IntelHexFileCheck.h"
 #include "app/communication/firmware/StandFirmwareFileDataIterator.h"
 
 #include <cstddef>
@@ -28,5 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(sent.left(file.size()) == file);
     FUZZ_CHECK(sent.mid(file.size()).count('\0') == sent.size() - file.size());
+
+    // The check before a transfer names a line of the file, or passes a file
+    // that holds at least one record.
+    const auto fault = Ryn::intelHexFileFault(file);
+    if (fault) {
+        FUZZ_CHECK(fault->line >= 0 && fault->line <= file.count('\n') + 1);
+        FUZZ_CHECK(!fault->reason.isEmpty());
+    } else {
+        FUZZ_CHECK(file.startsWith(':'));
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "app/measurement/stand/StandCsvHeaderHandler.h"
 #include "app/measurement/stand/StandCsvLineHandler.h"
 #include "app/measurement/stand/StandCsvUnits.h"
+#include "common/data/csv/CsvFormat.h"
 
 #include <cmath>
 #include <cstddef>
@@ -63,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(!reason.remove(QStringLiteral("<br>")).contains(QLatin1Char('<')));
             break;
         }
+        // A taken line holds no value beyond the file's columns.
+        FUZZ_CHECK(Common::CSV::usedCells(cells) <= qMax(4, units.columns));
     }
     FUZZ_CHECK(appended <= lines.size());
     return 0;

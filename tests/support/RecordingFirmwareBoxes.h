@@ -7,12 +7,16 @@
 namespace TestSupport {
 
 // The firmware dialog's notices as a user answers them: each call is logged
-// ("updated", "failed", "ask:<path>", "invalid") and the question gets `agree`.
+// ("updated", "failed", "refused:<path>: <reason>", "ask:<path>", "invalid") and the question gets `agree`.
 class RecordingFirmwareBoxes : public Common::IMessageBoxFirmware
 {
 public:
     void showFirmwareUpdated() override { calls << QStringLiteral("updated"); }
     void showFirmwareUpdateFailed() override { calls << QStringLiteral("failed"); }
+    void showFirmwareFileRefused(const QString& filePath, const QString& reason) override
+    {
+        calls << QStringLiteral("refused:") + filePath + QStringLiteral(": ") + reason;
+    }
     bool askUploadFirmware(const QString& filePath) override
     {
         calls << QStringLiteral("ask:") + filePath;

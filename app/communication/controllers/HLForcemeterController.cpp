@@ -228,6 +228,8 @@ bool HLForcemeterController::requestSdFile(const QByteArray& name)
         return false;
     m_sdTicket = ticket;
     m_sdCalledOff = false;
+    m_sdLines = 0;
+    m_sdLinesExpected = -1;
     return true;
 }
 
@@ -237,6 +239,7 @@ bool HLForcemeterController::cancelSdFile()
         return false;
     m_device->sdReads().callOffIssued();
     m_sdCalledOff = true;
+    setState(m_state);
     return true;
 }
 
@@ -392,8 +395,11 @@ void HLForcemeterController::onCommandFinished(int result, int command, QVariant
 
 void HLForcemeterController::onSdReadProgress(int ticket, int linesReceived, int linesExpected)
 {
-    if (m_state == ReadingSdFile && ticket == m_sdTicket)
+    if (m_state == ReadingSdFile && ticket == m_sdTicket) {
+        m_sdLines = linesReceived;
+        m_sdLinesExpected = linesExpected;
         emit sdFileProgress(linesReceived, linesExpected);
+    }
 }
 
 // ---- helpers
@@ -413,7 +419,31 @@ QString HLForcemeterController::stateTextNow() const
     case Stopping: return tr("Stopping");
     case UploadingFirmware: return tr("Uploading firmware");
     case StreamUnknown: return tr("Stream state unknown");
+    case ReadingSdList: return tr("Reading SD card");
+    case ReadingSdFile:
+        return m_sdCalledOff ? tr("Receiving the rest of a cancelled SD card file")
+                             : tr("Reading SD card");
     default: return QString();
+    }
+}
+
+QString HLForcemeterController::busyText() const
+{
+    switch (m_state) {
+    case ReadingSdList:
+        return tr("The gauge is sending the list of its SD card's files.");
+    case ReadingSdFile: {
+        // The gauge cannot be told to stop a file: the rest comes all the same.
+        if (!m_sdCalledOff)
+            return tr("The gauge is sending a file from its SD card.");
+        const QString expected =
+            m_sdLinesExpected < 0 ? QStringLiteral("?") : QString::number(m_sdLinesExpected);
+        return tr("The gauge is still sending the rest of a cancelled SD card file (%1 of %2 "
+                  "lines); it takes the next command once the file has come.")
+            .arg(QString::number(m_sdLines), expected);
+    }
+    default:
+        return QString();
     }
 }
 

@@ -97,6 +97,11 @@ public:
 
     State state() const { return m_state; }
     QString stateTextNow() const;
+    // A called-off SD file whose rest the gauge still sends.
+    bool sdFileCalledOff() const { return m_state == ReadingSdFile && m_sdCalledOff; }
+    // Why a start is not taken now: an SD card read under way; empty when
+    // nothing holds it.
+    QString busyText() const;
     Common::Communication::SingleRequestConnectionDeviceInfoGetter& deviceInfoGetter()
     {
         return m_deviceInfoGetter;
@@ -156,6 +161,9 @@ private:
     State m_startFrom = Ready;
     int m_baudRate = 0;
     int m_sdTicket = 0;
+    // The read's progress, for the texts that say how far it came.
+    int m_sdLines = 0;
+    int m_sdLinesExpected = -1;
     bool m_sdCalledOff = false;
     std::unique_ptr<Common::Communication::IUniversalRequester> m_identity;
     // The connection's opening stop is under way (state Stopping).

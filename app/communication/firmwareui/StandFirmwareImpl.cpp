@@ -1,5 +1,7 @@
 #include "app/communication/firmwareui/StandFirmwareImpl.h"
 
+#include "app/communication/firmware/IntelHexFileCheck.h"
+
 #include "common/communication/firmware/FirmwareUploadState.h"
 #include "common/communication/firmware/IFirmwareMessageDisplay.h"
 #include "common/communication/firmware/IFirmwareUploader.h"
@@ -8,7 +10,8 @@
 namespace Ryn {
 
 StandFirmwareImpl::StandFirmwareImpl(Common::Communication::IFirmwareUploader* uploader)
-    : AbstractFirmwareImplementation(Common::FileTypes::Hex, false), m_uploader(uploader)
+    : AbstractFirmwareImplementation(Common::FileTypes::Hex, false, intelHexFileFault)
+    , m_uploader(uploader)
 {
     AbstractFirmwareImplementation::setProgressReceiver(this);
 }

@@ -18,6 +18,10 @@ public:
     // Calls off the file read under way, which then ends as failed once the
     // gauge has sent the rest of the file. False: there was none to call off.
     virtual bool cancelReadFile() = 0;
+    // A gauge is on the link.
+    virtual bool isConnected() const { return true; }
+    // A called-off file's rest is still coming: no request is taken.
+    virtual bool calledOffFileComing() const { return false; }
 
 signals:
     void sdFileNameEntry(QByteArray filename);
@@ -25,6 +29,9 @@ signals:
     void sdFileData(bool success, QByteArrayList data);
     // Lines of the file read so far; linesExpected -1 while its count is unknown.
     void sdFileProgress(int linesReceived, int linesExpected);
+    // The link or the gauge's work changed: isConnected() and
+    // calledOffFileComing() may tell otherwise now.
+    void gaugeStateChanged();
 };
 
 } // namespace Ryn::Fg

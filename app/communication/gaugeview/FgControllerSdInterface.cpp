@@ -16,6 +16,18 @@ FgControllerSdInterface::FgControllerSdInterface(HLForcemeterController& control
             &AbstractSdInterface::sdFileData);
     connect(&controller, &HLForcemeterController::sdFileProgress, this,
             &AbstractSdInterface::sdFileProgress);
+    connect(&controller, &HLForcemeterController::stateText, this,
+            &AbstractSdInterface::gaugeStateChanged);
+}
+
+bool FgControllerSdInterface::isConnected() const
+{
+    return m_controller.state() != HLForcemeterController::None;
+}
+
+bool FgControllerSdInterface::calledOffFileComing() const
+{
+    return m_controller.sdFileCalledOff();
 }
 
 bool FgControllerSdInterface::readFileList()

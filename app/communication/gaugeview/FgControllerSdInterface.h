@@ -18,6 +18,8 @@ public:
     bool readFileList() override;
     bool readFile(const QByteArray& name) override;
     bool cancelReadFile() override;
+    bool isConnected() const override;
+    bool calledOffFileComing() const override;
 
 private:
     HLForcemeterController& m_controller;

@@ -33,6 +33,11 @@ bool ForceGaugeControllerInterface::isConnected() const
     return m_controller.state() != HLForcemeterController::None;
 }
 
+QString ForceGaugeControllerInterface::busyReason() const
+{
+    return m_controller.busyText();
+}
+
 } // namespace Ryn
 
 #include "moc_ForceGaugeControllerInterface.cpp"

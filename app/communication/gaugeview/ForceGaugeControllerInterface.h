@@ -17,6 +17,7 @@ public:
     void start() override;
     void stop() override;
     bool isConnected() const override;
+    QString busyReason() const override;
 
 private:
     HLForcemeterController& m_controller;

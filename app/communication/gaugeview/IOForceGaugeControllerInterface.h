@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 namespace Ryn {
 
@@ -17,6 +18,8 @@ public:
     virtual void stop() = 0;
     // A gauge is on the link (connected, whatever it is doing).
     virtual bool isConnected() const = 0;
+    // Why a connected gauge takes no start now; empty when it does.
+    virtual QString busyReason() const { return QString(); }
 
 signals:
     void intervalRead(int interval);

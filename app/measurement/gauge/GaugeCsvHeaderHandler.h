@@ -9,9 +9,15 @@ struct HeaderUnits
 {
     QString time;
     QString force;
+    // The header's columns, the empty cell after its last separator not
+    // counted; 0 without a header.
+    int columns = 0;
+    // A Position or Distance column: a stand's file.
+    bool standColumn = false;
 };
 
-// Keeps the unit of the Time and Force columns; other columns are ignored.
+// Keeps the unit of the Time and Force columns, the count of columns and
+// whether a stand's column stands among them.
 class HeaderHandler : public Common::CSV::IHeaderHandler
 {
 public:

@@ -1,5 +1,6 @@
 #include "app/measurement/gauge/GaugeCsvLineHandler.h"
 
+#include "app/measurement/gauge/GaugeCsvHeaderHandler.h"
 #include "app/measurement/gauge/IForceAppendable.h"
 #include "app/measurement/results/MorvaneDataErrorDescriptor.h"
 #include "app/measurement/results/ResultRowChecks.h"
@@ -12,10 +13,10 @@ constexpr int kFields = 2;
 
 } // namespace
 
-LineHandler::LineHandler(const QString& timeFormat, IForceAppendable& appendable,
+LineHandler::LineHandler(const HeaderUnits& header, IForceAppendable& appendable,
                          bool dotDecimal)
     : AbstractLineHandler(dotDecimal)
-    , m_timeFormat(timeFormat)
+    , m_header(header)
     , m_appendable(appendable)
 {
 }
@@ -25,19 +26,26 @@ bool LineHandler::handleLine(const QStringList& cells)
     using Errors = MorvaneDataErrorDescriptor;
     if (cells.isEmpty())
         return true;
+    // A stand's file says so, rather than which of its columns are too many.
+    if (m_header.standColumn)
+        return refuse(Errors::standFile());
     // Cells count as the line holds them, the empty one after its last
     // separator included: a row that lost its last value has that value empty.
     if (cells.size() < kFields)
         return refuse(Errors::invalidFieldsCount(kFields, cells.size()));
-    QString timeError;
-    const auto time = Ryn::CSV::ResultRowChecks::time(cells.at(0), m_timeFormat, m_previousTime, timeError);
+    QString error;
+    const auto time =
+        Ryn::CSV::ResultRowChecks::time(cells.at(0), m_header.time, m_previousTime, error);
     if (!time)
-        return refuse(timeError);
+        return refuse(error);
     const int interval = m_previousTime < 0 ? 0 : *time - m_previousTime;
     m_previousTime = *time;
     const auto force = parseNumber(cells.at(1));
     if (!force)
         return refuse(Errors::forceParseError(cells.at(1)));
+    // Checked after the values, so a value the line cannot hold is named first.
+    if (!Ryn::CSV::ResultRowChecks::withinColumns(cells, qMax(kFields, m_header.columns), error))
+        return refuse(error);
     m_appendable.appendForce(interval, force->value);
     return true;
 }

@@ -8,14 +8,17 @@ class IForceAppendable;
 
 namespace Ryn::Fg::CSV {
 
-// Reads the data lines of a gauge result file: times never go back; each
+struct HeaderUnits;
+
+// Reads the data lines of a gauge result file: a stand's file and values
+// beyond the columns are refused, times never go back; each
 // sample is appended the difference to the previous line's time after it,
 // so a loaded run starts at 0.
 class LineHandler : public Common::CSV::AbstractLineHandler
 {
 public:
-    // timeFormat: the header's time unit, filled before the first line.
-    LineHandler(const QString& timeFormat, IForceAppendable& appendable, bool dotDecimal);
+    // header: filled before the first line.
+    LineHandler(const HeaderUnits& header, IForceAppendable& appendable, bool dotDecimal);
 
     bool handleLine(const QStringList& cells) override;
     QString errorText() const override { return m_lastError; }
@@ -23,7 +26,7 @@ public:
 private:
     bool refuse(const QString& error);
 
-    const QString& m_timeFormat;
+    const HeaderUnits& m_header;
     IForceAppendable& m_appendable;
     qint32 m_previousTime = -1;
     QString m_lastError;

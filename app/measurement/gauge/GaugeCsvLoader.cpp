@@ -19,7 +19,7 @@ bool Loader::load(IForceAppendable& appendable,
 {
     HeaderUnits units;
     HeaderHandler header(units);
-    LineHandler lines(units.time, appendable, m_context.settings.isDotDecimal());
+    LineHandler lines(units, appendable, m_context.settings.isDotDecimal());
     MetaDataHandler metaData(runContext);
     const bool loaded =
         Common::CSV::loadCsv(m_context, lines, metaData, header, kForceGaugeResultKind);

@@ -53,4 +53,17 @@ QString MorvaneDataErrorDescriptor::forceGaugeFile()
     return tr("This is a force gauge's result file: load it on the Force gauge page.");
 }
 
+QString MorvaneDataErrorDescriptor::valuesBeyondColumns(int columns, int cells)
+{
+    return invalidFieldsCount(columns, cells) + QStringLiteral("<br>")
+           + tr("The line holds values beyond the file's columns. A file written with a decimal "
+                "comma and a comma as column separator splits each number in two: load it with "
+                "the separators it was written with.");
+}
+
+QString MorvaneDataErrorDescriptor::standFile()
+{
+    return tr("This is a stand's result file: load it on the Stand view page.");
+}
+
 #include "moc_MorvaneDataErrorDescriptor.cpp"

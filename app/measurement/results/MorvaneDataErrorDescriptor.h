@@ -21,6 +21,10 @@ public:
     // The header names units the run cannot show (other than N and mm, or
     // lbf and in, or none at all).
     static QString unsupportedUnits(const QString& units);
+    // A line with values beyond the file's columns.
+    static QString valuesBeyondColumns(int columns, int cells);
     // A force gauge's result file offered to the stand page.
     static QString forceGaugeFile();
+    // A stand's result file offered to the gauge page.
+    static QString standFile();
 };

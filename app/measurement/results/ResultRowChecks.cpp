@@ -2,6 +2,7 @@
 
 #include "app/measurement/results/MorvaneDataErrorDescriptor.h"
 #include "app/measurement/results/TimeFormat.h"
+#include "common/data/csv/CsvFormat.h"
 
 namespace Ryn::CSV {
 
@@ -20,6 +21,15 @@ std::optional<qint32> ResultRowChecks::time(const QString& cell, const QString& 
         return std::nullopt;
     }
     return time;
+}
+
+bool ResultRowChecks::withinColumns(const QStringList& cells, int columns, QString& error)
+{
+    const int used = Common::CSV::usedCells(cells);
+    if (used <= columns)
+        return true;
+    error = MorvaneDataErrorDescriptor::valuesBeyondColumns(columns, used);
+    return false;
 }
 
 } // namespace Ryn::CSV

@@ -12,6 +12,7 @@ HeaderHandler::HeaderHandler(Units& units)
 
 void HeaderHandler::handleHeader(const QStringList& cells)
 {
+    m_units.columns = Common::CSV::usedCells(cells);
     for (const QString& cell : cells) {
         const QString name = Common::CSV::nameOfHeader(cell);
         const QString unit = Common::CSV::unitOfHeader(cell);

@@ -36,10 +36,11 @@ bool LineHandler::handleLine(const QStringList& cells)
     // separator included: a row that lost its last value has that value empty.
     if (cells.size() < kFields)
         return refuse(Errors::invalidFieldsCount(kFields, cells.size()));
-    QString timeError;
-    const auto time = Ryn::CSV::ResultRowChecks::time(cells.at(0), m_units.time, m_previousTime, timeError);
+    QString error;
+    const auto time =
+        Ryn::CSV::ResultRowChecks::time(cells.at(0), m_units.time, m_previousTime, error);
     if (!time)
-        return refuse(timeError);
+        return refuse(error);
     m_previousTime = *time;
     const auto force = parseNumber(cells.at(1));
     if (!force)
@@ -50,6 +51,9 @@ bool LineHandler::handleLine(const QStringList& cells)
     const auto distance = parseNumber(cells.at(3));
     if (!distance)
         return refuse(Errors::distanceParseError(cells.at(3)));
+    // Checked after the values, so a value the line cannot hold is named first.
+    if (!Ryn::CSV::ResultRowChecks::withinColumns(cells, qMax(kFields, m_units.columns), error))
+        return refuse(error);
     m_append(*time, *force, *position, *distance);
     return true;
 }

@@ -18,6 +18,9 @@ struct Units
     // Which value columns the header named.
     bool forceColumn = false;
     bool lengthColumn = false;
+    // The header's columns, the empty cell after its last separator not
+    // counted; 0 without a header.
+    int columns = 0;
 
     // A header of force and no position or distance: a force gauge's file.
     bool isForceGaugeHeader() const { return forceColumn && !lengthColumn; }

@@ -16,6 +16,8 @@ public:
     // A gauge found streaming sent `count` samples before it stopped; no run took them.
     virtual void showSamplesOutsideRun(int count) = 0;
     virtual void showNoGaugeConnected() = 0;
+    // The gauge cannot take a start now, and why.
+    virtual void showGaugeBusy(const QString& reason) = 0;
     // The gauge now sends forces in another unit than the run holds: true
     // when the user lets the run be cleared for one in the gauge's unit.
     virtual bool askNewRunInUnit(const QString& runUnit, const QString& gaugeUnit) = 0;

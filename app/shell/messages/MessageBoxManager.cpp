@@ -1,6 +1,7 @@
 #include "app/shell/messages/MessageBoxManager.h"
 
 #include "common/shell/messages/MessageBoxBuilders.h"
+#include "common/shell/messages/RichText.h"
 
 namespace Ryn {
 
@@ -72,6 +73,11 @@ void MessageBoxManager::showSamplesOutsideRun(int count)
 void MessageBoxManager::showNoGaugeConnected()
 {
     showWarning(tr("No force gauge is connected!"));
+}
+
+void MessageBoxManager::showGaugeBusy(const QString& reason)
+{
+    showWarning(Common::richTextMessage(tr("The measurement cannot start now.\n%1"), {reason}));
 }
 
 bool MessageBoxManager::askNewRunInUnit(const QString& runUnit, const QString& gaugeUnit)

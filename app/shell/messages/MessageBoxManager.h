@@ -25,6 +25,7 @@ public:
     void showStopSendingFailed() override;
     void showSamplesOutsideRun(int count) override;
     void showNoGaugeConnected() override;
+    void showGaugeBusy(const QString& reason) override;
     bool askNewRunInUnit(const QString& runUnit, const QString& gaugeUnit) override;
 
     void showSetActiveProfileFailed(const QString& details) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/communication/firmware/FirmwareFileFault.h"
 #include "common/communication/firmware/FirmwareProgressToReceiver.h"
 #include "common/communication/firmware/IFirmwareImplementation.h"
 #include "common/communication/records/ConnectionInfo.h"
@@ -9,10 +10,12 @@ namespace Common {
 class AbstractFirmwareImplementation : public IFirmwareImplementation
 {
 public:
-    AbstractFirmwareImplementation(int fileType, bool offersBootloader);
+    // check: the device's firmware format; none takes any content.
+    AbstractFirmwareImplementation(int fileType, bool offersBootloader,
+                                   Communication::FirmwareFileCheck check = nullptr);
 
     int fileType() const override { return m_fileType; }
-    bool uploadFile(const QString& path) override;
+    std::optional<QByteArray> readFile(const QString& path, QString& refusal) const override;
     void setProgressReceiver(IFirmwareProgressReceiver* receiver) override;
     bool closesOnFinish() const override { return true; }
     void setConnectionInfo(const Communication::ConnectionInfo& connection) override;
@@ -30,6 +33,7 @@ private:
     Communication::ConnectionInfo m_connection;
     FirmwareProgressToReceiver m_relay;
     int m_fileType;
+    Communication::FirmwareFileCheck m_check;
     bool m_offersBootloader;
     bool m_useBootloader = false;
     IFirmwareMessageDisplay* m_messageDisplay = nullptr;

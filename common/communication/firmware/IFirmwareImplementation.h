@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace Common {
 
 namespace Communication {
@@ -19,8 +21,10 @@ public:
 
     // The file chooser's file type.
     virtual int fileType() const = 0;
-    // Reads the file and starts the upload of its bytes.
-    virtual bool uploadFile(const QString& path) = 0;
+    // Reads the whole file and checks it for the device's firmware format
+    // before anything is sent; none, with `refusal` saying why, when it
+    // cannot be read or is no such firmware.
+    virtual std::optional<QByteArray> readFile(const QString& path, QString& refusal) const = 0;
     virtual void setProgressReceiver(IFirmwareProgressReceiver* receiver) = 0;
     virtual bool closesOnFinish() const = 0;
     // The port of an upload without a connected device; an empty record

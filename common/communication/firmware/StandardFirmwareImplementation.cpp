@@ -1,12 +1,13 @@
 #include "common/communication/firmware/StandardFirmwareImplementation.h"
 
 #include "common/communication/firmware/IFirmwareUploader.h"
+#include "common/communication/firmware/S19FileCheck.h"
 
 namespace Common {
 
 StandardFirmwareImplementation::StandardFirmwareImplementation(
     Communication::IFirmwareUploader* uploader)
-    : AbstractFirmwareImplementation(kFileType, true), m_uploader(uploader)
+    : AbstractFirmwareImplementation(kFileType, true, Communication::s19FileFault), m_uploader(uploader)
 {
 }
 

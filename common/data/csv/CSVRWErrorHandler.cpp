@@ -70,7 +70,7 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
             tr("There was na error while parsing data file (line %1):<br><tt>%2</tt><br>%3")
                 .arg(QString::number(error.lineNumber), htmlEscaped(shortQuote(error.line)),
                      error.errorText);
-        showWarningBox(m_handler, text, Qt::RichText);
+        showWarningBox(m_handler, withFileAndCause(text, error.filePath), Qt::RichText);
         return;
     }
     default:

@@ -137,4 +137,12 @@ QString unitOfHeader(const QString& cell)
     return cell.mid(open + 1, close - open - 1).trimmed();
 }
 
+int usedCells(const QStringList& cells)
+{
+    int used = cells.size();
+    while (used > 0 && cells.at(used - 1).isEmpty())
+        --used;
+    return used;
+}
+
 } // namespace Common::CSV

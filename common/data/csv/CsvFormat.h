@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace Common::CSV {
 
@@ -39,6 +40,10 @@ bool cellsSplitBack(const QStringList& cells, const QString& separator);
 // separators the settings offer, the default one and `configured`; of those
 // the line ends with, the longest wins (";"+TAB over TAB). Empty otherwise.
 QString separatorOfHeader(const QString& header, const QString& configured);
+
+// The columns a line's cells fill: up to the last one that is not empty, so
+// the empty piece after the trailing separator does not count.
+int usedCells(const QStringList& cells);
 
 // The name of a header cell such as "Time [ms]": the text before the first
 // "[", trimmed; the unit: the text between the first "[" and the first "]".

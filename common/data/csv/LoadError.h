@@ -18,8 +18,9 @@ struct LoadError
     QString errorText;    // the line handler's reason
     QString line;         // the refused line as it stands in the file
     int lineNumber = 0;   // 1-based, counting every line of the file
-    // Filled for CannotOpen only.
+    // The file, for CannotOpen and LineRefused.
     QString filePath;
+    // Filled for CannotOpen only.
     QString reason;       // the system's word for the failure
 };
 

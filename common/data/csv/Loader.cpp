@@ -50,6 +50,7 @@ bool Loader::load()
         switch (reader.stop()) {
         case StreamReader::Stop::Refused:
             m_error.code = LoadError::LineRefused;
+            m_error.filePath = path;
             m_error.lineNumber = reader.linesRead();
             m_error.line = reader.refusedLine();
             m_error.errorText = m_lineHandler.errorText();
@@ -64,6 +65,7 @@ bool Loader::load()
         return false;
     }
     m_metaData = reader.metaData();
+    m_pathGetter->confirm();
     return true;
 }
 

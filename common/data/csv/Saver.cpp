@@ -2,6 +2,7 @@
 
 #include "common/data/csv/ILineIterator.h"
 #include "common/data/csv/StreamWriter.h"
+#include "common/data/files/CheckedWriteDevice.h"
 #include "common/data/files/IFilePathGetter.h"
 #include "common/data/files/IFileProgress.h"
 #include "common/data/files/IFileWrapper.h"
@@ -96,7 +97,8 @@ bool Saver::save()
         // The reason before the discard, which ends the file's story.
         if (!cancelled) {
             m_error = WriteFailed;
-            m_errorString = m_file->errorString();
+            if (m_errorString.isEmpty())
+                m_errorString = m_file->errorString();
         }
         m_file->discard();
         return false;
@@ -106,6 +108,7 @@ bool Saver::save()
         m_errorString = m_file->errorString();
         return false;
     }
+    m_pathGetter->confirm();
     return true;
 }
 
@@ -132,13 +135,21 @@ Saver::Formatted Saver::format(StreamWriter& writer)
 bool Saver::write(const StreamWriter& writer, bool& cancelled)
 {
     QIODevice* device = m_file->device();
+    if (!device)
+        return false;
+    // A full disk takes part of a block and says nothing: the checked device
+    // writes the rest, whose failure names the cause.
+    CheckedWriteDevice checked(*device);
+    checked.open(QIODevice::WriteOnly);
     const QByteArray& bytes = writer.bytes();
     if (m_progress)
         m_progress->start(bytes.size());
     for (qint64 at = 0; at < bytes.size(); at += kBytesPerWrite) {
         const qint64 size = std::min<qint64>(kBytesPerWrite, bytes.size() - at);
-        if (!device || device->write(bytes.constData() + at, size) != size)
+        if (checked.write(bytes.constData() + at, size) != size) {
+            m_errorString = checked.errorString();
             return false;
+        }
         if (m_progress && !m_progress->advance(at + size)) {
             cancelled = true;
             return false;

@@ -1,5 +1,7 @@
 #include "common/data/files/CheckedWriteDevice.h"
 
+#include "common/data/files/regular/SystemErrorText.h"
+
 #include <QFileDevice>
 
 namespace Common {
@@ -31,7 +33,7 @@ qint64 CheckedWriteDevice::writeData(const char* data, qint64 size)
             // a cause; writing out the rest of the buffer names it.
             if (auto* file = qobject_cast<QFileDevice*>(&m_target))
                 file->flush();
-            setErrorString(m_target.errorString());
+            setErrorString(translatedSystemError(m_target.errorString()));
             return -1;
         }
         at += taken;

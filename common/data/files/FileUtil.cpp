@@ -24,7 +24,7 @@ bool FileUtil::open(bool text)
     if (path.isEmpty())
         return false;
     if (!m_file->open(path, text)) {
-        m_messages.showFileOpenError();
+        m_messages.showFileOpenError(path, m_file->errorString());
         return false;
     }
     return true;
@@ -40,10 +40,17 @@ bool FileUtil::close()
     return m_file->close();
 }
 
+void FileUtil::confirm()
+{
+    m_pathGetter->confirm();
+}
+
 bool FileUtil::writeWhole(const QByteArray& bytes)
 {
-    if (m_file->writeWhole(bytes))
+    if (m_file->writeWhole(bytes)) {
+        confirm();
         return true;
+    }
     m_messages.showFileSaveError(QDir::toNativeSeparators(m_path), m_file->errorString());
     return false;
 }

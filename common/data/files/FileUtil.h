@@ -22,6 +22,7 @@ public:
     QIODevice* device() override;
     bool close() override;
     bool writeWhole(const QByteArray& bytes) override;
+    void confirm() override;
     QString path() const override { return m_path; }
 
 private:

@@ -20,6 +20,8 @@ public:
     // Writes every byte to the opened file and keeps them; on any failure the
     // file stays as it was and the user is told the file and the cause.
     virtual bool writeWhole(const QByteArray& bytes) = 0;
+    // The file was read or written in full: its folder is remembered.
+    virtual void confirm() = 0;
     // The path chosen by open(); empty before it or when cancelled.
     virtual QString path() const = 0;
 };

@@ -14,6 +14,25 @@
 
 namespace Common::Json {
 
+TextPlace textPlace(const QByteArray& bytes, int offset)
+{
+    TextPlace place;
+    const int end = qBound(0, offset, int(bytes.size()));
+    int lineStart = 0;
+    for (int i = 0; i < end; ++i) {
+        if (bytes.at(i) == '\n') {
+            ++place.line;
+            lineStart = i + 1;
+        }
+    }
+    // Columns count characters: a UTF-8 continuation byte is no column of its own.
+    for (int i = lineStart; i < end; ++i) {
+        if ((static_cast<unsigned char>(bytes.at(i)) & 0xC0) != 0x80)
+            ++place.column;
+    }
+    return place;
+}
+
 bool save(const IJsonSerializable& object, const IFileUtilFactory& factory, const QString& key)
 {
     return writeWholeFile(
@@ -51,9 +70,11 @@ std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (document.isNull()) {
-        messages.showJsonParseError(error.errorString());
+        const TextPlace place = textPlace(bytes, error.offset);
+        messages.showJsonParseError(reader->path(), error.errorString(), place.line, place.column);
         return std::nullopt;
     }
+    reader->confirm();
     return document;
 }
 

@@ -48,15 +48,23 @@ QString LocationFilePathGetter::getPath()
     if (m_saveMode)
         dialog.setDefaultSuffix(FileTypes::suffix(m_fileType));
 
+    m_chosen.clear();
     if (dialog.exec() != QDialog::Accepted)
         return {};
 
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return {};
+    m_chosen = files.first();
+    return m_chosen;
+}
 
-    storeDirectory(QFileInfo(files.first()).absolutePath());
-    return files.first();
+void LocationFilePathGetter::confirm()
+{
+    // A full or read-only folder, or one the file could not be read from, is
+    // no place to start the next dialog in.
+    if (!m_chosen.isEmpty())
+        storeDirectory(QFileInfo(m_chosen).absolutePath());
 }
 
 QString LocationFilePathGetter::lastDirectory() const

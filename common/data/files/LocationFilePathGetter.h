@@ -6,8 +6,9 @@
 
 namespace Common {
 
-// A file dialog that starts in the folder last used for the same purpose and
-// remembers the folder of the chosen file under "SavedFilePaths/" + key.
+// A file dialog that starts in the folder last used for the same purpose and,
+// once the chosen file was saved or loaded, remembers its folder under
+// "SavedFilePaths/" + key.
 class LocationFilePathGetter : public IFilePathGetter
 {
 public:
@@ -22,6 +23,7 @@ public:
                            const QString& proposedName = QString());
 
     QString getPath() override;
+    void confirm() override;
 
     QString lastDirectory() const;
     void storeDirectory(const QString& directory) const;
@@ -34,6 +36,7 @@ private:
     QString m_key;
     unsigned int m_fileType;
     QString m_proposedName;
+    QString m_chosen;
 };
 
 } // namespace Common

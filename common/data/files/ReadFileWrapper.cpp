@@ -1,6 +1,7 @@
 #include "common/data/files/ReadFileWrapper.h"
 
 #include "common/data/files/regular/RegularFile.h"
+#include "common/data/files/regular/SystemErrorText.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ QString ReadFileWrapper::errorString() const
 {
     if (!m_notRegular.isEmpty())
         return m_notRegular;
-    return m_file.errorString();
+    return translatedSystemError(m_file.errorString());
 }
 
 QFileDevice& ReadFileWrapper::file()

@@ -1,10 +1,11 @@
 #include "common/data/files/StorageSync.h"
 
+#include "common/data/files/regular/SystemErrorText.h"
+
 #include <QFileDevice>
 #include <QString>
 
 #include <cerrno>
-#include <cstring>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -31,7 +32,7 @@ bool syncToStorage(QFileDevice& file, QString& reason)
     const bool synced = result == 0;
 #endif
     if (!synced)
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemErrorText(errno);
     return synced;
 }
 

@@ -15,6 +15,7 @@ std::optional<QByteArray> readWholeFile(const IFileUtilFactory& factory, const Q
         return std::nullopt;
     QByteArray bytes = reader->device()->readAll();
     reader->close();
+    reader->confirm();
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/data/files/CheckedWriteDevice.h"
 #include "common/data/files/StorageSync.h"
+#include "common/data/files/regular/SystemErrorText.h"
 
 #include <QByteArray>
 
@@ -68,7 +69,7 @@ bool WriteFileWrapper::writeWhole(const QByteArray& bytes)
 
 QString WriteFileWrapper::errorString() const
 {
-    return m_failure.isEmpty() ? m_file.errorString() : m_failure;
+    return translatedSystemError(m_failure.isEmpty() ? m_file.errorString() : m_failure);
 }
 
 QFileDevice& WriteFileWrapper::file()

@@ -186,11 +186,13 @@ void ReportPreviewDialog::onPrintToPdf()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString fileName = dialog.selectedFiles().constFirst();
-    LocationFilePathGetter::storeDirectory(resultsKey, QFileInfo(fileName).absolutePath());
     QString error;
     FileProgressDialog progress(FileProgressDialog::Work::Save, m_engine.progressTimings());
-    // A cancel says nothing and keeps the old file.
-    if (!m_engine.printToPdf(fileName, &error, &progress) && !error.isEmpty())
+    // A cancel says nothing and keeps the old file; only a written report's
+    // folder is remembered.
+    if (m_engine.printToPdf(fileName, &error, &progress))
+        LocationFilePathGetter::storeDirectory(resultsKey, QFileInfo(fileName).absolutePath());
+    else if (!error.isEmpty())
         tellFailure(tr("The report could not be written to %1: %2").arg(QDir::toNativeSeparators(fileName), error));
 }
 

@@ -1,9 +1,12 @@
 #include "common/shell/context/SettingsFileGuard.h"
 
+#include "common/data/files/regular/RegularFile.h"
+#include "common/data/files/regular/SystemErrorText.h"
 #include "common/shell/messages/IMessageBoxesFileOperation.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -45,9 +48,20 @@ SettingsFileGuard::SettingsFileGuard()
 {
     const QSettings::Format format = QSettings::defaultFormat();
     for (const QString& path : userSettingsFiles(format)) {
-        const QFileInfo file(path);
-        if (file.exists() && !file.isFile()) {
-            m_refused = QDir::toNativeSeparators(path);
+        const QFileInfo info(path);
+        if (!info.exists())
+            continue;
+        if (!info.isFile()) {
+            m_refused = path;
+            break;
+        }
+        // One the program may not read (no permission) would be neither read
+        // nor, by QSettings, written: the user's settings would be lost
+        // without a word.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_refused = path;
+            m_openFailure = file.errorString();
             break;
         }
     }
@@ -71,7 +85,10 @@ void SettingsFileGuard::tellUser(IMessageBoxesFileOperation& messages)
     if (m_refused.isEmpty() || m_told)
         return;
     m_told = true;
-    messages.showSettingsNotUsable(m_refused);
+    // Worded now, in the language the program speaks by then.
+    const QString reason = m_openFailure.isEmpty() ? notRegularFileReason(m_refused)
+                                                   : translatedSystemError(m_openFailure);
+    messages.showSettingsNotUsable(QDir::toNativeSeparators(m_refused), reason);
 }
 
 } // namespace Common

@@ -11,9 +11,10 @@ namespace Common {
 class IMessageBoxesFileOperation;
 
 // Looks at the user's settings files, the program's and Qt's own, before any
-// QSettings reads them. One that exists but is no regular file is left
-// alone: QSettings would block in reading a FIFO for ever, and a folder holds
-// no settings. The settings then start from their defaults in a private
+// QSettings reads them. One that exists but is no regular file, or cannot be
+// read, is left alone: QSettings would block in reading a FIFO for ever, a
+// folder holds no settings, and a file it cannot read it would overwrite
+// with the defaults. The settings then start from their defaults in a private
 // temporary folder, which goes when the program ends.
 class SettingsFileGuard
 {
@@ -32,6 +33,9 @@ public:
 
 private:
     QString m_refused;
+    // The system's text when the file could not be opened; empty when it is
+    // no regular file.
+    QString m_openFailure;
     std::unique_ptr<QTemporaryDir> m_standIn;
     bool m_told = false;
 };

@@ -8,7 +8,9 @@ class IMessageBoxesJson
 {
 public:
     virtual ~IMessageBoxesJson() = default;
-    virtual void showJsonParseError(const QString& parserError) = 0;
+    // line and column are 1-based.
+    virtual void showJsonParseError(const QString& filePath, const QString& parserError, int line,
+                                    int column) = 0;
     // A file that parsed but whose content cannot be used, and why.
     virtual void showJsonFileNotUsable(const QString& filePath, const QString& reason) = 0;
 };

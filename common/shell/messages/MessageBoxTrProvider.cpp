@@ -31,12 +31,13 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
                          "proceed?"),
               QT_TR_NOOP("You have unsaved results.\nAre you sure you want to proceed?"),
               QT_TR_NOOP("The file could not be used:\n%1\n\n%2"),
-              QT_TR_NOOP("The settings could not be read from:\n%1\n\nIt is not a regular file. "
-                         "The program starts with its default settings and keeps changes to them "
-                         "only until it closes."),
+              QT_TR_NOOP("The settings could not be read from:\n%1\n\n%2\n\nThe program starts "
+                         "with its default settings and keeps changes to them only until it "
+                         "closes."),
               QT_TR_NOOP("The program is already connected to a device.\nConnecting to another "
                          "device will cause disconnection.\n\nAre you sure you want to proceed?"),
               QT_TR_NOOP("The file could not be saved:\n%1\n\n%2"),
+              QT_TR_NOOP("%1 at line %2, column %3"),
           },
           parent)
 {

@@ -35,6 +35,7 @@ public:
         SettingsNotUsable = 23,
         SwitchWhileConnected = 24,
         FileSaveError = 25,
+        JsonErrorPlace = 26,
     };
 
     explicit MessageBoxTrProvider(QObject* parent = nullptr);

@@ -29,9 +29,15 @@ bool MessageBoxesAggregated::askClearData()
     return askQuestionBox(m_handler, text(MessageBoxTrProvider::ClearData));
 }
 
-void MessageBoxesAggregated::showJsonParseError(const QString& parserError)
+void MessageBoxesAggregated::showJsonParseError(const QString& filePath, const QString& parserError,
+                                                int line, int column)
 {
-    showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::JsonParseError), {parserError}),
+    const QString where =
+        text(MessageBoxTrProvider::JsonErrorPlace)
+            .arg(parserError, QString::number(line), QString::number(column));
+    showWarningBox(m_handler,
+                   withFileAndCause(richTextMessage(text(MessageBoxTrProvider::JsonParseError), {where}),
+                                    filePath),
                    Qt::RichText);
 }
 
@@ -62,6 +68,14 @@ void MessageBoxesAggregated::showFirmwareUpdateFailed()
     showCriticalBox(m_handler, text(MessageBoxTrProvider::FirmwareUpdateFailed));
 }
 
+void MessageBoxesAggregated::showFirmwareFileRefused(const QString& filePath, const QString& reason)
+{
+    showCriticalBox(m_handler,
+                    withFileAndCause(htmlEscaped(text(MessageBoxTrProvider::FirmwareUpdateFailed)),
+                                     filePath, reason),
+                    Qt::RichText);
+}
+
 bool MessageBoxesAggregated::askUploadFirmware(const QString& filePath)
 {
     const QString message = text(MessageBoxTrProvider::UploadFirmware).toHtmlEscaped()
@@ -89,9 +103,12 @@ void MessageBoxesAggregated::showCommandNotSent()
     showWarningBox(m_handler, text(MessageBoxTrProvider::CommandNotSent));
 }
 
-void MessageBoxesAggregated::showFileOpenError()
+void MessageBoxesAggregated::showFileOpenError(const QString& filePath, const QString& reason)
 {
-    showWarningBox(m_handler, text(MessageBoxTrProvider::FileOpenError));
+    showWarningBox(m_handler,
+                   withFileAndCause(htmlEscaped(text(MessageBoxTrProvider::FileOpenError)), filePath,
+                                    reason),
+                   Qt::RichText);
 }
 
 void MessageBoxesAggregated::showFileSaveError(const QString& filePath, const QString& reason)
@@ -101,9 +118,10 @@ void MessageBoxesAggregated::showFileSaveError(const QString& filePath, const QS
                    Qt::RichText);
 }
 
-void MessageBoxesAggregated::showSettingsNotUsable(const QString& filePath)
+void MessageBoxesAggregated::showSettingsNotUsable(const QString& filePath, const QString& reason)
 {
-    showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::SettingsNotUsable), {filePath}),
+    showWarningBox(m_handler,
+                   richTextMessage(text(MessageBoxTrProvider::SettingsNotUsable), {filePath, reason}),
                    Qt::RichText);
 }
 

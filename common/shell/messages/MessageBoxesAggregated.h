@@ -36,19 +36,21 @@ public:
 
     void showNothingToSave() override;
     bool askClearData() override;
-    void showJsonParseError(const QString& parserError) override;
+    void showJsonParseError(const QString& filePath, const QString& parserError, int line,
+                            int column) override;
     void showJsonFileNotUsable(const QString& filePath, const QString& reason) override;
     void showCannotEncode(const QString& text, int index) override;
     void showFirmwareUpdated() override;
     void showFirmwareUpdateFailed() override;
+    void showFirmwareFileRefused(const QString& filePath, const QString& reason) override;
     bool askUploadFirmware(const QString& filePath) override;
     void showInvalidFile() override;
     bool askClearLogs() override;
     bool askRestoreDefaultCommands() override;
     void showCommandNotSent() override;
-    void showFileOpenError() override;
+    void showFileOpenError(const QString& filePath, const QString& reason) override;
     void showFileSaveError(const QString& filePath, const QString& reason) override;
-    void showSettingsNotUsable(const QString& filePath) override;
+    void showSettingsNotUsable(const QString& filePath, const QString& reason) override;
     void showExportNotStarted(const QString& filePath) override;
     void showExportStarted(const QString& filePath) override;
     void showExportEnded(const QString& filePath) override;

@@ -1,5 +1,6 @@
 #include "common/shell/messages/RichText.h"
 
+#include <QDir>
 #include <QVector>
 
 namespace Common {
@@ -59,6 +60,16 @@ QString richTextMessage(const QString& programText, const QStringList& untrusted
         }
     }
     return result;
+}
+
+QString withFileAndCause(const QString& richMessage, const QString& filePath, const QString& cause)
+{
+    if (filePath.isEmpty())
+        return richMessage;
+    QString text = richMessage + htmlLineBreaks(2) + htmlEscaped(QDir::toNativeSeparators(filePath));
+    if (!cause.isEmpty())
+        text += htmlLineBreaks(2) + htmlEscaped(cause);
+    return text;
 }
 
 } // namespace Common

@@ -24,4 +24,10 @@ QString htmlEscaped(const QString& untrusted);
 // the program text's line feeds become "<br>", its own markup stays markup.
 QString richTextMessage(const QString& programText, const QStringList& untrustedArgs);
 
+// A rich-text message followed by the file it speaks of and, when given, the
+// cause, each escaped and in a paragraph of its own; the message alone when
+// no path is given.
+QString withFileAndCause(const QString& richMessage, const QString& filePath,
+                         const QString& cause = QString());
+
 } // namespace Common

@@ -39,6 +39,10 @@
         <source>Cancelling: the gauge is still sending the rest of the file...</source>
         <translation>Anulowanie: siłomierz wciąż przesyła resztę pliku...</translation>
     </message>
+    <message>
+        <source>The force gauge is not connected.</source>
+        <translation>Siłomierz nie jest podłączony.</translation>
+    </message>
 </context>
 <context>
     <name>Ryn::Fg::Sd::DialogSdCard</name>

@@ -65,6 +65,14 @@
         <source>This is a force gauge&apos;s result file: load it on the Force gauge page.</source>
         <translation>To jest plik wyników siłomierza: załaduj go na stronie Siłomierz.</translation>
     </message>
+    <message>
+        <source>The line holds values beyond the file&apos;s columns. A file written with a decimal comma and a comma as column separator splits each number in two: load it with the separators it was written with.</source>
+        <translation>Wiersz zawiera wartości poza kolumnami pliku. Plik zapisany z przecinkiem dziesiętnym i przecinkiem jako separatorem kolumn dzieli każdą liczbę na dwie: wczytaj go z separatorami, z którymi został zapisany.</translation>
+    </message>
+    <message>
+        <source>This is a stand&apos;s result file: load it on the Stand view page.</source>
+        <translation>To jest plik wyników statywu: załaduj go na stronie widoku statywu.</translation>
+    </message>
 </context>
 <context>
     <name>Ryn::Stand::ResultRecalculatorTrProvider</name>

@@ -143,6 +143,12 @@
         <source>Do you want to load it anyway?</source>
         <translation>Czy mimo to chcesz go wczytać?</translation>
     </message>
+    <message>
+        <source>The measurement cannot start now.
+%1</source>
+        <translation>Pomiar nie może się teraz rozpocząć.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

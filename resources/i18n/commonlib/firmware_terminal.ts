@@ -227,4 +227,43 @@
         <translation>Menu kontekstowe</translation>
     </message>
 </context>
+<context>
+    <name>Common::FirmwareFileCheck</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Not an S-record: a record begins with &quot;S&quot; and its type, 0 to 9 but 4.</source>
+        <translation>To nie jest rekord S: rekord zaczyna się od „S” i typu, od 0 do 9 z wyjątkiem 4.</translation>
+    </message>
+    <message>
+        <source>The record is not made of pairs of hexadecimal digits.</source>
+        <translation>Rekord nie składa się z par cyfr szesnastkowych.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s length byte says %1 bytes, the record holds %2.</source>
+        <translation>Bajt długości rekordu podaje %1 bajtów, rekord zawiera %2.</translation>
+    </message>
+    <message>
+        <source>The record is too short for its address and checksum.</source>
+        <translation>Rekord jest za krótki na swój adres i sumę kontrolną.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s checksum is %1, its bytes give %2.</source>
+        <translation>Suma kontrolna rekordu to %1, jego bajty dają %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no data record.</source>
+        <translation>Plik nie zawiera żadnego rekordu danych.</translation>
+    </message>
+    <message>
+        <source>Not an Intel HEX record: a record begins with &quot;:&quot;.</source>
+        <translation>To nie jest rekord Intel HEX: rekord zaczyna się od „:”.</translation>
+    </message>
+    <message>
+        <source>Unknown record type: %1</source>
+        <translation>Nieznany typ rekordu: %1</translation>
+    </message>
+</context>
 </TS>

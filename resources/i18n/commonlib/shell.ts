@@ -141,11 +141,15 @@ Czy na pewno chcesz kontynuować?</translation>
         <source>The settings could not be read from:
 %1
 
-It is not a regular file. The program starts with its default settings and keeps changes to them only until it closes.</source>
+%2
+
+The program starts with its default settings and keeps changes to them only until it closes.</source>
         <translation>Nie można odczytać ustawień z:
 %1
 
-To nie jest zwykły plik. Program uruchamia się z ustawieniami domyślnymi, a ich zmiany zachowuje tylko do zamknięcia.</translation>
+%2
+
+Program uruchamia się z ustawieniami domyślnymi, a ich zmiany zachowuje tylko do zamknięcia.</translation>
     </message>
     <message>
         <source>The file could not be saved:
@@ -156,6 +160,10 @@ To nie jest zwykły plik. Program uruchamia się z ustawieniami domyślnymi, a i
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>%1 at line %2, column %3</source>
+        <translation>%1 w wierszu %2, kolumnie %3</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,25 @@ Broker::Broker(AbstractSdInterface& sd, QObject* parent) : QObject(parent), m_sd
             Qt::QueuedConnection);
     connect(&sd, &AbstractSdInterface::sdFileProgress, this, &Broker::onFileProgress,
             Qt::QueuedConnection);
+    connect(
+        &sd, &AbstractSdInterface::gaugeStateChanged, this,
+        [this] {
+            if (m_holdListener)
+                m_holdListener();
+        },
+        Qt::QueuedConnection);
+}
+
+IBroker::Hold Broker::hold() const
+{
+    if (!m_sd.isConnected())
+        return Hold::NoGauge;
+    return m_sd.calledOffFileComing() ? Hold::CalledOffFileComing : Hold::None;
+}
+
+void Broker::setHoldListener(std::function<void()> listener)
+{
+    m_holdListener = std::move(listener);
 }
 
 bool Broker::requestFileList(IFileListReceiver& receiver)

@@ -22,6 +22,8 @@ public:
     bool requestFileList(IFileListReceiver& receiver) override;
     bool requestFileData(IFileDataReceiver& receiver, const QByteArray& name) override;
     void cancelFileData() override;
+    Hold hold() const override;
+    void setHoldListener(std::function<void()> listener) override;
 
 public slots:
     void onFileNameEntry(QByteArray filename);
@@ -34,6 +36,7 @@ private:
     QByteArrayList m_names;
     IFileListReceiver* m_listReceiver = nullptr;
     IFileDataReceiver* m_dataReceiver = nullptr;
+    std::function<void()> m_holdListener;
 };
 
 } // namespace Ryn::Fg::Sd

@@ -5,12 +5,20 @@
 #include "app/measurement/gauge/sd/IBroker.h"
 #include "app/measurement/gauge/sd/IDialog.h"
 
+#include <utility>
+
 namespace Ryn::Fg::Sd {
 
 DialogLogic::DialogLogic(const Common::IFileUtilFactory& files, IDataReceiver& receiver,
                          IBroker& broker)
     : m_files(files), m_receiver(receiver), m_broker(broker)
 {
+    m_broker.setHoldListener([this] { onHoldChanged(); });
+}
+
+DialogLogic::~DialogLogic()
+{
+    m_broker.setHoldListener({});
 }
 
 void DialogLogic::setDialog(IDialog* dialog)
@@ -23,9 +31,31 @@ void DialogLogic::start()
     readFileList();
 }
 
-void DialogLogic::readFileList()
+bool DialogLogic::showHold()
+{
+    const IBroker::Hold hold = m_broker.hold();
+    if (hold == IBroker::Hold::None)
+        return false;
+    m_held = true;
+    enter(m_state);
+    showStatus(hold == IBroker::Hold::NoGauge ? SdTrProvider::NoGauge : SdTrProvider::Cancelling);
+    return true;
+}
+
+void DialogLogic::onHoldChanged()
 {
     if (m_state != Idle)
+        return;
+    if (showHold())
+        return;
+    enter(Idle);
+    if (std::exchange(m_held, false))
+        readFileList();
+}
+
+void DialogLogic::readFileList()
+{
+    if (m_state != Idle || showHold())
         return;
     showStatus(SdTrProvider::ReadingList);
     enter(ReadingList);
@@ -37,7 +67,7 @@ void DialogLogic::readFileList()
 
 void DialogLogic::readFileData(const QByteArray& name)
 {
-    if (m_state != Idle)
+    if (m_state != Idle || showHold())
         return;
     m_fileName = name;
     enter(ReadingData);
@@ -124,7 +154,7 @@ void DialogLogic::enter(State state)
 {
     m_state = state;
     if (m_dialog) {
-        m_dialog->setControlsEnabled(state == Idle);
+        m_dialog->setControlsEnabled(state == Idle && m_broker.hold() == IBroker::Hold::None);
         m_dialog->setCancelEnabled(state == ReadingData);
     }
 }

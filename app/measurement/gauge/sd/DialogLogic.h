@@ -20,7 +20,9 @@ class IDataReceiver;
 // dialog's controls disabled exactly while one is outstanding, a file read's
 // progress shown while it lasts and a file that arrives shown in a preview.
 // A file read may be cancelled: the gauge sends the rest of the file all the
-// same, and the dialog is free again when that has come.
+// same, and the dialog is free again when that has come. While the gauge
+// takes no request (no link, or the rest of a file called off earlier still
+// coming), the controls wait and the status says why.
 class DialogLogic : public IDialogLogic, public IFileListReceiver, public IFileDataReceiver
 {
 public:
@@ -28,6 +30,9 @@ public:
     enum State { Idle = 0, ReadingList = 1, ReadingData = 2, Cancelling = 3 };
 
     DialogLogic(const Common::IFileUtilFactory& files, IDataReceiver& receiver, IBroker& broker);
+    ~DialogLogic() override;
+    DialogLogic(const DialogLogic&) = delete;
+    DialogLogic& operator=(const DialogLogic&) = delete;
 
     void setDialog(IDialog* dialog) override;
     void readFileList() override;
@@ -45,6 +50,10 @@ public:
 
 private:
     void enter(State state);
+    // The gauge takes no request (no link, a called-off file's rest still
+    // coming): the controls wait and the status says why; true then.
+    bool showHold();
+    void onHoldChanged();
     // The called-off file is over, whatever its outcome.
     void endCancelling();
     void showStatus(SdTrProvider::Key key);
@@ -59,6 +68,8 @@ private:
     State m_state = Idle;
     // The file has arrived: its preview is open, and there is nothing to cancel.
     bool m_previewOpen = false;
+    // A hold was shown: the file list is read once it ends.
+    bool m_held = false;
 };
 
 } // namespace Ryn::Fg::Sd

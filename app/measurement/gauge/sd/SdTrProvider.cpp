@@ -9,7 +9,8 @@ SdTrProvider::SdTrProvider(QObject* parent)
                       QT_TR_NOOP("Reading file list finished."),
                       QT_TR_NOOP("Reading file data finished."), QT_TR_NOOP("No files found."),
                       QT_TR_NOOP("Reading file data cancelled."),
-                      QT_TR_NOOP("Cancelling: the gauge is still sending the rest of the file...")},
+                      QT_TR_NOOP("Cancelling: the gauge is still sending the rest of the file..."),
+                      QT_TR_NOOP("The force gauge is not connected.")},
                      parent)
 {
 }

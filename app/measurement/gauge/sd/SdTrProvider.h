@@ -19,6 +19,7 @@ public:
         NoFiles = 6,
         DataCancelled = 7,
         Cancelling = 8,
+        NoGauge = 9,
     };
 
     explicit SdTrProvider(QObject* parent = nullptr);

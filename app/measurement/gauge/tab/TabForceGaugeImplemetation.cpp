@@ -68,6 +68,12 @@ void TabForceGaugeImplemetation::startRun()
         m_gaugeMessages.showNoGaugeConnected();
         return;
     }
+    // A start the gauge would not take is told, not dropped.
+    const QString busy = m_gauge.busyReason();
+    if (!busy.isEmpty()) {
+        m_gaugeMessages.showGaugeBusy(busy);
+        return;
+    }
     if (m_fromFile && !m_cleaner.clear())
         return;
     m_gauge.start();

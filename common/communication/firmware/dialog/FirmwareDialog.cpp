@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -97,6 +98,7 @@ void FirmwareDialog::chooseFile()
 {
     LocationFilePathGetter getter(false, m_settingsKey,
                                   static_cast<unsigned int>(m_implementation->fileType()));
+    // The folder is remembered once a file in it passed the check.
     const QString path = getter.getPath();
     if (!path.isEmpty())
         m_ui->fileLine->setText(path);
@@ -113,11 +115,20 @@ void FirmwareDialog::onUploadClicked()
     }
     if (m_offline && !m_ui->portWidget->hasPorts())
         return;
+    // The whole file is checked before the device hears of it: a file that
+    // is no firmware would leave the device in its boot loader.
+    QString refusal;
+    const std::optional<QByteArray> bytes = m_implementation->readFile(path, refusal);
+    if (!bytes) {
+        m_boxes->showFirmwareFileRefused(path, refusal);
+        return;
+    }
+    LocationFilePathGetter::storeDirectory(m_settingsKey, QFileInfo(path).absolutePath());
     if (m_boxes->askUploadFirmware(path))
-        beginUpload();
+        beginUpload(*bytes);
 }
 
-void FirmwareDialog::beginUpload()
+void FirmwareDialog::beginUpload(const QByteArray& fileBytes)
 {
     Communication::ConnectionInfo connection;
     if (m_offline) {
@@ -137,7 +148,7 @@ void FirmwareDialog::beginUpload()
     emit fixSize();
     m_ui->portWidget->setEnabled(false);
     m_ui->checkBoxInitBootloader->setEnabled(false);
-    if (!m_implementation->uploadFile(m_ui->fileLine->text()))
+    if (!m_implementation->uploadData(fileBytes))
         setFinished(0);
 }
 

@@ -68,7 +68,7 @@ protected:
 private:
     enum class Status { Ready, BootloaderInitialised, Sending, Success, Failure, Cancelled };
 
-    void beginUpload();
+    void beginUpload(const QByteArray& fileBytes);
     void setStatus(Status status, int percent = 0);
     void showStatus();
     void setControlsEnabled(bool enabled);

@@ -1,5 +1,7 @@
 #include "common/data/files/regular/RegularFile.h"
 
+#include "common/data/files/regular/SystemErrorText.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +28,9 @@ QString notRegularFileReason(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return qt_error_string(ENOENT);
+        return systemErrorText(ENOENT);
     if (info.isDir())
-        return qt_error_string(EISDIR);
+        return systemErrorText(EISDIR);
     return QCoreApplication::translate("Common::RegularFile", "Not a regular file");
 }
 

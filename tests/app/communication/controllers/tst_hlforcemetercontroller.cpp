@@ -235,17 +235,17 @@ void TestHLForcemeterController::operations_data()
         << int(WhileRunning) << 9600 << QByteArray("FAST") << QByteArray("Se0") << -1
         << int(Stop) << QList<QByteArray>{"Se0"}
         << QStringList{"text:Stopping", "text:Running", "stopError"};
-    const QStringList listed{"text:", "sdName(A.TXT)", "sdName(B.TXT)", "sdName(C.TXT)",
+    const QStringList listed{"text:Reading SD card", "sdName(A.TXT)", "sdName(B.TXT)", "sdName(C.TXT)",
                              "sdListEnd(1)", "text:Ready"};
     QTest::newRow("SD list") << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray() << 0
                              << int(ReadSdList) << QList<QByteArray>{"SV?"} << listed;
     QTest::newRow("SD list unanswered")
         << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray("SV?") << -1
         << int(ReadSdList) << QList<QByteArray>{"SV?"}
-        << QStringList{"text:", "sdListEnd(0)", "text:Ready"};
+        << QStringList{"text:Reading SD card", "sdListEnd(0)", "text:Ready"};
     QTest::newRow("SD file") << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray() << 0
                              << int(ReadSdFile) << QList<QByteArray>{"SV:B.TXT"}
-                             << QStringList{"text:", "sdData(1,14)", "text:Ready"};
+                             << QStringList{"text:Reading SD card", "sdData(1,14)", "text:Ready"};
     // An echo that was in flight when the list was asked for ends first; the
     // read goes on to the list's own end.
     QTest::newRow("echo ends during SD list")
@@ -258,11 +258,11 @@ void TestHLForcemeterController::operations_data()
     QTest::newRow("disconnection during SD list")
         << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray("SV?") << -1
         << int(DisconnectDuringSdList) << QList<QByteArray>{"SV?"}
-        << QStringList{"text:", "sdListEnd(0)", "text:"};
+        << QStringList{"text:Reading SD card", "sdListEnd(0)", "text:"};
     QTest::newRow("disconnection during SD file")
         << int(AtReady) << 9600 << QByteArray("FAST") << QByteArray("SV:B.TXT") << -1
         << int(DisconnectDuringSdFile) << QList<QByteArray>{"SV:B.TXT"}
-        << QStringList{"text:", "sdData(0,0)", "text:"};
+        << QStringList{"text:Reading SD card", "sdData(0,0)", "text:"};
     // The run is over for whoever records it, though the stop never ended.
     QTest::newRow("disconnection while stopping")
         << int(WhileRunning) << 9600 << QByteArray("FAST") << QByteArray("Se0") << -1

@@ -23,6 +23,7 @@
 #include "tests/support/ListedPorts.h"
 #include "tests/support/Resends.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/IntelHexFile.h"
 #include "tests/support/RecordingFirmwareBoxes.h"
 #include "tests/support/SimulatedForceGauge.h"
 #include "tests/support/SimulatedSerialDevice.h"
@@ -258,7 +259,9 @@ void TestFirmwareUploadHandler::decisions()
     TestSupport::ListedPorts ports({"/dev/pts/77"});
     FirmwareUploadHandler handler(&boxes, &standController, &gaugeController, &standController,
                                   &gaugeController, &connected, &ports);
-    const QString file = writeFile("fw.any", "fw");
+    // A file each device's format takes: "fw" in the rows stands for its bytes.
+    const QByteArray firmware = standCall.isEmpty() ? gaugeFirmware() : TestSupport::intelHexFile(1);
+    const QString file = writeFile("fw.any", firmware);
 
     FirmwareUser user([&](QWidget* dialog) {
         if (auto* firmware = firmwareDialog(dialog)) {
@@ -271,8 +274,9 @@ void TestFirmwareUploadHandler::decisions()
     handler.runFirmwareUpdate();
 
     QCOMPARE(user.titles, titles);
-    QCOMPARE(standController.calls.join(""), standCall);
-    QCOMPARE(gaugeController.calls.join(""), gaugeCall);
+    const QString bytes = QString::fromLatin1(firmware);
+    QCOMPARE(standController.calls.join(""), QString(standCall).replace("fw", bytes));
+    QCOMPARE(gaugeController.calls.join(""), QString(gaugeCall).replace("fw", bytes));
     if (!titles.isEmpty() && titles.last() != "Offline firmware upload")
         QCOMPARE(boxes.calls, (QStringList{"ask:" + file, "updated"}));
 }
@@ -467,7 +471,7 @@ void TestFirmwareUploadHandler::standOnlineEndToEnd()
         userOnTheStand.stop();
         loader.startUpdate(20, 50);
     });
-    const QByteArray firmware(1500, 'A');
+    const QByteArray firmware = TestSupport::intelHexFile(1500, 'A');
     const QString file = writeFile("stand.hex", firmware);
 
     ConnectedDeviceType connected;
@@ -523,7 +527,7 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     RecordingFirmwareBoxes boxes;
     TestSupport::ListedPorts ports({"/dev/pts/99999", pty.slavePath()});
     FirmwareUploadHandler handler(&boxes, &controller, &gauge, &controller, &gauge, &connected, &ports);
-    const QByteArray firmware(700, 'B');
+    const QByteArray firmware = TestSupport::intelHexFile(700, 'B');
     const QString file = writeFile("offline.hex", firmware);
 
     QStringList statuses;
@@ -657,7 +661,7 @@ void TestFirmwareUploadHandler::noTransferWhileTheStandMayMove()
     upload.handOverToBootloader();
     TestSupport::StandBootloaderSimulator& loader = *upload.loader;
 
-    const QByteArray firmware(1500, 'M');
+    const QByteArray firmware = TestSupport::intelHexFile(1500, 'M');
     const QString file = writeFile("moving.hex", firmware);
     FirmwareUploadHandler& handler = upload.handler;
     RecordingFirmwareBoxes& boxes = upload.boxes;
@@ -748,7 +752,7 @@ void TestFirmwareUploadHandler::uploadEndsWithoutATransfer()
         errors << Ryn::Communication::Stand::ExecError::fromVariant(e).code;
     });
 
-    const QString file = writeFile("cancelled.hex", QByteArray(1500, 'C'));
+    const QString file = writeFile("cancelled.hex", TestSupport::intelHexFile(1500, 'C'));
     FirmwareUploadHandler& handler = upload.handler;
     RecordingFirmwareBoxes& boxes = upload.boxes;
     QString shown;

@@ -1,6 +1,7 @@
 #include "app/measurement/gauge/GaugeCsvContext.h"
 #include "app/measurement/gauge/GaugeCsvExporter.h"
 #include "app/measurement/gauge/GaugeCsvInfo.h"
+#include "app/measurement/gauge/GaugeCsvKind.h"
 #include "app/measurement/gauge/GaugeCsvLoader.h"
 #include "app/measurement/gauge/RunDataAggregated.h"
 #include "common/data/csv/CsvControllerDeps.h"
@@ -79,6 +80,7 @@ private slots:
     void savedRunLoadsBackEqual();
     void loadsUnderAnySeparatorSettings_data();
     void loadsUnderAnySeparatorSettings();
+    void onlyASucceededFileIsRemembered();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -173,7 +175,7 @@ void TestGaugeCsv::loadedRunStartsAtZero_data()
         << QByteArray("0;1.7976931348623157e308\n10;1e308\n20;-4.9e-324\n")
         << QStringList{"0|1.7976931348623157e+308", "10|1e+308", "20|-4.9406564584124654e-324"};
     QTest::newRow("more cells, empty lines") << QByteArray("Time [ms];Force [N];Extra")
-                                             << QByteArray("0;1;x\n\n100;2;y;z\n")
+                                             << QByteArray("0;1;x\n\n100;2;y;;\n")
                                              << QStringList{"0|1", "100|2"};
 }
 
@@ -219,6 +221,20 @@ void TestGaugeCsv::refusesBadLines_data()
         << "Could not parse force: &lt;b&gt;x&lt;/b&gt;&amp;%1";
     QTest::newRow("force infinite") << ms << QByteArray("0;1e308;\n10;-inf;\n")
         << "Could not parse force: -inf";
+    const QString beyond = QStringLiteral(
+        "<br>The line holds values beyond the file's columns. A file written with a decimal comma "
+        "and a comma as column separator splits each number in two: load it with the separators "
+        "it was written with.");
+    // The header tells the comma; 0.5 would load as 0 and its 5 be lost.
+    QTest::newRow("decimal comma in comma columns")
+        << QByteArray("Time [ms],Force [N],") << QByteArray("0,1,\n100,0,50,\n")
+        << "Invalid fields count: expected 2, got 3" + beyond;
+    QTest::newRow("value beyond the header's columns")
+        << QByteArray("Time [ms];Force [N];Extra") << QByteArray("0;1;x;<&%1\n")
+        << "Invalid fields count: expected 3, got 4" + beyond;
+    QTest::newRow("stand's file") << QByteArray("Time [ms];Force [N];Position [mm];Distance [mm];")
+                                  << QByteArray("0;1;2;3;\n")
+        << "This is a stand's result file: load it on the Stand view page.";
 }
 
 void TestGaugeCsv::refusesBadLines()
@@ -233,7 +249,7 @@ void TestGaugeCsv::refusesBadLines()
     QCOMPARE(gauge.load(file), false);
     // Not even the rows before the refused line replace the run.
     QVERIFY(gauge.data().isEmpty());
-    verifyRefusalBox(m_boxes.requests, lines, reason);
+    verifyRefusalBox(m_boxes.requests, lines, reason, file);
 }
 
 void TestGaugeCsv::forceHeaderSetsTheUnit_data()
@@ -352,6 +368,31 @@ void TestGaugeCsv::loadsUnderAnySeparatorSettings()
     saved.run.unit().setUnit(QStringLiteral("N"));
     const QString file = path(QStringLiteral("settings%1.csv").arg(QTest::currentDataTag()));
     verifyLoadsUnderAnySeparatorSettings(m_deps, saved, file, column, decimal, m_boxes.requests);
+}
+
+// A save that failed (a read-only folder) or a load that was refused leaves
+// the next dialog where the last file was saved or loaded.
+void TestGaugeCsv::onlyASucceededFileIsRemembered()
+{
+    const QString key = QStringLiteral("SavedFilePaths/") + Ryn::Fg::CSV::kForceGaugeResultKind;
+    QVERIFY(QDir(m_dir.path()).mkpath("good") && QDir(m_dir.path()).mkpath("readonly")
+            && QDir(m_dir.path()).mkpath("refused"));
+    QVERIFY(QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    GaugeCsvBench gauge(m_deps);
+    gauge.data().appendForce(0, 1.5);
+
+    QVERIFY(gauge.save(path("good/run.csv")));
+    QCOMPARE(QSettings().value(key).toString(), path("good"));
+    if (!QFileInfo(path("readonly")).isWritable()) {
+        QVERIFY(!gauge.save(path("readonly/run.csv")));
+        QCOMPARE(QSettings().value(key).toString(), path("good"));
+    }
+    QVERIFY(writeBytes(path("refused/run.csv"), gaugeFile("Time [ms];Force [N];", "x;1;\n")));
+    GaugeCsvBench loaded(m_deps);
+    QVERIFY(!loaded.load(path("refused/run.csv")));
+    QCOMPARE(QSettings().value(key).toString(), path("good"));
+    QVERIFY(QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner));
 }
 
 QTEST_MAIN(TestGaugeCsv)

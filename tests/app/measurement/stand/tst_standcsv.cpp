@@ -208,6 +208,13 @@ void TestStandCsv::refusesBadLines_data()
         << QByteArray("Time [ms];Force [<&%1>];Position [mm];Distance [mm];")
         << QByteArray("0;1;2;3;<&%1\n")
         << "Unsupported units in the file header: &lt;&amp;%1&gt;, mm, mm";
+    // The header tells the comma; 2.5 would load as 2 and its 5 be lost.
+    QTest::newRow("decimal comma in comma columns")
+        << QByteArray("Time [ms],Force [N],Position [mm],Distance [mm],")
+        << QByteArray("0,1,2,3,\n100,2,5,11,5,0,\n")
+        << "Invalid fields count: expected 4, got 6<br>The line holds values beyond the file's "
+           "columns. A file written with a decimal comma and a comma as column separator splits "
+           "each number in two: load it with the separators it was written with.";
 }
 
 void TestStandCsv::refusesBadLines()
@@ -222,7 +229,7 @@ void TestStandCsv::refusesBadLines()
     QCOMPARE(stand.load(file), false);
     // Not even the rows before the refused line replace the run.
     QVERIFY(stand.data().isEmpty());
-    verifyRefusalBox(m_boxes.requests, lines, reason);
+    verifyRefusalBox(m_boxes.requests, lines, reason, file);
 }
 
 // A line of 6000 words in its force cell: the box quotes the line and the
@@ -284,7 +291,8 @@ void TestStandCsv::namesAForceGaugeFile()
     QVERIFY(!loaded);
     QVERIFY(stand.data().isEmpty());
     QCOMPARE(m_boxes.requests.size(), 1);
-    QVERIFY2(m_boxes.requests.first().text.endsWith(QStringLiteral("<br>") + reason),
+    QVERIFY2(m_boxes.requests.first().text.endsWith(QStringLiteral("<br>") + reason
+                                                    + QStringLiteral("<br><br>") + file),
              qPrintable(m_boxes.requests.first().text));
 }
 

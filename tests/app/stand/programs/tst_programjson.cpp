@@ -180,10 +180,13 @@ private:
 
 class Messages : public Common::IMessageBoxesFileOperation, public Common::IMessageBoxesJson {
 public:
-    void showFileOpenError() override { ++openErrors; }
+    void showFileOpenError(const QString&, const QString&) override { ++openErrors; }
     void showFileSaveError(const QString&, const QString&) override {}
-    void showSettingsNotUsable(const QString&) override {}
-    void showJsonParseError(const QString& error) override { parseErrors << error; }
+    void showSettingsNotUsable(const QString&, const QString&) override {}
+    void showJsonParseError(const QString&, const QString& error, int, int) override
+    {
+        parseErrors << error;
+    }
     void showJsonFileNotUsable(const QString&, const QString&) override {}
     int openErrors = 0;
     QStringList parseErrors;

@@ -13,6 +13,7 @@
 #include "tests/support/FifoWriterLater.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TimeFactor.h"
+#include "tests/support/UnusableFile.h"
 #include "tests/support/device/DeviceEngineBench.h"
 #include "tests/support/device/GaugeBootloaderSimulator.h"
 
@@ -249,36 +250,38 @@ void TestOfflineUpload::implementationChoosesThePath()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(fixture("three_lines.S19"));
     file.close();
-    QVERIFY(impl.uploadFile(path));
+    QString refusal;
+    const auto bytes = impl.readFile(path, refusal);
+    QVERIFY2(bytes, qPrintable(refusal));
+    QVERIFY(impl.uploadData(*bytes));
     QCOMPARE(controller.calls, QStringList({"upload", "offline:ttyUSB3:1"}));
     QCOMPARE(controller.fileBytes, fixture("three_lines.S19"));
-
-    QVERIFY(!impl.uploadFile(dir.filePath(QStringLiteral("missing.S19"))));
-    QCOMPARE(controller.calls.size(), 2);
 }
 
 void TestOfflineUpload::uploadFileRefusesWhatIsNotARegularFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO without a writer") << "fifo";
-    QTest::newRow("device without an end") << "/dev/zero";
-    QTest::newRow("folder") << "folder";
+    TestSupport::UnusableFile::addRows();
+    QTest::newRow("no firmware") << "random.S19"
+        << "Line 1: Not an S-record: a record begins with \"S\" and its type, 0 to 9 but 4.";
 }
 
-// Chosen in the file dialog, none of these blocks the window or is read:
-// the upload does not start and the dialog shows its failure.
+// Chosen in the file dialog, none of these blocks the window or is sent:
+// the upload does not start and the refusal says why.
 void TestOfflineUpload::uploadFileRefusesWhatIsNotARegularFile()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path = kind;
-    if (kind == QLatin1String("fifo")) {
-        path = dir.filePath(kind);
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("folder")) {
-        path = dir.filePath(kind);
-        QVERIFY(QDir(dir.path()).mkdir(kind));
+    const QString path = kind.startsWith('/') ? kind : dir.filePath(kind);
+    TestSupport::UnusableFile unusable;
+    const auto made = unusable.make(kind, path, fixture("three_lines.S19"));
+    QVERIFY(made != TestSupport::UnusableFile::Failed);
+    if (made == TestSupport::UnusableFile::ReadableAnyway)
+        QSKIP("Files without read permission are read here (run as root).");
+    if (kind == QLatin1String("random.S19")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, '\x9c')) > 0);
     }
     // Should the open wait for a writer, one comes after a while, so that
     // the test fails instead of hanging.
@@ -288,7 +291,9 @@ void TestOfflineUpload::uploadFileRefusesWhatIsNotARegularFile()
     RecordingReceiver receiver;
     StandardFirmwareImplementation impl(&controller);
     impl.setProgressReceiver(&receiver);
-    QVERIFY(!impl.uploadFile(path));
+    QString said;
+    QVERIFY(!impl.readFile(path, said));
+    QCOMPARE(said, reason);
     QVERIFY(!writer.cameIn());
     QCOMPARE(controller.calls, QStringList());
     QCOMPARE(receiver.calls, QStringList());

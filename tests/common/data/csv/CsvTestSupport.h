@@ -79,8 +79,9 @@ public:
 // The one box of a load refused at the last of `lines` (the header is line
 // 1): the file's line as plain text, then the line handler's `reason`, which
 // is rich text of its own.
+// The box of a refused line: its number, the line, the reason, and the file.
 inline void verifyRefusalBox(const QList<Common::MessageBoxRequest>& boxes, const QByteArray& lines,
-                             const QString& reason)
+                             const QString& reason, const QString& filePath)
 {
     QCOMPARE(boxes.size(), 1);
     const QStringList written = QString::fromUtf8(lines).split('\n', Qt::SkipEmptyParts);
@@ -88,7 +89,7 @@ inline void verifyRefusalBox(const QList<Common::MessageBoxRequest>& boxes, cons
     QCOMPARE(boxes.first().text,
              QStringLiteral("There was na error while parsing data file (line %1):<br><tt>%2</tt><br>")
                      .arg(QString::number(written.size() + 1), refused.toHtmlEscaped())
-                 + reason);
+                 + reason + QStringLiteral("<br><br>") + filePath.toHtmlEscaped());
     // As the user reads it: the line as written, no markup as text.
     const QString shown = RecordingMessageBoxHandler::shownText(boxes.first());
     QVERIFY2(shown.contains(refused) && !shown.contains("<br>") && !shown.contains("&lt;"),

@@ -245,7 +245,8 @@ void TestCsvReader::loadEntryFailures_data()
     QTest::newRow("refused line")
         << fixture("refused_markup.csv") << 1 << "Cell &lt;i&gt;%2<br>is no number"
         << "There was na error while parsing data file (line 3):<br><tt>2;&lt;i&gt;x%1&lt;/i&gt; "
-           "&amp;;</tt><br>Cell &lt;i&gt;%2<br>is no number";
+           "&amp;;</tt><br>Cell &lt;i&gt;%2<br>is no number<br><br>"
+               + fixture("refused_markup.csv").toHtmlEscaped();
 }
 
 void TestCsvReader::loadEntryFailures()

@@ -76,6 +76,8 @@ void TestCsvRwErrorHandler::loadMessages_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("text");
+    // A refused line's box names the file after the reason.
+    const QString named = QStringLiteral("<br><br>/runs/&lt;a&gt;.csv");
     QTest::newRow("cancelled") << 0 << QString() << QString() << QString();
     QTest::newRow("internal") << 1 << QString() << QString() << "Internal error occured!";
     QTest::newRow("not opened") << 2 << "/tmp/<run>.csv" << "No such file or directory"
@@ -83,37 +85,39 @@ void TestCsvRwErrorHandler::loadMessages_data()
     QTest::newRow("refused line")
         << 3 << "5;12.5%2;" << "Bad value 100%1"
         << "There was na error while parsing data file (line 5):<br><tt>5;12.5%2;</tt><br>"
-           "Bad value 100%1";
+           "Bad value 100%1"
+               + named;
     // The line is the file's; the handler's text is its own rich text, in
     // which the handler escaped what it quotes from the file.
     QTest::newRow("refused line with markup")
         << 3 << "<img src=x>;\"a\"&b" << "previous = &lt;b&gt;,<br>current = %2"
         << "There was na error while parsing data file (line 5):<br>"
-           "<tt>&lt;img src=x&gt;;&quot;a&quot;&amp;b</tt><br>previous = &lt;b&gt;,<br>current = %2";
+           "<tt>&lt;img src=x&gt;;&quot;a&quot;&amp;b</tt><br>previous = &lt;b&gt;,<br>current = %2"
+               + named;
     // A long line is quoted by its start and its length, words or not: the
     // box stays a few lines high, its OK button on the screen.
     const QString words = QStringLiteral("word ").repeated(6000);
     QTest::newRow("6000 words")
         << 3 << words << "Bad value"
         << "There was na error while parsing data file (line 5):<br><tt>"
-               + words.left(80) + QString::fromUtf8("… (30000 characters)</tt><br>Bad value");
+               + words.left(80) + QString::fromUtf8("… (30000 characters)</tt><br>Bad value") + named;
     const QString unbroken = QStringLiteral("<&>").repeated(400);
     QTest::newRow("unbroken line with markup")
         << 3 << unbroken << "Bad value"
         << "There was na error while parsing data file (line 5):<br><tt>"
                + unbroken.left(80).toHtmlEscaped()
-               + QString::fromUtf8("… (1200 characters)</tt><br>Bad value");
+               + QString::fromUtf8("… (1200 characters)</tt><br>Bad value") + named;
     const QString atTheLimit = QStringLiteral("x").repeated(80);
     QTest::newRow("80 characters, whole")
         << 3 << atTheLimit << "Bad value"
         << "There was na error while parsing data file (line 5):<br><tt>" + atTheLimit
-               + "</tt><br>Bad value";
+               + "</tt><br>Bad value" + named;
     // Never half of a character written as two.
     const QString pairAtTheCut = QStringLiteral("y").repeated(79) + QString::fromUtf8("😀").repeated(10);
     QTest::newRow("surrogate pair at the cut")
         << 3 << pairAtTheCut << "Bad value"
         << "There was na error while parsing data file (line 5):<br><tt>"
-               + QStringLiteral("y").repeated(79) + QString::fromUtf8("… (99 characters)</tt><br>Bad value");
+               + QStringLiteral("y").repeated(79) + QString::fromUtf8("… (99 characters)</tt><br>Bad value") + named;
     QTest::newRow("unknown") << 4 << QString() << QString() << QString();
 }
 
@@ -129,7 +133,7 @@ void TestCsvRwErrorHandler::loadMessages()
     error.line = line;
     error.errorText = reason;
     error.lineNumber = 5;
-    error.filePath = line;
+    error.filePath = code == LoadError::LineRefused ? QStringLiteral("/runs/<a>.csv") : line;
     error.reason = reason;
 
     m_handler.onLoadError(error);

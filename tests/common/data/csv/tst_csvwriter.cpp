@@ -245,8 +245,8 @@ void TestCsvWriter::failedWriteKeepsOldFile()
     QCOMPARE(m_boxes.requests.size(), 1);
     const QString prefix = QStringLiteral("The file could not be saved:<br>%1<br><br>")
                                .arg(QDir::toNativeSeparators(path));
-    QVERIFY2(m_boxes.requests.first().text.startsWith(prefix), qPrintable(m_boxes.requests.first().text));
-    QVERIFY2(m_boxes.requests.first().text.size() > prefix.size(), "no cause given");
+    // The cause of the part the disk refused, not a short write's silence.
+    QCOMPARE(m_boxes.requests.first().text, prefix + "File too large");
     QCOMPARE(QDir(m_dir.path()).entryList({"run.csv*"}, QDir::Files), QStringList{"run.csv"});
 }
 

@@ -6,6 +6,7 @@
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/common/data/files/RecordingFileMessages.h"
+#include "tests/support/UnusableFile.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -66,6 +67,11 @@ private slots:
     void initTestCase();
     void savedDocumentLoadsBackEqual();
     void syntaxErrorIsReportedAndLoadsNothing();
+    void syntaxErrorNamesFileLineAndColumn_data();
+    void syntaxErrorNamesFileLineAndColumn();
+    void unopenedFileIsNamedWithItsCause_data();
+    void unopenedFileIsNamedWithItsCause();
+    void folderIsRememberedAfterAParsedFileOnly();
     void cancelledLoadReportsNothing();
     void fileOverTheLimitIsRefusedUnread_data();
     void fileOverTheLimitIsRefusedUnread();
@@ -122,6 +128,88 @@ void TestJsonFile::syntaxErrorIsReportedAndLoadsNothing()
     QVERIFY(!loaded.has_value());
     QCOMPARE(m_messages.parseErrors, QStringList{expected.errorString()});
     m_messages.parseErrors.clear();
+}
+
+void TestJsonFile::syntaxErrorNamesFileLineAndColumn_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("missing colon") << QByteArray("{\n  \"a\": 1,\n  \"b\" 2\n}\n")
+                                   << "missing name separator" << "3:8";
+    QTest::newRow("unterminated object") << QByteArray("{\n  \"a\": 1,\n  \"b\": 2\n")
+                                         << "unterminated object" << "4:1";
+    // A two-byte character before the fault is one column.
+    QTest::newRow("after a Polish letter") << QByteArray("{\n  \"\xc5\xbc\": x\n}")
+                                           << "illegal number" << "2:8";
+}
+
+void TestJsonFile::syntaxErrorNamesFileLineAndColumn()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    QFETCH(QString, place);
+    const QString path = m_dir.filePath(QStringLiteral("syntax %1.json").arg(QTest::currentDataTag()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    m_messages.parseErrors.clear();
+    m_messages.parsePlaces.clear();
+
+    FileDialogAnswerer answerer(path);
+    QVERIFY(!Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace", kOneMiB));
+    QCOMPARE(m_messages.parseErrors, QStringList{error});
+    QCOMPARE(m_messages.parsePlaces, QStringList{path + ":" + place});
+    m_messages = RecordingFileMessages();
+}
+
+void TestJsonFile::unopenedFileIsNamedWithItsCause_data()
+{
+    TestSupport::UnusableFile::addRows();
+}
+
+// None of these blocks the window: each is named with the system's cause.
+void TestJsonFile::unopenedFileIsNamedWithItsCause()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = kind.startsWith('/') ? kind : dir.filePath(kind);
+    TestSupport::UnusableFile unusable;
+    const auto made = unusable.make(kind, path);
+    QVERIFY(made != TestSupport::UnusableFile::Failed);
+    if (made == TestSupport::UnusableFile::ReadableAnyway)
+        QSKIP("Files without read permission are read here (run as root).");
+
+    FileDialogAnswerer answerer(path);
+    QVERIFY(!Common::Json::readJsonFile(m_factory, m_messages, "StandWorkspace", kOneMiB));
+    QCOMPARE(m_messages.openFailures, QStringList{path + ": " + reason});
+    m_messages = RecordingFileMessages();
+}
+
+// The next dialog starts where a document was read, not where one failed.
+void TestJsonFile::folderIsRememberedAfterAParsedFileOnly()
+{
+    QTemporaryDir good;
+    QTemporaryDir bad;
+    QVERIFY(good.isValid() && bad.isValid());
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    QVERIFY(write(good.filePath("w.json"), "{}"));
+    QVERIFY(write(bad.filePath("w.json"), "{"));
+    {
+        FileDialogAnswerer answerer(good.filePath("w.json"));
+        QVERIFY(Common::Json::readJsonFile(m_factory, m_messages, "Remembered", kOneMiB));
+    }
+    {
+        FileDialogAnswerer answerer(bad.filePath("w.json"));
+        QVERIFY(!Common::Json::readJsonFile(m_factory, m_messages, "Remembered", kOneMiB));
+    }
+    QCOMPARE(QSettings().value("SavedFilePaths/Remembered").toString(), good.path());
+    m_messages = RecordingFileMessages();
 }
 
 void TestJsonFile::cancelledLoadReportsNothing()

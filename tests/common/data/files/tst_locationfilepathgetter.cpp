@@ -135,6 +135,9 @@ void TestLocationFilePathGetter::chosenFileRemembersItsFolder()
     const QString path = getter.getPath();
 
     QCOMPARE(path, folder + "/" + fileName);
+    // Remembered once the file was saved or read, not for the choice alone.
+    QCOMPARE(QSettings().value("SavedFilePaths/StandWorkspace").toString(), m_files.path());
+    getter.confirm();
     QCOMPARE(QSettings().value("SavedFilePaths/StandWorkspace").toString(), folder);
     QVERIFY(answerer.seen().opened);
     QCOMPARE(answerer.seen().directory, m_files.path());

@@ -40,16 +40,20 @@ void TestMessageBoxesAggregated::operations_data()
                                      << "No data to save!";
     QTest::newRow("clear data") << Call([](M& m) { m.askClearData(); }) << quest << true
                                 << "Are you sure you want to clear all the data?";
-    QTest::newRow("json error") << Call([](M& m) { m.showJsonParseError("unterminated object"); })
-                                << warn << false
-                                << "Could not parse json file!\nThe following error occured:\n\n"
-                                   "unterminated object";
+    QTest::newRow("json error")
+        << Call([](M& m) { m.showJsonParseError("/w/p.json", "unterminated object", 3, 14); })
+        << warn << false
+        << "Could not parse json file!\nThe following error occured:\n\n"
+           "unterminated object at line 3, column 14\n\n/w/p.json";
     QTest::newRow("cannot encode") << Call([](M& m) { m.showCannotEncode("abc", 1); }) << warn << false
                                    << "Cannot encode character: b, ocurring in text: abc";
     QTest::newRow("firmware updated") << Call([](M& m) { m.showFirmwareUpdated(); }) << info << false
                                       << "Firmware updated successfully";
     QTest::newRow("firmware failed") << Call([](M& m) { m.showFirmwareUpdateFailed(); }) << crit
                                      << false << "Firmware update failed";
+    QTest::newRow("firmware file refused")
+        << Call([](M& m) { m.showFirmwareFileRefused("/fw/g.S19", "Line 2: not a record"); })
+        << crit << false << "Firmware update failed\n\n/fw/g.S19\n\nLine 2: not a record";
     QTest::newRow("upload firmware") << Call([](M& m) { m.askUploadFirmware("C:/fw/stand.S19"); })
                                      << warn << true
                                      << "Are you sure you wish to upload this file as a firmware to "
@@ -64,17 +68,21 @@ void TestMessageBoxesAggregated::operations_data()
                                       << "Are you sure you want to set commands back to default?";
     QTest::newRow("command not sent") << Call([](M& m) { m.showCommandNotSent(); }) << warn << false
                                       << "Could not send terminal command!";
-    QTest::newRow("file open error") << Call([](M& m) { m.showFileOpenError(); }) << warn << false
-                                     << "There was an error while trying to open a file";
+    QTest::newRow("file open error")
+        << Call([](M& m) { m.showFileOpenError("/w/p.json", "Permission denied"); }) << warn << false
+        << "There was an error while trying to open a file\n\n/w/p.json\n\nPermission denied";
     QTest::newRow("file save error")
         << Call([](M& m) { m.showFileSaveError("/tmp/w.json", "No space left on device"); }) << warn
         << false << "The file could not be saved:\n/tmp/w.json\n\nNo space left on device";
     QTest::newRow("settings not usable")
-        << Call([](M& m) { m.showSettingsNotUsable("/home/u/.config/Varnek/Varnek Morvane.conf"); })
+        << Call([](M& m) {
+               m.showSettingsNotUsable("/home/u/.config/Varnek/Varnek Morvane.conf",
+                                       "Permission denied");
+           })
         << warn << false
-        << "The settings could not be read from:\n/home/u/.config/Varnek/Varnek Morvane.conf\n\nIt is "
-           "not a regular file. The program starts with its default settings and keeps changes to "
-           "them only until it closes.";
+        << "The settings could not be read from:\n/home/u/.config/Varnek/Varnek Morvane.conf\n\n"
+           "Permission denied\n\nThe program starts with its default settings and keeps changes "
+           "to them only until it closes.";
     QTest::newRow("export not started") << Call([](M& m) { m.showExportNotStarted("/tmp/log.csv"); })
                                         << warn << false
                                         << "Could not start export to a file: /tmp/log.csv";
@@ -142,19 +150,27 @@ void TestMessageBoxesAggregated::outsideTextsAreShownLiterally_data()
     QTest::newRow("firmware path keeps its own line after a blank line")
         << Call([path](M& m) { m.askUploadFirmware(path); })
         << "Are you sure you wish to upload this file as a firmware to device?\n\n" + path;
-    QTest::newRow("settings path") << Call([path](M& m) { m.showSettingsNotUsable(path); })
-                                   << "The settings could not be read from:\n" + path
-                                          + "\n\nIt is not a regular file. The program starts with "
-                                            "its default settings and keeps changes to them only "
-                                            "until it closes.";
+    QTest::newRow("settings path")
+        << Call([path](M& m) { m.showSettingsNotUsable(path, "Not a regular file <%1>"); })
+        << "The settings could not be read from:\n" + path
+               + "\n\nNot a regular file <%1>\n\nThe program starts with its default settings "
+                 "and keeps changes to them only until it closes.";
     QTest::newRow("export path") << Call([path](M& m) { m.showExportStarted(path); })
                                  << "Started exporting to a file:\n" + path;
     QTest::newRow("export path on the first line")
         << Call([path](M& m) { m.showExportNotStarted(path); })
         << "Could not start export to a file: " + path;
     QTest::newRow("placeholder inside the argument stays")
-        << Call([](M& m) { m.showJsonParseError("bad %2 <here>"); })
-        << "Could not parse json file!\nThe following error occured:\n\nbad %2 <here>";
+        << Call([path](M& m) { m.showJsonParseError(path, "bad %2 <here>", 1, 2); })
+        << "Could not parse json file!\nThe following error occured:\n\nbad %2 <here> at line 1, "
+           "column 2\n\n" + path;
+    QTest::newRow("file not opened: its path and the cause")
+        << Call([path](M& m) { m.showFileOpenError(path, "Permission denied <%1>"); })
+        << "There was an error while trying to open a file\n\n" + path
+               + "\n\nPermission denied <%1>";
+    QTest::newRow("firmware refused: its path and the cause")
+        << Call([path](M& m) { m.showFirmwareFileRefused(path, "Line 1: <%1>"); })
+        << "Firmware update failed\n\n" + path + "\n\nLine 1: <%1>";
     QTest::newRow("typed text with markup and placeholders")
         << Call([](M& m) { m.showCannotEncode("<%1>", 1); })
         << "Cannot encode character: %, ocurring in text: <%1>";

@@ -46,6 +46,8 @@ public:
         ++cancels;
         return true;
     }
+    bool isConnected() const override { return connected; }
+    bool calledOffFileComing() const override { return calledOff; }
     void answerList(const QByteArrayList& names)
     {
         for (const QByteArray& name : names)
@@ -54,6 +56,8 @@ public:
     }
 
     bool accept = true;
+    bool connected = true;
+    bool calledOff = false;
     int listRequests = 0;
     QByteArrayList fileRequests;
     int cancels = 0;
@@ -120,6 +124,8 @@ private slots:
     void listOutcomes_data();
     void listOutcomes();
     void closingDuringAListReadGivesItUp();
+    void heldGaugeIsShownAndWaitedFor_data();
+    void heldGaugeIsShownAndWaitedFor();
     void fileReadShowsItsProgressAndEndsOnCancel_data();
     void fileReadShowsItsProgressAndEndsOnCancel();
     void fileOutcomes_data();
@@ -437,9 +443,10 @@ void TestDialogSdCard::statusTextsInPolish()
                                "Nie znaleziono plików.",
                                "Odczyt pliku anulowany.",
                                "Anulowanie: siłomierz wciąż przesyła resztę pliku...",
+                               "Siłomierz nie jest podłączony.",
                                ""};
     QStringList shown;
-    for (int key = 0; key <= 9; ++key)
+    for (int key = 0; key <= 10; ++key)
         shown << texts.translate(key);
     Fixture f;
     QStringList buttons{f.button("buttonReadFileList")->text(),
@@ -514,6 +521,42 @@ void TestDialogSdCard::screenshots()
             QDir(folder).filePath("dialogsdcard_cancelling_" + language + ".png")));
         QVERIFY(preview.save(QDir(folder).filePath("dialogsdfile_" + language + ".png")));
     }
+}
+
+void TestDialogSdCard::heldGaugeIsShownAndWaitedFor_data()
+{
+    QTest::addColumn<bool>("linkLost");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("link lost") << true << "The force gauge is not connected.";
+    QTest::newRow("a cancelled file's rest still coming")
+        << false << "Cancelling: the gauge is still sending the rest of the file...";
+}
+
+// While the gauge takes no request the actions wait and the status says
+// why; once it does, the file list is read.
+void TestDialogSdCard::heldGaugeIsShownAndWaitedFor()
+{
+    QFETCH(bool, linkLost);
+    QFETCH(QString, status);
+    Fixture f;
+    f.sd.answerList({"A.TXT"});
+    QTRY_VERIFY(!f.dialog.isBusy());
+    QVERIFY(f.button("buttonReadFileList")->isEnabled());
+
+    (linkLost ? f.sd.connected : f.sd.calledOff) = !linkLost;
+    emit f.sd.gaugeStateChanged();
+    QTRY_COMPARE(f.status(), status);
+    QVERIFY(f.onlyCloseEnabled());
+    f.logic.readFileList();
+    f.logic.readFileData("A.TXT");
+    QCOMPARE(f.sd.listRequests, 1);
+    QVERIFY(f.sd.fileRequests.isEmpty());
+
+    f.sd.connected = true;
+    f.sd.calledOff = false;
+    emit f.sd.gaugeStateChanged();
+    QTRY_COMPARE(f.sd.listRequests, 2);
+    QCOMPARE(f.status(), QStringLiteral("Reading file list..."));
 }
 
 QTEST_MAIN(TestDialogSdCard)

@@ -261,28 +261,26 @@ void TestSdCardEndToEnd::listPreviewSaveAndUse()
     QCOMPARE(data.samples.last().timeMs, 4000);
     QCOMPARE(data.samples.last().value, 7.25);
     QCOMPARE(f.controller.state(), Ryn::HLForcemeterController::Ready);
+    QVERIFY(f.controller.busyText().isEmpty());
 }
 
 void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce_data()
 {
     QTest::addColumn<bool>("readingFile");
     QTest::addColumn<bool>("linkDropped");
-    QTest::addColumn<QString>("failure");
     // The engine drops a link only after the command under way has ended;
     // the disconnection fan-out tells the controller at once.
-    QTest::newRow("link dropped during the list") << false << true << "Reading file list failed!";
-    QTest::newRow("link dropped during a file") << true << true << "Reading file data failed!";
-    QTest::newRow("disconnection told during the list")
-        << false << false << "Reading file list failed!";
-    QTest::newRow("disconnection told during a file")
-        << true << false << "Reading file data failed!";
+    QTest::newRow("link dropped during the list") << false << true;
+    QTest::newRow("link dropped during a file") << true << true;
+    QTest::newRow("disconnection told during the list") << false << false;
+    QTest::newRow("disconnection told during a file") << true << false;
 }
 
 void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce()
 {
     QFETCH(bool, readingFile);
     QFETCH(bool, linkDropped);
-    QFETCH(QString, failure);
+    const QString noGauge = QStringLiteral("The force gauge is not connected.");
 
     Fixture f;
     QVERIFY(f.connectLink());
@@ -291,7 +289,8 @@ void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce()
     QSignalSpy listEnds(&f.sd, &Ryn::Fg::AbstractSdInterface::sdFileNameReadFinish);
     QSignalSpy fileEnds(&f.sd, &Ryn::Fg::AbstractSdInterface::sdFileData);
     QStringList statuses;
-    bool enabledAfter = false;
+    // The request ended, and the actions wait for a gauge.
+    bool heldAfter = false;
     QElapsedTimer sinceEnd;
     QElapsedTimer sinceDrop;
     qint64 endedAfterMs = -1;
@@ -313,9 +312,9 @@ void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce()
                       f.controller.onDisconnected();
                   sinceDrop.start();
               })
-        .then([&] { return cardDialog() && controlsEnabled(cardDialog()); },
+        .then([&] { return cardDialog() && status(cardDialog()) == noGauge; },
               [&] {
-                  enabledAfter = true;
+                  heldAfter = !controlsEnabled(cardDialog());
                   endedAfterMs = sinceDrop.elapsed();
                   statuses << status(cardDialog());
                   sinceEnd.start();
@@ -330,13 +329,13 @@ void TestSdCardEndToEnd::disconnectionEndsTheRequestOnce()
     f.reader.read(f.receiver);
 
     QVERIFY(!script.timedOut());
-    QVERIFY(enabledAfter);
+    QVERIFY(heldAfter);
     if (!linkDropped) {
         // Ended by the disconnection, not by the request's own time running out.
         QVERIFY2(endedAfterMs < kReplyTimeoutMs / 2, qPrintable(QString::number(endedAfterMs)));
     }
     const QString reading = readingFile ? "Reading file data..." : "Reading file list...";
-    QCOMPARE(statuses, QStringList({reading, failure, failure}));
+    QCOMPARE(statuses, QStringList({reading, noGauge, noGauge}));
     QTRY_COMPARE(f.controller.state(), Ryn::HLForcemeterController::None);
     QVERIFY(f.receiver.received.isEmpty());
     // The list read first in the file case ended well, once.
@@ -373,6 +372,8 @@ void TestSdCardEndToEnd::longReadShowsProgressAndCancelLeavesTheGaugeReady()
     QString progressText;
     QStringList statuses;
     bool listEnabledWhileCancelling = true;
+    // Why a start waits while the rest comes.
+    QString busyWhileCancelling;
     Ryn::HLForcemeterController::State stateAfterCancel = Ryn::HLForcemeterController::None;
     QString previewName;
     QString previewText;
@@ -407,6 +408,7 @@ void TestSdCardEndToEnd::longReadShowsProgressAndCancelLeavesTheGaugeReady()
                       statuses << status(cardDialog());
                       listEnabledWhileCancelling =
                           buttonOf(cardDialog(), "buttonReadFileList")->isEnabled();
+                      busyWhileCancelling = f.controller.busyText();
                   }
               });
     // The short file once the dialog is free, its preview taken, then the end.
@@ -456,6 +458,9 @@ void TestSdCardEndToEnd::longReadShowsProgressAndCancelLeavesTheGaugeReady()
                  QStringList({"Cancelling: the gauge is still sending the rest of the file...",
                               "Reading file data cancelled."}));
         QVERIFY(!listEnabledWhileCancelling);
+        QVERIFY2(busyWhileCancelling.startsWith(
+                     "The gauge is still sending the rest of a cancelled SD card file ("),
+                 qPrintable(busyWhileCancelling));
         QCOMPARE(stateAfterCancel, Ryn::HLForcemeterController::Ready);
     }
 

@@ -30,8 +30,10 @@ public:
     void start() override { calls << "start"; }
     void stop() override { calls << "stop"; }
     bool isConnected() const override { return connected; }
+    QString busyReason() const override { return busy; }
     QStringList calls;
     bool connected = true;
+    QString busy;
 };
 
 void record(ScriptedGauge& gauge, const QList<double>& forces, const QByteArray& unit = "N")
@@ -75,6 +77,7 @@ private slots:
     void manualSamplesAgainstTheirNumbers();
     void startKeepsOneSourcePerRun_data();
     void startKeepsOneSourcePerRun();
+    void busyGaugeTellsWhyStartWaits();
     void polish();
     void numbersFollowTheLanguage_data();
     void numbersFollowTheLanguage();
@@ -525,6 +528,21 @@ void TestTabForcemeter::startKeepsOneSourcePerRun()
     QCOMPARE(boxTexts(tab.boxes), box.isEmpty() ? QStringList() : QStringList{box});
     QCOMPARE(gauge.calls, started ? QStringList{"start"} : QStringList());
     QTEST(tab.data().rowCount(), "rowsAfter");
+}
+
+// The gauge still sends a cancelled SD file: Start says so and sends nothing.
+void TestTabForcemeter::busyGaugeTellsWhyStartWaits()
+{
+    ScriptedGauge gauge;
+    gauge.busy = QStringLiteral("The gauge is still sending the rest of a cancelled SD card file "
+                                "(120 of 1000000 lines).");
+    GaugeTabBench tab(gauge);
+    tab.page().iconActions().at(0)->button()->click();
+    QCOMPARE(boxTexts(tab.boxes), QStringList{"The measurement cannot start now.\n" + gauge.busy});
+    QVERIFY(gauge.calls.isEmpty());
+    gauge.busy.clear();
+    tab.page().iconActions().at(0)->button()->click();
+    QCOMPARE(gauge.calls, QStringList{"start"});
 }
 
 void TestTabForcemeter::polish()

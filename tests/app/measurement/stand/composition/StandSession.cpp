@@ -9,6 +9,7 @@
 #include "common/communication/firmware/dialog/Ui_FirmwareDialog.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "tests/app/communication/firmwareui/FirmwareUser.h"
+#include "tests/support/IntelHexFile.h"
 #include "tests/support/RunQueueWait.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/PtyBaudRate.h"
@@ -95,7 +96,7 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         &m_firmwareBoxes, &stand(), &m_gauge, &stand(), &m_gauge, &m_deviceType);
     QFile firmware(m_files.filePath(QStringLiteral("stand.hex")));
     if (firmware.open(QIODevice::WriteOnly))
-        firmware.write(QByteArray(1500, 'F'));
+        firmware.write(TestSupport::intelHexFile(1500, 'F'));
     QObject::connect(&stand(), &HLStandController::error, &m_watch, [this] { ++m_errors; });
     sim().setRunTags(true);
     sim().setTravelMs(setup.travelMs);

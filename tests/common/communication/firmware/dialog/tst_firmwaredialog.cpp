@@ -1,4 +1,5 @@
 #include "common/communication/firmware/AbstractFirmwareImplementation.h"
+#include "common/communication/firmware/S19FileCheck.h"
 #include "common/communication/firmware/dialog/FirmwareDialog.h"
 #include "common/communication/firmware/dialog/SerialPortSettingsWidget.h"
 #include "common/communication/firmware/dialog/Ui_FirmwareDialog.h"
@@ -32,8 +33,9 @@ namespace {
 class RecordingImplementation : public Common::AbstractFirmwareImplementation
 {
 public:
-    explicit RecordingImplementation(bool bootloader, int fileType = 4)
-        : AbstractFirmwareImplementation(fileType, bootloader)
+    explicit RecordingImplementation(bool bootloader, int fileType = 4,
+                                     Common::Communication::FirmwareFileCheck check = nullptr)
+        : AbstractFirmwareImplementation(fileType, bootloader, check)
     {
     }
 
@@ -73,6 +75,8 @@ private slots:
     void uploadRecord();
     void uploadButtonRefusals_data();
     void uploadButtonRefusals();
+    void refusedFileAsksNothing_data();
+    void refusedFileAsksNothing();
     void progressAndResult_data();
     void progressAndResult();
     void noCloseWhileUploading_data();
@@ -229,6 +233,37 @@ void TestFirmwareDialog::uploadButtonRefusals_data()
     QTest::newRow("guard refuses") << true << true << true << true << QStringList{};
 }
 
+void TestFirmwareDialog::refusedFileAsksNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "No such file or directory";
+    QTest::newRow("no S-records") << QByteArray(65536, '\x5a')
+        << "Line 1: Not an S-record: a record begins with \"S\" and its type, 0 to 9 but 4.";
+}
+
+// A file that cannot be read, or is no firmware, is named with the cause
+// before the question: no upload starts, and the folder is not remembered.
+void TestFirmwareDialog::refusedFileAsksNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QSettings().remove("SavedFilePaths/Refused");
+    RecordingImplementation implementation(true, 4, Common::Communication::s19FileFault);
+    RecordingFirmwareBoxes boxes;
+    FirmwareDialog dialog(&implementation, &boxes, false, "Force gauge", "Refused", nullptr, &m_ports);
+    const QString path = content.isEmpty() ? m_dir.filePath("missing.S19") : writeFile(content);
+    dialog.form()->fileLine->setText(path);
+
+    dialog.form()->startButton->click();
+
+    QCOMPARE(boxes.calls, QStringList{"refused:" + path + ": " + reason});
+    QCOMPARE(implementation.uploads, 0);
+    QVERIFY(!dialog.isUploading());
+    QCOMPARE(dialog.form()->statusLabel->text(), QStringLiteral("Ready to upload"));
+    QVERIFY(!QSettings().contains("SavedFilePaths/Refused"));
+}
+
 void TestFirmwareDialog::uploadButtonRefusals()
 {
     QFETCH(bool, withFile);
@@ -279,8 +314,6 @@ void TestFirmwareDialog::progressAndResult_data()
     QTest::newRow("result 0") << "p30 f0" << "Failure!" << 30 << "failure" << QStringList{"failed"};
     QTest::newRow("upload did not start") << "refused" << "Failure!" << 0 << "failure"
                                           << QStringList{"failed"};
-    QTest::newRow("unreadable file") << "unreadable" << "Failure!" << 0 << "failure"
-                                     << QStringList{"failed"};
 }
 
 void TestFirmwareDialog::progressAndResult()
@@ -297,8 +330,7 @@ void TestFirmwareDialog::progressAndResult()
     FirmwareDialog dialog(&implementation, &boxes, false, "Force gauge", "Key", nullptr, &m_ports);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.form()->fileLine->setText(script == "unreadable" ? m_dir.filePath("missing.S19")
-                                                            : writeFile("S1"));
+    dialog.form()->fileLine->setText(writeFile("S1"));
     dialog.form()->startButton->click();
     boxes.calls.removeFirst();  // the question before the upload
 
@@ -427,6 +459,7 @@ void TestFirmwareDialog::portList()
 
 void TestFirmwareDialog::browseFillsTheFileLine()
 {
+    QSettings().remove("SavedFilePaths/StandFirmware");
     RecordingImplementation implementation(false, 5);
     RecordingFirmwareBoxes boxes;
     FirmwareDialog dialog(&implementation, &boxes, false, "Stand", "StandFirmware", nullptr, &m_ports);
@@ -445,6 +478,11 @@ void TestFirmwareDialog::browseFillsTheFileLine()
     FileDialogAnswerer answerer(path);
     dialog.form()->browseButton->click();
     QCOMPARE(dialog.form()->fileLine->text(), path);
+    // Remembered once the file passed the check, before the question.
+    QVERIFY(!QSettings().contains("SavedFilePaths/StandFirmware"));
+    boxes.agree = false;
+    dialog.form()->startButton->click();
+    QCOMPARE(boxes.calls, QStringList{"ask:" + path});
     QCOMPARE(QSettings().value("SavedFilePaths/StandFirmware").toString(), m_dir.path());
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace Common::Communication {
+
+// Why a firmware file is refused before anything goes to the device: the
+// first bad line (1-based; 0 for the file as a whole) and the cause.
+struct FirmwareFileFault
+{
+    int line = 0;
+    QString reason;
+
+    // "Line n: cause", or the cause alone for the file as a whole.
+    QString text() const;
+};
+
+using FirmwareFileCheck = std::optional<FirmwareFileFault> (*)(const QByteArray& fileBytes);
+
+// The cause of one record's fault, empty when it holds; sets `data` for a
+// record that carries data.
+using RecordFault = QString (*)(const QByteArray& line, bool& data);
+
+// The first fault of a text file of records, one a line (empty lines after
+// the last record are left, as editors leave them), or the file's: it holds
+// no data record.
+std::optional<FirmwareFileFault> firstRecordFault(const QByteArray& fileBytes,
+                                                  RecordFault recordFault);
+
+// The bytes of one hexadecimal record text (pairs of digits, either case);
+// none when the text is no such pairs.
+std::optional<QByteArray> hexRecordBytes(const QByteArray& digits);
+
+// The faults both record formats share.
+namespace RecordFaults {
+QString notHexPairs();
+QString lengthMismatch(int said, int held);
+QString tooShort();
+// The record's bytes but the last sum to `sum`; empty when the last one is
+// the checksum `checksum(sum)` gives.
+QString checksumMismatch(const QByteArray& bytes, int (*checksum)(int sum));
+} // namespace RecordFaults
+
+} // namespace Common::Communication

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/communication/firmware/FirmwareFileFault.h"
+
+namespace Common::Communication {
+
+// Checks an S-record file whole before the device is asked into its boot
+// loader: every line a record of a known type whose length byte and checksum
+// hold, and at least one data record (S1, S2 or S3). None when it may go.
+std::optional<FirmwareFileFault> s19FileFault(const QByteArray& fileBytes);
+
+} // namespace Common::Communication
