@@ -22,8 +22,11 @@ StopKeyFilter::~StopKeyFilter()
 
 bool StopKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == kKey)
-        return m_controller.onStopKey();
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == kKey)
+        return m_controller.onStopKey(key->isAutoRepeat());
     return QObject::eventFilter(watched, event);
 }
 

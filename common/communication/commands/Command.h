@@ -89,10 +89,21 @@ public:
     // While the barrier is awaited: true for its echo, which leaves nothing
     // owed.
     bool passEchoBarrier(const QByteArray& line);
+    // A bare status line ("OK", an error), such as every command of a
+    // device with status replies answers.
+    virtual bool isStatusLine(const QByteArray&) const { return false; }
+    // For a stop awaiting its echo: true for a status line, which answers
+    // an owed write or its own, and is counted.
+    bool noteReplyBeforeEcho(const QByteArray& line);
+    // For a stop past its echo: its own reply, when more replies came than
+    // were owed at its write (the device answers in order, so the last is
+    // its own); empty when one may have been lost, and it is written again.
+    QByteArray ownReplyBeforeEcho() const;
 
 protected:
-    // True when a status line is one still owed to a command cut short.
-    bool takeOwedReply();
+    // True when a status line is one still owed to a command cut short (a
+    // stop's is only perhaps owed, until its echo settles it).
+    bool takeOwedReply(const QByteArray& line);
 
 private:
     bool m_finished = false;
@@ -101,6 +112,11 @@ private:
     bool m_owedRepliesKept = false;
     // Those of the kept owed replies still to come.
     int m_keptOwed = 0;
+    // A stop's kept owed replies when first written, the replies it has
+    // seen since (taken for owed ones, or before its echo) and the last.
+    int m_keptOwedAtWrite = 0;
+    int m_repliesSeen = 0;
+    QByteArray m_lastReply;
     bool m_owedAnswered = false;
     QList<QDeadlineTimer> m_owedReplies;
     enum Barrier { NoBarrier, BarrierUnused, BarrierAwaited, BarrierPassed };
