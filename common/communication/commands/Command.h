@@ -62,9 +62,9 @@ public:
     // by then was lost, and a later line is this command's.
     void setOwedReplies(const QList<QDeadlineTimer>& owed);
     // For a stop: the replies owed when it is first written stay owed past
-    // their deadlines, so that a late "OK" of another never confirms it; and
-    // a refusal is its own even while replies are owed (see CommandStand).
-    // Passed on afterwards by their deadlines as usual.
+    // their deadlines, so that a late "OK" of another never confirms it; a
+    // line it takes for one of them is settled by its echo at once (see
+    // setEchoBarrier). Passed on afterwards by their deadlines as usual.
     void setOwedRepliesKept(bool kept) { m_owedRepliesKept = kept; }
     bool owedRepliesKept() const { return m_owedRepliesKept; }
     // Those still owed now.
@@ -77,10 +77,11 @@ public:
 
     // An echo barrier, for a command whose answer may have been taken for an
     // owed one: `request` is written instead of the command, at its first
-    // silence (a stop, written again at once, only once its reply time has
-    // run out for good, instead of failing). The device answers in order, so
-    // no line before `echo` is this command's; after it nothing is owed, the
-    // command is written again and the next answer is its own.
+    // silence (a stop: as soon as it took a line for an owed one, or at
+    // its last silence instead of failing). The device answers in order, so
+    // no line before `echo` is this command's (a stop counts them, see
+    // ownReplyBeforeEcho); after it nothing is owed, the command is written
+    // again and the next answer is its own.
     void setEchoBarrier(const QByteArray& request, const QByteArray& echo);
     // The barrier's request when it is due (once, and only after a line was
     // taken for an owed reply); empty otherwise.

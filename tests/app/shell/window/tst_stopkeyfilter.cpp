@@ -78,6 +78,7 @@ class TestStopKeyFilter : public QObject
 private slots:
     void keyStopsTheStandBehindAModalDialog_data();
     void keyStopsTheStandBehindAModalDialog();
+    void heldKeyIsOnePress_data();
     void heldKeyIsOnePress();
 };
 
@@ -159,11 +160,20 @@ void TestStopKeyFilter::keyStopsTheStandBehindAModalDialog()
     QCOMPARE(controller.state(), Ryn::Stand::HLStandController::ForceStopping);
 }
 
+void TestStopKeyFilter::heldKeyIsOnePress_data()
+{
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("repeats flagged as such") << true;
+    // The X server repeats a held key as a release and a press of one instant.
+    QTest::newRow("repeats as a release and a press at once") << false;
+}
+
 // The key held down: the keyboard repeats it until it is let go. Against a
 // stand that refuses every stop, each repeat taken for a press wrote one more
 // Stop() and opened one more failure box.
 void TestStopKeyFilter::heldKeyIsOnePress()
 {
+    QFETCH(bool, flagged);
     Ryn::Communication::NStand::Timings timings;
     timings.replyTimeoutMs = TestSupport::scaledMs(300);
     TestSupport::ConnectedStandController bench(timings);
@@ -182,13 +192,20 @@ void TestStopKeyFilter::heldKeyIsOnePress()
     focus->installEventFilter(&reached);
 
     constexpr int kRepeats = 15;
-    for (int i = 0; i <= kRepeats; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier, QString(), i > 0);
-        QCoreApplication::sendEvent(focus, &press);
+    const auto send = [focus](QEvent::Type type, ulong at, bool repeat) {
+        QKeyEvent key(type, Qt::Key_F12, Qt::NoModifier, QString(), repeat);
+        key.setTimestamp(at);
+        QCoreApplication::sendEvent(focus, &key);
+    };
+    // The keyboard's rhythm: a repeat every 20 ms.
+    ulong at = 1000;
+    for (int i = 0; i <= kRepeats; ++i, at += 20) {
+        if (i > 0 && !flagged)
+            send(QEvent::KeyRelease, at, false);
+        send(QEvent::KeyPress, at, i > 0 && flagged);
         QTest::qWait(TestSupport::scaledMs(20));
     }
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
-    QCoreApplication::sendEvent(focus, &release);
+    send(QEvent::KeyRelease, at, false);
 
     QTRY_COMPARE(errors.size(), 1);
     QTRY_COMPARE(bench.controller.state(), Ryn::Stand::HLStandController::Ready);
