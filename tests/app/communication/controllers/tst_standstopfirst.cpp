@@ -360,6 +360,9 @@ void TestStandStopFirst::aNewPressSendsTheStopAgain()
     }
     TestSupport::actOnStand(f.controller, "pos150");
     QTRY_VERIFY_WITH_TIMEOUT(stand.count("SetPosition(150,300)") == 1, TestSupport::scaledMs(5000));
+    // The target's answer taken: the first stop owes none, or its echo
+    // would settle that and write it again before the second press.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.queue.isBusy(), TestSupport::scaledMs(5000));
     bool released = false;
     const auto press = [&](int kind) {
         switch (StopKind(kind)) {
