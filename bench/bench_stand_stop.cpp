@@ -5,8 +5,11 @@
 // answering at once, late (1.5 s) or never.
 // The controller, task queue, stand device and engine are the program's own,
 // with the stand's reply time and resends; the stand is simulated on a
-// pseudo-terminal. Goal: 100 ms in every row; exit code 1 above it, or when
-// anything that moves the stand follows the stop.
+// pseudo-terminal, in a thread of its own: it stamps each line as it reads
+// it, whatever the program's thread is doing. The program's thread waits
+// in an event loop that wakes for each event (no sleeping poll), as the
+// program's own loop does. Goal: 100 ms in every row; exit code 1 above it,
+// or when anything that moves the stand follows the stop.
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/controllers/LinkReleasePreparer.h"
@@ -17,10 +20,15 @@
 #include "tests/support/device/StandDeviceBench.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 #include <vector>
 
 using namespace Ryn;
@@ -61,6 +69,49 @@ bool moves(const QByteArray& line)
     return false;
 }
 
+// The simulated stand and its end of the pseudo-terminal in a thread of
+// their own for as long as it lives; on() runs code there and waits for it.
+class StandThread
+{
+public:
+    explicit StandThread(TestSupport::StandDeviceBench& bench) : m_bench(bench)
+    {
+        m_thread.start();
+        bench.pty.moveToThread(&m_thread);
+        bench.stand.moveToThread(&m_thread);
+    }
+
+    template <typename F>
+    auto on(F&& f)
+    {
+        using R = std::invoke_result_t<F>;
+        if constexpr (std::is_void_v<R>) {
+            QMetaObject::invokeMethod(&m_bench.stand, std::forward<F>(f),
+                                      Qt::BlockingQueuedConnection);
+        } else {
+            R result{};
+            QMetaObject::invokeMethod(&m_bench.stand, [&] { result = f(); },
+                                      Qt::BlockingQueuedConnection);
+            return result;
+        }
+    }
+
+    ~StandThread()
+    {
+        QThread* home = QCoreApplication::instance()->thread();
+        on([&] {
+            m_bench.stand.moveToThread(home);
+            m_bench.pty.moveToThread(home);
+        });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+private:
+    TestSupport::StandDeviceBench& m_bench;
+    QThread m_thread;
+};
+
 struct Stand
 {
     Stand()
@@ -73,22 +124,50 @@ struct Stand
         release.setStandDevice(bench.device);
     }
 
+    QList<TestSupport::LineDeviceSimulator::Received> received()
+    {
+        return standThread.on([&] { return bench.stand.receivedLines(); });
+    }
+    int count(const QByteArray& line)
+    {
+        return standThread.on([&] { return bench.stand.count(line); });
+    }
+
     TestSupport::StandDeviceBench bench;
+    // Gone before the bench: the stand is back in this thread when it dies.
+    StandThread standThread{bench};
     TaskManager queue;
     HLStandController controller{queue};
     HLForcemeterController gauge;
     LinkReleasePreparer release{queue, controller, gauge};
 };
 
+// Waits in an event loop that sleeps until the next event, and looks at the
+// condition every millisecond.
 bool waitFor(const std::function<bool()>& condition, int ms = 10000)
 {
-    return QTest::qWaitFor(condition, ms);
+    if (condition())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition() || clock.elapsed() > ms)
+            loop.quit();
+    });
+    look.start(1);
+    loop.exec();
+    return condition();
 }
 
 qint64 fail(int step, Stand& s)
 {
-    std::fprintf(stderr, "step %d failed: %s\n", step,
-                 s.bench.receivedLines().join(' ').constData());
+    QByteArrayList lines;
+    for (const auto& received : s.received())
+        lines << received.data;
+    std::fprintf(stderr, "step %d failed: %s\n", step, lines.join(' ').constData());
     return -1;
 }
 
@@ -98,11 +177,10 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
 {
     Stand s;
     TestSupport::SimulatedStand& stand = s.bench.stand;
+    const auto onStand = [&s](auto f) { return s.standThread.on(f); };
     if (!s.bench.connectLink()
-        || !waitFor([&] { return s.controller.state() == HLStandController::Ready; })) {
-        std::fprintf(stderr, "no connection: %s\n", s.bench.receivedLines().join(' ').constData());
+        || !waitFor([&] { return s.controller.state() == HLStandController::Ready; }))
         return fail(1, s);
-    }
     const bool echo = row.queued == kEcho;
     const bool streamEnd = row.queued == kStreamEnd;
     if (row.stop == StopTest) {
@@ -114,22 +192,26 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
         if (!waitFor([&] { return s.controller.transmissionState() == HLStandController::Listening; }))
             return fail(3, s);
     }
-    if (answers == Late)
-        stand.setAnswerDelayMs(kLateMs);
-    else if (answers == Never)
-        stand.setAnswering(false);
+    onStand([&] {
+        if (answers == Late)
+            stand.setAnswerDelayMs(kLateMs);
+        else if (answers == Never)
+            stand.setAnswering(false);
+    });
     if (echo) {
-        stand.replaceNext("GetEcho()", Reply::none());
+        onStand([&] { stand.replaceNext("GetEcho()", Reply::none()); });
         s.controller.setConnectionCheck(true);
-        if (!waitFor([&] { return stand.count("GetEcho()") == 1; }))
+        if (!waitFor([&] { return s.count("GetEcho()") == 1; }))
             return fail(4, s);
     } else if (streamEnd) {
+        // The connection's opening ended a stream of its own.
+        const int ends = s.count("StopSending()");
         s.controller.stopManual();
-        if (!waitFor([&] { return stand.count("StopSending()") == 1; }))
+        if (!waitFor([&] { return s.count("StopSending()") > ends; }))
             return fail(7, s);
     } else if (row.stop != StopTest) {
         s.controller.setPositionAndSpeed(100, 300);
-        if (!waitFor([&] { return stand.count("SetPosition(100,300)") == 1; }))
+        if (!waitFor([&] { return s.count("SetPosition(100,300)") == 1; }))
             return fail(5, s);
         for (int i = 0; i < row.queued; ++i) {
             // A target, its twin, home and an interval: four queued at most.
@@ -141,7 +223,8 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
             }
         }
     }
-    const int before = stand.receivedLines().size();
+    const int before = s.received().size();
+    // The stand's clock, read here: it runs the same in every thread.
     const qint64 pressedAt = stand.elapsedMs();
     switch (row.stop) {
     case ForceStop: s.controller.forceStop(); break;
@@ -150,7 +233,7 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
     }
     qint64 stopAt = -1;
     const auto stopSeen = [&] {
-        for (const auto& received : stand.receivedLines().mid(before)) {
+        for (const auto& received : s.received().mid(before)) {
             if (received.data == "Stop()") {
                 stopAt = received.atMs;
                 return true;
@@ -162,9 +245,19 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
         return fail(6, s);
     // Whatever was still to go would have gone by the late answers.
     QTest::qWait(answers == Late ? 2 * kLateMs : 300);
-    const auto after = stand.receivedLines().mid(before);
-    *moved = std::any_of(after.cbegin(), after.cend(),
+    // What follows the stop on the wire: a line the program wrote before the
+    // press may reach the stand's thread only after it was pressed.
+    const auto lines = s.received().mid(before);
+    const auto stopLine = std::find_if(lines.cbegin(), lines.cend(),
+                                       [](const auto& received) { return received.data == "Stop()"; });
+    *moved = std::any_of(stopLine, lines.cend(),
                          [](const auto& received) { return moves(received.data); });
+    if (*moved) {
+        QByteArrayList wire;
+        for (const auto& received : lines)
+            wire << received.data;
+        std::fprintf(stderr, "moved after the stop: %s\n", wire.join(' ').constData());
+    }
     return stopAt - pressedAt;
 }
 

@@ -71,9 +71,15 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
             &HLStandController::stopNotConfirmed);
     connect(&m_opening, &StandConnectionOpening::opened, this, &HLStandController::onDeviceReady);
     // The stop before a firmware transfer is told as a force stop's; the
-    // stand it confirmed is at rest.
+    // stand it confirmed is at rest. One refused or unanswered leaves a
+    // crosshead that may move, whatever the page knew: the stop went out
+    // for what its own panel may have started.
     connect(&m_firmwareStart, &StandFirmwareStart::stopNotConfirmed, this,
-            &HLStandController::error);
+            [this](const QVariant& err) {
+                forgetTarget();
+                setMayMove(true);
+                emit error(err);
+            });
     connect(&m_firmwareStart, &StandFirmwareStart::transferStarted, this,
             [this] { setMayMove(false); });
     connect(&m_firmwareStart, &StandFirmwareStart::notStarted, this, [this] {
@@ -286,6 +292,13 @@ void HLStandController::forceStop()
     emit forceStopRequested();
 }
 
+void HLStandController::confirmStoppedOutside()
+{
+    setMayMove(false);
+    if (m_state == ProfileMode && m_runState == Running)
+        endPlainStop(true);
+}
+
 void HLStandController::reset(App app, int profile)
 {
     const bool fromProfileMode = m_state == ProfileMode && m_runState != Starting
@@ -326,8 +339,7 @@ void HLStandController::startManual(quint32 interval)
     // A stream left in doubt is asked for again, also behind a stop on its way.
     const bool manual =
         m_state == ManualMode || (m_state == ForceStopping && m_forceStopFrom == ManualMode);
-    const bool doubted =
-        manual && m_transmission == Listening && std::exchange(m_streamDoubted, false);
+    const bool doubted = manual && m_transmission == Listening && m_streamDoubted;
     if (!doubted && m_state != Ready)
         return;
     m_stopWhenListening = false;
@@ -654,6 +666,7 @@ void HLStandController::onManualStartFinished(bool success, const QVariant& err)
     if ((m_state != ManualMode && !forced) || m_transmission != StartingTransmission)
         return;
     if (success) {
+        m_streamDoubted = false;
         setTransmission(Listening);
         // A force stop on its way carries out the stop asked meanwhile when it ends.
         if (m_stopWhenListening && !forced) {
@@ -669,9 +682,11 @@ void HLStandController::onManualStartFinished(bool success, const QVariant& err)
         emit manualStartFailed();
     }
     // A StartSending that went out unconfirmed may still have reached the
-    // stand (its answer late or lost): stop the stream before Ready.
-    if (m_manualStarter.startSent()) {
-        m_stopAfterFailedStart = true;
+    // stand (its answer late or lost): stop the stream before Ready. So is
+    // a stream in doubt that was asked for again: the stand refused its end,
+    // and whatever cut the start short leaves it streaming.
+    if (m_manualStarter.startSent() || m_streamDoubted) {
+        m_stopAfterFailedStart = m_manualStarter.startSent();
         setTransmission(StoppingTransmission);
         Builders::prepareStopSending(m_requests[StopSending]);
         queue(StopSending);

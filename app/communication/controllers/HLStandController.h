@@ -146,8 +146,9 @@ public:
     // and no stop has been confirmed since: the crosshead may be moving.
     bool mayBeMoving() const { return m_mayMove; }
     // A Stop() sent beside the controller (the one before the link is let
-    // go) was confirmed: a target or homing in progress has halted.
-    void confirmStoppedOutside() { setMayMove(false); }
+    // go) was confirmed: a target or homing in progress has halted, and a
+    // running program is paused as a stop of it would have paused it.
+    void confirmStoppedOutside();
     bool profileExists(App app, int profile) const;
     AppModelUnion cachedProfile(App app, int profile) const;
     bool hasProfileIds(App app) const;
@@ -268,7 +269,9 @@ private:
     // A StopSending after a failed start: Ready follows whatever it brings.
     bool m_stopAfterFailedStart = false;
     // A refused StopSending may follow an unanswered write of it that ended
-    // the stream: "Listening" holds only once the stand is asked again.
+    // the stream: "Listening" holds only once the stand is asked again. The
+    // doubt lasts until that start or an end of the stream is confirmed: a
+    // start that does not get there ends the stream.
     bool m_streamDoubted = false;
     RunState m_runState = Idle;
     // The stand reported the end of its run while a stop was on its way.

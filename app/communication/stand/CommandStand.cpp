@@ -17,6 +17,11 @@ QByteArray CommandStand::request() const
     return line;
 }
 
+bool CommandStand::isStatusLine(const QByteArray& line) const
+{
+    return line == "OK" || ErrorMessages::isError(ErrorMessages::typeFromReply(line));
+}
+
 bool CommandStand::settleCommonReply(const QByteArray& line, bool* taken)
 {
     if (isFinished()) {
@@ -25,8 +30,9 @@ bool CommandStand::settleCommonReply(const QByteArray& line, bool* taken)
     }
     const ErrorMessages::Type type = ErrorMessages::typeFromReply(line);
     const bool error = ErrorMessages::isError(type);
-    // A stop's refusal is never taken for another's reply.
-    if (((error && !owedRepliesKept()) || line == "OK") && takeOwedReply()) {
+    // While replies are owed a refusal may be another's too: a stop's echo
+    // then settles whose it was.
+    if ((error || line == "OK") && takeOwedReply(line)) {
         *taken = true;
         return true;
     }

@@ -23,6 +23,7 @@ public:
     ErrorMessages::Type errorType() const { return m_errorType; }
 
     QByteArray request() const override;
+    bool isStatusLine(const QByteArray& line) const override;
 
 protected:
     // The part of handleLine that every stand command shares: true when the

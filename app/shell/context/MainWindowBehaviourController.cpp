@@ -27,7 +27,7 @@ void MainWindowBehaviourController::onForceStop()
     m_stand.forceStop();
 }
 
-bool MainWindowBehaviourController::onStopKey()
+bool MainWindowBehaviourController::onStopKey(bool autoRepeat)
 {
     // Without a stand there is nothing to stop; while its firmware goes out
     // the link carries no commands.
@@ -35,7 +35,10 @@ bool MainWindowBehaviourController::onStopKey()
     if (state == Stand::HLStandController::None
         || state == Stand::HLStandController::UploadingFirmware)
         return false;
-    onForceStop();
+    // One press is one stop: a held key would otherwise stop again at the
+    // keyboard's repeat rate, and each refusal open one more box.
+    if (!autoRepeat)
+        onForceStop();
     return true;
 }
 

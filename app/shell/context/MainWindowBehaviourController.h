@@ -27,7 +27,7 @@ public:
     void onFirmware() override;
     void onForceStop() override;
     void onGoHome() override;
-    bool onStopKey() override;
+    bool onStopKey(bool autoRepeat) override;
 
     void onConnectionStateChange(int state, const Common::Communication::DeviceConnectionInfo& info);
 

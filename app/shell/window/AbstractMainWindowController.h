@@ -16,8 +16,9 @@ public:
     virtual void onGoHome() = 0;
     // The stop key, pressed in any window: the force stop while a stand is
     // connected. False when there is nothing to stop, the key then being
-    // anybody's.
-    virtual bool onStopKey() = 0;
+    // anybody's. A held key's repeats are the same press: taken, and no
+    // stop of their own.
+    virtual bool onStopKey(bool autoRepeat) = 0;
 
 signals:
     void setStandButtonsEnabled(bool enabled);

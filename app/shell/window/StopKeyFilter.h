@@ -26,6 +26,8 @@ protected:
 
 private:
     AbstractMainWindowController& m_controller;
+    // When the key was last let go (the event's time stamp).
+    ulong m_releasedAt = 0;
 };
 
 } // namespace Ryn

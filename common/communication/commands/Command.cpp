@@ -24,15 +24,18 @@ void Command::setOwedReplies(const QList<QDeadlineTimer>& owed)
     m_owedReplies = owed;
     m_owedReplies = owedReplies();
     m_keptOwed = m_owedRepliesKept ? int(m_owedReplies.size()) : 0;
+    m_keptOwedAtWrite = m_keptOwed;
 }
 
-bool Command::takeOwedReply()
+bool Command::takeOwedReply(const QByteArray& line)
 {
     m_owedReplies = owedReplies();
     if (m_keptOwed > 0) {
         --m_keptOwed;
         if (!m_owedReplies.isEmpty())
             m_owedReplies.removeFirst();
+        ++m_repliesSeen;
+        m_lastReply = line;
     } else if (m_owedRepliesKept || m_owedReplies.isEmpty()) {
         return false;
     } else {
@@ -73,6 +76,22 @@ bool Command::passEchoBarrier(const QByteArray& line)
     m_owedReplies.clear();
     m_keptOwed = 0;
     return true;
+}
+
+bool Command::noteReplyBeforeEcho(const QByteArray& line)
+{
+    if (!m_owedRepliesKept || m_barrier != BarrierAwaited || !isStatusLine(line))
+        return false;
+    ++m_repliesSeen;
+    m_lastReply = line;
+    return true;
+}
+
+QByteArray Command::ownReplyBeforeEcho() const
+{
+    if (!m_owedRepliesKept || m_barrier != BarrierPassed || m_repliesSeen <= m_keptOwedAtWrite)
+        return {};
+    return m_lastReply;
 }
 
 void Command::timeout()

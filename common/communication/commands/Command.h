@@ -62,9 +62,9 @@ public:
     // by then was lost, and a later line is this command's.
     void setOwedReplies(const QList<QDeadlineTimer>& owed);
     // For a stop: the replies owed when it is first written stay owed past
-    // their deadlines, so that a late "OK" of another never confirms it; and
-    // a refusal is its own even while replies are owed (see CommandStand).
-    // Passed on afterwards by their deadlines as usual.
+    // their deadlines, so that a late "OK" of another never confirms it; a
+    // line it takes for one of them is settled by its echo at once (see
+    // setEchoBarrier). Passed on afterwards by their deadlines as usual.
     void setOwedRepliesKept(bool kept) { m_owedRepliesKept = kept; }
     bool owedRepliesKept() const { return m_owedRepliesKept; }
     // Those still owed now.
@@ -77,10 +77,11 @@ public:
 
     // An echo barrier, for a command whose answer may have been taken for an
     // owed one: `request` is written instead of the command, at its first
-    // silence (a stop, written again at once, only once its reply time has
-    // run out for good, instead of failing). The device answers in order, so
-    // no line before `echo` is this command's; after it nothing is owed, the
-    // command is written again and the next answer is its own.
+    // silence (a stop: as soon as it took a line for an owed one, or at
+    // its last silence instead of failing). The device answers in order, so
+    // no line before `echo` is this command's (a stop counts them, see
+    // ownReplyBeforeEcho); after it nothing is owed, the command is written
+    // again and the next answer is its own.
     void setEchoBarrier(const QByteArray& request, const QByteArray& echo);
     // The barrier's request when it is due (once, and only after a line was
     // taken for an owed reply); empty otherwise.
@@ -89,10 +90,21 @@ public:
     // While the barrier is awaited: true for its echo, which leaves nothing
     // owed.
     bool passEchoBarrier(const QByteArray& line);
+    // A bare status line ("OK", an error), such as every command of a
+    // device with status replies answers.
+    virtual bool isStatusLine(const QByteArray&) const { return false; }
+    // For a stop awaiting its echo: true for a status line, which answers
+    // an owed write or its own, and is counted.
+    bool noteReplyBeforeEcho(const QByteArray& line);
+    // For a stop past its echo: its own reply, when more replies came than
+    // were owed at its write (the device answers in order, so the last is
+    // its own); empty when one may have been lost, and it is written again.
+    QByteArray ownReplyBeforeEcho() const;
 
 protected:
-    // True when a status line is one still owed to a command cut short.
-    bool takeOwedReply();
+    // True when a status line is one still owed to a command cut short (a
+    // stop's is only perhaps owed, until its echo settles it).
+    bool takeOwedReply(const QByteArray& line);
 
 private:
     bool m_finished = false;
@@ -101,6 +113,11 @@ private:
     bool m_owedRepliesKept = false;
     // Those of the kept owed replies still to come.
     int m_keptOwed = 0;
+    // A stop's kept owed replies when first written, the replies it has
+    // seen since (taken for owed ones, or before its echo) and the last.
+    int m_keptOwedAtWrite = 0;
+    int m_repliesSeen = 0;
+    QByteArray m_lastReply;
     bool m_owedAnswered = false;
     QList<QDeadlineTimer> m_owedReplies;
     enum Barrier { NoBarrier, BarrierUnused, BarrierAwaited, BarrierPassed };

@@ -203,18 +203,30 @@ void CommandEngine::handleInputBuffer()
 void CommandEngine::handleLine(const QByteArray& line)
 {
     if (isBusy() && m_command->awaitsEcho()) {
-        // Lines before the barrier's echo answer earlier writes: none is
-        // the command's. After it, it is written once more.
+        // Lines before the barrier's echo answer earlier writes. A stop
+        // counts them: more than it owed, and the last was its own. Any
+        // other command, and a stop that cannot tell, is written once more
+        // after the echo.
         if (m_command->passEchoBarrier(line)) {
-            // A stop's tries were used up: this is its last. Another one
-            // took the barrier at a silence and keeps the tries it had left.
-            m_maxRetries = m_command->owedRepliesKept() ? 0 : m_maxRetries - m_retryCount;
+            // Every write before the echo is answered or lost: none is owed.
+            m_maxRetries = std::max(0, m_maxRetries - m_retryCount);
             m_retryCount = 0;
             m_earlyWritesBeforeSilence = 0;
+            const QByteArray own = m_command->ownReplyBeforeEcho();
+            if (!own.isEmpty()) {
+                m_command->handleLine(own);
+                if (m_command->isFinished()) {
+                    emit commandFinished(m_command->status());
+                    return;
+                }
+            }
+            // Written again with the tries it had left.
             if (!write(m_request, m_lastTimeout))
                 emit commandFinished(Failed);
             return;
         }
+        if (m_command->noteReplyBeforeEcho(line))
+            return;
     } else if (isBusy()) {
         Command* command = m_command;
         const bool taken = command->handleLine(line);
@@ -226,6 +238,18 @@ void CommandEngine::handleLine(const QByteArray& line)
             if (!passedOn)
                 return;
         } else if (taken) {
+            // A stop that took a line for an owed answer may have taken its
+            // own (the owed one lost) or another's refusal: the echo settles
+            // it now rather than after a reply time.
+            if (command->owedRepliesKept() && !command->writtenOnce()) {
+                const QByteArray barrier = command->takeEchoBarrier();
+                if (!barrier.isEmpty()) {
+                    m_earlyWrites = 0;
+                    if (!write(barrier, m_lastTimeout))
+                        emit commandFinished(Failed);
+                    return;
+                }
+            }
             if (command->extendTimeout())
                 m_replyTimer->start(m_lastTimeout);
             return;

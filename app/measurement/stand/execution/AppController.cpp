@@ -83,6 +83,21 @@ void AppController::requestStart()
     if (newRun && !m_deps.clearQuestion.agreesToClear())
         return;
     m_dataLoaded = false;
+    beginRun(newRun);
+}
+
+void AppController::beginRun(bool newRun)
+{
+    const App app = m_deps.currentApp.get();
+    const int index = m_controls->profileIndex();
+    // The stand still streams for the manual mode (it refused the stream's
+    // end when the panel was left): a run would go over that stream. It is
+    // asked to end it first; a refusal is told and starts nothing.
+    if (m_device && m_deps.stand.state() == HLStandController::ManualMode) {
+        m_startAfterReset = std::make_pair(app, index);
+        m_deps.stand.stopManual();
+        return;
+    }
     // A start would have the stand go on with a paused run it holds whatever
     // the page shows: the stand ends that run first (the reset), and the page
     // keeps its results until then, so a refused reset leaves both as they were.
@@ -144,7 +159,7 @@ void AppController::onReady()
         // when the page has since been given another choice.
         if (m_deps.stand.state() == HLStandController::Ready
             && m_deps.stand.runState() == HLStandController::Idle && shows(choice)) {
-            startShown(true);
+            beginRun(true);
             return;
         }
     }
@@ -155,6 +170,9 @@ void AppController::onError()
 {
     if (m_shown)
         m_errorPending = true;
+    // What the start waited for failed (the stand would not end its stream
+    // or its run): the user starts again once told.
+    m_startAfterReset.reset();
     // A failed read is not a profile the cache refused: the choice may ask again.
     m_askedOnce.reset();
 }

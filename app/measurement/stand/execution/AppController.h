@@ -83,6 +83,9 @@ private:
     void selectProfile(int index, bool picked);
     // Shows the profile when the stand's cache holds it.
     bool showCached(App app, int index);
+    // The start the user agreed to: once the stand has ended a manual
+    // stream or a paused run it may hold, what the page shows.
+    void beginRun(bool newRun);
     // Clears the results for a new run, then starts what the page shows.
     void startShown(bool newRun);
     // Whether the page still shows this program and profile.
@@ -98,7 +101,8 @@ private:
     // A profile asked for that the stand's cache could not take (a reply it
     // cannot parse, or an index past its slots); not asked again by refreshes.
     std::optional<std::pair<App, int>> m_askedOnce;
-    // The new run to start once the stand has ended its paused one.
+    // The new run to start once the stand has ended its manual stream or
+    // its paused run.
     std::optional<std::pair<App, int>> m_startAfterReset;
 };
 

@@ -53,6 +53,7 @@ enum Operation {
     IntervalRefused,
     IntervalUnanswered,
     StreamEndRefused,
+    StreamEndRefusedThenLeft,
     StartRefusedAtOnce,
     StartAnswerLost,
     ProfileRefused,
@@ -372,20 +373,21 @@ void TestHLStandController::operations_data()
                        "text:Profile mode: ", "text:Ready", "ready"};
     // The start's outcome is taken during the force stop, which returns to it.
     // The stop overtakes the start before StartSending went out: no stream
-    // to stop, and none started after the stop.
+    // to stop, and none started after the stop. The stop took the interval's
+    // answer for an owed one: its echo settles that its own came too.
     QTest::newRow("force stop while the transmission starts")
         << int(AtReady) << int(ForceStopWhileStartingManual)
-        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "Stop()"}
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "Stop()", "GetEcho()"}
         << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
                        "text:Force stopping", "text:Ready", "ready"};
     // StartSending went out unanswered: the stream it may have started is
     // stopped once the stop has finished. The first OK after the stop is
-    // taken as StartSending's late one, so the stop goes out again, and
-    // the stream's end too after a stop answered once of its two writes.
+    // taken as StartSending's late one; the stop's echo shows no other came,
+    // so the stop goes out again, and nothing is owed after its answer.
     QTest::newRow("force stop while StartSending awaits its answer")
         << int(AtReady) << int(ForceStopWhileStartingManualThenLeave)
-        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()", "Stop()",
-                             "StopSending()", "GetEcho()", "StopSending()"}
+        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "StartSending()", "Stop()",
+                             "GetEcho()", "Stop()", "StopSending()"}
         << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
                        "text:Force stopping", "text:Manual mode: Stopping transmission",
                        "text:Manual mode: ", "text:Ready", "ready"};
@@ -404,6 +406,15 @@ void TestHLStandController::operations_data()
         << QStringList{"text:Manual mode: Stopping transmission", "text:Manual mode: Listening",
                        "error(19,2,4)", "text:Manual mode: Starting transmission",
                        "text:Manual mode: Listening"};
+    // The panel shown again and left before its StartSending(): the stand,
+    // which refused the stream's end, is asked to end it once more.
+    QTest::newRow("stream's end refused, its new start withdrawn: the stream ends")
+        << int(InManualMode) << int(StreamEndRefusedThenLeft)
+        << QList<QByteArray>{"StopSending()", "SetSendingConfig(fptm,30)", "StopSending()"}
+        << QStringList{"text:Manual mode: Stopping transmission", "text:Manual mode: Listening",
+                       "error(19,2,4)", "text:Manual mode: Starting transmission",
+                       "text:Manual mode: Stopping transmission", "text:Manual mode: ",
+                       "text:Ready", "ready"};
 }
 
 void TestHLStandController::operations()
@@ -517,6 +528,13 @@ void TestHLStandController::operations()
         f.controller.startManual(30);
         f.controller.startManual(30);
         break;
+    case StreamEndRefusedThenLeft:
+        f.bench.stand.replaceNext("StopSending()", Reply::lines({kE5}));
+        f.controller.stopManual();
+        QTRY_VERIFY_WITH_TIMEOUT(f.log.contains("error(19,2,4)"), TestSupport::scaledMs(3000));
+        f.controller.startManual(30);
+        f.controller.stopManual();
+        break;
     }
     QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(3000));
     // Nothing more arrives after the expected end.
@@ -525,7 +543,8 @@ void TestHLStandController::operations()
     QCOMPARE(f.wire().mid(0, wire.size()), wire);
     if (action != StartManual && setup != InManualMode)
         QCOMPARE(f.wire(), wire);
-    if (action == StartAnswerLost || action == ForceStopWhileStartingManualThenLeave)
+    if (action == StartAnswerLost || action == ForceStopWhileStartingManualThenLeave
+        || action == StreamEndRefusedThenLeft)
         QVERIFY(!f.bench.stand.isStreaming());
     if (action == StreamEndRefused)
         QVERIFY(f.bench.stand.isStreaming());
@@ -848,24 +867,42 @@ void TestHLStandController::anOpeningStopNotConfirmedMayLeaveItMoving_data()
 {
     QTest::addColumn<QByteArray>("answer"); // to every Stop(); empty: none at all
     QTest::addColumn<QString>("shown");
-    QTest::newRow("confirmed") << QByteArray("OK") << "Ready";
-    QTest::newRow("refused") << QByteArray("E2 (Wrong parameter)") << "Stand may be moving";
-    QTest::newRow("unanswered") << QByteArray() << "Stand may be moving";
+    QTest::addColumn<bool>("firmware");     // the stop before a firmware transfer
+    QTest::newRow("confirmed") << QByteArray("OK") << "Ready" << false;
+    QTest::newRow("refused") << QByteArray("E2 (Wrong parameter)") << "Stand may be moving"
+                             << false;
+    QTest::newRow("unanswered") << QByteArray() << "Stand may be moving" << false;
+    QTest::newRow("refused before a firmware transfer")
+        << QByteArray("E2 (Wrong parameter)") << "Stand may be moving" << true;
 }
 
 void TestHLStandController::anOpeningStopNotConfirmedMayLeaveItMoving()
 {
     QFETCH(QByteArray, answer);
     QFETCH(QString, shown);
+    QFETCH(bool, firmware);
     Fixture f;
-    // A stand still moving for a program that ended without stopping it. A
-    // silence goes through every resend; an answer ends the stop at once.
-    const int scripted = answer.isEmpty() ? TestSupport::StandDeviceBench::kResends + 1 : 1;
-    for (int i = 0; i < scripted; ++i)
-        f.bench.stand.replaceNext("Stop()", answer.isEmpty() ? Reply::none()
-                                                             : Reply::lines({answer}));
-    QVERIFY(f.bench.connectLink());
-    QVERIFY(f.waitFor("ready"));
+    if (firmware) {
+        // A stand driven from its own panel: the upload stops it first,
+        // and the stand refuses every stop.
+        QVERIFY(f.reach(AtReady));
+        f.bench.stand.refuseEveryNamed("Stop", answer);
+        QVERIFY(f.controller.upload(intelHex(1), nullptr));
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                                  TestSupport::scaledMs(3000));
+        QCOMPARE(f.log.filter("error").size(), 1);
+        f.bench.stand.clearRefusals();
+    } else {
+        // A stand still moving for a program that ended without stopping
+        // it. A silence goes through every resend; an answer ends the stop
+        // at once.
+        const int scripted = answer.isEmpty() ? TestSupport::StandDeviceBench::kResends + 1 : 1;
+        for (int i = 0; i < scripted; ++i)
+            f.bench.stand.replaceNext("Stop()", answer.isEmpty() ? Reply::none()
+                                                                 : Reply::lines({answer}));
+        QVERIFY(f.bench.connectLink());
+        QVERIFY(f.waitFor("ready"));
+    }
     QCOMPARE(f.log.filter("text:").last(), "text:" + shown);
     QCOMPARE(f.controller.mayBeMoving(), shown != "Ready");
 
@@ -890,18 +927,20 @@ void TestHLStandController::commandsWhileOneIsOnItsWay_data()
     QTest::addColumn<QStringList>("actions");  // the first one's answer is held back
     QTest::addColumn<QList<QByteArray>>("wire");
 
-    // The stop goes in place of the command on its way and of those queued.
+    // The stop goes in place of the command on its way and of those queued;
+    // the late answer it takes for that command's is settled by its echo.
     QTest::newRow("two targets")
         << QStringList{"pos150", "pos160"}
-        << QList<QByteArray>{"SetPosition(150,300)", "Stop()"};
+        << QList<QByteArray>{"SetPosition(150,300)", "Stop()", "GetEcho()"};
     QTest::newRow("three targets")
         << QStringList{"pos150", "pos160", "pos170"}
-        << QList<QByteArray>{"SetPosition(150,300)", "Stop()"};
+        << QList<QByteArray>{"SetPosition(150,300)", "Stop()", "GetEcho()"};
     QTest::newRow("two intervals")
         << QStringList{"interval20", "interval40"}
-        << QList<QByteArray>{"SetSendingConfig(fptm,20)", "Stop()"};
+        << QList<QByteArray>{"SetSendingConfig(fptm,20)", "Stop()", "GetEcho()"};
     QTest::newRow("home twice")
-        << QStringList{"home", "home"} << QList<QByteArray>{"FindHomePos()", "Stop()"};
+        << QStringList{"home", "home"}
+        << QList<QByteArray>{"FindHomePos()", "Stop()", "GetEcho()"};
     // The stand may not have heard the first: each press writes it again.
     QTest::newRow("stop twice")
         << QStringList{"stop", "stop"} << QList<QByteArray>{"Stop()", "Stop()", "Stop()"};
@@ -964,11 +1003,15 @@ void TestHLStandController::forceStopCutsTheResetShort_data()
     QTest::addColumn<int>("runState");
 
     // The stand did not end its paused run: it still holds it.
+    // The reset's late answer, taken for the one the stop owes, is settled
+    // by the stop's echo: the stop goes out once more.
     QTest::newRow("while the profile is made active")
         << QByteArray("SetActiveProfile(S,1)")
-        << QList<QByteArray>{"SetActiveProfile(S,1)", "Stop()"} << int(HLStandController::Paused);
+        << QList<QByteArray>{"SetActiveProfile(S,1)", "Stop()", "GetEcho()", "Stop()"}
+        << int(HLStandController::Paused);
     QTest::newRow("while the stand resets")
-        << QByteArray("Reset()") << QList<QByteArray>{"SetActiveProfile(S,1)", "Reset()", "Stop()"}
+        << QByteArray("Reset()")
+        << QList<QByteArray>{"SetActiveProfile(S,1)", "Reset()", "Stop()", "GetEcho()", "Stop()"}
         << int(HLStandController::Idle);
 }
 
@@ -985,11 +1028,12 @@ void TestHLStandController::forceStopCutsTheResetShort()
     QVERIFY(f.reach(AfterStop));
     f.bench.stand.replaceNext(held, Reply::none());
     f.bench.stand.replaceNext("Stop()", Reply::none());
+    f.bench.stand.replaceNext("Stop()", Reply::none());
     f.controller.reset(App::Step, 0);
     QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(held), TestSupport::scaledMs(3000));
     f.controller.forceStop();
     f.bench.stand.sendLine("OK");
-    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("Stop()"), TestSupport::scaledMs(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().count("Stop()") == 2, TestSupport::scaledMs(3000));
     // The stop's answer is the test's: whatever came before it is taken.
     QTest::qWait(TestSupport::StandDeviceBench::kReplyTimeoutMs);
     QCOMPARE(f.controller.state(), HLStandController::ForceStopping);

@@ -34,6 +34,13 @@ enum Answers {
     // went out, and the stop's own answer is lost.
     TargetLateAfterTimeout,
 };
+// How the stand answers a target on its way when the stop overtakes it.
+enum TargetFate {
+    // Carried out, its answer lost; everything else answered at once.
+    TargetAnswerLost,
+    // Every answer late; the target refused.
+    TargetRefusedLate,
+};
 // Which stop the user gives.
 enum StopKind { ForceStop, StopTest, Release };
 // Where the row begins.
@@ -115,7 +122,10 @@ private slots:
     void stopGoesFirst();
     void aNewPressSendsTheStopAgain_data();
     void aNewPressSendsTheStopAgain();
+    void aStopIsSettledByItsEcho_data();
+    void aStopIsSettledByItsEcho();
     void commandsAfterTheStopAreTheUsers();
+    void aConfirmedReleaseStopLeavesTheStandAtRest_data();
     void aConfirmedReleaseStopLeavesTheStandAtRest();
 };
 
@@ -165,12 +175,12 @@ void TestStandStopFirst::stopGoesFirst_data()
     QTest::newRow("force stop while the stream's end awaits its answer")
         << int(Manual) << int(StreamEndLost) << QStringList{"leave"} << int(ForceStop) << 1
         << false << 2;
-    // The release ends the stream itself too. The stop answered once of its
-    // two writes owes its other answer: the stream's end sent again after it
-    // takes the first OK for that one and is written once more.
+    // The release ends the stream itself too. The stop's echo settles the
+    // answer it took for the stream's end's: nothing is owed after it, and
+    // the stream's end goes once for the release and once for the page.
     QTest::newRow("release while the stream's end awaits its answer")
         << int(Manual) << int(StreamEndLost) << QStringList{"leave"} << int(Release) << 1 << false
-        << 4;
+        << 3;
     // Owed answers are bounded: the stand's OK to the stop confirms it.
     QTest::newRow("force stop after a target's writes went unanswered")
         << int(Manual) << int(TargetUnanswered) << QStringList{"pos150"} << int(ForceStop) << 1
@@ -350,6 +360,9 @@ void TestStandStopFirst::aNewPressSendsTheStopAgain()
     }
     TestSupport::actOnStand(f.controller, "pos150");
     QTRY_VERIFY_WITH_TIMEOUT(stand.count("SetPosition(150,300)") == 1, TestSupport::scaledMs(5000));
+    // The target's answer taken: the first stop owes none, or its echo
+    // would settle that and write it again before the second press.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.queue.isBusy(), TestSupport::scaledMs(5000));
     bool released = false;
     const auto press = [&](int kind) {
         switch (StopKind(kind)) {
@@ -395,6 +408,74 @@ void TestStandStopFirst::aNewPressSendsTheStopAgain()
 }
 
 // After a stop the queue is free: what the user asks next goes out, in order.
+void TestStandStopFirst::aStopIsSettledByItsEcho_data()
+{
+    QTest::addColumn<int>("fate");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<int>("stops");   // Stop() lines on the wire
+    // The stop's OK, taken for the target's, is settled by the echo: the
+    // stop is written once more and confirmed, long before a reply time.
+    QTest::newRow("force stop, the target's answer lost")
+        << int(TargetAnswerLost) << int(ForceStop) << 2;
+    QTest::newRow("release, the target's answer lost") << int(TargetAnswerLost) << int(Release) << 2;
+    // The target's refusal comes before the stop's OK: it is not the stop's.
+    QTest::newRow("force stop, the target refused late")
+        << int(TargetRefusedLate) << int(ForceStop) << 1;
+    QTest::newRow("release, the target refused late") << int(TargetRefusedLate) << int(Release) << 1;
+}
+
+// The stand answers in order: once its echo has come, every answer before
+// it is accounted for, and the stop is confirmed or written again then.
+void TestStandStopFirst::aStopIsSettledByItsEcho()
+{
+    QFETCH(int, fate);
+    QFETCH(int, stop);
+    QFETCH(int, stops);
+    Fixture f;
+    QVERIFY(f.reach(Manual));
+    QSignalSpy unconfirmed(&f.release, &LinkReleasePreparer::stopNotConfirmed);
+    TestSupport::SimulatedStand& stand = f.bench.stand;
+    stand.setTravelMs(TestSupport::scaledMs(20000));
+    const QByteArray target = "SetPosition(150,300)";
+    if (fate == TargetAnswerLost) {
+        stand.loseNextAnswer(target);
+    } else {
+        stand.setAnswerDelayMs(TestSupport::scaledMs(300));
+        stand.refuseNextNamed("SetPosition", "E3 (Unknown position)");
+    }
+    const int from = f.bench.receivedLines().size();
+    TestSupport::actOnStand(f.controller, "pos150");
+    QTRY_COMPARE_WITH_TIMEOUT(f.wireFrom(from).count(target), 1, TestSupport::scaledMs(5000));
+    if (fate == TargetAnswerLost)
+        QTRY_VERIFY_WITH_TIMEOUT(stand.isMoving(), TestSupport::scaledMs(5000));
+
+    QElapsedTimer clock;
+    clock.start();
+    bool released = false;
+    if (stop == ForceStop)
+        f.controller.forceStop();
+    else
+        QVERIFY(f.release.prepareRelease([&released] { released = true; }));
+    const auto settled = [&] {
+        return stop == Release ? released
+                               : f.controller.state() != HLStandController::ForceStopping;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), TestSupport::scaledMs(15000));
+    const qint64 settledMs = clock.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(!stand.isSending(), TestSupport::scaledMs(5000));
+    const QList<QByteArray> wire = f.wireFrom(from);
+    // Behind a lost answer, every other answered at once: well within a
+    // reply time (a late stand takes its lateness for each answer).
+    QVERIFY2(fate != TargetAnswerLost || settledMs < kReplyMs / 2,
+             qPrintable(QStringLiteral("settled after %1 ms: ").arg(settledMs)
+                        + QString::fromLatin1(wire.join(' '))));
+    QCOMPARE(wire.count("Stop()"), stops);
+    QVERIFY(!stand.isMoving());
+    QVERIFY(f.errors.isEmpty());
+    QVERIFY(unconfirmed.isEmpty());
+    QVERIFY(!f.controller.mayBeMoving());
+}
+
 void TestStandStopFirst::commandsAfterTheStopAreTheUsers()
 {
     Fixture f;
@@ -419,16 +500,27 @@ void TestStandStopFirst::commandsAfterTheStopAreTheUsers()
     QVERIFY(f.errors.isEmpty());
 }
 
+void TestStandStopFirst::aConfirmedReleaseStopLeavesTheStandAtRest_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::newRow("a manual target on its way") << int(Manual);
+    QTest::newRow("a program running") << int(Run);
+}
+
 // The release's Stop() the stand answered has halted the crosshead: the
 // link that goes next is no loss of a stand that may still move.
 void TestStandStopFirst::aConfirmedReleaseStopLeavesTheStandAtRest()
 {
+    QFETCH(int, setup);
     Fixture f;
-    QVERIFY(f.reach(Manual));
-    TestSupport::actOnStand(f.controller, "pos150");
-    QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.count("SetPosition(150,300)") == 1,
-                             TestSupport::scaledMs(5000));
-    QVERIFY(f.controller.mayBeMoving());
+    QVERIFY(f.reach(Setup(setup)));
+    if (setup == Manual) {
+        TestSupport::actOnStand(f.controller, "pos150");
+        QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.count("SetPosition(150,300)") == 1,
+                                 TestSupport::scaledMs(5000));
+        QVERIFY(f.controller.mayBeMoving());
+    }
+    QVERIFY(Ryn::StandLossWarning::crossheadMayMove(f.controller));
     QSignalSpy unconfirmed(&f.release, &LinkReleasePreparer::stopNotConfirmed);
     const int pressedAt = f.bench.receivedLines().size();
     bool released = false;

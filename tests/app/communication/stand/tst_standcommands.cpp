@@ -282,8 +282,10 @@ void TestStandCommands::owedReplies_data()
     const ByteList refusedThenOk{"E2 (Wrong parameter)", "OK"};
     QTest::newRow("a refusal is taken for the owed reply") << home << 1 << false << refusedThenOk
                                                            << "TT" << 1;
-    QTest::newRow("a stop's refusal is its own") << stop << 1 << false << refusedThenOk << "T-"
-                                                 << 2;
+    // The stand answers in order: the refusal came first, so it was the
+    // owed one (the engine asks for the stop's echo to settle it).
+    QTest::newRow("a refusal while a stop owes one may be the owed reply")
+        << stop << 1 << false << refusedThenOk << "TT" << 1;
     QTest::newRow("an owed reply past its deadline is not waited for")
         << home << 1 << true << ByteList{"OK"} << "T" << 1;
     // A stand that said nothing holds its answers back: the late OK of a

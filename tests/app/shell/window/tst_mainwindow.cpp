@@ -45,7 +45,7 @@ public:
     void onFirmware() override { calls << "firmware"; }
     void onForceStop() override { calls << "force stop"; }
     void onGoHome() override { calls << "home"; }
-    bool onStopKey() override { return false; }
+    bool onStopKey(bool) override { return false; }
     QStringList calls;
 };
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -77,6 +78,8 @@ class TestStopKeyFilter : public QObject
 private slots:
     void keyStopsTheStandBehindAModalDialog_data();
     void keyStopsTheStandBehindAModalDialog();
+    void heldKeyIsOnePress_data();
+    void heldKeyIsOnePress();
 };
 
 void TestStopKeyFilter::keyStopsTheStandBehindAModalDialog_data()
@@ -155,6 +158,59 @@ void TestStopKeyFilter::keyStopsTheStandBehindAModalDialog()
     QVERIFY2(afterKeyMs <= TestSupport::scaledMs(100),
              qPrintable(QStringLiteral("Stop() %1 ms after the key").arg(afterKeyMs)));
     QCOMPARE(controller.state(), Ryn::Stand::HLStandController::ForceStopping);
+}
+
+void TestStopKeyFilter::heldKeyIsOnePress_data()
+{
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("repeats flagged as such") << true;
+    // The X server repeats a held key as a release and a press of one instant.
+    QTest::newRow("repeats as a release and a press at once") << false;
+}
+
+// The key held down: the keyboard repeats it until it is let go. Against a
+// stand that refuses every stop, each repeat taken for a press wrote one more
+// Stop() and opened one more failure box.
+void TestStopKeyFilter::heldKeyIsOnePress()
+{
+    QFETCH(bool, flagged);
+    Ryn::Communication::NStand::Timings timings;
+    timings.replyTimeoutMs = TestSupport::scaledMs(300);
+    TestSupport::ConnectedStandController bench(timings);
+    QVERIFY(bench.connect());
+    bench.stand->refuseEveryNamed("Stop", "E5 (No supply)");
+    bench.stand->clearReceived();
+    QSignalSpy errors(&bench.controller, &Ryn::Stand::HLStandController::error);
+
+    NoFirmware firmware;
+    Ryn::MainWindowBehaviourController window(bench.controller, firmware);
+    Ryn::StopKeyFilter stopKey(window);
+    auto dialog = settingsLikeDialog();
+    dialog->show();
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+    KeyCounter reached;
+    focus->installEventFilter(&reached);
+
+    constexpr int kRepeats = 15;
+    const auto send = [focus](QEvent::Type type, ulong at, bool repeat) {
+        QKeyEvent key(type, Qt::Key_F12, Qt::NoModifier, QString(), repeat);
+        key.setTimestamp(at);
+        QCoreApplication::sendEvent(focus, &key);
+    };
+    // The keyboard's rhythm: a repeat every 20 ms.
+    ulong at = 1000;
+    for (int i = 0; i <= kRepeats; ++i, at += 20) {
+        if (i > 0 && !flagged)
+            send(QEvent::KeyRelease, at, false);
+        send(QEvent::KeyPress, at, i > 0 && flagged);
+        QTest::qWait(TestSupport::scaledMs(20));
+    }
+    send(QEvent::KeyRelease, at, false);
+
+    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE(bench.controller.state(), Ryn::Stand::HLStandController::Ready);
+    QCOMPARE(reached.keys, 0);
+    QCOMPARE(bench.stand->count("Stop()"), 1);
 }
 
 QTEST_MAIN(TestStopKeyFilter)

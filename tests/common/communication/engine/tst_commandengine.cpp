@@ -94,7 +94,7 @@ public:
     {
         if (line != "OK")
             return false;
-        if (!takeOwedReply())
+        if (!takeOwedReply(line))
             setFinished();
         return true;
     }

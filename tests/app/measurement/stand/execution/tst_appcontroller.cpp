@@ -244,6 +244,8 @@ private slots:
     void startWaitsForAResetTheStandConfirmed();
     void resetDuringARunFreesThePage_data();
     void resetDuringARunFreesThePage();
+    void startEndsAStreamTheStandWouldNotEnd_data();
+    void startEndsAStreamTheStandWouldNotEnd();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -727,11 +729,13 @@ void TestAppController::forceStopDuringTheNewRunsResetStartsNothing_data()
 {
     QTest::addColumn<QByteArray>("held");  // answered late, the force stop comes meanwhile
     QTest::addColumn<QList<QByteArray>>("wire");
+    // The late answer the stop takes for the one it owes is settled by its echo.
     QTest::newRow("while the profile is made active")
         << QByteArray("SetActiveProfile(P,2)")
-        << QList<QByteArray>{"SetActiveProfile(P,2)", "Stop()"};
+        << QList<QByteArray>{"SetActiveProfile(P,2)", "Stop()", "GetEcho()"};
     QTest::newRow("while the stand resets")
-        << QByteArray("Reset()") << QList<QByteArray>{"SetActiveProfile(P,2)", "Reset()", "Stop()"};
+        << QByteArray("Reset()")
+        << QList<QByteArray>{"SetActiveProfile(P,2)", "Reset()", "Stop()", "GetEcho()"};
 }
 
 // A new run after a pause waits for the stand to end the paused one; an
@@ -890,6 +894,56 @@ void TestAppController::resetDuringARunFreesThePage()
     QVERIFY(!running.isEmpty());
     QCOMPARE(running.last().first().toBool(), false);
     QVERIFY(!f.bench.stand->isStreaming());
+}
+
+void TestAppController::startEndsAStreamTheStandWouldNotEnd_data()
+{
+    QTest::addColumn<bool>("endsIt");  // the stand ends the stream when the start asks
+    QTest::newRow("the stand ends it at the start: the run goes") << true;
+    QTest::newRow("the stand refuses again: nothing cleared, told") << false;
+}
+
+// The manual panel was left and the stand refused the stream's end: it
+// streams on, in manual mode. A program's start asks it again before it
+// clears anything; a run never goes over that stream.
+void TestAppController::startEndsAStreamTheStandWouldNotEnd()
+{
+    QFETCH(bool, endsIt);
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.bench.controller.startManual(20);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.transmissionState() == HLStandController::Listening
+                                 && f.bench.stand->isStreaming(),
+                             kWaitMs);
+    QSignalSpy errors(&f.bench.controller, &HLStandController::error);
+    f.bench.stand->refuseNextNamed("StopSending", "E5 (No supply)");
+    f.bench.controller.stopManual();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kWaitMs);
+    QCOMPARE(f.bench.controller.state(), HLStandController::ManualMode);
+    if (!endsIt)
+        f.bench.stand->refuseNextNamed("StopSending", "E5 (No supply)");
+    f.bench.stand->clearReceived();
+    const int asked = f.cleaner.asked;
+    const int cleared = f.run.cleared;
+
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, asked + 1);
+    if (!endsIt) {
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, kWaitMs);
+        QCOMPARE(f.wire(""), QList<QByteArray>{"StopSending()"});
+        QCOMPARE(f.run.cleared, cleared);
+        QVERIFY(f.bench.stand->isStreaming());
+        QCOMPARE(f.bench.controller.state(), HLStandController::ManualMode);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.runState(), HLStandController::Running, kWaitMs);
+    const QList<QByteArray> wire = f.wire("");
+    QCOMPARE(wire.value(0), QByteArray("StopSending()"));
+    QCOMPARE(wire.count("StartAndSend()"), 1);
+    QCOMPARE(f.run.cleared, cleared + 1);
+    QCOMPARE(errors.size(), 1);
 }
 
 QTEST_MAIN(TestAppController)
