@@ -1218,6 +1218,10 @@ void TestHLStandController::stopHaltsHomingAndAReset()
                                  TestSupport::scaledMs(3000));
     QCOMPARE(f.controller.stateTextNow(), text);
     QVERIFY(!f.log.contains("text:Ready"));
+    // The command's answer taken: the stop owes none, or its echo would
+    // settle that and follow it on the wire.
+    if (command != QLatin1String("held reset"))
+        QTRY_VERIFY_WITH_TIMEOUT(!f.queue.isBusy(), TestSupport::scaledMs(3000));
     const int from = f.wire().size();
 
     f.controller.stop();
