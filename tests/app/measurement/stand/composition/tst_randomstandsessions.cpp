@@ -5,6 +5,10 @@
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,11 +20,29 @@
 // controller, its task queue, the stand's device object and engine. The
 // stand answers each command at once, late, never, or refuses it, ends its
 // runs early and loses its link; its crosshead takes time to move. After
-// every step (see StandSession) every stop has put Stop() on the wire in
-// time (100 ms times the suite's factor, leaving out the time a busy machine
-// kept the program's threads waiting for a processor) and nothing that moves follows it, no new run resumes a paused one
-// or mixes with another, every operation ends, "Ready" never shows while
-// the crosshead moves, and the page shows the profile the stand holds.
+// every step (see StandSession): (a) every stop press that owes a Stop()
+// (a force stop or the release always, a stop whenever the stand may move
+// or a run is under way) put it on the wire in time (100 ms times the
+// suite's factor, leaving out the longest wait for a processor of the
+// window's and the engine's threads), and no stop control is hidden or
+// disabled while the stand may move; (b) nothing that moves went out after
+// the press, ahead of its Stop() (judged by the program's own write time in
+// its communication log) or after it, until a step the page took asks
+// again; (c) no StartAndSend() of a new run reaches a stand that holds a
+// paused run, and no run's rows mix with another's; (d) every operation
+// ends and, at rest, every control the user needs is usable; (e) "Ready"
+// never shows while the crosshead moves; (g) the page shows every field of
+// the profile (and its steps) the stand holds, for every program, and no
+// profile in doubt. The generator plays every program, fates for every
+// command (answered late, after every try, lost, refused, ignored), the
+// keep-alive, the interval box, and makes the chains that matter likely.
+//
+// Each regression kept in bench/mutations (a patch on the product, see
+// bench/README.md) carries the steps that show it: bench/mutations/run.sh
+// replays them on the patched tree, where they must fail with the
+// invariant the patch names, and plays random sessions alone until one
+// kills it; here the same steps are rows of foundSessions ("regression
+// <name>"), which must pass.
 // The firmware page's upload and the release before the link goes stop the
 // stand first: the transfer takes the link only from a stand at rest, and
 // a stop the stand refused or left unanswered is told, a refused one with
@@ -98,16 +120,24 @@ public:
     // then does nothing); the model only steers the choice of the next.
     void apply(Model& model) const override
     {
-        if (m_token == "connect")
-            model.connected = true;
-        else if (m_token == "disconnect" || m_token == "cut")
+        const auto endsWith = [this](const std::string& end) {
+            return m_token.size() >= end.size()
+                && m_token.compare(m_token.size() - end.size(), end.size(), end) == 0;
+        };
+        if (endsWith("disconnect") || m_token == "cut")
             model.connected = false;
+        else if (m_token == "connect" || m_token.rfind("start ", 0) == 0)
+            model.connected = true;
     }
     void run(const Model&, StandSession& session) const override
     {
-        RC_ASSERT(session.play(QString::fromStdString(m_token)));
-        if (!session.violation().isEmpty())
-            RC_FAIL(session.violation().toStdString());
+        // A chain's words, one by one.
+        for (const QString& word :
+             QString::fromStdString(m_token).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            RC_ASSERT(session.play(word));
+            if (!session.violation().isEmpty())
+                RC_FAIL(session.violation().toStdString());
+        }
     }
     void show(std::ostream& os) const override { os << m_token; }
 
@@ -115,14 +145,65 @@ private:
     std::string m_token;
 };
 
+// Every command the controller sends.
 rc::Gen<std::string> named(const std::string& word)
 {
-    return rc::gen::map(rc::gen::element<std::string>("Stop", "StopSending", "StartSending",
-                                                      "SetPosition", "FindHomePos", "Reset",
-                                                      "SetActiveProfile", "StartAndSend",
-                                                      "SetSendingConfig", "GetProfile",
-                                                      "SetProfile", "GetForce"),
+    return rc::gen::map(rc::gen::element<std::string>(
+                            "Stop", "StopSending", "StartSending", "SetPosition", "FindHomePos",
+                            "Reset", "SetActiveProfile", "StartAndSend", "SetSendingConfig",
+                            "GetProfile", "SetProfile", "GetForce", "ResetTravelDistance",
+                            "GetProfileCnt", "GetID", "GetMaxStepCnt", "GetStepCnt", "GetStep",
+                            "SetStep", "GetInfo", "GetEcho"),
                         [word](const std::string& name) { return word + ":" + name; });
+}
+
+rc::Gen<std::string> oneOfWords(std::initializer_list<const char*> words)
+{
+    return rc::gen::elementOf(std::vector<std::string>(words.begin(), words.end()));
+}
+
+// Chains that matter, made likely: a paused run met by a reconnection and a
+// reset the stand refuses or leaves unanswered, then Start; a force stop
+// while a profile read is unanswered; homing while the manual page streams,
+// then a speed alone, or a stop; a stop while homing from a program's page.
+rc::Gen<std::string> chain()
+{
+    using rc::gen::just;
+    const auto join = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& part : parts)
+            text += (text.empty() ? "" : " ") + part;
+        return text;
+    };
+    return rc::gen::oneOf(
+        rc::gen::map(rc::gen::tuple(oneOfWords({"e5", "e2", "ignore", "late", "slow"}),
+                                    rc::gen::inRange(0, 3)),
+                     [join](const std::tuple<std::string, int>& t) {
+                         return join({"start", "wait300", "stop", "settle", "disconnect", "connect",
+                                      "settle", std::get<0>(t) + ":Reset", "start",
+                                      "wait" + std::to_string(100 * std::get<1>(t))});
+                     }),
+        rc::gen::map(rc::gen::tuple(oneOfWords({"slow", "ignore", "lose", "late"}),
+                                    rc::gen::inRange(0, 3), rc::gen::inRange(0, 60),
+                                    oneOfWords({"force", "toolred", "stop", "disconnect"})),
+                     [join](const std::tuple<std::string, int, int, std::string>& t) {
+                         return join({std::get<0>(t) + ":GetProfile",
+                                      "profile" + std::to_string(std::get<1>(t)),
+                                      "wait" + std::to_string(std::get<2>(t)), std::get<3>(t)});
+                     }),
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(10, 200), rc::gen::inRange(0, 200),
+                                    oneOfWords({"speed50", "speed200", "stop", "toolstop", "red"})),
+                     [join](const std::tuple<int, int, std::string>& t) {
+                         return join({"manual", "wait300", "target" + std::to_string(std::get<0>(t)),
+                                      "rest", "home", "wait" + std::to_string(std::get<1>(t)),
+                                      std::get<2>(t)});
+                     }),
+        rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
+                                    oneOfWords({"stop", "toolstop", "force"})),
+                     [join](const std::tuple<std::string, int, std::string>& t) {
+                         return join({"start", "wait300", "stop", "settle", std::get<0>(t),
+                                      "wait" + std::to_string(std::get<1>(t)), std::get<2>(t)});
+                     }));
 }
 
 rc::Gen<std::string> numbered(const std::string& word, int from, int to)
@@ -142,7 +223,10 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {4, rc::gen::element<std::string>("force", "red", "toolred")},
         {3, just<std::string>("reset")},
         {3, numbered("profile", 0, 3)},
-        {5, rc::gen::element<std::string>("peak", "manual")},
+        {6, rc::gen::element<std::string>("peak", "cycle", "step", "advanced", "manual", "manual")},
+        {2, numbered("interval", 1, 400)},
+        {1, numbered("echo", 0, 2)},
+        {6, chain()},
         {2, numbered("upload", 0, 3)},
         {6, numbered("target", 0, 200)},
         {2, numbered("speed", 10, 400)},
@@ -153,6 +237,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {2, just<std::string>("rest")},
         {3, named("late")},
         {3, named("slow")},
+        {2, named("overdue")},
         {3, named("lose")},
         {2, named("e2")},
         {2, named("e5")},
@@ -484,6 +569,19 @@ void TestRandomStandSessions::foundSessions_data()
     // moving, unseen by a program whose next line showed it arrived.
     row("a speed alone sends the place the stream wrote")
         << 8 << 223 << "first wait70 target47 toolstop wait150 speed39 wait50 stop";
+    // The steps that show each regression kept in bench/mutations: it fails
+    // them with its invariant, this tree passes them.
+    const QDir regressions(QString::fromUtf8(MORVANE_MUTATIONS_DIR));
+    for (const QString& name : regressions.entryList({QStringLiteral("*.patch")}, QDir::Files, QDir::Name)) {
+        QFile patch(regressions.filePath(name));
+        QVERIFY(patch.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression fixture(QStringLiteral("^Fixture: (\\d+) (\\d+) (.+)$"),
+                                                QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = fixture.match(QString::fromUtf8(patch.readAll()));
+        QVERIFY2(match.hasMatch(), qPrintable(name));
+        row(qPrintable(QStringLiteral("regression ") + QFileInfo(name).baseName()))
+            << match.captured(1).toInt() << match.captured(2).toInt() << match.captured(3);
+    }
     row("a force stop answered where the stream's lost answer was owed, then refused")
         << 3 << 110
         << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
