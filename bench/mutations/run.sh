@@ -27,11 +27,19 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 
 tree=$work/tree
+stage=$work/stage
 logs=$work/logs
-rm -rf "$tree" "$logs"
-mkdir -p "$tree" "$logs"
-# The tree as it is checked out, tracked files only.
-(cd "$root" && git ls-files -z | xargs -0 tar cf -) | tar xf - -C "$tree"
+rm -rf "$stage" "$logs"
+mkdir -p "$tree" "$stage" "$logs"
+# The tree as it is checked out, tracked files only; a file is copied over
+# only when it differs, so that a later run rebuilds what changed alone.
+(cd "$root" && git ls-files -z | xargs -0 tar cf -) | tar xf - -C "$stage"
+(cd "$stage" && find . -type f -print0) | while IFS= read -r -d '' file; do
+  if ! cmp -s "$stage/$file" "$tree/$file"; then
+    mkdir -p "$(dirname "$tree/$file")"
+    cp "$stage/$file" "$tree/$file"
+  fi
+done
 cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVANE_WERROR=ON \
   -DMORVANE_SHARED_LAYERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >"$logs/configure.log" 2>&1 || {

@@ -132,7 +132,7 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         sim().storeStep('S', i, 2, "0," + n + "0,5,U,1");
         sim().storeProfile('A', i, "a" + n + ",M,0,1,2,N,N");
         sim().storeStep('A', i, 1, "100,D,U,5");
-        sim().storeStep('A', i, 2, n + "0,U,D,3");
+        sim().storeStep('A', i, 2, n + "0,D,U,2.5");
     }
     QObject::connect(&sim(), &TestSupport::SimulatedStand::lineReceived, &m_watch,
                      [this](const QByteArray& line) { onLine(line); });
