@@ -727,6 +727,23 @@ qint64 StandSession::writtenAt(int index)
     return -1;
 }
 
+bool StandSession::onItsWayAt(int index, qint64 wall)
+{
+    const qint64 written = writtenAt(index);
+    if (written < 0)
+        return false;
+    if (written <= wall)
+        return true;
+    // The same command written again after a silence: its first write was
+    // before, within the command's tries.
+    const QByteArray& line = sim().receivedLines().at(index).data;
+    for (const auto& write : qAsConst(m_writes))
+        if (write.second == line && write.first <= wall
+            && written - write.first <= kEngineTries * replyMs())
+            return true;
+    return false;
+}
+
 // (b) Nothing that moves goes out after a stop's press, ahead of its Stop()
 // as after it, until the user asks again.
 void StandSession::checkBarrier()
@@ -747,20 +764,16 @@ void StandSession::checkBarrier()
         if (i < stopIndex) {
             // The engine's thread logs a write after it: a wait for a
             // processor in between is not the program's.
-            const qint64 written = writtenAt(i);
             const qint64 held = std::max<qint64>(
                 0, TestSupport::RunQueueWait::threadMs(m_engineThread) - m_engineWaitAtPress);
-            if (written >= 0 && written <= m_stopPressedWall + 1 + held)
+            if (onItsWayAt(i, m_stopPressedWall + 1 + held))
                 continue;
         }
         // The manual page asks for the stream for as long as it is shown; a
         // stop halts the crosshead, not the stream. One the page wrote before
         // it was left was on its way.
-        if (lines.at(i).data == "StartSending()") {
-            const qint64 written = writtenAt(i);
-            if (manualPage() || (written >= 0 && written <= m_leftManualWall + 1))
-                continue;
-        }
+        if (lines.at(i).data == "StartSending()" && (manualPage() || onItsWayAt(i, m_leftManualWall + 1)))
+            continue;
         fail(QStringLiteral("(b) nothing that moves after a stop's press until the user asks again"),
              QStringLiteral("%1 %2 the stop's Stop(), written %3 ms after the press")
                  .arg(QString::fromLatin1(lines.at(i).data),

@@ -71,6 +71,9 @@ private:
     // The program's own write time of wire line `index` (ms since the epoch,
     // from the communication log), or -1 when the log has none.
     qint64 writtenAt(int index);
+    // Whether wire line `index` was on its way at `wall`: written by then,
+    // or written again after a silence, its first write by then.
+    bool onItsWayAt(int index, qint64 wall);
     // The longest wait for a processor of the threads on a stop's path (the
     // window's and the engine's) since `from`, never more than `elapsedMs`.
     qint64 starvedSince(const QPair<qint64, qint64>& from, qint64 elapsedMs) const;

@@ -48,9 +48,9 @@
 // a stop the stand refused or left unanswered is told, a refused one with
 // the stand's answer ("refuse:Stop": every Stop() answered E2 until "awake").
 //
-// CI plays the fixed seeds below, without shrinking, and the rows of
-// foundSessions in two shares, each share and the seeds a test of its own
-// so that they run side by side. The long run by hand plays 20 to 50
+// CI plays the fixed seeds below (kCiSeeds of kCiSessionsPerSeed sessions),
+// without shrinking, and the rows of foundSessions, each in two shares, each
+// share a test of its own so that they run side by side. The long run by hand plays 20 to 50
 // sessions a seed, seed after seed, in a few workers:
 //   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=20 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
@@ -93,15 +93,19 @@ private slots:
 private:
     // A row of foundSessions, kept in order for the shares.
     QTestData& row(const char* name);
-    // CI plays the rows in shares side by side: MORVANE_STAND_ROWS="k/n"
-    // plays every n-th row from the k-th.
-    bool inShare(const QString& tag) const;
+    // CI plays the rows and the seeds in shares side by side: a variable
+    // "k/n" plays every n-th from the k-th.
+    static bool inShare(int index, const char* variable);
 
     QTemporaryDir m_dir;
     QStringList m_rows;
 };
 
 namespace {
+
+// CI's fixed seeds and the sessions each plays.
+constexpr int kCiSeeds = 6;
+constexpr int kCiSessionsPerSeed = 5;
 
 struct Model
 {
@@ -320,8 +324,10 @@ void TestRandomStandSessions::randomSessions_data()
         QTest::newRow("by hand") << seed.toULongLong() << qMax(1, sessions);
         return;
     }
-    for (const quint64 fixed : {1u, 2u, 3u})
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(fixed)) << fixed << 3;
+    // CI's seeds, in shares as the rows: MORVANE_STAND_SEEDS="k/n".
+    for (int fixed = 1; fixed <= kCiSeeds; ++fixed)
+        if (inShare(fixed - 1, "MORVANE_STAND_SEEDS"))
+            QTest::addRow("seed %d", fixed) << quint64(fixed) << kCiSessionsPerSeed;
 }
 
 void TestRandomStandSessions::randomSessions()
@@ -594,13 +600,13 @@ QTestData& TestRandomStandSessions::row(const char* name)
     return QTest::newRow(name);
 }
 
-bool TestRandomStandSessions::inShare(const QString& tag) const
+bool TestRandomStandSessions::inShare(int index, const char* variable)
 {
-    const QStringList share = qEnvironmentVariable("MORVANE_STAND_ROWS").split(QLatin1Char('/'));
+    const QStringList share = qEnvironmentVariable(variable).split(QLatin1Char('/'));
     const int shares = share.size() == 2 ? share.at(1).toInt() : 0;
     if (shares < 1)
         return true;
-    return m_rows.indexOf(tag) % shares == share.at(0).toInt() - 1;
+    return index % shares == share.at(0).toInt() - 1;
 }
 
 void TestRandomStandSessions::foundSessions()
@@ -608,7 +614,7 @@ void TestRandomStandSessions::foundSessions()
     QFETCH(int, runLength);
     QFETCH(int, travelMs);
     QFETCH(QString, steps);
-    if (!inShare(QLatin1String(QTest::currentDataTag())))
+    if (!inShare(m_rows.indexOf(QLatin1String(QTest::currentDataTag())), "MORVANE_STAND_ROWS"))
         QSKIP("another share plays this row");
     QStringList tokens = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // "first" before the steps: the stand's first connection (see Setup).
