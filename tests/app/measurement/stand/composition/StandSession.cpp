@@ -465,6 +465,12 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     const qint64 at = stopAt();
     if (at < 0 && !owed)
         return;
+    // Pressed as the stand's "OK" to a Stop() came, before the program had
+    // it: the stop asked for is the one the stand just confirmed.
+    const qint64 confirmedAt = sim().stopConfirmedAt();
+    if (at < 0 && !sim().isMoving() && confirmedAt >= 0 && confirmedAt <= pressedAt
+        && pressedAt - confirmedAt <= stopBoundMs())
+        return;
     // A machine too busy to run the program is no fault of the program's:
     // the time the threads on the stop's path waited for a processor does
     // not count.
