@@ -9,6 +9,7 @@
 #
 #   bench/mutations/run.sh [name ...]     # all patches when none is named
 #
+# The tree as it is plays the same seeds first (MUTATION_BASELINE=0: not).
 # MUTATION_SESSIONS (300): sessions before a regression counts as survived;
 # MUTATION_PER_SEED (10) sessions a seed, MUTATION_SEED (500000) the first
 # seed, MUTATION_JOBS (3) seeds played side by side, MUTATION_WORK the copy
@@ -57,31 +58,11 @@ field() { sed -n "s/^$1: //p" "$2" | head -n1; }
 # The invariant a failure names first, "(a)".
 invariantOf() { sed -n 's/.*First violation, [^:]*: \(([a-z])\).*/\1/p' "$1" | head -n1; }
 
-printf '%-36s %-9s %-9s %s\n' regression fixture killed-by sessions
-status=0
-for patch in "${patches[@]}"; do
-  name=$(basename "$patch" .patch)
-  want=$(field Invariant "$patch")
-  read -r runLength travel steps <<<"$(field Fixture "$patch")"
-  if ! patch -s -d "$tree" -p1 --no-backup-if-mismatch -r - <"$patch" >/dev/null; then
-    printf '%-36s does not apply\n' "$name"; status=1; continue
-  fi
-  if ! cmake --build "$tree/build" --target tst_randomstandsessions >"$logs/$name.build.log" 2>&1; then
-    printf '%-36s does not build (%s)\n' "$name" "$logs/$name.build.log"; status=1
-    patch -s -d "$tree" -p1 -R --no-backup-if-mismatch -r - <"$patch" >/dev/null; continue
-  fi
-  # The fixture: its steps fail with the invariant named.
-  MORVANE_STAND_STEPS="$steps" MORVANE_STAND_RUN=$runLength MORVANE_STAND_TRAVEL=$travel \
-    "$test" foundSessions >"$logs/$name.fixture.log" 2>&1
-  if grep -q "^FAIL!.*($want " "$logs/$name.fixture.log" \
-     || grep -q "^FAIL!.*(${want#(}" "$logs/$name.fixture.log"; then
-    fixture=fails
-  else
-    fixture=PASSES; status=1
-  fi
-  # Random sessions alone, seed after seed, a few side by side.
+# Random sessions alone, seed after seed, a few side by side: sets
+# killedBy (the first failure's invariant, or "survived") and sessions.
+playRandom() {
+  local name=$1 seed=$seed0 s j n log batch
   killedBy=survived; sessions="> $max"
-  seed=$seed0
   while [ $(( (seed - seed0) * per )) -lt "$max" ] && [ "$killedBy" = survived ]; do
     batch=()
     for ((j = 0; j < jobs && (seed - seed0 + j) * per < max; ++j)); do
@@ -101,6 +82,41 @@ for patch in "${patches[@]}"; do
     done
     seed=$((seed + ${#batch[@]}))
   done
+}
+
+printf '%-36s %-9s %-9s %s\n' regression fixture killed-by sessions
+status=0
+# The tree as it is: the same seeds must find nothing, or a kill below says
+# nothing of its regression.
+if [ "${MUTATION_BASELINE:-1}" = 1 ]; then
+  if cmake --build "$tree/build" --target tst_randomstandsessions >"$logs/baseline.build.log" 2>&1; then
+    playRandom baseline
+    printf '%-36s %-9s %-9s %s\n' "(none: the tree as it is)" - "$killedBy" "$sessions"
+    [ "$killedBy" = survived ] || status=1
+  else
+    echo "the tree does not build: $logs/baseline.build.log"; exit 2
+  fi
+fi
+for patch in "${patches[@]}"; do
+  name=$(basename "$patch" .patch)
+  want=$(field Invariant "$patch")
+  read -r runLength travel steps <<<"$(field Fixture "$patch")"
+  if ! patch -s -d "$tree" -p1 --no-backup-if-mismatch -r - <"$patch" >/dev/null; then
+    printf '%-36s does not apply\n' "$name"; status=1; continue
+  fi
+  if ! cmake --build "$tree/build" --target tst_randomstandsessions >"$logs/$name.build.log" 2>&1; then
+    printf '%-36s does not build (%s)\n' "$name" "$logs/$name.build.log"; status=1
+    patch -s -d "$tree" -p1 -R --no-backup-if-mismatch -r - <"$patch" >/dev/null; continue
+  fi
+  # The fixture: its steps fail with the invariant named.
+  MORVANE_STAND_STEPS="$steps" MORVANE_STAND_RUN=$runLength MORVANE_STAND_TRAVEL=$travel \
+    "$test" foundSessions >"$logs/$name.fixture.log" 2>&1
+  if grep -q "^FAIL!.*($want " "$logs/$name.fixture.log"; then
+    fixture=fails
+  else
+    fixture=PASSES; status=1
+  fi
+  playRandom "$name"
   [ "$killedBy" = survived ] && status=1
   printf '%-36s %-9s %-9s %s\n' "$name" "$fixture" "$killedBy" "$sessions"
   patch -s -d "$tree" -p1 -R --no-backup-if-mismatch -r - <"$patch" >/dev/null
