@@ -471,6 +471,10 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     if (at < 0 && !sim().isMoving() && confirmedAt >= 0 && confirmedAt <= pressedAt
         && pressedAt - confirmedAt <= stopBoundMs())
         return;
+    // What moved out ahead of the Stop() is told first: the more precise fault.
+    checkBarrier();
+    if (!m_violation.isEmpty())
+        return;
     // A machine too busy to run the program is no fault of the program's:
     // the time the threads on the stop's path waited for a processor does
     // not count.
