@@ -9,7 +9,8 @@
 #
 #   bench/mutations/run.sh [name ...]     # all patches when none is named
 #
-# The tree as it is plays the same seeds first (MUTATION_BASELINE=0: not).
+# The tree as it is plays the same seeds first (MUTATION_BASELINE=0: not);
+# a seed it fails is left out for the regressions, and named.
 # MUTATION_SESSIONS (300): sessions before a regression counts as survived;
 # MUTATION_PER_SEED (10) sessions a seed, MUTATION_SEED (500000) the first
 # seed, MUTATION_JOBS (3) seeds played side by side, MUTATION_WORK the copy
@@ -60,13 +61,17 @@ invariantOf() { sed -n 's/.*First violation, [^:]*: \(([a-z])\).*/\1/p' "$1" | h
 
 # Random sessions alone, seed after seed, a few side by side: sets
 # killedBy (the first failure's invariant, or "survived") and sessions.
+# The tree as it is plays every seed; a seed it fails (a fault of the
+# program's or the test's own) is left out for the regressions.
 playRandom() {
   local name=$1 seed=$seed0 s j n log batch
   killedBy=survived; sessions="> $max"
   while [ $(( (seed - seed0) * per )) -lt "$max" ] && [ "$killedBy" = survived ]; do
     batch=()
     for ((j = 0; j < jobs && (seed - seed0 + j) * per < max; ++j)); do
-      s=$((seed + j)); batch+=("$s")
+      s=$((seed + j))
+      case " $baselineFailed " in *" $s "*) continue ;; esac
+      batch+=("$s")
       MORVANE_STAND_SEED=$s MORVANE_STAND_SESSIONS=$per \
         "$test" randomSessions >"$logs/$name.seed$s.log" 2>&1 &
     done
@@ -74,25 +79,33 @@ playRandom() {
     for s in "${batch[@]}"; do
       log=$logs/$name.seed$s.log
       if grep -q "^FAIL!" "$log"; then
+        if [ "$name" = baseline ]; then
+          baselineFailed="$baselineFailed $s"
+          baselineKilledBy="$baselineKilledBy $(invariantOf "$log")@$s"
+          continue
+        fi
         killedBy=$(invariantOf "$log"); killedBy=${killedBy:-"(?)"}
         n=$(sed -n 's/.*after \([0-9]*\) tests.*/\1/p' "$log" | head -n1)
         sessions=$(( (s - seed0) * per + ${n:-$per} ))
         break
       fi
     done
-    seed=$((seed + ${#batch[@]}))
+    seed=$((seed + j))
   done
 }
 
 printf '%-36s %-9s %-9s %s\n' regression fixture killed-by sessions
 status=0
+baselineFailed=""
+baselineKilledBy=""
 # The tree as it is: the same seeds must find nothing, or a kill below says
 # nothing of its regression.
 if [ "${MUTATION_BASELINE:-1}" = 1 ]; then
   if cmake --build "$tree/build" --target tst_randomstandsessions >"$logs/baseline.build.log" 2>&1; then
     playRandom baseline
-    printf '%-36s %-9s %-9s %s\n' "(none: the tree as it is)" - "$killedBy" "$sessions"
-    [ "$killedBy" = survived ] || status=1
+    printf '%-36s %-9s %-9s %s\n' "(none: the tree as it is)" - \
+      "${baselineKilledBy:- survived}" "$max (seeds left out:${baselineFailed:- none})"
+    [ -z "$baselineFailed" ] || status=1
   else
     echo "the tree does not build: $logs/baseline.build.log"; exit 2
   fi

@@ -126,7 +126,7 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     for (int i = 1; i <= kProfiles; ++i) {
         const QByteArray n = QByteArray::number(i);
         sim().storeProfile('P', i, "p" + n + ",M,1,2,3,4,D,N");
-        sim().storeProfile('C', i, "c" + n + ",M,0,100,100,20,50,D,N,N,0,0,C,0,5");
+        sim().storeProfile('C', i, "c" + n + ",M,0,100,80,20,50,D,N,N,0,0,C,0,5");
         sim().storeProfile('S', i, "s" + n + ",M,0,1,2,N,N");
         sim().storeStep('S', i, 1, "0,100,10,D,2");
         sim().storeStep('S', i, 2, "0," + n + "0,5,U,1");

@@ -168,7 +168,7 @@ rc::Gen<std::string> oneOfWords(std::initializer_list<const char*> words)
 
 // Chains that matter, made likely: a paused run met by a reconnection and a
 // reset the stand refuses or leaves unanswered, then Start; a force stop
-// while a profile read is unanswered; homing while the manual page streams,
+// while a profile read or an upload is unanswered; homing while the manual page streams,
 // then a speed alone, or a stop; a stop while homing from a program's page.
 rc::Gen<std::string> chain()
 {
@@ -193,6 +193,14 @@ rc::Gen<std::string> chain()
                      [join](const std::tuple<std::string, int, int, std::string>& t) {
                          return join({std::get<0>(t) + ":GetProfile",
                                       "profile" + std::to_string(std::get<1>(t)),
+                                      "wait" + std::to_string(std::get<2>(t)), std::get<3>(t)});
+                     }),
+        rc::gen::map(rc::gen::tuple(oneOfWords({"slow", "ignore", "lose", "late"}),
+                                    rc::gen::inRange(0, 3), rc::gen::inRange(0, 60),
+                                    oneOfWords({"force", "toolred", "disconnect", "settle"})),
+                     [join](const std::tuple<std::string, int, int, std::string>& t) {
+                         return join({std::get<0>(t) + ":SetProfile",
+                                      "upload" + std::to_string(std::get<1>(t)),
                                       "wait" + std::to_string(std::get<2>(t)), std::get<3>(t)});
                      }),
         rc::gen::map(rc::gen::tuple(rc::gen::inRange(10, 200), rc::gen::inRange(0, 200),
