@@ -166,19 +166,36 @@ rc::Gen<std::string> oneOfWords(std::initializer_list<const char*> words)
     return rc::gen::elementOf(std::vector<std::string>(words.begin(), words.end()));
 }
 
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+// A command of the page's (`asked` with a profile's number) whose `command`
+// the stand answers late or not at all, then, soon, `then`.
+rc::Gen<std::string> unansweredThen(const std::string& command, const std::string& asked,
+                                    rc::Gen<std::string> then)
+{
+    return rc::gen::map(rc::gen::tuple(oneOfWords({"slow", "ignore", "lose", "late"}),
+                                       rc::gen::inRange(0, 3), rc::gen::inRange(0, 60),
+                                       std::move(then)),
+                        [command, asked](const std::tuple<std::string, int, int, std::string>& t) {
+                            return joined({std::get<0>(t) + ":" + command,
+                                           asked + std::to_string(std::get<1>(t)),
+                                           "wait" + std::to_string(std::get<2>(t)), std::get<3>(t)});
+                        });
+}
+
 // Chains that matter, made likely: a paused run met by a reconnection and a
 // reset the stand refuses or leaves unanswered, then Start; a force stop
 // while a profile read or an upload is unanswered; homing while the manual page streams,
 // then a speed alone, or a stop; a stop while homing from a program's page.
 rc::Gen<std::string> chain()
 {
-    using rc::gen::just;
-    const auto join = [](const std::vector<std::string>& parts) {
-        std::string text;
-        for (const std::string& part : parts)
-            text += (text.empty() ? "" : " ") + part;
-        return text;
-    };
+    const auto join = joined;
     return rc::gen::oneOf(
         rc::gen::map(rc::gen::tuple(oneOfWords({"e5", "e2", "ignore", "late", "slow"}),
                                     rc::gen::inRange(0, 3)),
@@ -187,22 +204,8 @@ rc::Gen<std::string> chain()
                                       "settle", std::get<0>(t) + ":Reset", "start",
                                       "wait" + std::to_string(100 * std::get<1>(t))});
                      }),
-        rc::gen::map(rc::gen::tuple(oneOfWords({"slow", "ignore", "lose", "late"}),
-                                    rc::gen::inRange(0, 3), rc::gen::inRange(0, 60),
-                                    oneOfWords({"force", "toolred", "stop", "disconnect"})),
-                     [join](const std::tuple<std::string, int, int, std::string>& t) {
-                         return join({std::get<0>(t) + ":GetProfile",
-                                      "profile" + std::to_string(std::get<1>(t)),
-                                      "wait" + std::to_string(std::get<2>(t)), std::get<3>(t)});
-                     }),
-        rc::gen::map(rc::gen::tuple(oneOfWords({"slow", "ignore", "lose", "late"}),
-                                    rc::gen::inRange(0, 3), rc::gen::inRange(0, 60),
-                                    oneOfWords({"force", "toolred", "disconnect", "settle"})),
-                     [join](const std::tuple<std::string, int, int, std::string>& t) {
-                         return join({std::get<0>(t) + ":SetProfile",
-                                      "upload" + std::to_string(std::get<1>(t)),
-                                      "wait" + std::to_string(std::get<2>(t)), std::get<3>(t)});
-                     }),
+        unansweredThen("GetProfile", "profile", oneOfWords({"force", "toolred", "stop", "disconnect"})),
+        unansweredThen("SetProfile", "upload", oneOfWords({"force", "toolred", "disconnect", "settle"})),
         rc::gen::map(rc::gen::tuple(rc::gen::inRange(10, 200), rc::gen::inRange(0, 200),
                                     oneOfWords({"speed50", "speed200", "stop", "toolstop", "red"})),
                      [join](const std::tuple<int, int, std::string>& t) {
