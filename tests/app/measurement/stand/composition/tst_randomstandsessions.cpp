@@ -586,6 +586,10 @@ void TestRandomStandSessions::foundSessions_data()
     // moving, unseen by a program whose next line showed it arrived.
     row("a speed alone sends the place the stream wrote")
         << 8 << 223 << "first wait70 target47 toolstop wait150 speed39 wait50 stop";
+    // Seed 620011: an interval typed on the manual page, its change dropped
+    // by a force stop: no answer came, and the interval box stayed locked.
+    row("an interval change dropped by a force stop")
+        << 8 << 269 << "first wait73 start home interval55 toolred target13 home peak settle";
     // The steps that show each regression kept in bench/mutations: it fails
     // them with its invariant, this tree passes them.
     const QDir regressions(QString::fromUtf8(MORVANE_MUTATIONS_DIR));
