@@ -177,10 +177,10 @@ std::string joined(const std::vector<std::string>& parts)
 // A command of the page's (`asked` with a profile's number) whose `command`
 // the stand answers late or not at all, then, soon, `then`.
 rc::Gen<std::string> unansweredThen(const std::string& command, const std::string& asked,
-                                    rc::Gen<std::string> then)
+                                    rc::Gen<int> profile, rc::Gen<std::string> then)
 {
     return rc::gen::map(rc::gen::tuple(oneOfWords({"slow", "ignore", "lose", "late"}),
-                                       rc::gen::inRange(0, 3), rc::gen::inRange(0, 60),
+                                       std::move(profile), rc::gen::inRange(0, 60),
                                        std::move(then)),
                         [command, asked](const std::tuple<std::string, int, int, std::string>& t) {
                             return joined({std::get<0>(t) + ":" + command,
@@ -204,8 +204,18 @@ rc::Gen<std::string> chain()
                                       "settle", std::get<0>(t) + ":Reset", "start",
                                       "wait" + std::to_string(100 * std::get<1>(t))});
                      }),
-        unansweredThen("GetProfile", "profile", oneOfWords({"force", "toolred", "stop", "disconnect"})),
-        unansweredThen("SetProfile", "upload", oneOfWords({"force", "toolred", "disconnect", "settle"})),
+        unansweredThen("GetProfile", "profile", rc::gen::inRange(0, 3),
+                       oneOfWords({"force", "toolred", "stop", "disconnect"})),
+        // The profile shown is the one uploaded.
+        rc::gen::mapcat(rc::gen::inRange(0, 3), [join](int shown) {
+            return rc::gen::map(
+                unansweredThen("SetProfile", "upload", rc::gen::just(shown),
+                               oneOfWords({"force", "toolred", "disconnect"})),
+                [join, shown](const std::string& upload) {
+                    return join({"peak", "profile" + std::to_string(shown), "settle", upload,
+                                 "settle"});
+                });
+        }),
         rc::gen::map(rc::gen::tuple(rc::gen::inRange(10, 200), rc::gen::inRange(0, 200),
                                     oneOfWords({"speed50", "speed200", "stop", "toolstop", "red"})),
                      [join](const std::tuple<int, int, std::string>& t) {
