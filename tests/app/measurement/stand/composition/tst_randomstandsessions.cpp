@@ -191,7 +191,8 @@ rc::Gen<std::string> unansweredThen(const std::string& command, const std::strin
 
 // Chains that matter, made likely: a paused run met by a reconnection and a
 // reset the stand refuses or leaves unanswered, then Start; a force stop
-// while a profile read or an upload is unanswered; homing while the manual page streams,
+// while a profile read or an upload is unanswered; a late answer of a
+// command that ran out of tries, then a stop the stand ignores; homing while the manual page streams,
 // then a speed alone, or a stop; a stop while homing from a program's page.
 rc::Gen<std::string> chain()
 {
@@ -222,6 +223,18 @@ rc::Gen<std::string> chain()
                          return join({"manual", "wait300", "target" + std::to_string(std::get<0>(t)),
                                       "rest", "home", "wait" + std::to_string(std::get<1>(t)),
                                       std::get<2>(t)});
+                     }),
+        // A command that ran out of tries, its answer late, then a stop the
+        // stand ignores once: that answer must not confirm it.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(20, 200), rc::gen::inRange(0, 120),
+                                    oneOfWords({"force", "stop", "toolred"})),
+                     [join](const std::tuple<int, int, std::string>& t) {
+                         return join({"manual", "wait300",
+                                      "target" + std::to_string(std::get<0>(t)), "wait30",
+                                      "ignore:SetSendingConfig", "ignore:SetSendingConfig",
+                                      "slow:SetSendingConfig", "interval50",
+                                      "wait" + std::to_string(400 + std::get<1>(t)), "ignore:Stop",
+                                      std::get<2>(t), "wait100", "stop"});
                      }),
         rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
                                     oneOfWords({"stop", "toolstop", "force"})),
