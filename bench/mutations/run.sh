@@ -10,7 +10,8 @@
 #   bench/mutations/run.sh [name ...]     # all patches when none is named
 #
 # The tree as it is plays the same seeds first (MUTATION_BASELINE=0: not);
-# a seed it fails is left out for the regressions, and named.
+# a seed it fails is left out for the regressions, and named (without it,
+# MUTATION_SKIP_SEEDS="s1 s2" names the seeds to leave out).
 # MUTATION_SESSIONS (300): sessions before a regression counts as survived;
 # MUTATION_PER_SEED (10) sessions a seed, MUTATION_SEED (500000) the first
 # seed, MUTATION_JOBS (3) seeds played side by side, MUTATION_WORK the copy
@@ -96,7 +97,7 @@ playRandom() {
 
 printf '%-36s %-9s %-9s %s\n' regression fixture killed-by sessions
 status=0
-baselineFailed=""
+baselineFailed=${MUTATION_SKIP_SEEDS:-}
 baselineKilledBy=""
 # The tree as it is: the same seeds must find nothing, or a kill below says
 # nothing of its regression.

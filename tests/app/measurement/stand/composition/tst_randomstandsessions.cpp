@@ -189,7 +189,7 @@ rc::Gen<std::string> unansweredThen(const std::string& command, const std::strin
                         });
 }
 
-// Chains that matter, made likely: a paused run met by a reconnection and a
+// Chains that matter, made likely, each from a connected stand on its page: a paused run met by a reconnection and a
 // reset the stand refuses or leaves unanswered, then Start; a force stop
 // while a profile read or an upload is unanswered; a late answer of a
 // command that ran out of tries, then a stop the stand ignores; homing while the manual page streams,
@@ -201,7 +201,8 @@ rc::Gen<std::string> chain()
         rc::gen::map(rc::gen::tuple(oneOfWords({"e5", "e2", "ignore", "late", "slow"}),
                                     rc::gen::inRange(0, 3)),
                      [join](const std::tuple<std::string, int>& t) {
-                         return join({"start", "wait300", "stop", "settle", "disconnect", "connect",
+                         return join({"connect", "peak", "start", "wait300", "stop", "settle",
+                                      "disconnect", "connect",
                                       "settle", std::get<0>(t) + ":Reset", "start",
                                       "wait" + std::to_string(100 * std::get<1>(t))});
                      }),
@@ -213,14 +214,14 @@ rc::Gen<std::string> chain()
                 unansweredThen("SetProfile", "upload", rc::gen::just(shown),
                                oneOfWords({"force", "toolred", "disconnect"})),
                 [join, shown](const std::string& upload) {
-                    return join({"peak", "profile" + std::to_string(shown), "settle", upload,
+                    return join({"connect", "peak", "profile" + std::to_string(shown), "settle", upload,
                                  "settle"});
                 });
         }),
         rc::gen::map(rc::gen::tuple(rc::gen::inRange(10, 200), rc::gen::inRange(0, 200),
                                     oneOfWords({"speed50", "speed200", "stop", "toolstop", "red"})),
                      [join](const std::tuple<int, int, std::string>& t) {
-                         return join({"manual", "wait300", "target" + std::to_string(std::get<0>(t)),
+                         return join({"connect", "manual", "wait300", "target" + std::to_string(std::get<0>(t)),
                                       "rest", "home", "wait" + std::to_string(std::get<1>(t)),
                                       std::get<2>(t)});
                      }),
@@ -229,7 +230,7 @@ rc::Gen<std::string> chain()
         rc::gen::map(rc::gen::tuple(rc::gen::inRange(20, 200), rc::gen::inRange(0, 120),
                                     oneOfWords({"force", "stop", "toolred"})),
                      [join](const std::tuple<int, int, std::string>& t) {
-                         return join({"manual", "wait300",
+                         return join({"connect", "manual", "wait300",
                                       "target" + std::to_string(std::get<0>(t)), "wait30",
                                       "ignore:SetSendingConfig", "ignore:SetSendingConfig",
                                       "slow:SetSendingConfig", "interval50",
@@ -239,7 +240,7 @@ rc::Gen<std::string> chain()
         rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
                                     oneOfWords({"stop", "toolstop", "force"})),
                      [join](const std::tuple<std::string, int, std::string>& t) {
-                         return join({"start", "wait300", "stop", "settle", std::get<0>(t),
+                         return join({"connect", "peak", "start", "wait300", "stop", "settle", std::get<0>(t),
                                       "wait" + std::to_string(std::get<1>(t)), std::get<2>(t)});
                      }));
 }
