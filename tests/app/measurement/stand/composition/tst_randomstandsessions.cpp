@@ -70,7 +70,15 @@
 // (11 failing: d, b 3, i 3, a 2, e, h) and, with those mended, 11020
 // sessions of 551 seeds from 23000 in 132 minutes (none; all in
 // bench/README.md); they found the faults of the rows below and those of
-// bench/README.md. A failing seed
+// bench/README.md. On the checker that sees every stop press, the barrier
+// from the press and every program's fields, with the fates of every
+// command: 1428 sessions of 78 seeds from 630000 in 32 minutes of sessions
+// (factor 2, one worker), 8 failing: 7 (g), a read answered late and
+// written again whose second answer the next read took (the program's, not
+// mended), and one (a) not reproduced by replay; before them, seeds from
+// 600000 and 620000 found the test's own (a move written again after a
+// silence, a press as the stand's "OK" to a Stop() came) and the interval
+// box left locked by a force stop (a row, mended). A failing seed
 // prints its steps (MORVANE_STAND_SHRINK=1 shrinks them, slowly) and its
 // first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
