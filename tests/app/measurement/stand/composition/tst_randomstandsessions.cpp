@@ -209,7 +209,8 @@ rc::Gen<std::string> chain()
         rc::gen::map(rc::gen::tuple(oneOfWords({"e5", "e2", "ignore", "late", "slow"}),
                                     rc::gen::inRange(0, 3)),
                      [join](const std::tuple<std::string, int>& t) {
-                         return join({"connect", "peak", "start", "wait300", "stop", "settle",
+                         // Stopped soon: a short run must not end first.
+                         return join({"connect", "peak", "start", "wait20", "stop", "settle",
                                       "disconnect", "connect",
                                       "settle", std::get<0>(t) + ":Reset", "start",
                                       "wait" + std::to_string(100 * std::get<1>(t))});
