@@ -72,7 +72,7 @@
 // bench/README.md); they found the faults of the rows below and those of
 // bench/README.md. On the checker that sees every stop press, the barrier
 // from the press and every program's fields, with the fates of every
-// command: 1428 sessions of 78 seeds from 630000 in 32 minutes of sessions
+// command: 1608 sessions of 86 seeds from 630000 in 36 minutes of sessions
 // (factor 2, one worker), 8 failing: 7 (g), a read answered late and
 // written again whose second answer the next read took (the program's, not
 // mended), and one (a) not reproduced by replay; before them, seeds from
