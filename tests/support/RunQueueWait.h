@@ -13,6 +13,10 @@ class RunQueueWait
 {
 public:
     static qint64 processMs();
+    // The same for one thread of this process (its kernel id), 0 when gone.
+    static qint64 threadMs(qint64 threadId);
+    // The kernel id of the calling thread.
+    static qint64 currentThreadId();
 };
 
 } // namespace TestSupport

@@ -281,8 +281,11 @@ void SimulatedStand::respond(const QByteArray& line)
         m_withheldAt = elapsedMs();
         return;
     }
-    if (line == "Stop()" && m_answerDelayMs == 0 && !isSending() && answer == QList<QByteArray>{kOk})
-        m_stopAnsweredAt = elapsedMs();
+    if (line == "Stop()" && answer == QList<QByteArray>{kOk}) {
+        m_stopConfirmedAt = elapsedMs();
+        if (m_answerDelayMs == 0 && !isSending())
+            m_stopAnsweredAt = m_stopConfirmedAt;
+    }
     send(Reply::lines(answer, m_answerDelayMs));
 }
 

@@ -116,6 +116,9 @@ public:
     // When the last "Stop()" was answered "OK" with nothing ahead of it on
     // the way out (ms on elapsedMs()'s clock), or -1.
     qint64 stopAnsweredAtOnceAt() const { return m_stopAnsweredAt; }
+    // When the last "Stop()" was carried out and its "OK" sent (behind
+    // whatever was on the way out), or -1.
+    qint64 stopConfirmedAt() const { return m_stopConfirmedAt; }
     // When a command last came whose answer this stand kept back (ignored,
     // or carried out with its answer lost), or -1: an "OK" soon after may
     // be taken for that answer.
@@ -214,6 +217,7 @@ private:
     QElapsedTimer m_moveClock;
     QByteArray m_movingFor;
     qint64 m_stopAnsweredAt = -1;
+    qint64 m_stopConfirmedAt = -1;
     qint64 m_withheldAt = -1;
 };
 

@@ -25,8 +25,12 @@ AppController::AppController(const Deps& deps, IOSingleAppControls* controls, QO
     // force stop is no leave to start one.
     connect(&m_deps.stand, &HLStandController::disconnected, this,
             [this] { m_startAfterReset.reset(); });
-    connect(&m_deps.stand, &HLStandController::forceStopRequested, this,
-            [this] { m_startAfterReset.reset(); });
+    // A read the stop cut short was never refused: the ready() after it asks
+    // again, so that the profile shown is the one the stand holds.
+    connect(&m_deps.stand, &HLStandController::forceStopRequested, this, [this] {
+        m_startAfterReset.reset();
+        m_askedOnce.reset();
+    });
     // Only a reset the stand confirmed ended the run a start would go on with.
     connect(&m_deps.stand, &HLStandController::resetEnded, this,
             [this](HLStandController::ResetOutcome outcome) {

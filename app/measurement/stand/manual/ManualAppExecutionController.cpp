@@ -19,6 +19,9 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     // A refused or failed interval change must not leave the box locked.
     connect(&m_deps.stand, &HLStandController::error, this,
             &ManualAppExecutionController::onIntervalSet);
+    // Nor a force stop, which drops the change on its way: no answer comes.
+    connect(&m_deps.stand, &HLStandController::forceStopRequested, this,
+            &ManualAppExecutionController::onIntervalSet);
     // A refused end of the stream leaves it in doubt: the panel on show
     // asks for it again.
     connect(&m_deps.stand, &HLStandController::error, this, [this](const QVariant& err) {

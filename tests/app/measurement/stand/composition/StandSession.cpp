@@ -1,5 +1,6 @@
 #include "tests/app/measurement/stand/composition/StandSession.h"
 
+#include "app/communication/stand/ProfileWriter.h"
 #include "app/communication/tasks/ExecError.h"
 #include "app/stand/editors/AggregatedProfileWidget.h"
 #include "app/stand/editors/ProfileWidget.h"
@@ -15,6 +16,7 @@
 #include "tests/support/device/PtyBaudRate.h"
 #include "tests/support/device/StandUploads.h"
 
+#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -29,10 +31,29 @@ using Ryn::Stand::HLStandController;
 namespace {
 
 enum ActionIndex { StartAction, StopAction, EmergencyAction, ResetAction };
-constexpr int kManualIndex = 4;
 constexpr int kProfiles = 3;
 constexpr int kEngineTries = 3;  // the first send and the engine's two resends
 constexpr char kRefusal[] = "E2 (Wrong parameter)";
+
+// The page's programs by the app box's order: Peak, Cycle, Step, Advanced, Manual.
+const QStringList& programWords()
+{
+    static const QStringList words = {QStringLiteral("peak"), QStringLiteral("cycle"),
+                                      QStringLiteral("step"), QStringLiteral("advanced"),
+                                      QStringLiteral("manual")};
+    return words;
+}
+
+// The stand's letter of a program.
+char programLetter(App app)
+{
+    switch (app) {
+    case App::Cycle: return 'C';
+    case App::Step: return 'S';
+    case App::Advanced: return 'A';
+    default: return 'P';
+    }
+}
 
 // What moves the crosshead or makes the stand stream.
 bool moves(const QByteArray& line)
@@ -102,8 +123,18 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     sim().setTravelMs(setup.travelMs);
     sim().setRunLength(setup.runLength);
     sim().setProfileCount(kProfiles);
-    for (int i = 1; i <= kProfiles; ++i)
-        sim().storeProfile('P', i, "p" + QByteArray::number(i) + ",M,1,2,3,4,D,N");
+    // Every program's profiles, those with steps two of them.
+    for (int i = 1; i <= kProfiles; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        sim().storeProfile('P', i, "p" + n + ",M,1,2,3,4,D,N");
+        sim().storeProfile('C', i, "c" + n + ",M,0,100,80,20,50,D,N,N,0,0,C,0,5");
+        sim().storeProfile('S', i, "s" + n + ",M,0,1,2,N,N");
+        sim().storeStep('S', i, 1, "0,100,10,D,2");
+        sim().storeStep('S', i, 2, "0," + n + "0,5,U,1");
+        sim().storeProfile('A', i, "a" + n + ",M,0,1,2,N,N");
+        sim().storeStep('A', i, 1, "100,D,U,5");
+        sim().storeStep('A', i, 2, n + "0,D,U,2.5");
+    }
     QObject::connect(&sim(), &TestSupport::SimulatedStand::lineReceived, &m_watch,
                      [this](const QByteArray& line) { onLine(line); });
     // The stand's answers, for the wire shown by hand (its stream left out).
@@ -136,6 +167,10 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         checkRuns();
     });
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] { checkState(); });
+    QObject::connect(&stand(), &HLStandController::sentElsewhere, &m_watch, [this] { ++m_sentElsewhere; });
+    m_windowThread = TestSupport::RunQueueWait::currentThreadId();
+    m_engineThread = m_view->stand.comm.run([] { return TestSupport::RunQueueWait::currentThreadId(); });
+    m_clockOffset = QDateTime::currentMSecsSinceEpoch() - sim().elapsedMs();
     m_clock.start();
 }
 
@@ -211,8 +246,11 @@ bool StandSession::play(const QString& token)
     };
 
     // The stand's side: how it treats the next command of a name, or now.
-    if (word == "late" || word == "slow") {
-        sim().delayNextNamed(name, word == "late" ? replyMs() / 2 : replyMs() * 3 / 2);
+    if (word == "late" || word == "slow" || word == "overdue") {
+        // Late within its reply time, after it, or after every try has run out.
+        sim().delayNextNamed(name, word == "late" ? replyMs() / 2
+                                 : word == "slow" ? replyMs() * 3 / 2
+                                                  : replyMs() * (kEngineTries + 1));
     } else if (word == "lose") {
         sim().loseNextNamed(name);
     } else if (word == "e2" || word == "e5" || word == "ignore") {
@@ -240,45 +278,55 @@ bool StandSession::play(const QString& token)
         }
     // The user's side.
     } else if (word == "start") {
-        askAgain();
+        checkBarrier();
         m_view->boxes.answer = true;
-        click(m_view->button("startButton"));
+        m_startResumes = !manualPage() && m_view->profileBox()->currentIndex() >= 0
+            && stand().resumes(m_view->context().currentApp().get(),
+                               m_view->profileBox()->currentIndex());
+        if (click(m_view->button("startButton")))
+            liftBarrier();
     } else if (word == "stop") {
-        pressStop([&] { return click(m_view->button("stopButton")); }, false);
+        pressStop([&] { return click(m_view->button("stopButton")); }, StopKind::Plain);
     } else if (word == "toolstop") {
-        pressStop([&] { return click(tool(StopAction)); }, false);
+        pressStop([&] { return click(tool(StopAction)); }, StopKind::Plain);
     } else if (word == "force") {
         pressStop([&] {
             stand().forceStop();
             return true;
-        }, false);
+        }, StopKind::Force);
     } else if (word == "red") {
         // The manual page's red button stops; the program page's resets.
         if (manualPage())
-            pressStop([&] { return click(m_view->button("redButton")); }, false);
+            pressStop([&] { return click(m_view->button("redButton")); }, StopKind::Force);
         else {
-            askAgain();
-            click(m_view->button("redButton"));
+            checkBarrier();
+            if (click(m_view->button("redButton")))
+                liftBarrier();
         }
     } else if (word == "toolred") {
-        pressStop([&] { return click(tool(EmergencyAction)); }, false);
+        pressStop([&] { return click(tool(EmergencyAction)); }, StopKind::Force, manualPage());
     } else if (word == "reset") {
-        askAgain();
-        click(tool(ResetAction));
+        checkBarrier();
+        if (click(tool(ResetAction)))
+            liftBarrier();
     } else if (word == "profile") {
         if (m_view->profileBox()->isVisible() && m_view->profileBox()->isEnabled()
             && value < m_view->profileBox()->count())
             m_view->profileBox()->setCurrentIndex(value);
-    } else if (word == "peak" || word == "manual") {
+    } else if (programWords().contains(word)) {
         checkBarrier();
-        if (word == "manual")
+        const bool leaves = word != "manual" && manualPage();
+        // A switch the page refuses asks for nothing.
+        if (!m_view->appBox()->isEnabled())
+            return true;
+        if (word == "manual" && !manualPage())
             askAgain();
-        else if (manualPage()) {
+        else if (leaves) {
             m_errorsAtLeave = m_errors;
             m_leftManualAt = sim().elapsedMs();
+            m_leftManualWall = QDateTime::currentMSecsSinceEpoch();
         }
-        if (m_view->appBox()->isEnabled())
-            m_view->appBox()->setCurrentIndex(word == "manual" ? kManualIndex : 0);
+        m_view->appBox()->setCurrentIndex(programWords().indexOf(word));
     } else if (word == "upload") {
         // The configuration page's upload: each a new name, so the page shows which.
         Ryn::Stand::PeakApp peak;
@@ -287,17 +335,36 @@ bool StandSession::play(const QString& token)
         if (stand().state() == HLStandController::Ready)
             stand().uploadProfile(value % kProfiles, Ryn::Stand::AppModelUnion(peak));
     } else if (word == "target" || word == "speed") {
-        askAgain();
-        m_lastAsk = word;
-        if (word == "speed")
-            m_speedAsked = value;
+        checkBarrier();
         const std::optional<double> entered
             = typeAndEnter(word == "target" ? "demandedPosSpinBox" : "demandedSpeedSpinBox", value);
-        if (word == "target" && entered)
-            m_typedPlace = entered;
+        // A box that refused the typing asks for nothing.
+        if (entered) {
+            liftBarrier();
+            m_lastAsk = word;
+            if (word == "speed")
+                m_speedAsked = value;
+            else
+                m_typedPlace = entered;
+        }
+    } else if (word == "interval") {
+        // The sending interval, typed into its box and confirmed.
+        QSpinBox* box = m_view->intervalBox();
+        if (box->isVisible() && box->isEnabled()) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(value));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    } else if (word == "echo") {
+        // The keep-alive: an echo asked for at every silence.
+        stand().setConnectionCheck(value != 0);
     } else if (word == "home") {
-        askAgain();
+        checkBarrier();
+        const int sentBefore = m_sentElsewhere;
         stand().findHomePosition();
+        if (m_sentElsewhere != sentBefore)
+            liftBarrier();
     } else if (word == "disconnect") {
         release();
     } else if (word == "firmware") {
@@ -326,21 +393,61 @@ bool StandSession::play(const QString& token)
     return true;
 }
 
-void StandSession::pressStop(const std::function<bool()>& press, bool always)
+bool StandSession::stopOwed(StopKind kind, bool moving) const
 {
-    bool moving = m_linkUp && sim().isMoving();
-    // A command on its way may still set the crosshead moving.
-    const bool busy = m_linkUp && stand().state() != HLStandController::Ready;
+    if (!m_linkUp)
+        return false;
+    const HLStandController& c = stand();
+    if (kind != StopKind::Plain)
+        return c.state() != HLStandController::None
+            && c.state() != HLStandController::UploadingFirmware;
+    const bool runUnderWay = c.state() == HLStandController::ProfileMode
+        && c.runState() != HLStandController::Paused && c.runState() != HLStandController::Idle;
+    return moving || c.mayBeMoving() || runUnderWay
+        || c.state() == HLStandController::ForceStopping;
+}
+
+QPair<qint64, qint64> StandSession::pathWaits() const
+{
+    return {TestSupport::RunQueueWait::threadMs(m_windowThread),
+            TestSupport::RunQueueWait::threadMs(m_engineThread)};
+}
+
+qint64 StandSession::starvedSince(const QPair<qint64, qint64>& from, qint64 elapsedMs) const
+{
+    const QPair<qint64, qint64> now = pathWaits();
+    const qint64 longest = std::max(now.first - from.first, now.second - from.second);
+    return std::clamp<qint64>(longest, 0, std::max<qint64>(0, elapsedMs));
+}
+
+void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, bool offered)
+{
+    const bool moving = m_linkUp && sim().isMoving();
+    // Owed whatever the crosshead does: a force stop, the release, and a
+    // stop while the stand may move or a run is under way.
+    const bool owed = stopOwed(kind, moving);
     const int from = sim().receivedLines().size();
     const qint64 pressedAt = sim().elapsedMs();
-    const qint64 waitedAtPress = TestSupport::RunQueueWait::processMs();
+    const qint64 pressedWall = QDateTime::currentMSecsSinceEpoch();
+    const QPair<qint64, qint64> waitedAtPress = pathWaits();
     checkBarrier();
     const int earlierStop = m_stopFrom;
+    const qint64 earlierWall = m_stopPressedWall;
     m_stopFrom = from;
     m_barrierChecked = from;
     m_stopPressedAt = pressedAt;
+    m_stopPressedWall = pressedWall;
+    m_engineWaitAtPress = waitedAtPress.second;
     if (!press()) {
         m_stopFrom = earlierStop;
+        m_stopPressedWall = earlierWall;
+        // A stop the user cannot press while the stand may move is a fault
+        // of the page's, not a step to skip.
+        if (offered && m_linkUp && (moving || stand().mayBeMoving()))
+            fail(QStringLiteral("(a) every stop control is usable while the stand may move"),
+                 QStringLiteral("the control is hidden or disabled in \"%1\"%2")
+                     .arg(stand().stateTextNow(),
+                          moving ? QStringLiteral(", the crosshead moving") : QString()));
         return;
     }
     const auto stopAt = [this, from]() -> qint64 {
@@ -350,33 +457,40 @@ void StandSession::pressStop(const std::function<bool()>& press, bool always)
                 return lines.at(i).atMs;
         return -1;
     };
-    if (!moving && !always) {
-        if (!busy)
-            return;
-        (void)QTest::qWaitFor([&] { return stopAt() >= 0 || !m_linkUp || sim().isMoving(); },
-                              stopBoundMs());
-        moving = m_linkUp && stopAt() < 0 && sim().isMoving();
-        if (!moving)
-            return;
-    }
     // Waits well past the bound: to tell how late a late stop came, and for
-    // one that a busy machine held back.
-    (void)QTest::qWaitFor([&] { return stopAt() >= 0 || !m_linkUp; }, 10 * stopBoundMs());
+    // one that a busy machine held back. One not owed is judged if it comes.
+    (void)QTest::qWaitFor([&] { return stopAt() >= 0 || !m_linkUp; },
+                          owed ? 10 * stopBoundMs() : stopBoundMs());
     if (!m_linkUp)
         return;
     const qint64 at = stopAt();
+    if (at < 0 && !owed)
+        return;
+    // Pressed as the stand's "OK" to a Stop() came, before the program had
+    // it: the stop asked for is the one the stand just confirmed.
+    const qint64 confirmedAt = sim().stopConfirmedAt();
+    if (at < 0 && !sim().isMoving() && confirmedAt >= 0 && confirmedAt <= pressedAt
+        && pressedAt - confirmedAt <= stopBoundMs())
+        return;
+    // What moved out ahead of the Stop() is told first: the more precise fault.
+    checkBarrier();
+    if (!m_violation.isEmpty())
+        return;
     // A machine too busy to run the program is no fault of the program's:
-    // the time its threads waited for a processor does not count.
-    const qint64 starvedMs =
-        std::max<qint64>(0, TestSupport::RunQueueWait::processMs() - waitedAtPress);
+    // the time the threads on the stop's path waited for a processor does
+    // not count.
+    const qint64 starvedMs = starvedSince(waitedAtPress, (at < 0 ? sim().elapsedMs() : at) - pressedAt);
     if (at < 0 || at - pressedAt - starvedMs > stopBoundMs())
         fail(QStringLiteral("(a) Stop() on the wire within %1 ms of the stop").arg(stopBoundMs()),
-             at < 0 ? QStringLiteral("no Stop() within %1 ms while the crosshead moved")
+             at < 0 ? QStringLiteral("no Stop() within %1 ms (\"%2\"%3)")
                           .arg(10 * stopBoundMs())
+                          .arg(stand().stateTextNow(),
+                               moving ? QStringLiteral(", the crosshead moving") : QString())
                     : QStringLiteral("Stop() %1 ms after the press, %2 ms of it waiting for a "
                                      "processor")
                           .arg(at - pressedAt)
                           .arg(starvedMs));
+    checkBarrier();
 }
 
 void StandSession::release()
@@ -391,7 +505,7 @@ void StandSession::release()
         if (!m_release->prepareRelease([&released] { released = true; }))
             released = true;
         return true;
-    }, true);
+    }, StopKind::Release);
     if (!QTest::qWaitFor([&] { return released || !m_linkUp; }, settleBudgetMs(0)))
         fail(QStringLiteral("(d) the release before the link goes ends"),
              QStringLiteral("the release never let the link go"));
@@ -497,14 +611,14 @@ void StandSession::uploadFirmware(int variant)
         pressStop([&] {
             dialog->form()->startButton->click();
             return true;
-        }, false);
+        }, StopKind::Plain);
         uploading = true;
         if (variant == 1 && dialog) {
             givenUp.start();
             pressStop([this] {
                 stand().forceStop();
                 return true;
-            }, false);
+            }, StopKind::Plain);
         }
     });
     m_firmware->runFirmwareUpdate();
@@ -536,6 +650,12 @@ void StandSession::onLine(const QByteArray& line)
     // the crosshead was sent elsewhere is the user's own: a target typed while
     // homing waits behind the homing's answer, and a speed given meanwhile
     // goes out with it.
+    // (c) From the wire: a start of a new run over a paused run the stand
+    // holds goes on with that run; it may only follow a confirmed Reset().
+    if (line.startsWith("StartAndSend(") && sim().isPaused() && !m_startResumes)
+        fail(QStringLiteral("(c) a new run is started only after a Reset() the stand confirmed"),
+             QStringLiteral("StartAndSend() while the stand holds its run %1 paused at line %2")
+                 .arg(sim().runNumber()).arg(sim().pausedAt()));
     const QByteArray movingFor = sim().movingFor();
     const auto theSpeedsOwn = [this, &line] {
         static const QRegularExpression setPosition(
@@ -590,30 +710,87 @@ void StandSession::reconnect()
 void StandSession::askAgain()
 {
     checkBarrier();
-    m_stopFrom = -1;
+    liftBarrier();
 }
 
-// (b) Nothing that moves after a stop's Stop() until the user asks again.
+qint64 StandSession::writtenAt(int index)
+{
+    auto& log = m_view->stand.log;
+    while (log.hasData()) {
+        const Common::Communication::LogRecord record = log.takeFirst();
+        if (record.incoming)
+            continue;
+        const qint64 at = QDateTime(record.date, record.time).toMSecsSinceEpoch();
+        for (const QByteArray& line : record.data.split('\n')) {
+            const QByteArray trimmed = line.trimmed();
+            if (!trimmed.isEmpty())
+                m_writes.append({at, trimmed});
+        }
+    }
+    const auto& lines = sim().receivedLines();
+    if (index < 0 || index >= lines.size())
+        return -1;
+    // The last write of that line before the stand heard it.
+    const qint64 heard = lines.at(index).atMs + m_clockOffset + 1;
+    for (int i = m_writes.size() - 1; i >= 0; --i)
+        if (m_writes.at(i).first <= heard && m_writes.at(i).second == lines.at(index).data)
+            return m_writes.at(i).first;
+    return -1;
+}
+
+bool StandSession::onItsWayAt(int index, qint64 wall)
+{
+    const qint64 written = writtenAt(index);
+    if (written < 0)
+        return false;
+    if (written <= wall)
+        return true;
+    // The same command written again after a silence: its first write was
+    // before, within the command's tries.
+    const QByteArray& line = sim().receivedLines().at(index).data;
+    for (const auto& write : qAsConst(m_writes))
+        if (write.second == line && write.first <= wall
+            && written - write.first <= kEngineTries * replyMs())
+            return true;
+    return false;
+}
+
+// (b) Nothing that moves goes out after a stop's press, ahead of its Stop()
+// as after it, until the user asks again.
 void StandSession::checkBarrier()
 {
     if (m_stopFrom < 0)
         return;
     const auto& lines = sim().receivedLines();
-    int i = m_stopFrom;
-    while (i < lines.size() && lines.at(i).data != "Stop()")
-        ++i;
+    int stopIndex = m_stopFrom;
+    while (stopIndex < lines.size() && lines.at(stopIndex).data != "Stop()")
+        ++stopIndex;
     // Each line is judged once, on the page shown when it came.
-    for (i = qMax(i + 1, m_barrierChecked); i < lines.size(); ++i) {
-        // The manual page asks for the stream for as long as it is shown; a
-        // stop halts the crosshead, not the stream. A line the page sent
-        // just before it was left reaches the stand a hop later.
-        const bool manualStream = lines.at(i).data == "StartSending()"
-            && (manualPage() || lines.at(i).atMs <= m_leftManualAt + TestSupport::scaledMs(10));
-        if (moves(lines.at(i).data) && !manualStream) {
-            fail(QStringLiteral("(b) nothing that moves after a stop until the user asks again"),
-                 QStringLiteral("%1 after the stop").arg(QString::fromLatin1(lines.at(i).data)));
-            return;
+    int i = qMax(m_stopFrom, m_barrierChecked);
+    for (; i < lines.size(); ++i) {
+        if (i == stopIndex || !moves(lines.at(i).data))
+            continue;
+        // Ahead of the Stop(), a line the program wrote before the press was
+        // on its way already.
+        if (i < stopIndex) {
+            // The engine's thread logs a write after it: a wait for a
+            // processor in between is not the program's.
+            const qint64 held = std::max<qint64>(
+                0, TestSupport::RunQueueWait::threadMs(m_engineThread) - m_engineWaitAtPress);
+            if (onItsWayAt(i, m_stopPressedWall + 1 + held))
+                continue;
         }
+        // The manual page asks for the stream for as long as it is shown; a
+        // stop halts the crosshead, not the stream. One the page wrote before
+        // it was left was on its way.
+        if (lines.at(i).data == "StartSending()" && (manualPage() || onItsWayAt(i, m_leftManualWall + 1)))
+            continue;
+        fail(QStringLiteral("(b) nothing that moves after a stop's press until the user asks again"),
+             QStringLiteral("%1 %2 the stop's Stop(), written %3 ms after the press")
+                 .arg(QString::fromLatin1(lines.at(i).data),
+                      i < stopIndex ? QStringLiteral("ahead of") : QStringLiteral("after"))
+                 .arg(writtenAt(i) - m_stopPressedWall));
+        return;
     }
     m_barrierChecked = qMax(m_barrierChecked, i);
 }
@@ -713,6 +890,29 @@ bool StandSession::atRest(QString* why) const
         if (!manualPage() && m_view->profileBox()->count() > 0 && !m_view->profileBox()->isEnabled())
             return no(QStringLiteral("the profile box disabled in \"%1\"").arg(c.stateTextNow()));
     }
+    // At rest every control the user needs is usable: the stop buttons and
+    // the tool row, and on the manual page its boxes while it listens.
+    const auto usable = [](QWidget* control) { return control->isVisible() && control->isEnabled(); };
+    QList<QAbstractButton*> needed{m_view->button("stopButton"),
+                                   m_view->tab.iconActions().at(StopAction)->button()};
+    if (c.state() == HLStandController::Ready || c.state() == HLStandController::ManualMode) {
+        needed << m_view->tab.iconActions().at(manualPage() ? EmergencyAction : ResetAction)->button();
+        if (manualPage())
+            needed << m_view->button("redButton");
+    }
+    for (QAbstractButton* control : qAsConst(needed))
+        if (!usable(control))
+            return no(QStringLiteral("%1 unusable in \"%2\"")
+                          .arg(control->objectName().isEmpty() ? control->toolTip()
+                                                               : control->objectName(),
+                               c.stateTextNow()));
+    if (manualPage() && c.state() == HLStandController::ManualMode
+        && c.transmissionState() == HLStandController::Listening)
+        for (const char* box : {"demandedPosSpinBox", "demandedSpeedSpinBox"}) {
+            auto* spin = m_view->tab.findChild<QDoubleSpinBox*>(box);
+            if (!spin || !usable(spin))
+                return no(QStringLiteral("%1 unusable in \"%2\"").arg(QLatin1String(box), c.stateTextNow()));
+        }
     return true;
 }
 
@@ -733,22 +933,65 @@ void StandSession::settle()
     checkProfileShown();
 }
 
-// (g) The profile the page shows is the one the stand holds.
+// (g) The profile the page shows is the one the stand holds, every field
+// of it and of its steps, whatever the program; one the program does not
+// know (an upload cut short) is read before it is shown.
 void StandSession::checkProfileShown()
 {
     if (!m_linkUp || manualPage() || stand().state() != HLStandController::Ready
         || !m_view->profileBox()->isEnabled())
         return;
+    const App app = m_view->context().currentApp().get();
     const int index = m_view->profileBox()->currentIndex();
-    if (index < 0 || !stand().profileExists(App::Peak, index))
+    if (index < 0 || index >= kProfiles || !Ryn::Stand::isProfileApp(app))
         return;
-    const QString shown
-        = Ryn::Stand::currentAppId(m_view->context().profilePanel()->widget(App::Peak)->appModel());
-    const QString held = QString::fromLatin1(sim().profile('P', index + 1).split(',').first());
-    if (shown != held)
+    // One in doubt is read before it is shown, unless the read failed and
+    // the user was told.
+    if (!stand().profileExists(app, index)) {
+        if (m_errors != m_errorsWhenKnown)
+            return;
         fail(QStringLiteral("(g) the profile the page shows is the one the stand holds"),
-             QStringLiteral("profile %1: the page shows \"%2\", the stand holds \"%3\"")
-                 .arg(index + 1).arg(shown, held));
+             QStringLiteral("profile %1 shown at rest, not read since it was last in doubt")
+                 .arg(index + 1));
+        return;
+    }
+    m_errorsWhenKnown = m_errors;
+    const char letter = programLetter(app);
+    Ryn::Communication::Stand::ProfileWriter shown(true);
+    shown.write(m_view->context().profilePanel()->widget(app)->appModel());
+    const auto differs = [](const QList<QByteArray>& page, const QByteArray& held) {
+        const QList<QByteArray> fields = held.split(',');
+        if (fields.size() != page.size())
+            return true;
+        for (int i = 0; i < fields.size(); ++i) {
+            bool pageNumber = false;
+            bool heldNumber = false;
+            const double a = page.at(i).toDouble(&pageNumber);
+            const double b = fields.at(i).toDouble(&heldNumber);
+            if (pageNumber && heldNumber ? std::abs(a - b) > 1e-6 : page.at(i) != fields.at(i))
+                return true;
+        }
+        return false;
+    };
+    const QByteArray held = sim().profile(letter, index + 1);
+    if (differs(shown.profileParameters(), held)) {
+        fail(QStringLiteral("(g) the profile the page shows is the one the stand holds"),
+             QStringLiteral("profile %1 of %2: the page shows \"%3\", the stand holds \"%4\"")
+                 .arg(index + 1).arg(QChar::fromLatin1(letter))
+                 .arg(QString::fromLatin1(shown.profileParameters().join(',')),
+                      QString::fromLatin1(held)));
+        return;
+    }
+    for (int step = 0; step < shown.stepParameters().size(); ++step) {
+        const QByteArray heldStep = sim().step(letter, index + 1, step + 1);
+        if (differs(shown.stepParameters().at(step), heldStep))
+            fail(QStringLiteral("(g) the profile the page shows is the one the stand holds"),
+                 QStringLiteral("step %1 of profile %2 of %3: the page shows \"%4\", the stand "
+                                "holds \"%5\"")
+                     .arg(step + 1).arg(index + 1).arg(QChar::fromLatin1(letter))
+                     .arg(QString::fromLatin1(shown.stepParameters().at(step).join(',')),
+                          QString::fromLatin1(heldStep)));
+    }
 }
 
 void StandSession::fail(const QString& invariant, const QString& what)

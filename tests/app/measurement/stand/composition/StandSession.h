@@ -59,8 +59,25 @@ public:
     static int firmwareSignMs();
 
 private:
-    // `press` tells whether the user could press it.
-    void pressStop(const std::function<bool()>& press, bool always);
+    // What a stop press asks of the controller: stop() (a Stop() when the
+    // stand may move or a run is under way), forceStop() (a Stop() always),
+    // or the release before the link goes (a Stop() always).
+    enum class StopKind { Plain, Force, Release };
+    // `press` tells whether the user could press it; `offered`: the page
+    // offers this control here (the emergency tool only on the manual page).
+    void pressStop(const std::function<bool()>& press, StopKind kind, bool offered = true);
+    // Whether the press's stop must put Stop() on the wire.
+    bool stopOwed(StopKind kind, bool moving) const;
+    // The program's own write time of wire line `index` (ms since the epoch,
+    // from the communication log), or -1 when the log has none.
+    qint64 writtenAt(int index);
+    // Whether wire line `index` was on its way at `wall`: written by then,
+    // or written again after a silence, its first write by then.
+    bool onItsWayAt(int index, qint64 wall);
+    // The longest wait for a processor of the threads on a stop's path (the
+    // window's and the engine's) since `from`, never more than `elapsedMs`.
+    qint64 starvedSince(const QPair<qint64, qint64>& from, qint64 elapsedMs) const;
+    QPair<qint64, qint64> pathWaits() const;
     void release();
     // The firmware page over the live link: Upload, then the user gives up
     // the wait for the stand (0: Escape once the transfer waits; 1: the
@@ -78,6 +95,8 @@ private:
     void cutLink();
     void onLine(const QByteArray& line);
     void askAgain();
+    // The user asked again: what moves may go out (the lines before were judged).
+    void liftBarrier() { m_stopFrom = -1; }
     void checkBarrier();
     void checkRuns();
     void checkState();
@@ -121,6 +140,19 @@ private:
     // Wire index of the last stop's press; its Stop() is the first after it.
     int m_stopFrom = -1;
     qint64 m_stopPressedAt = 0;
+    // The press on the program's clock (ms since the epoch).
+    qint64 m_stopPressedWall = 0;
+    // The program's clock less the stand's.
+    qint64 m_clockOffset = 0;
+    // The program's writes (ms since the epoch, line), from its log.
+    QList<QPair<qint64, QByteArray>> m_writes;
+    qint64 m_engineThread = 0;
+    qint64 m_engineWaitAtPress = 0;
+    qint64 m_windowThread = 0;
+    // Whether the last start the user gave resumes a paused run.
+    bool m_startResumes = false;
+    // How often the controller sent the crosshead elsewhere (took a step).
+    int m_sentElsewhere = 0;
     // Wire lines before this one were checked against the stop.
     int m_barrierChecked = 0;
     // The last of the manual panel's entries: "target" or "speed".
@@ -135,8 +167,11 @@ private:
     // Errors the controller reported since the manual page was left.
     int m_errors = 0;
     int m_errorsAtLeave = 0;
+    // Errors when the page last showed a profile known to the program.
+    int m_errorsWhenKnown = 0;
     // When the manual page was last left, on the stand's clock.
     qint64 m_leftManualAt = -1000000;
+    qint64 m_leftManualWall = 0;
     QString m_violation;
     QStringList m_played;
     // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).

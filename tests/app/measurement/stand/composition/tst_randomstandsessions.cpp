@@ -5,6 +5,10 @@
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,19 +20,37 @@
 // controller, its task queue, the stand's device object and engine. The
 // stand answers each command at once, late, never, or refuses it, ends its
 // runs early and loses its link; its crosshead takes time to move. After
-// every step (see StandSession) every stop has put Stop() on the wire in
-// time (100 ms times the suite's factor, leaving out the time a busy machine
-// kept the program's threads waiting for a processor) and nothing that moves follows it, no new run resumes a paused one
-// or mixes with another, every operation ends, "Ready" never shows while
-// the crosshead moves, and the page shows the profile the stand holds.
+// every step (see StandSession): (a) every stop press that owes a Stop()
+// (a force stop or the release always, a stop whenever the stand may move
+// or a run is under way) put it on the wire in time (100 ms times the
+// suite's factor, leaving out the longest wait for a processor of the
+// window's and the engine's threads), and no stop control is hidden or
+// disabled while the stand may move; (b) nothing that moves went out after
+// the press, ahead of its Stop() (judged by the program's own write time in
+// its communication log) or after it, until a step the page took asks
+// again; (c) no StartAndSend() of a new run reaches a stand that holds a
+// paused run, and no run's rows mix with another's; (d) every operation
+// ends and, at rest, every control the user needs is usable; (e) "Ready"
+// never shows while the crosshead moves; (g) the page shows every field of
+// the profile (and its steps) the stand holds, for every program, and no
+// profile in doubt. The generator plays every program, fates for every
+// command (answered late, after every try, lost, refused, ignored), the
+// keep-alive, the interval box, and makes the chains that matter likely.
+//
+// Each regression kept in bench/mutations (a patch on the product, see
+// bench/README.md) carries the steps that show it: bench/mutations/run.sh
+// replays them on the patched tree, where they must fail with the
+// invariant the patch names, and plays random sessions alone until one
+// kills it; here the same steps are rows of foundSessions ("regression
+// <name>"), which must pass.
 // The firmware page's upload and the release before the link goes stop the
 // stand first: the transfer takes the link only from a stand at rest, and
 // a stop the stand refused or left unanswered is told, a refused one with
 // the stand's answer ("refuse:Stop": every Stop() answered E2 until "awake").
 //
-// CI plays the fixed seeds below, without shrinking, and the rows of
-// foundSessions in two shares, each share and the seeds a test of its own
-// so that they run side by side. The long run by hand plays 20 to 50
+// CI plays the fixed seeds below (kCiSeeds of kCiSessionsPerSeed sessions),
+// without shrinking, and the rows of foundSessions, each in two shares, each
+// share a test of its own so that they run side by side. The long run by hand plays 20 to 50
 // sessions a seed, seed after seed, in a few workers:
 //   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=20 MORVANE_TEST_TIME_FACTOR=2
 //   build/tests/tst_randomstandsessions randomSessions
@@ -48,7 +70,15 @@
 // (11 failing: d, b 3, i 3, a 2, e, h) and, with those mended, 11020
 // sessions of 551 seeds from 23000 in 132 minutes (none; all in
 // bench/README.md); they found the faults of the rows below and those of
-// bench/README.md. A failing seed
+// bench/README.md. On the checker that sees every stop press, the barrier
+// from the press and every program's fields, with the fates of every
+// command: 1608 sessions of 86 seeds from 630000 in 36 minutes of sessions
+// (factor 2, one worker), 8 failing: 7 (g), a read answered late and
+// written again whose second answer the next read took (the program's, not
+// mended), and one (a) not reproduced by replay; before them, seeds from
+// 600000 and 620000 found the test's own (a move written again after a
+// silence, a press as the stand's "OK" to a Stop() came) and the interval
+// box left locked by a force stop (a row, mended). A failing seed
 // prints its steps (MORVANE_STAND_SHRINK=1 shrinks them, slowly) and its
 // first broken invariant. Replay steps alone:
 //   MORVANE_STAND_STEPS="start wait300 ..." MORVANE_STAND_RUN=30
@@ -71,15 +101,19 @@ private slots:
 private:
     // A row of foundSessions, kept in order for the shares.
     QTestData& row(const char* name);
-    // CI plays the rows in shares side by side: MORVANE_STAND_ROWS="k/n"
-    // plays every n-th row from the k-th.
-    bool inShare(const QString& tag) const;
+    // CI plays the rows and the seeds in shares side by side: a variable
+    // "k/n" plays every n-th from the k-th.
+    static bool inShare(int index, const char* variable);
 
     QTemporaryDir m_dir;
     QStringList m_rows;
 };
 
 namespace {
+
+// CI's fixed seeds and the sessions each plays.
+constexpr int kCiSeeds = 6;
+constexpr int kCiSessionsPerSeed = 5;
 
 struct Model
 {
@@ -98,16 +132,24 @@ public:
     // then does nothing); the model only steers the choice of the next.
     void apply(Model& model) const override
     {
-        if (m_token == "connect")
-            model.connected = true;
-        else if (m_token == "disconnect" || m_token == "cut")
+        const auto endsWith = [this](const std::string& end) {
+            return m_token.size() >= end.size()
+                && m_token.compare(m_token.size() - end.size(), end.size(), end) == 0;
+        };
+        if (endsWith("disconnect") || m_token == "cut")
             model.connected = false;
+        else if (m_token == "connect" || m_token.rfind("start ", 0) == 0)
+            model.connected = true;
     }
     void run(const Model&, StandSession& session) const override
     {
-        RC_ASSERT(session.play(QString::fromStdString(m_token)));
-        if (!session.violation().isEmpty())
-            RC_FAIL(session.violation().toStdString());
+        // A chain's words, one by one.
+        for (const QString& word :
+             QString::fromStdString(m_token).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            RC_ASSERT(session.play(word));
+            if (!session.violation().isEmpty())
+                RC_FAIL(session.violation().toStdString());
+        }
     }
     void show(std::ostream& os) const override { os << m_token; }
 
@@ -115,14 +157,101 @@ private:
     std::string m_token;
 };
 
+// Every command the controller sends.
 rc::Gen<std::string> named(const std::string& word)
 {
-    return rc::gen::map(rc::gen::element<std::string>("Stop", "StopSending", "StartSending",
-                                                      "SetPosition", "FindHomePos", "Reset",
-                                                      "SetActiveProfile", "StartAndSend",
-                                                      "SetSendingConfig", "GetProfile",
-                                                      "SetProfile", "GetForce"),
+    return rc::gen::map(rc::gen::element<std::string>(
+                            "Stop", "StopSending", "StartSending", "SetPosition", "FindHomePos",
+                            "Reset", "SetActiveProfile", "StartAndSend", "SetSendingConfig",
+                            "GetProfile", "SetProfile", "GetForce", "ResetTravelDistance",
+                            "GetProfileCnt", "GetID", "GetMaxStepCnt", "GetStepCnt", "GetStep",
+                            "SetStep", "GetInfo", "GetEcho"),
                         [word](const std::string& name) { return word + ":" + name; });
+}
+
+rc::Gen<std::string> oneOfWords(std::initializer_list<const char*> words)
+{
+    return rc::gen::elementOf(std::vector<std::string>(words.begin(), words.end()));
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+// A command of the page's (`asked` with a profile's number) whose `command`
+// the stand answers late or not at all, then, soon, `then`.
+rc::Gen<std::string> unansweredThen(const std::string& command, const std::string& asked,
+                                    rc::Gen<int> profile, rc::Gen<std::string> then)
+{
+    return rc::gen::map(rc::gen::tuple(oneOfWords({"slow", "ignore", "lose", "late"}),
+                                       std::move(profile), rc::gen::inRange(0, 60),
+                                       std::move(then)),
+                        [command, asked](const std::tuple<std::string, int, int, std::string>& t) {
+                            return joined({std::get<0>(t) + ":" + command,
+                                           asked + std::to_string(std::get<1>(t)),
+                                           "wait" + std::to_string(std::get<2>(t)), std::get<3>(t)});
+                        });
+}
+
+// Chains that matter, made likely, each from a connected stand on its page: a paused run met by a reconnection and a
+// reset the stand refuses or leaves unanswered, then Start; a force stop
+// while a profile read or an upload is unanswered; a late answer of a
+// command that ran out of tries, then a stop the stand ignores; homing while the manual page streams,
+// then a speed alone, or a stop; a stop while homing from a program's page.
+rc::Gen<std::string> chain()
+{
+    const auto join = joined;
+    return rc::gen::oneOf(
+        rc::gen::map(rc::gen::tuple(oneOfWords({"e5", "e2", "ignore", "late", "slow"}),
+                                    rc::gen::inRange(0, 3)),
+                     [join](const std::tuple<std::string, int>& t) {
+                         // Stopped soon: a short run must not end first.
+                         return join({"connect", "peak", "start", "wait20", "stop", "settle",
+                                      "disconnect", "connect",
+                                      "settle", std::get<0>(t) + ":Reset", "start",
+                                      "wait" + std::to_string(100 * std::get<1>(t))});
+                     }),
+        unansweredThen("GetProfile", "profile", rc::gen::inRange(0, 3),
+                       oneOfWords({"force", "toolred", "stop", "disconnect"})),
+        // The profile shown is the one uploaded.
+        rc::gen::mapcat(rc::gen::inRange(0, 3), [join](int shown) {
+            return rc::gen::map(
+                unansweredThen("SetProfile", "upload", rc::gen::just(shown),
+                               oneOfWords({"force", "toolred", "disconnect"})),
+                [join, shown](const std::string& upload) {
+                    return join({"connect", "peak", "profile" + std::to_string(shown), "settle", upload,
+                                 "settle"});
+                });
+        }),
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(10, 200), rc::gen::inRange(0, 200),
+                                    oneOfWords({"speed50", "speed200", "stop", "toolstop", "red"})),
+                     [join](const std::tuple<int, int, std::string>& t) {
+                         return join({"connect", "manual", "wait300", "target" + std::to_string(std::get<0>(t)),
+                                      "rest", "home", "wait" + std::to_string(std::get<1>(t)),
+                                      std::get<2>(t)});
+                     }),
+        // A command that ran out of tries, its answer late, then a stop the
+        // stand ignores once: that answer must not confirm it.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(20, 200), rc::gen::inRange(0, 120),
+                                    oneOfWords({"force", "stop", "toolred"})),
+                     [join](const std::tuple<int, int, std::string>& t) {
+                         return join({"connect", "manual", "wait300",
+                                      "target" + std::to_string(std::get<0>(t)), "wait30",
+                                      "ignore:SetSendingConfig", "ignore:SetSendingConfig",
+                                      "slow:SetSendingConfig", "interval50",
+                                      "wait" + std::to_string(400 + std::get<1>(t)), "ignore:Stop",
+                                      std::get<2>(t), "wait100", "stop"});
+                     }),
+        rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
+                                    oneOfWords({"stop", "toolstop", "force"})),
+                     [join](const std::tuple<std::string, int, std::string>& t) {
+                         return join({"connect", "peak", "start", "wait300", "stop", "settle", std::get<0>(t),
+                                      "wait" + std::to_string(std::get<1>(t)), std::get<2>(t)});
+                     }));
 }
 
 rc::Gen<std::string> numbered(const std::string& word, int from, int to)
@@ -142,7 +271,10 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {4, rc::gen::element<std::string>("force", "red", "toolred")},
         {3, just<std::string>("reset")},
         {3, numbered("profile", 0, 3)},
-        {5, rc::gen::element<std::string>("peak", "manual")},
+        {6, rc::gen::element<std::string>("peak", "cycle", "step", "advanced", "manual", "manual")},
+        {2, numbered("interval", 1, 400)},
+        {1, numbered("echo", 0, 2)},
+        {6, chain()},
         {2, numbered("upload", 0, 3)},
         {6, numbered("target", 0, 200)},
         {2, numbered("speed", 10, 400)},
@@ -153,6 +285,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {2, just<std::string>("rest")},
         {3, named("late")},
         {3, named("slow")},
+        {2, named("overdue")},
         {3, named("lose")},
         {2, named("e2")},
         {2, named("e5")},
@@ -235,8 +368,10 @@ void TestRandomStandSessions::randomSessions_data()
         QTest::newRow("by hand") << seed.toULongLong() << qMax(1, sessions);
         return;
     }
-    for (const quint64 fixed : {1u, 2u, 3u})
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(fixed)) << fixed << 3;
+    // CI's seeds, in shares as the rows: MORVANE_STAND_SEEDS="k/n".
+    for (int fixed = 1; fixed <= kCiSeeds; ++fixed)
+        if (inShare(fixed - 1, "MORVANE_STAND_SEEDS"))
+            QTest::addRow("seed %d", fixed) << quint64(fixed) << kCiSessionsPerSeed;
 }
 
 void TestRandomStandSessions::randomSessions()
@@ -484,6 +619,23 @@ void TestRandomStandSessions::foundSessions_data()
     // moving, unseen by a program whose next line showed it arrived.
     row("a speed alone sends the place the stream wrote")
         << 8 << 223 << "first wait70 target47 toolstop wait150 speed39 wait50 stop";
+    // Seed 620011: an interval typed on the manual page, its change dropped
+    // by a force stop: no answer came, and the interval box stayed locked.
+    row("an interval change dropped by a force stop")
+        << 8 << 269 << "first wait73 start home interval55 toolred target13 home peak settle";
+    // The steps that show each regression kept in bench/mutations: it fails
+    // them with its invariant, this tree passes them.
+    const QDir regressions(QString::fromUtf8(MORVANE_MUTATIONS_DIR));
+    for (const QString& name : regressions.entryList({QStringLiteral("*.patch")}, QDir::Files, QDir::Name)) {
+        QFile patch(regressions.filePath(name));
+        QVERIFY(patch.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression fixture(QStringLiteral("^Fixture: (\\d+) (\\d+) (.+)$"),
+                                                QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = fixture.match(QString::fromUtf8(patch.readAll()));
+        QVERIFY2(match.hasMatch(), qPrintable(name));
+        row(qPrintable(QStringLiteral("regression ") + QFileInfo(name).baseName()))
+            << match.captured(1).toInt() << match.captured(2).toInt() << match.captured(3);
+    }
     row("a force stop answered where the stream's lost answer was owed, then refused")
         << 3 << 110
         << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
@@ -496,13 +648,13 @@ QTestData& TestRandomStandSessions::row(const char* name)
     return QTest::newRow(name);
 }
 
-bool TestRandomStandSessions::inShare(const QString& tag) const
+bool TestRandomStandSessions::inShare(int index, const char* variable)
 {
-    const QStringList share = qEnvironmentVariable("MORVANE_STAND_ROWS").split(QLatin1Char('/'));
+    const QStringList share = qEnvironmentVariable(variable).split(QLatin1Char('/'));
     const int shares = share.size() == 2 ? share.at(1).toInt() : 0;
     if (shares < 1)
         return true;
-    return m_rows.indexOf(tag) % shares == share.at(0).toInt() - 1;
+    return index % shares == share.at(0).toInt() - 1;
 }
 
 void TestRandomStandSessions::foundSessions()
@@ -510,7 +662,7 @@ void TestRandomStandSessions::foundSessions()
     QFETCH(int, runLength);
     QFETCH(int, travelMs);
     QFETCH(QString, steps);
-    if (!inShare(QLatin1String(QTest::currentDataTag())))
+    if (!inShare(m_rows.indexOf(QLatin1String(QTest::currentDataTag())), "MORVANE_STAND_ROWS"))
         QSKIP("another share plays this row");
     QStringList tokens = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // "first" before the steps: the stand's first connection (see Setup).
