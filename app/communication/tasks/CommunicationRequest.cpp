@@ -48,6 +48,7 @@ void CommunicationRequest::send()
                                SLOT(acceptCommand(int, int, QVariant)));
     }
     m_pending = true;
+    m_urged = false;
     if (m_target && sendCommand())
         return;
     disconnectTarget();
@@ -58,9 +59,14 @@ void CommunicationRequest::send()
 
 void CommunicationRequest::sendAgain()
 {
-    // Refused, the write on its way still waits for its answer.
-    if (m_pending && !m_finished)
+    // Refused, the write on its way still waits for its answer. The engine
+    // may have finished the command already, its answer not yet taken: a
+    // failure that answer brings does not end the request, which is sent
+    // once more for this press.
+    if (m_pending && !m_finished) {
         sendCommandAgain();
+        m_urged = true;
+    }
 }
 
 void CommunicationRequest::cancel()
@@ -97,6 +103,14 @@ void CommunicationRequest::acceptCommand(int result, int command, QVariant messa
     } else {
         m_status.kind = ExecStatus::TimedOut;
         finishWith(true);
+    }
+    if (m_error && m_urged) {
+        // The failure may be older than the last press, whose write then
+        // never went out.
+        m_finished = false;
+        m_status = ExecStatus{};
+        send();
+        return;
     }
     emit finished();
 }

@@ -30,8 +30,8 @@ public:
     // Emits finished() inside the call when the device refuses the command.
     void send();
     // A stop on its way that a new stop press overtakes: its command is
-    // written again now, its answer still taken; nothing when it is not on
-    // its way.
+    // written again now, its answer still taken; a failure taken after it
+    // sends the command once more. Nothing when it is not on its way.
     void sendAgain();
     // Stops listening; emits nothing, later answers are ignored.
     void cancel();
@@ -75,6 +75,8 @@ private:
     bool m_error = false;
     bool m_pending = false;
     bool m_droppedOnItsWay = false;
+    // sendAgain() came since the last send(): see there.
+    bool m_urged = false;
     Communication::Stand::ExecStatus m_status;
     int m_expectedCommand = kNoCommand;
     int m_attempts = 0;

@@ -77,22 +77,34 @@ void TestGenericRequest::outcomes_data()
     QTest::addColumn<QList<int>>("results");   // one per send, with the message below
     QTest::addColumn<QVariant>("message");
     QTest::addColumn<int>("sends");
+    QTest::addColumn<int>("pressAt");   // sendAgain() before that result, or -1
     QTest::addColumn<QString>("status");
 
     const QVariant none;
     const auto type = [](ErrorMessages::Type t) { return QVariant::fromValue(t); };
-    QTest::newRow("success") << QList<int>{1} << none << 1 << "error=0 kind=4 code=8";
+    QTest::newRow("success") << QList<int>{1} << none << 1 << -1 << "error=0 kind=4 code=8";
     QTest::newRow("failure without a type is resent, then counts as E1")
-        << QList<int>{2, 2, 2} << none << 3 << "error=1 kind=2 code=0";
+        << QList<int>{2, 2, 2} << none << 3 << -1 << "error=1 kind=2 code=0";
     QTest::newRow("unreadable type is resent") << QList<int>{2, 2, 2} << QVariant("x") << 3
-                                               << "error=1 kind=2 code=0";
+                                               << -1 << "error=1 kind=2 code=0";
     QTest::newRow("type given as a number") << QList<int>{2} << QVariant(4) << 1
-                                            << "error=1 kind=2 code=4";
+                                            << -1 << "error=1 kind=2 code=4";
     QTest::newRow("E2 then success") << QList<int>{2, 1} << type(ErrorMessages::WrongParameter)
-                                     << 2 << "error=0 kind=4 code=8";
+                                     << 2 << -1 << "error=0 kind=4 code=8";
     QTest::newRow("error reply without device error")
-        << QList<int>{2} << type(ErrorMessages::NoError) << 1 << "error=1 kind=0 code=8";
-    QTest::newRow("timed out") << QList<int>{3} << none << 1 << "error=1 kind=1 code=8";
+        << QList<int>{2} << type(ErrorMessages::NoError) << 1 << -1 << "error=1 kind=0 code=8";
+    QTest::newRow("timed out") << QList<int>{3} << none << 1 << -1 << "error=1 kind=1 code=8";
+    // A stop pressed again after the engine finished the command, before its
+    // outcome is taken here: nothing was written for the press, so that
+    // failure does not end the request; it is sent once more.
+    const QVariant e2 = type(ErrorMessages::WrongParameter);
+    QTest::newRow("the last refusal taken after a press")
+        << QList<int>{2, 2, 2, 2} << e2 << 4 << 2 << "error=1 kind=2 code=1";
+    QTest::newRow("a timeout taken after a press, then OK")
+        << QList<int>{3, 1} << none << 2 << 0 << "error=0 kind=4 code=8";
+    // Sent again since the press, the request ends as it would have.
+    QTest::newRow("a press before a refusal that is resent anyway")
+        << QList<int>{2, 2, 2} << e2 << 3 << 1 << "error=1 kind=2 code=1";
 }
 
 void TestGenericRequest::outcomes()
@@ -100,14 +112,18 @@ void TestGenericRequest::outcomes()
     QFETCH(QList<int>, results);
     QFETCH(QVariant, message);
     QFETCH(int, sends);
+    QFETCH(int, pressAt);
     QFETCH(QString, status);
 
     ScriptedRequest request(true);
     QSignalSpy finished(&request, &CommunicationRequest::finished);
     request.prepareFor(11);
     request.send();
-    for (int result : results)
-        request.acceptCommand(result, 11, result == 1 ? QVariant() : message);
+    for (int i = 0; i < results.size(); ++i) {
+        if (i == pressAt)
+            request.sendAgain();
+        request.acceptCommand(results.at(i), 11, results.at(i) == 1 ? QVariant() : message);
+    }
     QCOMPARE(request.sends, sends);
     QCOMPARE(finished.count(), 1);
     QVERIFY(request.isFinished());
