@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <utility>
@@ -242,6 +244,7 @@ void SimulatedStand::respond(const QByteArray& line)
     auto fates = m_namedFates.find(name);
     if (fates != m_namedFates.end() && !fates->isEmpty()) {
         const Fate fate = fates->takeFirst();
+        m_irregularAt = elapsedMs() + (fate.kind == Late ? fate.delayMs : 0);
         if (fate.kind == Refused) {
             if (!fate.error.isEmpty())
                 send(Reply::lines({fate.error}, m_answerDelayMs));
@@ -262,11 +265,13 @@ void SimulatedStand::respond(const QByteArray& line)
         return;
     }
     if (refusal != m_refusals.constEnd()) {
+        m_irregularAt = elapsedMs();
         send(Reply::lines({*refusal}, m_answerDelayMs));
         return;
     }
     auto replacement = m_replacements.find(line);
     if (replacement != m_replacements.end() && !replacement->isEmpty()) {
+        m_irregularAt = elapsedMs();
         send(replacement->takeFirst());
         return;
     }
@@ -275,18 +280,32 @@ void SimulatedStand::respond(const QByteArray& line)
     if (lost != m_lostAnswers.end() && *lost > 0) {
         --*lost;
         m_withheldAt = elapsedMs();
+        m_irregularAt = m_withheldAt;
         return;
     }
+    if (m_answerDelayMs != 0 || !m_answering)
+        m_irregularAt = elapsedMs();
     if (!m_answering) {
         m_withheldAt = elapsedMs();
         return;
     }
     if (line == "Stop()" && answer == QList<QByteArray>{kOk}) {
         m_stopConfirmedAt = elapsedMs();
-        if (m_answerDelayMs == 0 && !isSending())
+        if (m_answerDelayMs == 0 && !isSending()) {
             m_stopAnsweredAt = m_stopConfirmedAt;
+            m_stopsAnsweredAtOnce << m_stopAnsweredAt;
+        }
     }
+    if (line == "GetEcho()" && m_answerDelayMs == 0 && !isSending())
+        m_echoAnsweredAt = elapsedMs();
     send(Reply::lines(answer, m_answerDelayMs));
+}
+
+bool SimulatedStand::stopAnsweredAtOnce(qint64 atMs) const
+{
+    // Answered as it was read: within the millisecond it came in.
+    return std::any_of(m_stopsAnsweredAtOnce.cbegin(), m_stopsAnsweredAtOnce.cend(),
+                       [atMs](qint64 at) { return at >= atMs && at - atMs <= 1; });
 }
 
 QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)

@@ -116,9 +116,17 @@ public:
     // When the last "Stop()" was answered "OK" with nothing ahead of it on
     // the way out (ms on elapsedMs()'s clock), or -1.
     qint64 stopAnsweredAtOnceAt() const { return m_stopAnsweredAt; }
+    // Whether a "Stop()" that came at `atMs` was answered "OK" at once.
+    bool stopAnsweredAtOnce(qint64 atMs) const;
     // When the last "Stop()" was carried out and its "OK" sent (behind
     // whatever was on the way out), or -1.
     qint64 stopConfirmedAt() const { return m_stopConfirmedAt; }
+    // When the last "GetEcho()" was answered with nothing ahead of it on the
+    // way out, or -1.
+    qint64 echoAnsweredAtOnceAt() const { return m_echoAnsweredAt; }
+    // When a command was last answered otherwise than at once and as asked
+    // (late, refused, lost, replaced or not at all), or -1.
+    qint64 irregularAnswerAt() const { return m_irregularAt; }
     // When a command last came whose answer this stand kept back (ignored,
     // or carried out with its answer lost), or -1: an "OK" soon after may
     // be taken for that answer.
@@ -218,6 +226,9 @@ private:
     QByteArray m_movingFor;
     qint64 m_stopAnsweredAt = -1;
     qint64 m_stopConfirmedAt = -1;
+    qint64 m_echoAnsweredAt = -1;
+    QList<qint64> m_stopsAnsweredAtOnce;
+    qint64 m_irregularAt = -1;
     qint64 m_withheldAt = -1;
 };
 

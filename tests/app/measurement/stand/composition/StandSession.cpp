@@ -154,6 +154,8 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
         const qint64 withheldAt = sim().answerWithheldAt();
         const bool mistakable = withheldAt >= 0 && answeredAt - withheldAt <= replyMs();
+        if (code == HLStandController::StopError || code == HLStandController::ForceStopError)
+            m_stopEndedAt = sim().elapsedMs();
         if ((code == HLStandController::StopError || code == HLStandController::ForceStopError)
             && m_stopFrom >= 0 && answeredAt >= m_stopPressedAt && !mistakable)
             fail(QStringLiteral("(i) a stop the stand answered is not reported as failed"),
@@ -165,7 +167,10 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     QObject::connect(&m_watch, &QTimer::timeout, &m_watch, [this] {
         checkState();
         checkRuns();
+        checkStopSettled();
     });
+    QObject::connect(&stand(), &HLStandController::crossheadAtRest, &m_watch,
+                     [this] { m_stopEndedAt = sim().elapsedMs(); });
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] { checkState(); });
     QObject::connect(&stand(), &HLStandController::sentElsewhere, &m_watch, [this] { ++m_sentElsewhere; });
     m_windowThread = TestSupport::RunQueueWait::currentThreadId();
@@ -378,6 +383,16 @@ bool StandSession::play(const QString& token)
         QTest::qWait(TestSupport::scaledMs(value));
     } else if (word == "settle") {
         settle();
+    } else if (word == "row") {
+        // Until the run the page starts has sent its first result line, or
+        // ended without one.
+        bool began = false;
+        (void)QTest::qWaitFor([this, &began] {
+            const auto run = stand().runState();
+            const bool underWay = run == HLStandController::Starting || run == HLStandController::Running;
+            began = began || underWay;
+            return !m_linkUp || (underWay && sim().sentResults() > 0) || (began && !underWay);
+        }, kEngineTries * replyMs() + TestSupport::scaledMs(500));
     } else if (word == "rest") {
         // Until the crosshead stops (a move takes the stand's own time).
         (void)QTest::qWaitFor([this] { return !m_linkUp || !sim().isMoving(); },
@@ -830,6 +845,79 @@ void StandSession::checkRuns()
         tag = run;
         lastTime = data.time(row);
     }
+}
+
+// (l) A stop the stand answered at once, and whose echo it answered at once
+// when one followed, is settled within one echo's round trip: the page knows
+// the crosshead at rest (or the stop failed) well within a reply time of the
+// stand's "OK", so that a stop that waits out its reply time shows.
+void StandSession::checkStopSettled()
+{
+    if (!m_linkUp || !m_violation.isEmpty() || m_stopFrom < 0
+        || stand().state() == HLStandController::None)
+        return;
+    const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
+    if (answeredAt < m_stopPressedAt)
+        return;
+    // An answer the stand gave otherwise may still be owed, until every try
+    // of its command has had its reply time, and the stop may rightly wait
+    // for it.
+    const qint64 irregularAt = sim().irregularAnswerAt();
+    if (irregularAt >= 0 && answeredAt - irregularAt <= (kEngineTries + 1) * replyMs())
+        return;
+    if (answeredAt != m_stopAnswerSeen) {
+        m_stopAnswerSeen = answeredAt;
+        m_waitsAtStopAnswer = pathWaits();
+    }
+    // Nor is it written again behind its echo: the stop is the one it asked for.
+    const auto& lines = sim().receivedLines();
+    int last = lines.size() - 1;
+    while (last >= m_stopFrom && lines.at(last).data != "Stop()")
+        --last;
+    int before = last - 1;
+    while (before >= m_stopFrom && lines.at(before).data == "GetEcho()")
+        --before;
+    if (before >= m_stopFrom && before < last - 1 && lines.at(before).data == "Stop()"
+        && sim().stopAnsweredAtOnce(lines.at(before).atMs)
+        && sim().echoAnsweredAtOnceAt() >= lines.at(last - 1).atMs
+        && (irregularAt < 0 || lines.at(before).atMs - irregularAt > (kEngineTries + 1) * replyMs())) {
+        fail(QStringLiteral("(l) a stop the stand answered at once is settled within %1 ms")
+                 .arg(stopBoundMs()),
+             QStringLiteral("the stand answered Stop() \"OK\" at %1 ms, and its echo, yet it was "
+                            "written again at %2 ms")
+                 .arg(lines.at(before).atMs)
+                 .arg(lines.at(last).atMs));
+        return;
+    }
+    if (m_stopEndedAt >= answeredAt)
+        return;
+    const qint64 elapsed = sim().elapsedMs() - answeredAt;
+    if (elapsed <= stopBoundMs())
+        return;
+    // The queue sends nothing else while the stop waits: a command after its
+    // Stop() other than an echo shows it settled. Judged only when every echo
+    // written after the answer was answered at once.
+    bool echoAnswered = true;
+    bool echoSeen = false;
+    for (int i = lines.size() - 1; i > last; --i) {
+        if (lines.at(i).data != "GetEcho()")
+            return;
+        if (!echoSeen)
+            echoAnswered = sim().echoAnsweredAtOnceAt() >= lines.at(i).atMs;
+        echoSeen = true;
+    }
+    if (!echoAnswered)
+        return;
+    const qint64 starvedMs = starvedSince(m_waitsAtStopAnswer, elapsed);
+    if (elapsed - starvedMs > stopBoundMs())
+        fail(QStringLiteral("(l) a stop the stand answered at once is settled within %1 ms")
+                 .arg(stopBoundMs()),
+             QStringLiteral("the stand answered Stop() \"OK\" at %1 ms, not settled %2 ms later "
+                            "(%3 ms of it waiting for a processor) in \"%4\"")
+                 .arg(answeredAt)
+                 .arg(elapsed)
+                 .arg(starvedMs)
+                 .arg(stand().stateTextNow()));
 }
 
 // (e) Never "Ready" while the crosshead moves.

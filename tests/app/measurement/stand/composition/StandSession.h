@@ -100,6 +100,7 @@ private:
     void checkBarrier();
     void checkRuns();
     void checkState();
+    void checkStopSettled();
     bool atRest(QString* why) const;
     void checkProfileShown();
     void fail(const QString& invariant, const QString& what);
@@ -142,6 +143,12 @@ private:
     qint64 m_stopPressedAt = 0;
     // The press on the program's clock (ms since the epoch).
     qint64 m_stopPressedWall = 0;
+    // When the stand last answered a Stop() at once, as checkStopSettled()
+    // last saw it, with the path's waits then; and when the page last knew
+    // the crosshead at rest or a stop failed (both on the stand's clock).
+    qint64 m_stopAnswerSeen = -1;
+    QPair<qint64, qint64> m_waitsAtStopAnswer;
+    qint64 m_stopEndedAt = -1;
     // The program's clock less the stand's.
     qint64 m_clockOffset = 0;
     // The program's writes (ms since the epoch, line), from its log.

@@ -33,7 +33,10 @@
 // ends and, at rest, every control the user needs is usable; (e) "Ready"
 // never shows while the crosshead moves; (g) the page shows every field of
 // the profile (and its steps) the stand holds, for every program, and no
-// profile in doubt. The generator plays every program, fates for every
+// profile in doubt; (l) a Stop() the stand answered at once, and its echo,
+// with every answer before it given at once for longer than any may be
+// owed, is settled within 100 ms times the factor and not written again.
+// The generator plays every program, fates for every
 // command (answered late, after every try, lost, refused, ignored), the
 // keep-alive, the interval box, and makes the chains that matter likely.
 //
@@ -198,7 +201,7 @@ rc::Gen<std::string> unansweredThen(const std::string& command, const std::strin
 }
 
 // Chains that matter, made likely, each from a connected stand on its page: a paused run met by a reconnection and a
-// reset the stand refuses or leaves unanswered, then Start; a force stop
+// reset the stand refuses or leaves unanswered, then Start, and Start again; a force stop
 // while a profile read or an upload is unanswered; a late answer of a
 // command that ran out of tries, then a stop the stand ignores; homing while the manual page streams,
 // then a speed alone, or a stop; a stop while homing from a program's page.
@@ -209,11 +212,12 @@ rc::Gen<std::string> chain()
         rc::gen::map(rc::gen::tuple(oneOfWords({"e5", "e2", "ignore", "late", "slow"}),
                                     rc::gen::inRange(0, 3)),
                      [join](const std::tuple<std::string, int>& t) {
-                         // Stopped soon: a short run must not end first.
-                         return join({"connect", "peak", "start", "wait20", "stop", "settle",
+                         // Stopped at its first result line: a short run
+                         // must not end first.
+                         return join({"connect", "peak", "start", "row", "stop", "settle",
                                       "disconnect", "connect",
-                                      "settle", std::get<0>(t) + ":Reset", "start",
-                                      "wait" + std::to_string(100 * std::get<1>(t))});
+                                      "settle", std::get<0>(t) + ":Reset", "start", "settle",
+                                      "start", "wait" + std::to_string(100 * std::get<1>(t))});
                      }),
         unansweredThen("GetProfile", "profile", rc::gen::inRange(0, 3),
                        oneOfWords({"force", "toolred", "stop", "disconnect"})),
