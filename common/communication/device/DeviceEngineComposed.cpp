@@ -163,6 +163,19 @@ void DeviceEngineComposed::onScheduledOperation()
     case EngineOperation::Command:
     case EngineOperation::Echo: {
         const bool isEcho = op.kind() == EngineOperation::Echo;
+        // A stop added after this one was made current, before this thread
+        // came to write it, goes in its place: what it overtakes never
+        // follows the press onto the wire.
+        if (!op.isUrgent() && m_scheduler.urgentWaits()) {
+            m_operationRunning = false;
+            m_scheduler.advance();
+            if (isEcho)
+                emit echoFinished(2);
+            else
+                m_runner.withdraw(op.request());
+            onScheduledOperation();
+            return;
+        }
         if (m_runner.run(op.request(), isEcho))
             return;
         if (isEcho)

@@ -80,4 +80,10 @@ int OperationScheduler::pendingCount() const
     return m_pending.size();
 }
 
+bool OperationScheduler::urgentWaits() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_pending.isEmpty() && m_pending.first().isUrgent();
+}
+
 } // namespace Common::Communication

@@ -30,6 +30,9 @@ public:
     // Clears the current operation; true when a pending one became current.
     bool advance();
     int pendingCount() const;
+    // An urgent command waits in front: the current command or echo, if it
+    // has not gone out yet, must not go out at all.
+    bool urgentWaits() const;
     // The waiting commands an urgent one has withdrawn since the last call.
     QList<EngineOperation> takeWithdrawn();
 

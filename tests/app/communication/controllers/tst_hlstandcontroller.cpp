@@ -372,12 +372,12 @@ void TestHLStandController::operations_data()
         << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting", "error(13,2,1)",
                        "text:Profile mode: ", "text:Ready", "ready"};
     // The start's outcome is taken during the force stop, which returns to it.
-    // The stop overtakes the start before StartSending went out: no stream
-    // to stop, and none started after the stop. The stop took the interval's
-    // answer for an owed one: its echo settles that its own came too.
+    // The stop comes before the start's first command was written: that
+    // command never goes out, no stream to stop, and none started after
+    // the stop.
     QTest::newRow("force stop while the transmission starts")
         << int(AtReady) << int(ForceStopWhileStartingManual)
-        << QList<QByteArray>{"SetSendingConfig(fptm,50)", "Stop()", "GetEcho()"}
+        << QList<QByteArray>{"Stop()"}
         << QStringList{"text:Manual mode: Starting transmission", "text:Force stopping",
                        "text:Force stopping", "text:Ready", "ready"};
     // StartSending went out unanswered: the stream it may have started is

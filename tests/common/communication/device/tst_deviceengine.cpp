@@ -67,6 +67,7 @@ private slots:
     void echoThenQueuedCommandRunInOrder();
     void urgentCommandGoesOutAtOnce_data();
     void urgentCommandGoesOutAtOnce();
+    void urgentCommandGoesBeforeACommandNotYetWritten();
     void dropWaitsInFrontAndRefusesEverything();
     void commandOutcomes_data();
     void commandOutcomes();
@@ -309,6 +310,26 @@ void TestDeviceEngine::urgentCommandGoesOutAtOnce()
     QCOMPARE(lines, wire);
     const QStringList echoes = bench.recorder.entries().filter("echo");
     QCOMPARE(echoes, current == "echo" ? QStringList{"echo(2)"} : QStringList{});
+}
+
+// A command made current whose write is still waiting for the
+// communication thread when a stop comes (a busy machine) never goes out:
+// nothing the stop overtakes may reach the wire after the press.
+void TestDeviceEngine::urgentCommandGoesBeforeACommandNotYetWritten()
+{
+    EngineBench bench;
+    QVERIFY(bench.connectLink());
+    bench.comm.run([&] {
+        // Both in one slot of the engine's thread: the command's write is
+        // only scheduled when the stop arrives.
+        QVERIFY(bench.engine->requestOperation(EngineOperation::command(request(kSlow))));
+        QVERIFY(bench.engine->requestOperation(EngineOperation::urgentCommand(request(kPing))));
+    });
+
+    QTRY_COMPARE(bench.layer.events(), QStringList({"notSent:2", "succeeded:1"}));
+    QVERIFY(bench.idle());
+    QCOMPARE(bench.sim.receivedLines().size(), 1);
+    QCOMPARE(bench.sim.receivedLines().at(0).data, QByteArray("PING"));
 }
 
 void TestDeviceEngine::dropWaitsInFrontAndRefusesEverything()
