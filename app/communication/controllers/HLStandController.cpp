@@ -115,6 +115,7 @@ void HLStandController::setDevice(NStand* device)
     connect(device, &NStand::testEndPeak, this, &HLStandController::onTestEndPeak);
     connect(device, &NStand::unitSystemChanged, this, &HLStandController::unitSystemChanged);
     connect(device, &NStand::standInfoReceived, this, &HLStandController::onStandInfoReceived);
+    connect(device, &NStand::lateRefusal, this, &HLStandController::onLateRefusal);
 
     m_opening.setTarget(device->commandTarget(),
                         NStand::Request(Communication::Stand::CommandId::GetInfo, QVariant(),
@@ -844,6 +845,17 @@ void HLStandController::onSetPosSpeedFinished(bool success, Job job)
     const auto type = ErrorMessages::Type(m_requests[job].status().code);
     if (ErrorMessages::isError(type))
         emitError(PositionError, job);
+}
+
+void HLStandController::onLateRefusal(int command, int errorType)
+{
+    if (m_state == None || command != int(Communication::Stand::CommandId::SetPosition))
+        return;
+    ExecError err;
+    err.code = PositionError;
+    err.status.kind = Communication::Stand::ExecStatus::DeviceError;
+    err.status.code = quint32(errorType);
+    emit error(err.toVariant());
 }
 
 void HLStandController::onConnectionStateChanged(int state)

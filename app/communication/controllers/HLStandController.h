@@ -207,6 +207,8 @@ private slots:
     void onTestEnd();
     void onTestEndPeak(Ryn::Communication::Stand::StandResult result);
     void onStandInfoReceived(Ryn::StandInfo info);
+    // A target the stand refused after a stop had cut it short.
+    void onLateRefusal(int command, int errorType);
 
 private:
     // The two settings the user may change again while the last change is

@@ -1,25 +1,9 @@
 #include "app/communication/stand/CommandDevInfoStand.h"
 
 #include "app/communication/stand/LineText.h"
-#include "app/communication/stand/StandResultLineParser.h"
+#include "app/communication/stand/StandReplyLine.h"
 
 namespace Ryn::Communication {
-
-namespace {
-
-// A stand still streaming when it is asked sends result lines and its
-// end-of-test line among the reply; neither tells anything of the stand.
-bool isStreamedNotInfoLine(const QByteArray& line)
-{
-    const int nul = line.indexOf('\0');
-    const int size = nul >= 0 ? nul : line.size();
-    if (QByteArray::fromRawData(line.constData(), size).contains("TEST END"))
-        return true;
-    Stand::StandResult result;
-    return StandResultLineParser(line.constData(), size, &result, nullptr);
-}
-
-} // namespace
 
 CommandDevInfoStand::CommandDevInfoStand(QObject* parent) : Command(parent) {}
 
@@ -30,7 +14,9 @@ QByteArray CommandDevInfoStand::request() const
 
 bool CommandDevInfoStand::handleLine(const QByteArray& line)
 {
-    if (isFinished() || isStreamedNotInfoLine(line))
+    // A stand still streaming when it is asked sends result lines and its
+    // end-of-test line among the reply; neither tells anything of the stand.
+    if (isFinished() || Stand::isStreamedLine(line))
         return false;
     m_lines.append(line);
     if (m_lines.size() < kReplyLines)
@@ -38,6 +24,16 @@ bool CommandDevInfoStand::handleLine(const QByteArray& line)
     parse();
     setFinished();
     return true;
+}
+
+int CommandDevInfoStand::dataReplyLines() const
+{
+    return kReplyLines - int(m_lines.size());
+}
+
+bool CommandDevInfoStand::isDataReply(const QByteArray& line) const
+{
+    return !Stand::isStreamedLine(line);
 }
 
 void CommandDevInfoStand::beforeResend()

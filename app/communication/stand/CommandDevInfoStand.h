@@ -28,6 +28,10 @@ public:
     // fewer than six information lines ends in the engine's time-out.
     bool handleLine(const QByteArray& line) override;
     void beforeResend() override;
+    // The lines of the reply still to come: a write cut short or timed out
+    // owes them.
+    int dataReplyLines() const override;
+    bool isDataReply(const QByteArray& line) const override;
 
     Common::Communication::DeviceInfo deviceInfo() const { return m_info; }
     StandInfo standInfo() const override;

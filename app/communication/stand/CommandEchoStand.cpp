@@ -1,5 +1,7 @@
 #include "app/communication/stand/CommandEchoStand.h"
 
+#include "app/communication/stand/StandReplyLine.h"
+
 namespace Ryn::Communication {
 
 CommandEchoStand::CommandEchoStand(QObject* parent) : CommandEchoStand(false, parent) {}
@@ -18,6 +20,11 @@ QByteArray CommandEchoStand::request() const
 bool CommandEchoStand::isEchoLine(const QByteArray& line) const
 {
     return line == kEcho;
+}
+
+bool CommandEchoStand::isDataReply(const QByteArray& line) const
+{
+    return line != kEcho && Stand::isDataReply(line);
 }
 
 } // namespace Ryn::Communication

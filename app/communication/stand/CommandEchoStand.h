@@ -19,6 +19,7 @@ public:
 
     QByteArray request() const override;
     bool isEchoLine(const QByteArray& line) const override;
+    bool isDataReply(const QByteArray& line) const override;
 };
 
 } // namespace Ryn::Communication

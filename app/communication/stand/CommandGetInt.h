@@ -16,6 +16,7 @@ public:
     // A line that is no integer is not the answer: it goes on to the line
     // handler and the command keeps waiting.
     bool handleLine(const QByteArray& line) override;
+    int dataReplyLines() const override { return 1; }
 
 private:
     qint32 m_value = 0;

@@ -7,6 +7,10 @@ bool CommandGetStr::handleLine(const QByteArray& line)
     bool taken = false;
     if (settleCommonReply(line, &taken))
         return taken;
+    // A bare "OK" answers another command, one written earlier whose
+    // answers came late: a read is never answered so.
+    if (isStatusLine(line))
+        return false;
     m_value = line;
     setFinished();
     return true;

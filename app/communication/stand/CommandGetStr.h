@@ -4,7 +4,7 @@
 
 namespace Ryn::Communication {
 
-// A stand query whose answer is the first line that is not an error reply.
+// A stand query whose answer is the first line that is no status line.
 class CommandGetStr : public CommandStand
 {
     Q_OBJECT
@@ -14,6 +14,7 @@ public:
     const QByteArray& value() const { return m_value; }
 
     bool handleLine(const QByteArray& line) override;
+    int dataReplyLines() const override { return 1; }
 
 private:
     QByteArray m_value;

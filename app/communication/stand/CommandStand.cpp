@@ -1,5 +1,7 @@
 #include "app/communication/stand/CommandStand.h"
 
+#include "app/communication/stand/StandReplyLine.h"
+
 namespace Ryn::Communication {
 
 CommandStand::CommandStand(QObject* parent) : Command(parent) {}
@@ -19,7 +21,17 @@ QByteArray CommandStand::request() const
 
 bool CommandStand::isStatusLine(const QByteArray& line) const
 {
-    return line == "OK" || ErrorMessages::isError(ErrorMessages::typeFromReply(line));
+    return Stand::isStatusLine(line);
+}
+
+bool CommandStand::isRefusal(const QByteArray& line) const
+{
+    return ErrorMessages::isError(ErrorMessages::typeFromReply(line));
+}
+
+bool CommandStand::isDataReply(const QByteArray& line) const
+{
+    return Stand::isDataReply(line);
 }
 
 bool CommandStand::settleCommonReply(const QByteArray& line, bool* taken)

@@ -24,6 +24,9 @@ public:
 
     QByteArray request() const override;
     bool isStatusLine(const QByteArray& line) const override;
+    bool isRefusal(const QByteArray& line) const override;
+    // Any stand command takes a read's answer still owed.
+    bool isDataReply(const QByteArray& line) const override;
 
 protected:
     // The part of handleLine that every stand command shares: true when the

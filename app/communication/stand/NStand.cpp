@@ -34,6 +34,7 @@ NStand::NStand(Common::Communication::ILogger& logger, const Timings& timings, Q
             &NStand::commandFinished);
     connect(&m_commandHandler, &StandCommandHandler::standInfoReceived, this,
             &NStand::standInfoReceived);
+    connect(&m_commandHandler, &StandCommandHandler::lateRefusal, this, &NStand::lateRefusal);
     connect(&m_lineHandler, &StandLineHandler::resultReceived, this, &NStand::onResultReceived);
     connect(&m_lineHandler, &StandLineHandler::testEndPeak, this, &NStand::testEndPeak);
     connect(&m_lineHandler, &StandLineHandler::testEnd, this, &NStand::testEnd);

@@ -78,6 +78,10 @@ signals:
     void testEnd();
     void unitSystemChanged(UnitSystem us);
     void standInfoReceived(Ryn::StandInfo info);
+    // A command already ended (cut short by a stop, or timed out) was
+    // refused by its late answer; `errorType` an ErrorMessages::Type. Told
+    // after the outcome of the command that took the answer.
+    void lateRefusal(int command, int errorType);
     void fwUploadFinished(int result);
     void fwUploadProgress(int percent);
     void fwUploadState(int code);

@@ -9,8 +9,8 @@
 #include "app/communication/stand/CommandSendString.h"
 #include "app/communication/stand/CommandSetConfig.h"
 #include "app/communication/stand/CommandStartRun.h"
-#include "app/communication/stand/ErrorMessages.h"
 #include "app/communication/stand/StandCommandInfo.h"
+#include "app/communication/stand/StandReplyLine.h"
 #include "app/stand/programs/App.h"
 
 namespace Ryn::Communication {
@@ -134,7 +134,12 @@ Common::Communication::Command* StandCommandCreator::commandFor(
 
 bool StandCommandCreator::isStatusReply(const QByteArray& line) const
 {
-    return line == "OK" || ErrorMessages::isError(ErrorMessages::typeFromReply(line));
+    return Stand::isStatusLine(line);
+}
+
+bool StandCommandCreator::isDataReply(const QByteArray& line) const
+{
+    return Stand::isDataReply(line);
 }
 
 } // namespace Ryn::Communication

@@ -15,6 +15,7 @@ public:
     Common::Communication::Command* createCommand(
         const Common::Communication::DevCommandInfo<>& info) override;
     bool isStatusReply(const QByteArray& line) const override;
+    bool isDataReply(const QByteArray& line) const override;
 
 private:
     Common::Communication::Command* commandFor(

@@ -6,6 +6,7 @@
 #include "app/communication/stand/CommandGetInt.h"
 #include "app/communication/stand/CommandGetStr.h"
 #include "app/communication/stand/CommandId.h"
+#include "app/communication/stand/ErrorMessages.h"
 #include "app/communication/stand/CommandSendString.h"
 #include "app/communication/stand/CommandSetConfig.h"
 
@@ -68,6 +69,13 @@ void StandCommandHandler::commandFailed(Common::Communication::Command* command,
             payload = QVariant::fromValue(standCommand->errorType());
     }
     emit commandFinished(status, commandId, payload);
+}
+
+void StandCommandHandler::owedAnswerTaken(int commandId, const QByteArray& line)
+{
+    const ErrorMessages::Type type = ErrorMessages::typeFromReply(line);
+    if (ErrorMessages::isError(type))
+        emit lateRefusal(commandId, int(type));
 }
 
 } // namespace Ryn::Communication

@@ -20,9 +20,14 @@ public:
     void commandNotSent(Common::Communication::Command* command, int commandId) override;
     void commandFailed(Common::Communication::Command* command, int commandId,
                        int status) override;
+    // A late answer that refused its command (one cut short or timed out)
+    // becomes lateRefusal.
+    void owedAnswerTaken(int commandId, const QByteArray& line) override;
 
 signals:
     void standInfoReceived(Ryn::StandInfo info);
+    // `errorType` an ErrorMessages::Type.
+    void lateRefusal(int commandId, int errorType);
 };
 
 } // namespace Ryn::Communication

@@ -10,39 +10,82 @@ void Command::setFailed()
     m_success = false;
 }
 
-QList<QDeadlineTimer> Command::owedReplies() const
+QList<OwedReply> Command::owedReplies() const
 {
-    QList<QDeadlineTimer> owed;
-    for (const QDeadlineTimer& deadline : m_owedReplies)
-        if (!deadline.hasExpired())
-            owed << deadline;
+    QList<OwedReply> owed;
+    for (const OwedReply& reply : m_owedReplies)
+        if (!reply.deadline.hasExpired())
+            owed << reply;
     return owed;
 }
 
-void Command::setOwedReplies(const QList<QDeadlineTimer>& owed)
+void Command::setOwedReplies(const QList<OwedReply>& owed)
 {
     m_owedReplies = owed;
     m_owedReplies = owedReplies();
-    m_keptOwed = m_owedRepliesKept ? int(m_owedReplies.size()) : 0;
+    m_keptOwedIds.clear();
+    if (m_owedRepliesKept)
+        for (const OwedReply& reply : qAsConst(m_owedReplies))
+            if (!reply.data)
+                m_keptOwedIds << reply.commandId;
+    m_keptOwed = int(m_keptOwedIds.size());
     m_keptOwedAtWrite = m_keptOwed;
+}
+
+int Command::firstOwed(bool data)
+{
+    m_owedReplies = owedReplies();
+    for (int i = 0; i < m_owedReplies.size(); ++i)
+        if (m_owedReplies.at(i).data == data)
+            return i;
+    return -1;
+}
+
+void Command::noteKeptLine(const QByteArray& line)
+{
+    ++m_repliesSeen;
+    m_lastReply = line;
+    if (m_keptLinesSeen.size() < m_keptOwedAtWrite)
+        m_keptLinesSeen << line;
 }
 
 bool Command::takeOwedReply(const QByteArray& line)
 {
-    m_owedReplies = owedReplies();
+    const int at = firstOwed(false);
     if (m_keptOwed > 0) {
         --m_keptOwed;
-        if (!m_owedReplies.isEmpty())
-            m_owedReplies.removeFirst();
-        ++m_repliesSeen;
-        m_lastReply = line;
-    } else if (m_owedRepliesKept || m_owedReplies.isEmpty()) {
+        if (at >= 0)
+            m_owedReplies.removeAt(at);
+        noteKeptLine(line);
+    } else if (m_owedRepliesKept || at < 0) {
         return false;
     } else {
-        m_owedReplies.removeFirst();
+        m_owedAnswers << OwedAnswer{m_owedReplies.takeAt(at).commandId, line};
     }
     m_owedAnswered = true;
     return true;
+}
+
+bool Command::takeOwedData(const QByteArray& line)
+{
+    if (!isDataReply(line))
+        return false;
+    const int at = firstOwed(true);
+    if (at < 0)
+        return false;
+    m_owedAnswers << OwedAnswer{m_owedReplies.takeAt(at).commandId, line};
+    m_owedAnswered = true;
+    return true;
+}
+
+QList<OwedAnswer> Command::owedAnswersTaken() const
+{
+    QList<OwedAnswer> answers = m_owedAnswers;
+    if (ownReplyBeforeEcho().isEmpty())
+        return answers;
+    for (int i = 0; i < m_keptLinesSeen.size() && i < m_keptOwedIds.size(); ++i)
+        answers << OwedAnswer{m_keptOwedIds.at(i), m_keptLinesSeen.at(i)};
+    return answers;
 }
 
 void Command::forgetOwedReplies()
@@ -70,7 +113,14 @@ QByteArray Command::takeEchoBarrier()
 
 bool Command::passEchoBarrier(const QByteArray& line)
 {
-    if (m_barrier != BarrierAwaited || line != m_barrierEcho)
+    if (m_barrier != BarrierAwaited)
+        return false;
+    // A device that refuses the echo answers it still, in order: a stop
+    // that has seen every owed reply and its own takes a refusal after
+    // them for the echo's answer.
+    const bool echoRefused = m_owedRepliesKept && isRefusal(line)
+        && m_repliesSeen > m_keptOwedAtWrite;
+    if (line != m_barrierEcho && !echoRefused)
         return false;
     m_barrier = BarrierPassed;
     m_owedReplies.clear();
@@ -82,8 +132,7 @@ bool Command::noteReplyBeforeEcho(const QByteArray& line)
 {
     if (!m_owedRepliesKept || m_barrier != BarrierAwaited || !isStatusLine(line))
         return false;
-    ++m_repliesSeen;
-    m_lastReply = line;
+    noteKeptLine(line);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/communication/commands/OwedReply.h"
+
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 
@@ -56,11 +57,19 @@ public:
     // Whether the reply is a bare status line that the device's next command
     // would take for its own, should this command be cut short.
     virtual bool repliesWithStatus() const { return false; }
-    // Status replies of commands cut short or timed out that may arrive
-    // before this command's own, which must not be taken for it (replies
-    // carry no id). Each is owed until its deadline: one that has not come
-    // by then was lost, and a later line is this command's.
-    void setOwedReplies(const QList<QDeadlineTimer>& owed);
+    // The lines of this command's reply when it is data (a read's answer)
+    // rather than a bare status line: a read cut short or answered after a
+    // resend owes as many per write.
+    virtual int dataReplyLines() const { return 0; }
+    // A line that may be a read's answer (no status line, nothing the device
+    // sends of its own).
+    virtual bool isDataReply(const QByteArray&) const { return false; }
+
+    // Replies of commands cut short or timed out that may arrive before
+    // this command's own, which must not be taken for it (replies carry no
+    // id). Each is owed until its deadline: one that has not come by then
+    // was lost, and a later line is this command's.
+    void setOwedReplies(const QList<OwedReply>& owed);
     // For a stop: the replies owed when it is first written stay owed past
     // their deadlines, so that a late "OK" of another never confirms it; a
     // line it takes for one of them is settled by its echo at once (see
@@ -68,7 +77,14 @@ public:
     void setOwedRepliesKept(bool kept) { m_owedRepliesKept = kept; }
     bool owedRepliesKept() const { return m_owedRepliesKept; }
     // Those still owed now.
-    QList<QDeadlineTimer> owedReplies() const;
+    QList<OwedReply> owedReplies() const;
+    // True when the line is a read's answer still owed, which is then no
+    // longer owed.
+    bool takeOwedData(const QByteArray& line);
+    // The lines taken for replies owed to other commands whose command is
+    // certain: each taken by a command that owed nothing kept, and a stop's
+    // once its echo has told its own reply from those before it.
+    QList<OwedAnswer> owedAnswersTaken() const;
     // This command's own reply time has run out: once the device has
     // answered one of the owed replies, those not come were lost. A device
     // that has said nothing since holds its answers back instead: they stay
@@ -87,12 +103,14 @@ public:
     // taken for an owed reply); empty otherwise.
     QByteArray takeEchoBarrier();
     bool awaitsEcho() const { return m_barrier == BarrierAwaited; }
-    // While the barrier is awaited: true for its echo, which leaves nothing
-    // owed.
+    // While the barrier is awaited: true for its echo (or, for a stop, a
+    // refusal of it), which leaves nothing owed.
     bool passEchoBarrier(const QByteArray& line);
     // A bare status line ("OK", an error), such as every command of a
     // device with status replies answers.
     virtual bool isStatusLine(const QByteArray&) const { return false; }
+    // A status line that refuses a command (an error reply).
+    virtual bool isRefusal(const QByteArray&) const { return false; }
     // For a stop awaiting its echo: true for a status line, which answers
     // an owed write or its own, and is counted.
     bool noteReplyBeforeEcho(const QByteArray& line);
@@ -107,6 +125,10 @@ protected:
     bool takeOwedReply(const QByteArray& line);
 
 private:
+    // The first reply still owed of the kind, or -1; drops the expired.
+    int firstOwed(bool data);
+    void noteKeptLine(const QByteArray& line);
+
     bool m_finished = false;
     bool m_success = true;
     bool m_doneBeforeReply = false;
@@ -118,8 +140,13 @@ private:
     int m_keptOwedAtWrite = 0;
     int m_repliesSeen = 0;
     QByteArray m_lastReply;
+    // The commands of the kept owed replies at the first write, in order,
+    // and the first replies seen since (as many).
+    QList<int> m_keptOwedIds;
+    QList<QByteArray> m_keptLinesSeen;
     bool m_owedAnswered = false;
-    QList<QDeadlineTimer> m_owedReplies;
+    QList<OwedReply> m_owedReplies;
+    QList<OwedAnswer> m_owedAnswers;
     enum Barrier { NoBarrier, BarrierUnused, BarrierAwaited, BarrierPassed };
     Barrier m_barrier = NoBarrier;
     QByteArray m_barrierRequest;

@@ -23,6 +23,13 @@ public:
         Q_UNUSED(line)
         return false;
     }
+    // A line that may answer a read (a data reply still owed to a read
+    // already ended may come while no command waits).
+    virtual bool isDataReply(const QByteArray& line) const
+    {
+        Q_UNUSED(line)
+        return false;
+    }
 };
 
 } // namespace Common::Communication

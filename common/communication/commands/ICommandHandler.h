@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtPlugin>
 
 namespace Common::Communication {
@@ -19,6 +20,14 @@ public:
     virtual void commandNotSent(Command* command, int commandId) = 0;
     // status: 2 failed, 3 timed out
     virtual void commandFailed(Command* command, int commandId, int status) = 0;
+    // A line taken for the late answer of a command already ended (cut
+    // short, or timed out); told after the outcome of the command that
+    // took it.
+    virtual void owedAnswerTaken(int commandId, const QByteArray& line)
+    {
+        Q_UNUSED(commandId)
+        Q_UNUSED(line)
+    }
 };
 
 } // namespace Common::Communication

@@ -7,6 +7,7 @@
 #include "common/communication/device/EngineHolder.h"
 #include "common/communication/engine/CommandEngine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Common::Communication {
@@ -83,29 +84,37 @@ bool CommandRunner::finish(int status, bool isEcho)
         m_owedReplies = command->owedReplies();
         // Carried out before its reply came: that reply may still come.
         if (command->doneBeforeReply())
-            m_owedReplies << QDeadlineTimer(replyTimeMs);
-        for (int i = 0; i < earlyWrites && command->repliesWithStatus(); ++i)
-            m_owedReplies << QDeadlineTimer(qMax(0, replyTimeMs - sinceLastWrite));
+            m_owedReplies << OwedReply{QDeadlineTimer(replyTimeMs), m_current.commandId(), false};
+        owe(*command, earlyWrites, qMax(0, replyTimeMs - sinceLastWrite));
         // One answered after a silence and a resend owes the other writes'
-        // answers: a device that answers one write late answers each as
-        // late, so each is waited for as long as the writes took and one
-        // reply time more.
-        for (int i = 0; i < resends && command->repliesWithStatus(); ++i)
-            m_owedReplies << QDeadlineTimer((resends + 1) * replyTimeMs);
+        // answers (a read's as well as a status line): a device that
+        // answers one write late answers each as late, so each is waited
+        // for as long as the writes took and one reply time more.
+        owe(*command, resends, (resends + 1) * replyTimeMs);
     }
+    bool succeeded = false;
     if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
         if (isEcho) {
             // Lines that came while the echo waited show the device alive,
             // though its own reply never came.
             const auto* echo = qobject_cast<const CommandEcho*>(command);
-            return status == CommandEngine::TimedOut && echo && echo->hasReply();
+            succeeded = status == CommandEngine::TimedOut && echo && echo->hasReply();
+        } else {
+            m_handler.commandFailed(command, m_current.commandId(), status);
         }
-        m_handler.commandFailed(command, m_current.commandId(), status);
-        return false;
+    } else {
+        if (!isEcho)
+            m_handler.commandSucceeded(command, m_current.commandId());
+        succeeded = true;
     }
-    if (!isEcho)
-        m_handler.commandSucceeded(command, m_current.commandId());
-    return true;
+    tellOwedAnswers(*command);
+    return succeeded;
+}
+
+void CommandRunner::tellOwedAnswers(const Command& command)
+{
+    for (const OwedAnswer& answer : command.owedAnswersTaken())
+        m_handler.owedAnswerTaken(answer.commandId, answer.line);
 }
 
 void CommandRunner::abort()
@@ -132,10 +141,12 @@ void CommandRunner::overtake(bool isEcho)
     const int replyTimeMs = engine->lastReplyTimeMs();
     const int sinceLastWrite = engine->msSinceLastWrite();
     Command* command = engine->takeCommand();
-    m_owedReplies = command ? command->owedReplies() : QList<QDeadlineTimer>{};
+    m_owedReplies = command ? command->owedReplies() : QList<OwedReply>{};
     oweReplies(command, writes, replyTimeMs, sinceLastWrite);
     if (command && !isEcho)
         m_handler.commandAborted(m_current.commandId());
+    if (command)
+        tellOwedAnswers(*command);
     disposeLater(command, m_owner);
     m_busy = false;
 }
@@ -143,14 +154,22 @@ void CommandRunner::overtake(bool isEcho)
 void CommandRunner::oweReplies(Command* command, int writes, int replyTimeMs,
                                int msSinceLastWrite)
 {
-    if (!command || !command->repliesWithStatus() || writes <= 0)
+    if (!command || writes <= 0)
         return;
     // The last write is waited for one reply time from now. The one before
     // it was given up when the last went out: one reply time from then.
     // Any earlier one has had its reply time and one more.
     if (writes >= 2 && msSinceLastWrite < replyTimeMs)
-        m_owedReplies << QDeadlineTimer(replyTimeMs - msSinceLastWrite);
-    m_owedReplies << QDeadlineTimer(replyTimeMs);
+        owe(*command, 1, replyTimeMs - msSinceLastWrite);
+    owe(*command, 1, replyTimeMs);
+}
+
+void CommandRunner::owe(const Command& command, int writes, int deadlineMs)
+{
+    const bool data = !command.repliesWithStatus();
+    const int lines = writes * (data ? command.dataReplyLines() : 1);
+    for (int i = 0; i < lines; ++i)
+        m_owedReplies << OwedReply{QDeadlineTimer(deadlineMs), m_current.commandId(), data};
 }
 
 bool CommandRunner::takeIdleLine(const QByteArray& line)
@@ -163,11 +182,21 @@ bool CommandRunner::takeIdleLine(const QByteArray& line)
         ++m_earlyAnswersBeforeFinish;
         return true;
     }
-    while (!m_owedReplies.isEmpty() && m_owedReplies.first().hasExpired())
-        m_owedReplies.removeFirst();
-    if (m_owedReplies.isEmpty() || !m_creator.isStatusReply(line))
+    m_owedReplies.erase(std::remove_if(m_owedReplies.begin(), m_owedReplies.end(),
+                                       [](const OwedReply& reply) {
+                                           return reply.deadline.hasExpired();
+                                       }),
+                        m_owedReplies.end());
+    const bool status = m_creator.isStatusReply(line);
+    if (!status && !m_creator.isDataReply(line))
         return false;
-    m_owedReplies.removeFirst();
+    const auto owed = std::find_if(m_owedReplies.begin(), m_owedReplies.end(),
+                                   [status](const OwedReply& reply) { return reply.data != status; });
+    if (owed == m_owedReplies.end())
+        return false;
+    const int commandId = owed->commandId;
+    m_owedReplies.erase(owed);
+    m_handler.owedAnswerTaken(commandId, line);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/communication/commands/DevCommandInfo.h"
+#include "common/communication/commands/OwedReply.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QList>
 
 class QObject;
@@ -35,6 +35,9 @@ public:
     // How long each owed reply is waited for, from the moment its write is
     // no longer: one reply time.
     void oweReplies(Command* command, int writes, int replyTimeMs, int msSinceLastWrite);
+    // The replies a command owes for `writes` writes, each until `deadlineMs`
+    // from now: its status line, or the lines of a read's answer.
+    void owe(const Command& command, int writes, int deadlineMs);
     // A status line while no command waits: true when it is a reply still
     // owed, which is then no longer owed. Also while the command on its way
     // has ended and its end is still on its way here: a line then may
@@ -46,6 +49,9 @@ public:
     bool isBusy() const { return m_busy; }
 
 private:
+    // Tells the handler the late answers the command took for others'.
+    void tellOwedAnswers(const Command& command);
+
     ICommandCreator& m_creator;
     ICommandHandler& m_handler;
     EngineHolder& m_holder;
@@ -56,7 +62,7 @@ private:
     // end and the runner hearing of it.
     int m_earlyAnswersBeforeFinish = 0;
     // Replies owed by commands cut short or timed out, until their deadlines.
-    QList<QDeadlineTimer> m_owedReplies;
+    QList<OwedReply> m_owedReplies;
 };
 
 } // namespace Common::Communication

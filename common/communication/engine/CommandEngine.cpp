@@ -229,6 +229,10 @@ void CommandEngine::handleLine(const QByteArray& line)
             return;
     } else if (isBusy()) {
         Command* command = m_command;
+        // A read's late answer, written again or cut short, is no answer
+        // of this command's.
+        if (command->takeOwedData(line))
+            return;
         const bool taken = command->handleLine(line);
         if (command->isFinished()) {
             // A line that showed the command carried out is the line

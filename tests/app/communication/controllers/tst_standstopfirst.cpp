@@ -413,15 +413,20 @@ void TestStandStopFirst::aStopIsSettledByItsEcho_data()
     QTest::addColumn<int>("fate");
     QTest::addColumn<int>("stop");
     QTest::addColumn<int>("stops");   // Stop() lines on the wire
+    QTest::addColumn<QList<int>>("errors");
     // The stop's OK, taken for the target's, is settled by the echo: the
     // stop is written once more and confirmed, long before a reply time.
     QTest::newRow("force stop, the target's answer lost")
-        << int(TargetAnswerLost) << int(ForceStop) << 2;
-    QTest::newRow("release, the target's answer lost") << int(TargetAnswerLost) << int(Release) << 2;
-    // The target's refusal comes before the stop's OK: it is not the stop's.
+        << int(TargetAnswerLost) << int(ForceStop) << 2 << QList<int>{};
+    QTest::newRow("release, the target's answer lost")
+        << int(TargetAnswerLost) << int(Release) << 2 << QList<int>{};
+    // The target's refusal comes before the stop's OK: it is not the stop's,
+    // and it is the target's, told once the stop is.
+    const QList<int> refused{HLStandController::PositionError};
     QTest::newRow("force stop, the target refused late")
-        << int(TargetRefusedLate) << int(ForceStop) << 1;
-    QTest::newRow("release, the target refused late") << int(TargetRefusedLate) << int(Release) << 1;
+        << int(TargetRefusedLate) << int(ForceStop) << 1 << refused;
+    QTest::newRow("release, the target refused late")
+        << int(TargetRefusedLate) << int(Release) << 1 << refused;
 }
 
 // The stand answers in order: once its echo has come, every answer before
@@ -431,9 +436,21 @@ void TestStandStopFirst::aStopIsSettledByItsEcho()
     QFETCH(int, fate);
     QFETCH(int, stop);
     QFETCH(int, stops);
+    QFETCH(QList<int>, errors);
     Fixture f;
     QVERIFY(f.reach(Manual));
     QSignalSpy unconfirmed(&f.release, &LinkReleasePreparer::stopNotConfirmed);
+    bool released = false;
+    const auto settled = [&] {
+        return stop == Release ? released
+                               : f.controller.state() != HLStandController::ForceStopping;
+    };
+    // Each error told while the force stop was still unsettled (a release
+    // goes on to end the stream after its stop).
+    int beforeTheStop = 0;
+    QObject::connect(&f.controller, &HLStandController::error, &f.bench.context, [&] {
+        beforeTheStop += f.controller.state() == HLStandController::ForceStopping;
+    });
     TestSupport::SimulatedStand& stand = f.bench.stand;
     stand.setTravelMs(TestSupport::scaledMs(20000));
     const QByteArray target = "SetPosition(150,300)";
@@ -451,15 +468,10 @@ void TestStandStopFirst::aStopIsSettledByItsEcho()
 
     QElapsedTimer clock;
     clock.start();
-    bool released = false;
     if (stop == ForceStop)
         f.controller.forceStop();
     else
         QVERIFY(f.release.prepareRelease([&released] { released = true; }));
-    const auto settled = [&] {
-        return stop == Release ? released
-                               : f.controller.state() != HLStandController::ForceStopping;
-    };
     QTRY_VERIFY_WITH_TIMEOUT(settled(), TestSupport::scaledMs(15000));
     const qint64 settledMs = clock.elapsed();
     QTRY_VERIFY_WITH_TIMEOUT(!stand.isSending(), TestSupport::scaledMs(5000));
@@ -471,7 +483,8 @@ void TestStandStopFirst::aStopIsSettledByItsEcho()
                         + QString::fromLatin1(wire.join(' '))));
     QCOMPARE(wire.count("Stop()"), stops);
     QVERIFY(!stand.isMoving());
-    QVERIFY(f.errors.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(f.errors, errors, TestSupport::scaledMs(5000));
+    QCOMPARE(beforeTheStop, 0);
     QVERIFY(unconfirmed.isEmpty());
     QVERIFY(!f.controller.mayBeMoving());
 }

@@ -20,6 +20,8 @@
 
 using namespace Ryn::Communication;
 using Common::Communication::Command;
+using Common::Communication::OwedAnswer;
+using Common::Communication::OwedReply;
 using Common::Communication::DevCommandInfo;
 using Stand::CommandId;
 using ByteList = QList<QByteArray>;
@@ -204,6 +206,9 @@ void TestStandCommands::replyRules_data()
                                    << QVariant(0);
     QTest::newRow("text is the first line") << 14 << ByteList{"P1,M,0,10", "x"} << "T-" << 1 << 8
                                             << QVariant(QByteArray("P1,M,0,10"));
+    // A late "OK" of a command written earlier is no read's answer.
+    QTest::newRow("text is no OK") << 14 << ByteList{"OK", "P1,M,0,10"} << "-T" << 1 << 8
+                                   << QVariant(QByteArray("P1,M,0,10"));
     QTest::newRow("text error") << 18 << ByteList{"E2 (Wrong parameter)"} << "T" << 2 << 1
                                 << QVariant(QByteArray());
     QTest::newRow("text with trailing space is text")
@@ -271,30 +276,58 @@ void TestStandCommands::replyRules()
 void TestStandCommands::owedReplies_data()
 {
     QTest::addColumn<int>("id");
-    QTest::addColumn<int>("owed");
+    QTest::addColumn<int>("owed");           // status lines owed to a target cut short
+    QTest::addColumn<int>("owedData");       // answers owed to a profile read
     QTest::addColumn<bool>("pastDeadline");  // the owed replies' deadlines run out first
     QTest::addColumn<ByteList>("lines");     // "resend": the command is written again
     QTest::addColumn<QString>("taken");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("value");   // a read's answer
+    QTest::addColumn<ByteList>("told");      // taken for the owed, by their command
 
     const int home = int(CommandId::FindHomePos);
     const int stop = int(CommandId::Stop);
+    const int profile = int(CommandId::GetProfile);
     const ByteList refusedThenOk{"E2 (Wrong parameter)", "OK"};
-    QTest::newRow("a refusal is taken for the owed reply") << home << 1 << false << refusedThenOk
-                                                           << "TT" << 1;
+    QTest::newRow("a refusal is taken for the owed reply")
+        << home << 1 << 0 << false << refusedThenOk << "TT" << 1 << QByteArray()
+        << ByteList{"19 E2 (Wrong parameter)"};
     // The stand answers in order: the refusal came first, so it was the
-    // owed one (the engine asks for the stop's echo to settle it).
+    // owed one (the engine asks for the stop's echo to settle it, and only
+    // then is it told).
     QTest::newRow("a refusal while a stop owes one may be the owed reply")
-        << stop << 1 << false << refusedThenOk << "TT" << 1;
+        << stop << 1 << 0 << false << refusedThenOk << "TT" << 1 << QByteArray() << ByteList{};
     QTest::newRow("an owed reply past its deadline is not waited for")
-        << home << 1 << true << ByteList{"OK"} << "T" << 1;
+        << home << 1 << 0 << true << ByteList{"OK"} << "T" << 1 << QByteArray() << ByteList{};
     // A stand that said nothing holds its answers back: the late OK of a
     // dropped command, then the stop's own refusal.
     QTest::newRow("a late OK confirms no stop, past its deadline and the stop's resend")
-        << stop << 1 << true << ByteList{"resend", "OK", "E2 (Wrong parameter)"} << "TT" << 2;
+        << stop << 1 << 0 << true << ByteList{"resend", "OK", "E2 (Wrong parameter)"} << "TT" << 2
+        << QByteArray() << ByteList{};
     QTest::newRow("a stop whose owed reply never came, confirmed by its resend's answer")
-        << stop << 2 << false << ByteList{"OK", "resend", "OK"} << "TT" << 1;
-    QTest::newRow("a stop with nothing owed") << stop << 0 << false << ByteList{"OK"} << "T" << 1;
+        << stop << 2 << 0 << false << ByteList{"OK", "resend", "OK"} << "TT" << 1 << QByteArray()
+        << ByteList{};
+    QTest::newRow("a stop with nothing owed")
+        << stop << 0 << 0 << false << ByteList{"OK"} << "T" << 1 << QByteArray() << ByteList{};
+    // A read answered after a resend owes the other write's answer: the
+    // next read's own comes after it.
+    QTest::newRow("a read's owed answer is not the next read's")
+        << profile << 0 << 1 << false << ByteList{"10,20,30", "11,21,31"} << "TT" << 1
+        << QByteArray("11,21,31") << ByteList{"14 10,20,30"};
+    QTest::newRow("a read's owed answer past its deadline is not waited for")
+        << profile << 0 << 1 << true << ByteList{"11,21,31"} << "T" << 1 << QByteArray("11,21,31")
+        << ByteList{};
+    // The end of a test is the stand's own, no answer of a read.
+    QTest::newRow("a test's end is no read's owed answer")
+        << int(CommandId::SetPosition) << 0 << 1 << false << ByteList{"TEST END", "10,20,30", "OK"}
+        << "-TT" << 1 << QByteArray() << ByteList{"14 10,20,30"};
+    // Owed status lines and read answers are told apart.
+    QTest::newRow("a status line owed is not a read's answer")
+        << profile << 1 << 1 << false << ByteList{"OK", "10,20,30", "11,21,31"} << "TTT" << 1
+        << QByteArray("11,21,31") << ByteList{"19 OK", "14 10,20,30"};
+    QTest::newRow("a read's answer owed is taken by a target")
+        << int(CommandId::SetPosition) << 0 << 1 << false << ByteList{"10,20,30", "OK"} << "TT"
+        << 1 << QByteArray() << ByteList{"14 10,20,30"};
 }
 
 // Replies carry no id: those still owed to commands cut short or timed out
@@ -303,17 +336,22 @@ void TestStandCommands::owedReplies()
 {
     QFETCH(int, id);
     QFETCH(int, owed);
+    QFETCH(int, owedData);
     QFETCH(bool, pastDeadline);
     QFETCH(ByteList, lines);
     QFETCH(QString, taken);
     QFETCH(int, status);
+    QFETCH(QByteArray, value);
+    QFETCH(ByteList, told);
 
-    const auto command = create(CommandId(id));
+    const auto command = create(CommandId(id), standRequestInfo(App::Cycle, 1));
     QVERIFY(command);
     const QDeadlineTimer deadline(pastDeadline ? 1 : 60000);
-    QList<QDeadlineTimer> owedReplies;
+    QList<OwedReply> owedReplies;
     for (int i = 0; i < owed; ++i)
-        owedReplies << deadline;
+        owedReplies << OwedReply{deadline, int(CommandId::SetPosition), false};
+    for (int i = 0; i < owedData; ++i)
+        owedReplies << OwedReply{deadline, int(CommandId::GetProfile), true};
     command->setOwedReplies(owedReplies);
     QTRY_COMPARE(deadline.hasExpired(), pastDeadline);
     QString takenNow;
@@ -321,10 +359,18 @@ void TestStandCommands::owedReplies()
         if (line == "resend")
             command->forgetOwedReplies();
         else
-            takenNow += command->handleLine(line) ? QLatin1Char('T') : QLatin1Char('-');
+            // As the engine offers a line: to the owed answers first.
+            takenNow += command->takeOwedData(line) || command->handleLine(line)
+                ? QLatin1Char('T')
+                : QLatin1Char('-');
     }
     QCOMPARE(takenNow, taken);
     QCOMPARE(command->isFinished() ? command->status() : 0, status);
+    QCOMPARE(valueOf(command.get()).toByteArray(), value);
+    ByteList toldNow;
+    for (const OwedAnswer& answer : command->owedAnswersTaken())
+        toldNow << QByteArray::number(answer.commandId) + ' ' + answer.line;
+    QCOMPARE(toldNow, told);
 }
 
 void TestStandCommands::errorReplies_data()

@@ -167,6 +167,8 @@ private slots:
     void identityReadFromAStreamingStand_data();
     void identityReadFromAStreamingStand();
     void profileRoundTrip();
+    void aLateReadAnswerIsNotTheNextReads_data();
+    void aLateReadAnswerIsNotTheNextReads();
     void resultsOfARun();
 
 private:
@@ -316,6 +318,37 @@ void TestStandLink::profileRoundTrip()
     // Another program's profile of the same number is a different one.
     QVERIFY(bench.request(CommandId::GetID, standRequestInfo(App::Advanced, 2)));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetID), QStringList{"finished 18 1 text:"});
+}
+
+void TestStandLink::aLateReadAnswerIsNotTheNextReads_data()
+{
+    QTest::addColumn<int>("retries");
+    QTest::addColumn<QString>("firstOutcome");
+    QTest::newRow("answered after its resend, both answers come")
+        << 1 << "finished 14 1 text:Probe 2,M,0,2,1,Y,N";
+    QTest::newRow("timed out, its answer comes late") << 0 << "finished 14 3 none";
+}
+
+// Replies carry no id: the answer a read still owes, written again after a
+// silence or given up, comes before the next read's own, which is the one
+// that read reports.
+void TestStandLink::aLateReadAnswerIsNotTheNextReads()
+{
+    QFETCH(int, retries);
+    QFETCH(QString, firstOutcome);
+    auto& bench = *m_bench;
+    bench.stand.storeProfile('S', 1, "Probe 1,M,0,2,1,Y,N");
+    bench.stand.storeProfile('S', 2, "Probe 2,M,0,2,1,Y,N");
+    // The resend's answer after the next read has gone out.
+    for (int delayMs : {450, 100})
+        bench.stand.replaceNext("GetProfile(S,2)", Reply::lines({"Probe 2,M,0,2,1,Y,N"},
+                                                                TestSupport::scaledMs(delayMs)));
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, retries));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile), QStringList{firstOutcome});
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, retries));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
+             QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
+    QCOMPARE(bench.stand.count("GetProfile(S,1)"), 1);
 }
 
 void TestStandLink::resultsOfARun()

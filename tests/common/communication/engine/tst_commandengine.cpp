@@ -440,7 +440,7 @@ void TestCommandEngine::aStopThatTookAnOwedAnswerAsksForAnEchoFirst()
     QVERIFY(bench.open());
     bench.answerEach("STOP", stopAnswers, echoAnswer);
     auto* command = new OkCommand("STOP");
-    command->setOwedReplies({QDeadlineTimer(60000)});
+    command->setOwedReplies({OwedReply{QDeadlineTimer(60000)}});
     QVERIFY(bench.run(command, TestSupport::scaledMs(80)));
     QCOMPARE(bench.lastStatus(), status);
     QTRY_COMPARE(bench.written(), wire);
@@ -516,9 +516,9 @@ void TestCommandEngine::aCommandThatTookAnOwedAnswerAsksForAnEchoBeforeItsResend
     QVERIFY(bench.open());
     bench.answerEach("SET", answers, echoAnswer);
     auto* command = new OkCommand("SET");
-    QList<QDeadlineTimer> owedReplies;
+    QList<OwedReply> owedReplies;
     for (int i = 0; i < owed; ++i)
-        owedReplies << QDeadlineTimer(60000);
+        owedReplies << OwedReply{QDeadlineTimer(60000)};
     command->setOwedReplies(owedReplies);
     QVERIFY(bench.run(command, TestSupport::scaledMs(80)));
     QCOMPARE(bench.lastStatus(), status);

@@ -644,6 +644,26 @@ void TestRandomStandSessions::foundSessions_data()
         << 3 << 110
         << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
            "connect ignore:SetSendingConfig upload0 target41 start manual red refuse:Stop settle";
+    // A profile read answered after its resend: the second answer came
+    // after the read had ended, and the next read took it for its own.
+    row("a read answered late and written again owes its second answer")
+        << 30 << 400 << "first step slow:GetProfile profile0 wait10 force wait13 awake";
+    // Seed 53004: a stop that took the cut command's "OK" for the owed one,
+    // then its own "OK", and the stand refused its echo: that refusal is
+    // the echo's answer, and the stop was confirmed, not failed.
+    row("a stop whose echo the stand refused after its own OK")
+        << 10 << 301
+        << "first advanced slow:SetSendingConfig reset late:SetStep e5:GetEcho interval73 "
+           "late:GetProfile profile0 wait10 stop connect peak start wait300 stop settle reset wait4 "
+           "toolstop";
+    // Seed 52009: a target setting answered after every try, each write
+    // late; one of those "OK"s was taken for the profile read after the
+    // upload, and the page showed profile 1 as "OK".
+    row("a read after late OKs of a command that ran out of tries")
+        << 10 << 101
+        << "overdue:Stop wait2 e5:GetEcho wait31 wait11 wait66 start late:SetSendingConfig "
+           "cut:GetStepCnt overdue:SetActiveProfile start target12 wait40 slow:GetProfile target38 "
+           "target40 wait37 settle interval83 upload0 start";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
