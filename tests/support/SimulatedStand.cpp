@@ -246,26 +246,29 @@ void SimulatedStand::respond(const QByteArray& line)
         const Fate fate = fates->takeFirst();
         m_irregularAt = elapsedMs() + (fate.kind == Late ? fate.delayMs : 0);
         if (fate.kind == Refused) {
-            if (!fate.error.isEmpty())
+            if (!fate.error.isEmpty()) {
+                noteOutOfTurn();
                 send(Reply::lines({fate.error}, m_answerDelayMs));
+            }
             else
                 m_withheldAt = elapsedMs();
             return;
         }
         // A stand that refuses every such command refuses this one too, late.
         if (fate.kind == Late && refusal != m_refusals.constEnd()) {
-            send(Reply::lines({*refusal}, fate.delayMs));
+            sendLate({*refusal}, fate.delayMs);
             return;
         }
         const QList<QByteArray> answer = answerTo(line);
         if (fate.kind == Late && m_answering)
-            send(Reply::lines(answer, fate.delayMs));
+            sendLate(answer, fate.delayMs);
         else
             m_withheldAt = elapsedMs();
         return;
     }
     if (refusal != m_refusals.constEnd()) {
         m_irregularAt = elapsedMs();
+        noteOutOfTurn();
         send(Reply::lines({*refusal}, m_answerDelayMs));
         return;
     }
@@ -298,7 +301,23 @@ void SimulatedStand::respond(const QByteArray& line)
     }
     if (line == "GetEcho()" && m_answerDelayMs == 0 && !isSending())
         m_echoAnsweredAt = elapsedMs();
+    noteOutOfTurn();
     send(Reply::lines(answer, m_answerDelayMs));
+}
+
+void SimulatedStand::sendLate(const QList<QByteArray>& answer, int delayMs)
+{
+    noteOutOfTurn();
+    m_lateOutAt = elapsedMs() + delayMs;
+    m_lateDelayMs = delayMs;
+    send(Reply::lines(answer, delayMs));
+}
+
+void SimulatedStand::noteOutOfTurn()
+{
+    // Output waits behind a late answer still on its way.
+    if (m_lateOutAt > elapsedMs())
+        m_outOfTurnAt = m_lateOutAt;
 }
 
 bool SimulatedStand::stopAnsweredAtOnce(qint64 atMs) const
@@ -371,6 +390,7 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
             m_pausedRun = m_runNumber;
         }
         if (name == "Stop") {
+            m_stopCarriedOutAt = elapsedMs();
             m_startPending = false;
             halt();
         }

@@ -131,6 +131,15 @@ public:
     // or carried out with its answer lost), or -1: an "OK" soon after may
     // be taken for that answer.
     qint64 answerWithheldAt() const { return m_withheldAt; }
+    // When a "Stop()" was last carried out (its answer given, late, lost or
+    // not at all), or -1.
+    qint64 stopCarriedOutAt() const { return m_stopCarriedOutAt; }
+    // When an answer last went out behind a late one, out of its turn (ms
+    // on elapsedMs()'s clock, as it goes out), or -1.
+    qint64 answerOutOfTurnAt() const { return m_outOfTurnAt; }
+    // The last answer scripted late: when it goes out, and how late.
+    qint64 lateAnswerOutAt() const { return m_lateOutAt; }
+    int lateAnswerDelayMs() const { return m_lateDelayMs; }
     // A move under way, or a run that streams.
     bool isMoving() const;
     // "StartSending()" streams lines in inches and pounds-force.
@@ -178,6 +187,8 @@ private:
     QByteArray runLine(int n) const;
     void moveTo(double place, const QByteArray& cause);
     void halt();
+    void noteOutOfTurn();
+    void sendLate(const QList<QByteArray>& answer, int delayMs);
 
     enum FateKind { Refused, Lost, Late };
     struct Fate
@@ -230,6 +241,10 @@ private:
     QList<qint64> m_stopsAnsweredAtOnce;
     qint64 m_irregularAt = -1;
     qint64 m_withheldAt = -1;
+    qint64 m_stopCarriedOutAt = -1;
+    qint64 m_outOfTurnAt = -1;
+    qint64 m_lateOutAt = -1;
+    int m_lateDelayMs = 0;
 };
 
 } // namespace TestSupport
