@@ -299,8 +299,10 @@ void SimulatedStand::respond(const QByteArray& line)
             m_stopsAnsweredAtOnce << m_stopAnsweredAt;
         }
     }
-    if (line == "GetEcho()" && m_answerDelayMs == 0 && !isSending())
+    if (line == "GetEcho()" && m_answerDelayMs == 0 && !isSending()) {
         m_echoAnsweredAt = elapsedMs();
+        m_echoesAnsweredAtOnce << m_echoAnsweredAt;
+    }
     noteOutOfTurn();
     send(Reply::lines(answer, m_answerDelayMs));
 }
@@ -320,11 +322,25 @@ void SimulatedStand::noteOutOfTurn()
         m_outOfTurnAt = m_lateOutAt;
 }
 
+namespace {
+
+// Answered as it was read: within the millisecond it came in.
+bool answeredAtOnce(const QList<qint64>& answers, qint64 atMs)
+{
+    return std::any_of(answers.cbegin(), answers.cend(),
+                       [atMs](qint64 at) { return at >= atMs && at - atMs <= 1; });
+}
+
+} // namespace
+
 bool SimulatedStand::stopAnsweredAtOnce(qint64 atMs) const
 {
-    // Answered as it was read: within the millisecond it came in.
-    return std::any_of(m_stopsAnsweredAtOnce.cbegin(), m_stopsAnsweredAtOnce.cend(),
-                       [atMs](qint64 at) { return at >= atMs && at - atMs <= 1; });
+    return answeredAtOnce(m_stopsAnsweredAtOnce, atMs);
+}
+
+bool SimulatedStand::echoAnsweredAtOnce(qint64 atMs) const
+{
+    return answeredAtOnce(m_echoesAnsweredAtOnce, atMs);
 }
 
 QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)

@@ -124,6 +124,8 @@ public:
     // When the last "GetEcho()" was answered with nothing ahead of it on the
     // way out, or -1.
     qint64 echoAnsweredAtOnceAt() const { return m_echoAnsweredAt; }
+    // Whether a "GetEcho()" that came at `atMs` was answered at once.
+    bool echoAnsweredAtOnce(qint64 atMs) const;
     // When a command was last answered otherwise than at once and as asked
     // (late, refused, lost, replaced or not at all), or -1.
     qint64 irregularAnswerAt() const { return m_irregularAt; }
@@ -239,6 +241,7 @@ private:
     qint64 m_stopConfirmedAt = -1;
     qint64 m_echoAnsweredAt = -1;
     QList<qint64> m_stopsAnsweredAtOnce;
+    QList<qint64> m_echoesAnsweredAtOnce;
     qint64 m_irregularAt = -1;
     qint64 m_withheldAt = -1;
     qint64 m_stopCarriedOutAt = -1;

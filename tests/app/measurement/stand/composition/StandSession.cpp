@@ -560,16 +560,19 @@ bool StandSession::sentSince(int from, const QByteArray& line) const
 bool StandSession::stopRefusedInTime(int wireFrom) const
 {
     // A silent stand answers no echo: the program cannot tell a refusal as
-    // the stop's own.
+    // the stop's own. Nor when the echo it asked for was not answered as one.
     if (!m_refusedStop || m_silent)
         return false;
     const auto& lines = sim().receivedLines();
-    for (int i = wireFrom; i < lines.size(); ++i)
+    bool refused = false;
+    for (int i = wireFrom; i < lines.size(); ++i) {
+        if (lines.at(i).data == "GetEcho()" && !sim().echoAnsweredAtOnce(lines.at(i).atMs))
+            return false;
         if (lines.at(i).data == "Stop()")
             for (qint64 out : m_refusalsOut)
-                if (out >= lines.at(i).atMs && out - lines.at(i).atMs <= replyMs())
-                    return true;
-    return false;
+                refused = refused || (out >= lines.at(i).atMs && out - lines.at(i).atMs <= replyMs());
+    }
+    return refused;
 }
 
 void StandSession::checkStopTold(int boxesFrom, int wireFrom, const QString& family, const QString& what)
@@ -577,8 +580,8 @@ void StandSession::checkStopTold(int boxesFrom, int wireFrom, const QString& fam
     // The stand's answer as its table names it: "E2 (Wrong parameter)".
     static const QRegularExpression answer(QStringLiteral("\\bE\\d+ \\("));
     const auto& requests = m_view->boxes.requests;
-    // A refusal held back behind a late answer, or from a silent stand,
-    // reached the program as no answer.
+    // A refusal held back behind a late answer, or one no echo could
+    // confirm as the stop's, reached the program as no answer to name.
     const bool refused = stopRefusedInTime(wireFrom);
     QStringList shown;
     bool told = false;

@@ -673,6 +673,10 @@ void TestRandomStandSessions::foundSessions_data()
         << 6 << 156
         << "first overdue:SetActiveProfile toolstop settle refuse:Stop settle connect peak profile0 "
            "settle ignore:SetProfile upload0 wait6 toolred settle start profile0 wait35 disconnect";
+    // Seed 740021 again, the test's own: the release asked for an echo to
+    // tell whose the refusal was, and the stand refused the echo too.
+    row("a release's stop refused, and the echo that would confirm it")
+        << 6 << 133 << "first refuse:Stop e5:GetEcho wait40 lose:SetSendingConfig interval60 disconnect";
     row("a force stop answered where the stream's lost answer was owed, then refused")
         << 3 << 110
         << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
