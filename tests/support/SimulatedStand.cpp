@@ -86,11 +86,19 @@ bool SimulatedStand::isMoving() const
         || (m_moveClock.isValid() && seen && m_moveClock.elapsed() < m_travelMs);
 }
 
+qint64 SimulatedStand::arrivedAt() const
+{
+    if (!m_moveClock.isValid() || m_travelMs <= 0 || isMoving())
+        return -1;
+    return m_moveStartedAt + m_travelMs;
+}
+
 void SimulatedStand::moveTo(double place, const QByteArray& cause)
 {
     m_movingFor = cause;
     m_moveFrom = m_travelMs > 0 ? crossheadPosition() : place;
     m_moveTo = place;
+    m_moveStartedAt = elapsedMs();
     if (m_travelMs > 0)
         m_moveClock.start();
     else

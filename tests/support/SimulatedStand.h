@@ -144,6 +144,9 @@ public:
     int lateAnswerDelayMs() const { return m_lateDelayMs; }
     // A move under way, or a run that streams.
     bool isMoving() const;
+    // When the crosshead's last move arrived where it was sent (not halted
+    // on its way), or -1.
+    qint64 arrivedAt() const;
     // "StartSending()" streams lines in inches and pounds-force.
     void setManualImperial(bool imperial) { m_manualImperial = imperial; }
     // Off: "StartAndSend()" is only confirmed, and the test sends the run's lines itself.
@@ -236,6 +239,7 @@ private:
     double m_moveFrom = 0.0;
     double m_moveTo = 0.0;
     QElapsedTimer m_moveClock;
+    qint64 m_moveStartedAt = 0;
     QByteArray m_movingFor;
     qint64 m_stopAnsweredAt = -1;
     qint64 m_stopConfirmedAt = -1;

@@ -241,6 +241,7 @@ bool StandSession::play(const QString& token)
     const int value = match.captured(3).toInt();
     ++m_steps;
     m_played << token;
+    m_previousStepWire = std::exchange(m_stepWire, sim().receivedLines().size());
     // By hand the wire shows each step where it was played.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         m_answers.append({sim().elapsedMs(), "== " + token.toLatin1()});
@@ -392,6 +393,19 @@ bool StandSession::play(const QString& token)
         }
     } else if (word == "wait") {
         QTest::qWait(TestSupport::scaledMs(value));
+    } else if (word == "heard") {
+        // Until the stand has heard `value` commands of that name (a write
+        // and its resends) since the step before began: a step timed by the
+        // wire, not by the clock.
+        const auto count = [this, &name] {
+            int n = 0;
+            const auto& lines = sim().receivedLines();
+            for (int i = m_previousStepWire; i < lines.size(); ++i)
+                n += lines.at(i).data.startsWith(name + '(') ? 1 : 0;
+            return n;
+        };
+        (void)QTest::qWaitFor([&] { return !m_linkUp || count() >= value; },
+                              value * kEngineTries * replyMs() + TestSupport::scaledMs(1000));
     } else if (word == "settle") {
         settle();
     } else if (word == "row") {
@@ -891,6 +905,13 @@ void StandSession::checkStopConfirmed()
         return;
     const HLStandController& c = stand();
     if (c.state() != HLStandController::ForceStopping && c.runState() != HLStandController::Stopping)
+        return;
+    // The crosshead arrived where it was sent, a stop ignored or not: the
+    // page knows it at rest from the first result line after, which may
+    // come after the press.
+    const qint64 arrivedAt = sim().arrivedAt();
+    if (arrivedAt >= 0
+        && arrivedAt + qint64(sim().sendingInterval()) + TestSupport::scaledMs(50) >= m_stopPressedAt)
         return;
     // The Stop() is what the stand was asked last: nothing but echoes after it.
     const auto& lines = sim().receivedLines();

@@ -18,7 +18,7 @@
 
 // A user's session on the stand page against a simulated stand whose
 // crosshead moves over time, played step by step from words such as
-// "start", "target150", "lose:StopSending", "wait120" (see play()), with
+// "start", "target150", "lose:StopSending", "wait120", "heard:Stop2" (see play()), with
 // the page's and the stand's invariants checked after every step and, for
 // the state text, all along. The first broken invariant is kept in
 // violation(), with the wire around it.
@@ -143,6 +143,9 @@ private:
     QByteArray m_cutName;
     int m_uploads = 0;
     int m_steps = 0;
+    // The wire's length as this step and the one before began.
+    int m_stepWire = 0;
+    int m_previousStepWire = 0;
     // Wire index of the last stop's press; its Stop() is the first after it.
     int m_stopFrom = -1;
     qint64 m_stopPressedAt = 0;

@@ -30,7 +30,10 @@
 // its communication log) or after it, until a step the page took asks
 // again; (c) no StartAndSend() of a new run reaches a stand that holds a
 // paused run, and no run's rows mix with another's; (d) every operation
-// ends and, at rest, every control the user needs is usable; (e) "Ready"
+// ends (one under way never leaves the wire silent for longer than a
+// command's tries, one reply time more and the travel) and, at rest, every
+// control the user needs is usable (the stop buttons, the whole tool row,
+// the page's boxes); (e) "Ready"
 // never shows while the crosshead moves; (g) the page shows every field of
 // the profile (and its steps) the stand holds, for every program, and no
 // profile in doubt; (l) a Stop() the stand answered at once, and its echo,
@@ -250,15 +253,16 @@ rc::Gen<std::string> chain()
                      }),
         // A command that ran out of tries, its answer late, then a stop the
         // stand ignores once: that answer must not confirm it. The stop
-        // comes after the tries ran out and before that answer.
-        rc::gen::map(rc::gen::tuple(rc::gen::inRange(20, 200), rc::gen::inRange(40, 100),
+        // comes after the last try ran out and before that answer, timed
+        // from the last try's write.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(20, 200), rc::gen::inRange(160, 211),
                                     oneOfWords({"force", "stop", "toolred"})),
                      [join](const std::tuple<int, int, std::string>& t) {
                          return join({"connect", "manual", "wait300",
                                       "target" + std::to_string(std::get<0>(t)), "wait30",
                                       "ignore:SetSendingConfig", "ignore:SetSendingConfig",
-                                      "slow:SetSendingConfig", "interval50",
-                                      "wait" + std::to_string(400 + std::get<1>(t)), "ignore:Stop",
+                                      "slow:SetSendingConfig", "interval50", "heard:SetSendingConfig3",
+                                      "wait" + std::to_string(std::get<1>(t)), "ignore:Stop",
                                       std::get<2>(t), "wait100", "stop"});
                      }),
         // Homing answered only at its second write owes the first write's
@@ -665,7 +669,7 @@ void TestRandomStandSessions::foundSessions_data()
     // release cannot take a refusal for its stop's own, and tells the stop
     // unconfirmed without the stand's answer.
     row("a release's stop unanswered by a silent stand that refuses stops")
-        << 30 << 1500 << "first wait300 refuse:Stop target150 wait50 silent disconnect";
+        << 4 << 164 << "first manual wait44 silent refuse:Stop home toolstop wait80 force disconnect";
     // Seed 740021, the test's own: the release's refusals went out behind an
     // answer later than every try, long after the release gave up: no answer
     // reached it, and it rightly names none.
@@ -677,6 +681,11 @@ void TestRandomStandSessions::foundSessions_data()
     // tell whose the refusal was, and the stand refused the echo too.
     row("a release's stop refused, and the echo that would confirm it")
         << 6 << 133 << "first refuse:Stop e5:GetEcho wait40 lose:SetSendingConfig interval60 disconnect";
+    // Seed 620016, the test's own: a stop the stand ignored, and the
+    // crosshead arrived at its target meanwhile; the stream showed it there
+    // and the page knew it at rest, no stop confirmed.
+    row("a target reached while the stop the stand ignored waits")
+        << 6 << 132 << "first interval89 target24 ignore:Stop wait15 stop settle";
     row("a force stop answered where the stream's lost answer was owed, then refused")
         << 3 << 110
         << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
