@@ -86,11 +86,19 @@ bool SimulatedStand::isMoving() const
         || (m_moveClock.isValid() && seen && m_moveClock.elapsed() < m_travelMs);
 }
 
+qint64 SimulatedStand::arrivedAt() const
+{
+    if (!m_moveClock.isValid() || m_travelMs <= 0 || isMoving())
+        return -1;
+    return m_moveStartedAt + m_travelMs;
+}
+
 void SimulatedStand::moveTo(double place, const QByteArray& cause)
 {
     m_movingFor = cause;
     m_moveFrom = m_travelMs > 0 ? crossheadPosition() : place;
     m_moveTo = place;
+    m_moveStartedAt = elapsedMs();
     if (m_travelMs > 0)
         m_moveClock.start();
     else
@@ -246,26 +254,29 @@ void SimulatedStand::respond(const QByteArray& line)
         const Fate fate = fates->takeFirst();
         m_irregularAt = elapsedMs() + (fate.kind == Late ? fate.delayMs : 0);
         if (fate.kind == Refused) {
-            if (!fate.error.isEmpty())
+            if (!fate.error.isEmpty()) {
+                noteOutOfTurn();
                 send(Reply::lines({fate.error}, m_answerDelayMs));
+            }
             else
                 m_withheldAt = elapsedMs();
             return;
         }
         // A stand that refuses every such command refuses this one too, late.
         if (fate.kind == Late && refusal != m_refusals.constEnd()) {
-            send(Reply::lines({*refusal}, fate.delayMs));
+            sendLate({*refusal}, fate.delayMs);
             return;
         }
         const QList<QByteArray> answer = answerTo(line);
         if (fate.kind == Late && m_answering)
-            send(Reply::lines(answer, fate.delayMs));
+            sendLate(answer, fate.delayMs);
         else
             m_withheldAt = elapsedMs();
         return;
     }
     if (refusal != m_refusals.constEnd()) {
         m_irregularAt = elapsedMs();
+        noteOutOfTurn();
         send(Reply::lines({*refusal}, m_answerDelayMs));
         return;
     }
@@ -296,16 +307,48 @@ void SimulatedStand::respond(const QByteArray& line)
             m_stopsAnsweredAtOnce << m_stopAnsweredAt;
         }
     }
-    if (line == "GetEcho()" && m_answerDelayMs == 0 && !isSending())
+    if (line == "GetEcho()" && m_answerDelayMs == 0 && !isSending()) {
         m_echoAnsweredAt = elapsedMs();
+        m_echoesAnsweredAtOnce << m_echoAnsweredAt;
+    }
+    noteOutOfTurn();
     send(Reply::lines(answer, m_answerDelayMs));
 }
 
+void SimulatedStand::sendLate(const QList<QByteArray>& answer, int delayMs)
+{
+    noteOutOfTurn();
+    m_lateOutAt = elapsedMs() + delayMs;
+    m_lateDelayMs = delayMs;
+    send(Reply::lines(answer, delayMs));
+}
+
+void SimulatedStand::noteOutOfTurn()
+{
+    // Output waits behind a late answer still on its way.
+    if (m_lateOutAt > elapsedMs())
+        m_outOfTurnAt = m_lateOutAt;
+}
+
+namespace {
+
+// Answered as it was read: within the millisecond it came in.
+bool answeredAtOnce(const QList<qint64>& answers, qint64 atMs)
+{
+    return std::any_of(answers.cbegin(), answers.cend(),
+                       [atMs](qint64 at) { return at >= atMs && at - atMs <= 1; });
+}
+
+} // namespace
+
 bool SimulatedStand::stopAnsweredAtOnce(qint64 atMs) const
 {
-    // Answered as it was read: within the millisecond it came in.
-    return std::any_of(m_stopsAnsweredAtOnce.cbegin(), m_stopsAnsweredAtOnce.cend(),
-                       [atMs](qint64 at) { return at >= atMs && at - atMs <= 1; });
+    return answeredAtOnce(m_stopsAnsweredAtOnce, atMs);
+}
+
+bool SimulatedStand::echoAnsweredAtOnce(qint64 atMs) const
+{
+    return answeredAtOnce(m_echoesAnsweredAtOnce, atMs);
 }
 
 QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)
@@ -371,6 +414,7 @@ QList<QByteArray> SimulatedStand::answerTo(const QByteArray& name, const QList<Q
             m_pausedRun = m_runNumber;
         }
         if (name == "Stop") {
+            m_stopCarriedOutAt = elapsedMs();
             m_startPending = false;
             halt();
         }

@@ -124,6 +124,8 @@ public:
     // When the last "GetEcho()" was answered with nothing ahead of it on the
     // way out, or -1.
     qint64 echoAnsweredAtOnceAt() const { return m_echoAnsweredAt; }
+    // Whether a "GetEcho()" that came at `atMs` was answered at once.
+    bool echoAnsweredAtOnce(qint64 atMs) const;
     // When a command was last answered otherwise than at once and as asked
     // (late, refused, lost, replaced or not at all), or -1.
     qint64 irregularAnswerAt() const { return m_irregularAt; }
@@ -131,8 +133,20 @@ public:
     // or carried out with its answer lost), or -1: an "OK" soon after may
     // be taken for that answer.
     qint64 answerWithheldAt() const { return m_withheldAt; }
+    // When a "Stop()" was last carried out (its answer given, late, lost or
+    // not at all), or -1.
+    qint64 stopCarriedOutAt() const { return m_stopCarriedOutAt; }
+    // When an answer last went out behind a late one, out of its turn (ms
+    // on elapsedMs()'s clock, as it goes out), or -1.
+    qint64 answerOutOfTurnAt() const { return m_outOfTurnAt; }
+    // The last answer scripted late: when it goes out, and how late.
+    qint64 lateAnswerOutAt() const { return m_lateOutAt; }
+    int lateAnswerDelayMs() const { return m_lateDelayMs; }
     // A move under way, or a run that streams.
     bool isMoving() const;
+    // When the crosshead's last move arrived where it was sent (not halted
+    // on its way), or -1.
+    qint64 arrivedAt() const;
     // "StartSending()" streams lines in inches and pounds-force.
     void setManualImperial(bool imperial) { m_manualImperial = imperial; }
     // Off: "StartAndSend()" is only confirmed, and the test sends the run's lines itself.
@@ -178,6 +192,8 @@ private:
     QByteArray runLine(int n) const;
     void moveTo(double place, const QByteArray& cause);
     void halt();
+    void noteOutOfTurn();
+    void sendLate(const QList<QByteArray>& answer, int delayMs);
 
     enum FateKind { Refused, Lost, Late };
     struct Fate
@@ -223,13 +239,19 @@ private:
     double m_moveFrom = 0.0;
     double m_moveTo = 0.0;
     QElapsedTimer m_moveClock;
+    qint64 m_moveStartedAt = 0;
     QByteArray m_movingFor;
     qint64 m_stopAnsweredAt = -1;
     qint64 m_stopConfirmedAt = -1;
     qint64 m_echoAnsweredAt = -1;
     QList<qint64> m_stopsAnsweredAtOnce;
+    QList<qint64> m_echoesAnsweredAtOnce;
     qint64 m_irregularAt = -1;
     qint64 m_withheldAt = -1;
+    qint64 m_stopCarriedOutAt = -1;
+    qint64 m_outOfTurnAt = -1;
+    qint64 m_lateOutAt = -1;
+    int m_lateDelayMs = 0;
 };
 
 } // namespace TestSupport

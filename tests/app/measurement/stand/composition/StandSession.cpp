@@ -137,14 +137,22 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     }
     QObject::connect(&sim(), &TestSupport::SimulatedStand::lineReceived, &m_watch,
                      [this](const QByteArray& line) { onLine(line); });
-    // The stand's answers, for the wire shown by hand (its stream left out).
-    if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
-        QObject::connect(&sim(), &TestSupport::SimulatedStand::bytesSent, &m_watch,
-                         [this](const QByteArray& bytes) {
-                             const QByteArray line = bytes.trimmed();
-                             if (!line.isEmpty() && !QChar::fromLatin1(line.at(0)).isDigit())
-                                 m_answers.append({sim().elapsedMs(), line});
-                         });
+    // The stand's answers as they go out: the refusals and a run's end, and
+    // by hand the wire (its stream left out).
+    const bool wireByHand = qEnvironmentVariableIsSet("MORVANE_STAND_WIRE");
+    QObject::connect(&sim(), &TestSupport::SimulatedStand::bytesSent, &m_watch,
+                     [this, wireByHand](const QByteArray& bytes) {
+                         for (const QByteArray& part : bytes.split('\n')) {
+                             const QByteArray line = part.trimmed();
+                             if (line == kRefusal)
+                                 m_refusalsOut << sim().elapsedMs();
+                             else if (line.startsWith("TEST END"))
+                                 m_runEndOutAt = sim().elapsedMs();
+                         }
+                         const QByteArray line = bytes.trimmed();
+                         if (wireByHand && !line.isEmpty() && !QChar::fromLatin1(line.at(0)).isDigit())
+                             m_answers.append({sim().elapsedMs(), line});
+                     });
     // (i) A stop the stand answered at once is not reported as failed. An
     // "OK" that came within a reply time of a command whose answer the stand
     // kept back may be that answer: the program cannot tell, and a stop
@@ -168,9 +176,12 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         checkState();
         checkRuns();
         checkStopSettled();
+        checkOperationGoesOn();
     });
-    QObject::connect(&stand(), &HLStandController::crossheadAtRest, &m_watch,
-                     [this] { m_stopEndedAt = sim().elapsedMs(); });
+    QObject::connect(&stand(), &HLStandController::crossheadAtRest, &m_watch, [this] {
+        checkStopConfirmed();
+        m_stopEndedAt = sim().elapsedMs();
+    });
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] { checkState(); });
     QObject::connect(&stand(), &HLStandController::sentElsewhere, &m_watch, [this] { ++m_sentElsewhere; });
     m_windowThread = TestSupport::RunQueueWait::currentThreadId();
@@ -230,6 +241,7 @@ bool StandSession::play(const QString& token)
     const int value = match.captured(3).toInt();
     ++m_steps;
     m_played << token;
+    m_previousStepWire = std::exchange(m_stepWire, sim().receivedLines().size());
     // By hand the wire shows each step where it was played.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         m_answers.append({sim().elapsedMs(), "== " + token.toLatin1()});
@@ -381,6 +393,19 @@ bool StandSession::play(const QString& token)
         }
     } else if (word == "wait") {
         QTest::qWait(TestSupport::scaledMs(value));
+    } else if (word == "heard") {
+        // Until the stand has heard `value` commands of that name (a write
+        // and its resends) since the step before began: a step timed by the
+        // wire, not by the clock.
+        const auto count = [this, &name] {
+            int n = 0;
+            const auto& lines = sim().receivedLines();
+            for (int i = m_previousStepWire; i < lines.size(); ++i)
+                n += lines.at(i).data.startsWith(name + '(') ? 1 : 0;
+            return n;
+        };
+        (void)QTest::qWaitFor([&] { return !m_linkUp || count() >= value; },
+                              value * kEngineTries * replyMs() + TestSupport::scaledMs(1000));
     } else if (word == "settle") {
         settle();
     } else if (word == "row") {
@@ -389,7 +414,9 @@ bool StandSession::play(const QString& token)
         bool began = false;
         (void)QTest::qWaitFor([this, &began] {
             const auto run = stand().runState();
-            const bool underWay = run == HLStandController::Starting || run == HLStandController::Running;
+            // A start may return the crosshead first.
+            const bool underWay = run == HLStandController::Starting || run == HLStandController::Running
+                || run == HLStandController::Resetting;
             began = began || underWay;
             return !m_linkUp || (underWay && sim().sentResults() > 0) || (began && !underWay);
         }, kEngineTries * replyMs() + TestSupport::scaledMs(500));
@@ -529,9 +556,9 @@ void StandSession::release()
     static const QString untold = QStringLiteral("The stand did not confirm that it stopped.");
     // The link goes; a stand still moving then is the user's to know of.
     if (moving && sim().isMoving())
-        checkStopTold(boxesFrom, untold, QStringLiteral("the crosshead moves on after the release"));
+        checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the crosshead moves on after the release"));
     else if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
-        checkStopTold(boxesFrom, untold, QStringLiteral("the release's Stop() was not confirmed"));
+        checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the release's Stop() was not confirmed"));
     cutLink();
 }
 
@@ -544,17 +571,38 @@ bool StandSession::sentSince(int from, const QByteArray& line) const
     return false;
 }
 
-void StandSession::checkStopTold(int boxesFrom, const QString& family, const QString& what)
+bool StandSession::stopRefusedInTime(int wireFrom) const
+{
+    // A silent stand answers no echo: the program cannot tell a refusal as
+    // the stop's own. Nor when the echo it asked for was not answered as one.
+    if (!m_refusedStop || m_silent)
+        return false;
+    const auto& lines = sim().receivedLines();
+    bool refused = false;
+    for (int i = wireFrom; i < lines.size(); ++i) {
+        if (lines.at(i).data == "GetEcho()" && !sim().echoAnsweredAtOnce(lines.at(i).atMs))
+            return false;
+        if (lines.at(i).data == "Stop()")
+            for (qint64 out : m_refusalsOut)
+                refused = refused || (out >= lines.at(i).atMs && out - lines.at(i).atMs <= replyMs());
+    }
+    return refused;
+}
+
+void StandSession::checkStopTold(int boxesFrom, int wireFrom, const QString& family, const QString& what)
 {
     // The stand's answer as its table names it: "E2 (Wrong parameter)".
     static const QRegularExpression answer(QStringLiteral("\\bE\\d+ \\("));
     const auto& requests = m_view->boxes.requests;
+    // A refusal held back behind a late answer, or one no echo could
+    // confirm as the stop's, reached the program as no answer to name.
+    const bool refused = stopRefusedInTime(wireFrom);
     QStringList shown;
     bool told = false;
     for (int i = boxesFrom; i < requests.size(); ++i) {
         const QString text = RecordingMessageBoxHandler::shownText(requests.at(i));
         shown << text;
-        told = told || (text.startsWith(family) && (!m_refusedStop || text.contains(answer)));
+        told = told || (text.startsWith(family) && (!refused || text.contains(answer)));
     }
     if (!told)
         fail(QStringLiteral("(k) a stop the stand did not confirm is told (\"%1\"), a refused "
@@ -652,7 +700,7 @@ void StandSession::uploadFirmware(int variant)
         return;
     }
     if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
-        checkStopTold(boxesFrom, QStringLiteral("Request to stop stand failed!"),
+        checkStopTold(boxesFrom, wireFrom, QStringLiteral("Request to stop stand failed!"),
                       QStringLiteral("the upload's Stop() was not confirmed"));
 }
 
@@ -847,6 +895,52 @@ void StandSession::checkRuns()
     }
 }
 
+// (m) A stop the page takes as confirmed was carried out by the stand: the
+// "OK" it took was that Stop()'s, not a late answer still owed to an earlier
+// command. An answer that went out behind a late one, or one later than any
+// command waits, is no one's the program can name; it is not judged.
+void StandSession::checkStopConfirmed()
+{
+    if (!m_linkUp || !m_violation.isEmpty() || m_stopFrom < 0 || m_stopEndedAt >= m_stopPressedAt)
+        return;
+    const HLStandController& c = stand();
+    if (c.state() != HLStandController::ForceStopping && c.runState() != HLStandController::Stopping)
+        return;
+    // The crosshead arrived where it was sent, a stop ignored or not: the
+    // page knows it at rest from the first result line after, which may
+    // come after the press.
+    const qint64 arrivedAt = sim().arrivedAt();
+    if (arrivedAt >= 0
+        && arrivedAt + qint64(sim().sendingInterval()) + TestSupport::scaledMs(50) >= m_stopPressedAt)
+        return;
+    // The Stop() is what the stand was asked last: nothing but echoes after it.
+    const auto& lines = sim().receivedLines();
+    int last = lines.size() - 1;
+    while (last >= m_stopFrom && lines.at(last).data == "GetEcho()")
+        --last;
+    if (last < m_stopFrom || lines.at(last).data != "Stop()")
+        return;
+    // Carried out since the crosshead was last sent anywhere, by this stop or an earlier one.
+    int sent = last;
+    while (sent >= 0 && !moves(lines.at(sent).data))
+        --sent;
+    if (sim().stopCarriedOutAt() >= (sent < 0 ? 0 : lines.at(sent).atMs))
+        return;
+    const qint64 now = sim().elapsedMs();
+    const qint64 reach = (kEngineTries + 1) * replyMs();
+    const auto recent = [now, reach](qint64 at) { return at >= 0 && now - at <= reach; };
+    if (recent(sim().answerOutOfTurnAt()) || recent(m_runEndOutAt)
+        || (sim().lateAnswerDelayMs() > 2 * replyMs() && recent(sim().lateAnswerOutAt())))
+        return;
+    fail(QStringLiteral("(m) a stop taken as confirmed was carried out by the stand"),
+         QStringLiteral("the page took the stop as confirmed at %1 ms; the stand carried out no "
+                        "Stop() since %2 ms (\"%3\"%4)")
+             .arg(now)
+             .arg(sent < 0 ? 0 : lines.at(sent).atMs)
+             .arg(c.stateTextNow(),
+                  sim().isMoving() ? QStringLiteral(", the crosshead moving") : QString()));
+}
+
 // (l) A stop the stand answered at once, and whose echo it answered at once
 // when one followed, is settled within one echo's round trip: the page knows
 // the crosshead at rest (or the stop failed) well within a reply time of the
@@ -920,6 +1014,32 @@ void StandSession::checkStopSettled()
                  .arg(stand().stateTextNow()));
 }
 
+// (d) An operation under way ends within its own budget: it waits for one
+// command at a time, each written again at every reply time it goes
+// unanswered, so the wire is never silent for longer than a command's
+// tries, one more reply time and the travel it may wait for.
+void StandSession::checkOperationGoesOn()
+{
+    QString why;
+    if (!m_linkUp || !m_violation.isEmpty() || atRest(&why)) {
+        m_busySince = -1;
+        return;
+    }
+    const auto& lines = sim().receivedLines();
+    const qint64 now = sim().elapsedMs();
+    if (m_busySince < 0 || m_busyLines != lines.size()) {
+        m_busySince = now;
+        m_busyLines = lines.size();
+        m_waitsAtBusy = pathWaits();
+        return;
+    }
+    const qint64 silent = now - m_busySince;
+    const qint64 budget = (kEngineTries + 1) * replyMs() + m_setup.travelMs + TestSupport::scaledMs(1000);
+    if (silent - starvedSince(m_waitsAtBusy, silent) > budget)
+        fail(QStringLiteral("(d) every operation ends within its budget"),
+             QStringLiteral("nothing written for %1 ms (budget %2 ms): %3").arg(silent).arg(budget).arg(why));
+}
+
 // (e) Never "Ready" while the crosshead moves.
 void StandSession::checkState()
 {
@@ -979,12 +1099,18 @@ bool StandSession::atRest(QString* why) const
             return no(QStringLiteral("the profile box disabled in \"%1\"").arg(c.stateTextNow()));
     }
     // At rest every control the user needs is usable: the stop buttons and
-    // the tool row, and on the manual page its boxes while it listens.
+    // the tool row (start, stops, settings, report, save, load, clear), and
+    // on the manual page its boxes while it listens.
     const auto usable = [](QWidget* control) { return control->isVisible() && control->isEnabled(); };
-    QList<QAbstractButton*> needed{m_view->button("stopButton"),
-                                   m_view->tab.iconActions().at(StopAction)->button()};
+    const auto& tools = m_view->tab.iconActions();
+    QList<QAbstractButton*> needed{m_view->button("stopButton"), tools.at(StopAction)->button()};
     if (c.state() == HLStandController::Ready || c.state() == HLStandController::ManualMode) {
-        needed << m_view->tab.iconActions().at(manualPage() ? EmergencyAction : ResetAction)->button();
+        // The whole tool row but the stop the other page offers: the
+        // emergency stop on the manual page, the reset on a program's.
+        for (int action = 0; action < tools.size(); ++action)
+            if (action != (manualPage() ? ResetAction : EmergencyAction)
+                && (action != StartAction || c.state() == HLStandController::Ready))
+                needed << tools.at(action)->button();
         if (manualPage())
             needed << m_view->button("redButton");
     }

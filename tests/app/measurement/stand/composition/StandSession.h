@@ -18,7 +18,7 @@
 
 // A user's session on the stand page against a simulated stand whose
 // crosshead moves over time, played step by step from words such as
-// "start", "target150", "lose:StopSending", "wait120" (see play()), with
+// "start", "target150", "lose:StopSending", "wait120", "heard:Stop2" (see play()), with
 // the page's and the stand's invariants checked after every step and, for
 // the state text, all along. The first broken invariant is kept in
 // violation(), with the wire around it.
@@ -85,7 +85,10 @@ private:
     void uploadFirmware(int variant);
     // (k) A stop not confirmed before the link goes is told; a refused one
     // names the stand's answer. `family` is the message's first words.
-    void checkStopTold(int boxesFrom, const QString& family, const QString& what);
+    void checkStopTold(int boxesFrom, int wireFrom, const QString& family, const QString& what);
+    // Whether the stand refused a Stop() written since `wireFrom` within a
+    // reply time, where the program could take the refusal for its answer.
+    bool stopRefusedInTime(int wireFrom) const;
     // Whether the stand confirms no Stop(): it refuses every one, or answers nothing.
     bool stopsUnconfirmed() const { return m_refusedStop || m_silent; }
     bool sentSince(int from, const QByteArray& line) const;
@@ -101,6 +104,8 @@ private:
     void checkRuns();
     void checkState();
     void checkStopSettled();
+    void checkStopConfirmed();
+    void checkOperationGoesOn();
     bool atRest(QString* why) const;
     void checkProfileShown();
     void fail(const QString& invariant, const QString& what);
@@ -138,6 +143,9 @@ private:
     QByteArray m_cutName;
     int m_uploads = 0;
     int m_steps = 0;
+    // The wire's length as this step and the one before began.
+    int m_stepWire = 0;
+    int m_previousStepWire = 0;
     // Wire index of the last stop's press; its Stop() is the first after it.
     int m_stopFrom = -1;
     qint64 m_stopPressedAt = 0;
@@ -181,6 +189,14 @@ private:
     qint64 m_leftManualWall = 0;
     QString m_violation;
     QStringList m_played;
+    // Since when an operation under way has written nothing (the stand's
+    // clock, -1 at rest), the wire's length then and the path's waits.
+    qint64 m_busySince = -1;
+    int m_busyLines = 0;
+    QPair<qint64, qint64> m_waitsAtBusy;
+    // When the stand's refusals and its last run's end went out (its clock).
+    QList<qint64> m_refusalsOut;
+    qint64 m_runEndOutAt = -1;
     // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).
     QList<QPair<qint64, QByteArray>> m_answers;
 };

@@ -30,12 +30,18 @@
 // its communication log) or after it, until a step the page took asks
 // again; (c) no StartAndSend() of a new run reaches a stand that holds a
 // paused run, and no run's rows mix with another's; (d) every operation
-// ends and, at rest, every control the user needs is usable; (e) "Ready"
+// ends (one under way never leaves the wire silent for longer than a
+// command's tries, one reply time more and the travel) and, at rest, every
+// control the user needs is usable (the stop buttons, the whole tool row,
+// the page's boxes); (e) "Ready"
 // never shows while the crosshead moves; (g) the page shows every field of
 // the profile (and its steps) the stand holds, for every program, and no
 // profile in doubt; (l) a Stop() the stand answered at once, and its echo,
 // with every answer before it given at once for longer than any may be
-// owed, is settled within 100 ms times the factor and not written again.
+// owed, is settled within 100 ms times the factor and not written again;
+// (m) a stop the page takes as confirmed was carried out by the stand, not
+// confirmed by a late answer owed to an earlier command (answers that went
+// out behind a late one, or later than every try, left out).
 // The generator plays every program, fates for every
 // command (answered late, after every try, lost, refused, ignored), the
 // keep-alive, the interval box, and makes the chains that matter likely.
@@ -203,21 +209,28 @@ rc::Gen<std::string> unansweredThen(const std::string& command, const std::strin
 // Chains that matter, made likely, each from a connected stand on its page: a paused run met by a reconnection and a
 // reset the stand refuses or leaves unanswered, then Start, and Start again; a force stop
 // while a profile read or an upload is unanswered; a late answer of a
-// command that ran out of tries, then a stop the stand ignores; homing while the manual page streams,
+// command that ran out of tries, then a stop the stand ignores; homing answered only at its
+// second write, then a stop well after it; homing while the manual page streams,
 // then a speed alone, or a stop; a stop while homing from a program's page.
 rc::Gen<std::string> chain()
 {
     const auto join = joined;
     return rc::gen::oneOf(
-        rc::gen::map(rc::gen::tuple(oneOfWords({"e5", "e2", "ignore", "late", "slow"}),
+        // A reset refused, or unanswered at every try, is most of them.
+        rc::gen::map(rc::gen::tuple(oneOfWords({"e5:Reset", "e2:Reset",
+                                                "ignore:Reset ignore:Reset ignore:Reset",
+                                                "late:Reset", "slow:Reset"}),
                                     rc::gen::inRange(0, 3)),
                      [join](const std::tuple<std::string, int>& t) {
                          // Stopped at its first result line: a short run
-                         // must not end first.
-                         return join({"connect", "peak", "start", "row", "stop", "settle",
-                                      "disconnect", "connect",
-                                      "settle", std::get<0>(t) + ":Reset", "start", "settle",
-                                      "start", "wait" + std::to_string(100 * std::get<1>(t))});
+                         // at a short interval must not end first, nor a
+                         // stand that refuses stops keep it running, nor a
+                         // page still loading refuse the switch or the start.
+                         return join({"connect", "awake", "settle", "peak", "settle", "interval250",
+                                      "start", "row",
+                                      "stop", "settle", "disconnect", "connect", "settle",
+                                      std::get<0>(t), "start", "settle", "start",
+                                      "wait" + std::to_string(100 * std::get<1>(t))});
                      }),
         unansweredThen("GetProfile", "profile", rc::gen::inRange(0, 3),
                        oneOfWords({"force", "toolred", "stop", "disconnect"})),
@@ -239,16 +252,27 @@ rc::Gen<std::string> chain()
                                       std::get<2>(t)});
                      }),
         // A command that ran out of tries, its answer late, then a stop the
-        // stand ignores once: that answer must not confirm it.
-        rc::gen::map(rc::gen::tuple(rc::gen::inRange(20, 200), rc::gen::inRange(0, 120),
+        // stand ignores once: that answer must not confirm it. The stop
+        // comes after the last try ran out and before that answer, timed
+        // from the last try's write.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(20, 200), rc::gen::inRange(160, 211),
                                     oneOfWords({"force", "stop", "toolred"})),
                      [join](const std::tuple<int, int, std::string>& t) {
                          return join({"connect", "manual", "wait300",
                                       "target" + std::to_string(std::get<0>(t)), "wait30",
                                       "ignore:SetSendingConfig", "ignore:SetSendingConfig",
-                                      "slow:SetSendingConfig", "interval50",
-                                      "wait" + std::to_string(400 + std::get<1>(t)), "ignore:Stop",
+                                      "slow:SetSendingConfig", "interval50", "heard:SetSendingConfig3",
+                                      "wait" + std::to_string(std::get<1>(t)), "ignore:Stop",
                                       std::get<2>(t), "wait100", "stop"});
+                     }),
+        // Homing answered only at its second write owes the first write's
+        // answer for a while, not for ever: a stop well after it is
+        // answered and settled at once.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(700, 1000),
+                                    oneOfWords({"force", "stop", "toolstop"})),
+                     [join](const std::tuple<int, std::string>& t) {
+                         return join({"connect", "peak", "settle", "ignore:FindHomePos", "home",
+                                      "wait" + std::to_string(std::get<0>(t)), std::get<1>(t)});
                      }),
         rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
                                     oneOfWords({"stop", "toolstop", "force"})),
@@ -278,7 +302,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {6, rc::gen::element<std::string>("peak", "cycle", "step", "advanced", "manual", "manual")},
         {2, numbered("interval", 1, 400)},
         {1, numbered("echo", 0, 2)},
-        {6, chain()},
+        {7, chain()},
         {2, numbered("upload", 0, 3)},
         {6, numbered("target", 0, 200)},
         {2, numbered("speed", 10, 400)},
@@ -640,6 +664,28 @@ void TestRandomStandSessions::foundSessions_data()
         row(qPrintable(QStringLiteral("regression ") + QFileInfo(name).baseName()))
             << match.captured(1).toInt() << match.captured(2).toInt() << match.captured(3);
     }
+    // Seeds 42026 and 51000, the test's own: a stand fallen silent that
+    // refuses every Stop() still sends its refusals, but answers no echo; the
+    // release cannot take a refusal for its stop's own, and tells the stop
+    // unconfirmed without the stand's answer.
+    row("a release's stop unanswered by a silent stand that refuses stops")
+        << 4 << 164 << "first manual wait44 silent refuse:Stop home toolstop wait80 force disconnect";
+    // Seed 740021, the test's own: the release's refusals went out behind an
+    // answer later than every try, long after the release gave up: no answer
+    // reached it, and it rightly names none.
+    row("a release's stop refused behind an overdue answer")
+        << 6 << 156
+        << "first overdue:SetActiveProfile toolstop settle refuse:Stop settle connect peak profile0 "
+           "settle ignore:SetProfile upload0 wait6 toolred settle start profile0 wait35 disconnect";
+    // Seed 740021 again, the test's own: the release asked for an echo to
+    // tell whose the refusal was, and the stand refused the echo too.
+    row("a release's stop refused, and the echo that would confirm it")
+        << 6 << 133 << "first refuse:Stop e5:GetEcho wait40 lose:SetSendingConfig interval60 disconnect";
+    // Seed 620016, the test's own: a stop the stand ignored, and the
+    // crosshead arrived at its target meanwhile; the stream showed it there
+    // and the page knew it at rest, no stop confirmed.
+    row("a target reached while the stop the stand ignored waits")
+        << 6 << 132 << "first interval89 target24 ignore:Stop wait15 stop settle";
     row("a force stop answered where the stream's lost answer was owed, then refused")
         << 3 << 110
         << "first slow:StopSending reset disconnect lose:SetProfile lose:StartSending wait80 wait1 "
