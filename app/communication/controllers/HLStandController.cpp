@@ -11,7 +11,6 @@
 #include "common/communication/records/ConnectionInfo.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -37,7 +36,8 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
       m_configurator(taskManager, m_lastStandInfo),
       m_profileStarter(taskManager)
 {
-    qRegisterMetaType<ResetOutcome>("Ryn::Stand::HLStandController::ResetOutcome");
+    qRegisterMetaType<Operation>("Ryn::Stand::HLStandController::Operation");
+    qRegisterMetaType<Outcome>("Ryn::Stand::HLStandController::Outcome");
     for (int job = 0; job < JobCount; ++job)
         m_tasks[job].setRequest(&m_requests[job]);
     // A stop is never given up for another stop. A stream's end is: a stop
@@ -76,12 +76,11 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
     // for what its own panel may have started.
     connect(&m_firmwareStart, &StandFirmwareStart::stopNotConfirmed, this,
             [this](const QVariant& err) {
-                forgetTarget();
-                setMayMove(true);
+                onMotion(CrossheadMotion::Event::FirmwareStopUnconfirmed);
                 emit error(err);
             });
     connect(&m_firmwareStart, &StandFirmwareStart::transferStarted, this,
-            [this] { setMayMove(false); });
+            [this] { onMotion(CrossheadMotion::Event::TransferStarted); });
     connect(&m_firmwareStart, &StandFirmwareStart::notStarted, this, [this] {
         if (m_state == UploadingFirmware)
             setState(Ready);
@@ -131,7 +130,7 @@ void HLStandController::setDevice(NStand* device)
 
 void HLStandController::onDisconnected()
 {
-    emit disconnecting();
+    emit operationEnded(Operation::Link, Dropped);
     m_opening.cancel();
     m_firmwareStart.reset();
     // Its reply will not come; left waiting, no later connection is read.
@@ -154,7 +153,7 @@ void HLStandController::onDisconnected()
     m_runEnded = false;
     m_readyOwed = false;
     m_readBack.reset();
-    setMayMove(false);
+    onMotion(CrossheadMotion::Event::Disconnected);
     m_profileIds.clear();
     m_profilesCache.reset(kCachedProfilesPerApp);
     emit runningStateChanged(false);
@@ -257,7 +256,7 @@ void HLStandController::stop()
         // Outside a run a stop still halts a crosshead on its way to a
         // target, home or back from a reset, and a run still starting; one
         // pressed while a stop is on its way sends its Stop() again.
-        if (m_mayMove || m_state == ForceStopping
+        if (mayBeMoving() || m_state == ForceStopping
             || (m_state == ProfileMode
                 && (m_runState == Resetting || m_runState == Starting
                     || m_runState == Stopping)))
@@ -294,7 +293,7 @@ void HLStandController::forceStop()
 
 void HLStandController::confirmStoppedOutside()
 {
-    setMayMove(false);
+    onMotion(CrossheadMotion::Event::StoppedOutside);
     if (m_state == ProfileMode && m_runState == Running)
         endPlainStop(true);
 }
@@ -329,8 +328,7 @@ void HLStandController::findHomePosition()
     queue(FindHomePos);
     // Homing moves the crosshead long after the stand's answer; no result
     // tells where it ends.
-    forgetTarget();
-    setMayMove(true);
+    onMotion(CrossheadMotion::Event::Homing);
     emit sentElsewhere();
 }
 
@@ -397,8 +395,7 @@ void HLStandController::setPositionAndSpeed(double position, double speed)
     queue(job);
     m_targets[job] = position;
     m_target = position;
-    m_targetTaken = false;
-    setMayMove(true);
+    onMotion(CrossheadMotion::Event::TargetSent);
 }
 
 void HLStandController::loadAppInfo(App app)
@@ -539,7 +536,7 @@ void HLStandController::onDeviceReady()
     // A stand that did not confirm the opening's stop may be moving still:
     // the page says so, and every stop button sends Stop().
     if (!m_opening.stopConfirmed())
-        setMayMove(true);
+        onMotion(CrossheadMotion::Event::ConnectedUnstopped);
     emit connected();
     setState(Ready);
     emit ready();
@@ -567,10 +564,8 @@ void HLStandController::onProfileStartFinished(bool success)
     const bool unconfirmed = m_profileStarter.startUnconfirmed();
     m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped || unconfirmed;
     // An unanswered one may move the crosshead until a stop is confirmed.
-    if (unconfirmed) {
-        forgetTarget();
-        setMayMove(true);
-    }
+    if (unconfirmed)
+        onMotion(CrossheadMotion::Event::StartUnconfirmed);
     setRunState(Idle);
     settle(Ready);
 }
@@ -579,8 +574,8 @@ void HLStandController::onStopFinished(bool success)
 {
     if (m_state == None)
         return;
-    if (success)
-        setMayMove(false);
+    onMotion(success ? CrossheadMotion::Event::StopConfirmed
+                     : CrossheadMotion::Event::StopRefused);
     if (m_state == ForceStopping)
         endForceStop(success);
     else
@@ -679,7 +674,7 @@ void HLStandController::onManualStartFinished(bool success, const QVariant& err)
     // Told once: the page does not ask again on the ready() that follows.
     if (!droppedForStop(ExecError::fromVariant(err).status)) {
         emit error(err);
-        emit manualStartFailed();
+        emit operationEnded(Operation::ManualStart, Refused);
     }
     // A StartSending that went out unconfirmed may still have reached the
     // stand (its answer late or lost): stop the stream before Ready. So is
@@ -732,10 +727,8 @@ void HLStandController::onResetFinished(bool success)
     const ExecStatus status = m_requests[Reset].status();
     // The crosshead returns after the stand's answer, and may have started
     // to when none came.
-    if (success || status.kind == ExecStatus::TimedOut) {
-        forgetTarget();
-        setMayMove(true);
-    }
+    if (success || status.kind == ExecStatus::TimedOut)
+        onMotion(CrossheadMotion::Event::ResetAnswered);
     if (m_runState != Resetting) {
         // A force stop cut the reset short before its answer: a late one
         // still ended the stand's paused run.
@@ -762,7 +755,7 @@ void HLStandController::onResetFinished(bool success)
             m_pauseUnknown = true;
             m_resetFromRunState = Idle;
         }
-        emit resetEnded(Dropped);
+        emit operationEnded(Operation::Reset, Dropped);
         return;
     }
     emitError(ResetError, Reset);
@@ -782,7 +775,7 @@ void HLStandController::onSetActiveProfileFinished(bool success)
     if (!success) {
         // Dropped for a stop: the stop's end puts back what the reset left.
         if (droppedForStop(m_requests[SetActiveProfile].status())) {
-            emit resetEnded(Dropped);
+            emit operationEnded(Operation::Reset, Dropped);
             return;
         }
         emitError(ResetError, SetActiveProfile);
@@ -806,9 +799,9 @@ void HLStandController::restoreBeforeReset()
     setRunState(m_resetFromRunState);
 }
 
-void HLStandController::endReset(ResetOutcome outcome)
+void HLStandController::endReset(Outcome outcome)
 {
-    emit resetEnded(outcome);
+    emit operationEnded(Operation::Reset, outcome);
     // Confirmed, it leaves no run; otherwise the state before it comes back,
     // unless the run it was to end has ended on its own meanwhile.
     const State to = outcome == Confirmed || m_runState == Idle ? Ready : m_resetFromState;
@@ -838,7 +831,7 @@ void HLStandController::onIntervalSetFinished(bool success, Job job)
 void HLStandController::onSetPosSpeedFinished(bool success, Job job)
 {
     if (success && m_targets[job] == m_target)
-        m_targetTaken = true;
+        onMotion(CrossheadMotion::Event::TargetAnswered);
     if (success || m_state == None)
         return;
     const auto type = ErrorMessages::Type(m_requests[job].status().code);
@@ -867,7 +860,7 @@ void HLStandController::onTestEnd()
         return;
     }
     // The program is over: the crosshead is at rest.
-    setMayMove(false);
+    onMotion(CrossheadMotion::Event::RunEnded);
     // The end of the run, whatever the run state: a stop on its way is no
     // pause any more, and is left to end.
     if (m_state == ForceStopping || m_runState == Stopping) {
@@ -934,33 +927,24 @@ void HLStandController::settleReady()
     setReady();
 }
 
-void HLStandController::setMayMove(bool mayMove)
+void HLStandController::onMotion(CrossheadMotion::Event event)
 {
-    if (!mayMove && m_state != None)
-        emit crossheadAtRest();
-    if (m_mayMove == mayMove)
-        return;
-    m_mayMove = mayMove;
-    if (m_state == Ready)
+    const quint32 actions = m_motion.handle(event);
+    if ((actions & CrossheadMotion::TellAtRest) && m_state != None)
+        emit operationEnded(Operation::Motion, Confirmed);
+    if ((actions & CrossheadMotion::TellMayMove) && m_state == Ready)
         emit stateText(stateTextNow());
-}
-
-void HLStandController::forgetTarget()
-{
-    // The crosshead goes elsewhere now: a target still on its way, answered
-    // later, is no longer where it goes, and takes nothing.
-    m_targetTaken = false;
-    m_target = std::numeric_limits<double>::quiet_NaN();
 }
 
 void HLStandController::onResult(const Communication::Stand::StandResult& result)
 {
-    if (!m_mayMove || !m_targetTaken || m_state == ProfileMode)
+    // Only a target the stand took is reached by a result there.
+    if (m_motion.phase() != CrossheadMotion::Phase::TargetTaken || m_state == ProfileMode)
         return;
     // Within the last digit the stand writes.
     const double tolerance = std::pow(10.0, -double(result.position.decimals)) + 1e-9;
     if (std::abs(result.position.value - m_target) <= tolerance)
-        setMayMove(false);
+        onMotion(CrossheadMotion::Event::ResultAtTarget);
 }
 
 bool HLStandController::droppedForStop(const Communication::Stand::ExecStatus& status)
@@ -1024,7 +1008,7 @@ QString HLStandController::stateTextNow() const
 {
     QString text;
     switch (m_state) {
-    case Ready: text = m_mayMove ? tr("Stand may be moving") : tr("Ready"); break;
+    case Ready: text = mayBeMoving() ? tr("Stand may be moving") : tr("Ready"); break;
     case LoadingAppInfo: text = tr("Loading app info"); break;
     case LoadingProfile: text = tr("Loading profile"); break;
     case UploadingProfile: text = tr("Uploading profile"); break;

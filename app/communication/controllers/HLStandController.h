@@ -3,6 +3,7 @@
 #include "app/communication/codec/LastStandInfoGetter.h"
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
+#include "app/communication/controllers/CrossheadMotion.h"
 #include "app/communication/controllers/ProfilesCache.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/controllers/StandFirmwareStart.h"
@@ -83,9 +84,25 @@ public:
         PositionError = 16,
         StopSendingError = 19,
     };
-    // How a reset ended: only Confirmed ended a paused run for certain.
-    enum ResetOutcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };
-    Q_ENUM(ResetOutcome)
+    // What ended, as operationEnded() tells this program's own listeners.
+    enum class Operation : quint32 {
+        // The link: first thing on a disconnection, while what the stand was
+        // doing can still be read. Always Dropped.
+        Link = 0,
+        // A reset; comes before the ready() it may bring. Only Confirmed
+        // ended a paused run for certain.
+        Reset,
+        // The manual mode's stream did not start (told by error() before);
+        // the ready() it brings comes after. Always Refused: the starter
+        // tells no more.
+        ManualStart,
+        // The crosshead is known at rest: a stop confirmed, a run's end, a
+        // target reached. Always Confirmed.
+        Motion,
+    };
+    Q_ENUM(Operation)
+    enum Outcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };
+    Q_ENUM(Outcome)
     static constexpr int kCachedProfilesPerApp = 50;
     static constexpr int kInfoTimeoutMs = 300;
     struct Timings
@@ -144,7 +161,7 @@ public:
     bool mayHoldPausedRun() const { return m_runState == Paused || m_pauseUnknown; }
     // A manual target went out that the stand is not known to have reached,
     // and no stop has been confirmed since: the crosshead may be moving.
-    bool mayBeMoving() const { return m_mayMove; }
+    bool mayBeMoving() const { return m_motion.mayMove(); }
     // A Stop() sent beside the controller (the one before the link is let
     // go) was confirmed: a target or homing in progress has halted, and a
     // running program is paused as a stop of it would have paused it.
@@ -172,9 +189,6 @@ signals:
     void connected();
     // The connection's opening stop was never answered; comes before ready().
     void stopNotConfirmed();
-    // First thing on a disconnection, while what the stand was doing can
-    // still be read.
-    void disconnecting();
     void disconnected();
     // A force stop was asked for (the tab's or the menu's): what the user was
     // about to send is void.
@@ -182,14 +196,9 @@ signals:
     // The stand was sent somewhere of its own (home, a program's run or
     // reset): a manual target it had is void.
     void sentElsewhere();
-    // A reset ended; comes before the ready() it may bring.
-    void resetEnded(Ryn::Stand::HLStandController::ResetOutcome outcome);
-    // The manual mode's stream did not start (told by error() before); the
-    // ready() it brings comes after.
-    void manualStartFailed();
-    // The crosshead is known at rest: a stop confirmed, a run's end, a
-    // target reached.
-    void crossheadAtRest();
+    // Which operation ended and how (see Operation for when each comes).
+    void operationEnded(Ryn::Stand::HLStandController::Operation op,
+                        Ryn::Stand::HLStandController::Outcome outcome);
 
 public slots:
     void onConfiguratorFinished(Ryn::Communication::Configurator::Operation op, bool success,
@@ -230,9 +239,9 @@ private:
     // still holds what it held before.
     void restoreBeforeReset();
     // The reset's end: the running state the page shows follows the state.
-    void endReset(ResetOutcome outcome);
-    void setMayMove(bool mayMove);
-    void forgetTarget();
+    void endReset(Outcome outcome);
+    // Steps the motion's phase and carries out its row's actions.
+    void onMotion(CrossheadMotion::Event event);
     void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
     // Stop() before everything queued and in place of the command on its
@@ -278,12 +287,11 @@ private:
     bool m_runEnded = false;
     // An operation ended during a force stop and its ready() waits for the stop.
     bool m_readyOwed = false;
-    bool m_mayMove = false;
+    CrossheadMotion m_motion;
+    // The newest manual target.
     double m_target = 0.0;
     // The target each SetPosition request carries.
     std::array<double, JobCount> m_targets{};
-    // The stand took the newest target: from then on a result there means reached.
-    bool m_targetTaken = false;
     // Whether the stand holds a paused run is not known here.
     bool m_pauseUnknown = false;
     App m_runningApp = App::Unknown;

@@ -169,8 +169,11 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         checkRuns();
         checkStopSettled();
     });
-    QObject::connect(&stand(), &HLStandController::crossheadAtRest, &m_watch,
-                     [this] { m_stopEndedAt = sim().elapsedMs(); });
+    QObject::connect(&stand(), &HLStandController::operationEnded, &m_watch,
+                     [this](HLStandController::Operation op) {
+                         if (op == HLStandController::Operation::Motion)
+                             m_stopEndedAt = sim().elapsedMs();
+                     });
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] { checkState(); });
     QObject::connect(&stand(), &HLStandController::sentElsewhere, &m_watch, [this] { ++m_sentElsewhere; });
     m_windowThread = TestSupport::RunQueueWait::currentThreadId();

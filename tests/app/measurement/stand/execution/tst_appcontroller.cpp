@@ -32,6 +32,23 @@ namespace {
 // How long the stand and the page may take to show a step.
 const int kWaitMs = TestSupport::scaledMs(5000);
 
+// The outcomes of the resets the controller tells, in order.
+class ResetEnds : public QList<HLStandController::Outcome>
+{
+public:
+    explicit ResetEnds(HLStandController& stand)
+    {
+        QObject::connect(&stand, &HLStandController::operationEnded, &m_guard,
+                         [this](HLStandController::Operation op, HLStandController::Outcome o) {
+                             if (op == HLStandController::Operation::Reset)
+                                 append(o);
+                         });
+    }
+
+private:
+    QObject m_guard;
+};
+
 // The ids of the profiles shown, in order.
 class RecordingView : public Ryn::Stand::IAppModelSettable
 {
@@ -838,11 +855,11 @@ void TestAppController::startWaitsForAResetTheStandConfirmed()
     for (int i = 0; i < writes; ++i)
         f.bench.stand->replaceNext("Reset()", answered ? Reply::lines({"E5 (No supply)"})
                                                        : Reply::none());
-    QSignalSpy ended(&f.bench.controller, &HLStandController::resetEnded);
+    ResetEnds ended(f.bench.controller);
 
     f.controller.requestStart();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, (writes + 1) * TestSupport::scaledMs(1000));
-    QCOMPARE(ended.first().first().value<HLStandController::ResetOutcome>(),
+    QCOMPARE(ended.first(),
              answered ? HLStandController::Refused : HLStandController::Unanswered);
     QVERIFY(f.settled());
     QList<QByteArray> wire{"SetActiveProfile(P,1)"};
@@ -877,7 +894,7 @@ void TestAppController::resetDuringARunFreesThePage()
                                  && f.bench.stand->isStreaming(),
                              kWaitMs);
     QVERIFY(!f.widget.intervalBox()->isEnabled());
-    QSignalSpy ended(&f.bench.controller, &HLStandController::resetEnded);
+    ResetEnds ended(f.bench.controller);
     QSignalSpy running(&f.bench.controller, &HLStandController::runningStateChanged);
     // The simulated stand ends its run on a reset it carries out.
     if (answer != "OK")
