@@ -6,7 +6,7 @@
 
 namespace Ryn::Stand {
 
-namespace {
+namespace MotionRows {
 
 using P = CrossheadMotion::Phase;
 using E = CrossheadMotion::Event;
@@ -16,7 +16,7 @@ constexpr quint32 kNone = 0;
 
 // Every phase lists every event: what the stand tells or is asked is known
 // here whatever the program thought of the crosshead before.
-constexpr PhaseTable<P, E, 56>::Row kRows[] = {
+constexpr PhaseRow<P, E> kRows[] = {
     {P::AtRest, E::TargetSent, kMove, P::TargetOnItsWay},
     // A stop confirmed before the target's answer: nothing left to reach.
     {P::AtRest, E::TargetAnswered, kNone, P::AtRest},
@@ -85,7 +85,7 @@ constexpr PhaseTable<P, E, 56>::Row kRows[] = {
     {P::MovingElsewhere, E::Disconnected, kMove, P::AtRest},
 };
 
-constexpr PhaseTable<P, E, 56> kTable(kRows);
+constexpr PhaseTable kTable(kRows);
 
 struct Names
 {
@@ -93,11 +93,11 @@ struct Names
     QString operator()(E event) const { return CrossheadMotion::toString(event); }
 };
 
-} // namespace
+} // namespace MotionRows
 
 std::optional<CrossheadMotion::Step> CrossheadMotion::transition(Phase from, Event event)
 {
-    const auto found = kTable.find(from, event);
+    const auto found = MotionRows::kTable.find(from, event);
     if (!found)
         return std::nullopt;
     return Step{found->actions, found->to};
@@ -105,7 +105,7 @@ std::optional<CrossheadMotion::Step> CrossheadMotion::transition(Phase from, Eve
 
 quint32 CrossheadMotion::handle(Event event)
 {
-    const auto found = kTable.step("CrossheadMotion", m_phase, event, Names{});
+    const auto found = MotionRows::kTable.step("CrossheadMotion", m_phase, event, MotionRows::Names{});
     if (!found)
         return 0;
     m_phase = found->to;
@@ -156,7 +156,7 @@ QString CrossheadMotion::actionsToString(quint32 actions)
 
 QString CrossheadMotion::describe()
 {
-    return kTable.describe(Names{}, &CrossheadMotion::actionsToString);
+    return MotionRows::kTable.describe(MotionRows::Names{}, &CrossheadMotion::actionsToString);
 }
 
 } // namespace Ryn::Stand

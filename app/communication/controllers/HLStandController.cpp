@@ -146,10 +146,7 @@ void HLStandController::onDisconnected()
         m_tasks[job].cancel();
     setState(None);
     setRunState(Idle);
-    setTransmission(TransmissionIdle);
-    m_stopWhenListening = false;
-    m_stopAfterFailedStart = false;
-    m_streamDoubted = false;
+    onStream(ManualStream::Event::Disconnected);
     m_runEnded = false;
     m_readyOwed = false;
     m_readBack.reset();
@@ -337,42 +334,30 @@ void HLStandController::startManual(quint32 interval)
     // A stream left in doubt is asked for again, also behind a stop on its way.
     const bool manual =
         m_state == ManualMode || (m_state == ForceStopping && m_forceStopFrom == ManualMode);
-    const bool doubted = manual && m_transmission == Listening && m_streamDoubted;
+    const bool doubted = manual && m_stream.doubted();
     if (!doubted && m_state != Ready)
         return;
-    m_stopWhenListening = false;
-    if (doubted) {
-        setTransmission(StartingTransmission);
-    } else {
+    if (!doubted) {
         m_state = ManualMode;
-        m_transmission = StartingTransmission;
         // The stand's paused run may outlast the manual mode.
         m_pauseUnknown = m_pauseUnknown || m_runState == Paused;
         m_runState = Idle;
-        emit stateText(stateTextNow());
     }
     m_manualStarter.setInterval(interval);
-    m_taskManager.add(&m_manualStarter);
+    onStream(ManualStream::Event::StartAsked);
 }
 
 void HLStandController::stopManual()
 {
-    // A stop asked while the transmission is still starting is carried out
-    // once the stand transmits, or it would stream on unasked.
-    if ((m_state == ManualMode && m_transmission == StartingTransmission)
-        || (m_state == ForceStopping && m_forceStopFrom == ManualMode)) {
-        // Before its StartSending() the start is given up instead.
-        if (m_transmission == StartingTransmission && !m_manualStarter.startSent())
-            m_manualStarter.withdraw();
-        else
-            m_stopWhenListening = true;
+    const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
+    if (m_state != ManualMode && !forced)
         return;
-    }
-    if (m_state != ManualMode || m_transmission != Listening)
-        return;
-    setTransmission(StoppingTransmission);
-    Builders::prepareStopSending(m_requests[StopSending]);
-    queue(StopSending);
+    // Before its StartSending() the start is given up instead.
+    if (m_stream.starting() && !m_manualStarter.startSent())
+        onStream(ManualStream::Event::StopAskedBeforeStartSent);
+    else
+        onStream(forced ? ManualStream::Event::StopAskedDuringForceStop
+                        : ManualStream::Event::StopAsked);
 }
 
 void HLStandController::setSendingInterval(quint32 interval, bool flag)
@@ -619,10 +604,7 @@ void HLStandController::endForceStop(bool success)
     }
     if (m_forceStopFrom == ManualMode) {
         setState(ManualMode);
-        if (m_stopWhenListening && m_transmission == Listening) {
-            m_stopWhenListening = false;
-            stopManual();
-        }
+        onStream(ManualStream::Event::ForceStopEnded);
         return;
     }
     if (m_forceStopFrom == ProfileMode) {
@@ -658,66 +640,56 @@ void HLStandController::endForceStop(bool success)
 void HLStandController::onManualStartFinished(bool success, const QVariant& err)
 {
     const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
-    if ((m_state != ManualMode && !forced) || m_transmission != StartingTransmission)
+    if ((m_state != ManualMode && !forced) || !m_stream.starting())
         return;
     if (success) {
-        m_streamDoubted = false;
-        setTransmission(Listening);
-        // A force stop on its way carries out the stop asked meanwhile when it ends.
-        if (m_stopWhenListening && !forced) {
-            m_stopWhenListening = false;
-            stopManual();
-        }
+        onStream(forced ? ManualStream::Event::StartConfirmedDuringForceStop
+                        : ManualStream::Event::StartConfirmed);
         return;
     }
-    m_stopWhenListening = false;
     // Told once: the page does not ask again on the ready() that follows.
     if (!droppedForStop(ExecError::fromVariant(err).status)) {
         emit error(err);
         emit operationEnded(Operation::ManualStart, Refused);
     }
-    // A StartSending that went out unconfirmed may still have reached the
-    // stand (its answer late or lost): stop the stream before Ready. So is
-    // a stream in doubt that was asked for again: the stand refused its end,
-    // and whatever cut the start short leaves it streaming.
-    if (m_manualStarter.startSent() || m_streamDoubted) {
-        m_stopAfterFailedStart = m_manualStarter.startSent();
-        setTransmission(StoppingTransmission);
-        Builders::prepareStopSending(m_requests[StopSending]);
-        queue(StopSending);
-        return;
-    }
-    setTransmission(TransmissionIdle);
-    settleReady();
+    onStream(m_manualStarter.startSent() ? ManualStream::Event::StartFailedAfterWrite
+                                         : ManualStream::Event::StartFailed);
 }
 
 void HLStandController::onStopSendingFinished(bool success)
 {
     if (m_state == None)
         return;
+    using Event = ManualStream::Event;
     const ExecStatus status = m_requests[StopSending].status();
-    if (!success && droppedForStop(status)) {
-        // Given up for a stop, which is under way: still needed after it.
+    if (success)
+        onStream(Event::StopSendingConfirmed);
+    else if (droppedForStop(status))
+        onStream(Event::StopSendingDropped);
+    else if (status.kind == ExecStatus::DeviceError)
+        onStream(Event::StopSendingRefused);
+    else
+        onStream(Event::StopSendingUnanswered);
+}
+
+void HLStandController::onStream(ManualStream::Event event)
+{
+    const quint32 actions = m_stream.handle(event);
+    const auto transmission = TransmissionState(ManualStream::transmission(m_stream.phase()));
+    if (transmission != m_transmission)
+        setTransmission(transmission);
+    if (actions & ManualStream::WithdrawStart)
+        m_manualStarter.withdraw();
+    if (actions & ManualStream::QueueStart)
+        m_taskManager.add(&m_manualStarter);
+    if (actions & ManualStream::QueueStopSending) {
         Builders::prepareStopSending(m_requests[StopSending]);
         queue(StopSending);
-        return;
     }
-    const bool afterFailedStart = m_stopAfterFailedStart;
-    m_stopAfterFailedStart = false;
-    // Unanswered, the stream may have ended or not: the page is left, and
-    // the next manual start asks the stand to stream again either way.
-    if (success || afterFailedStart || status.kind != ExecStatus::DeviceError) {
-        m_streamDoubted = false;
-        setTransmission(TransmissionIdle);
+    if (actions & ManualStream::TellStopRefused)
+        emitError(StopSendingError, StopSending);
+    if (actions & ManualStream::SettleReady)
         settleReady();
-        return;
-    }
-    // Refused: the stand streams on, which the user learns. An earlier
-    // write left unanswered may have ended the stream all the same: the
-    // panel shown again asks for it.
-    m_streamDoubted = true;
-    setTransmission(Listening);
-    emitError(StopSendingError, StopSending);
 }
 
 void HLStandController::onResetFinished(bool success)

@@ -4,6 +4,7 @@
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
 #include "app/communication/controllers/CrossheadMotion.h"
+#include "app/communication/controllers/ManualStream.h"
 #include "app/communication/controllers/ProfilesCache.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/controllers/StandFirmwareStart.h"
@@ -242,6 +243,9 @@ private:
     void endReset(Outcome outcome);
     // Steps the motion's phase and carries out its row's actions.
     void onMotion(CrossheadMotion::Event event);
+    // Steps the stream's phase, shows its transmission state and carries
+    // out its row's actions.
+    void onStream(ManualStream::Event event);
     void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
     // Stop() before everything queued and in place of the command on its
@@ -272,16 +276,8 @@ private:
     State m_state = None;
     StandFirmwareStart m_firmwareStart;
     TransmissionState m_transmission = TransmissionIdle;
-    // stopManual() was asked while the transmission started or a force stop
-    // was on its way: carried out once the stand transmits and is free.
-    bool m_stopWhenListening = false;
-    // A StopSending after a failed start: Ready follows whatever it brings.
-    bool m_stopAfterFailedStart = false;
-    // A refused StopSending may follow an unanswered write of it that ended
-    // the stream: "Listening" holds only once the stand is asked again. The
-    // doubt lasts until that start or an end of the stream is confirmed: a
-    // start that does not get there ends the stream.
-    bool m_streamDoubted = false;
+    // What m_transmission shows, with the doubt and the stop owed.
+    ManualStream m_stream;
     RunState m_runState = Idle;
     // The stand reported the end of its run while a stop was on its way.
     bool m_runEnded = false;

@@ -13,24 +13,27 @@ namespace Ryn::Stand {
 // (actions, next phase). The row's actions are bits the machine's owner
 // carries out; a pair the list does not hold is refused and logged, never
 // guessed. Names come from the machine's own toString() overloads.
+template <typename Phase, typename Event>
+struct PhaseRow
+{
+    Phase from;
+    Event event;
+    quint32 actions;
+    Phase to;
+};
+
 template <typename Phase, typename Event, std::size_t N>
 class PhaseTable
 {
 public:
-    struct Row
-    {
-        Phase from;
-        Event event;
-        quint32 actions;
-        Phase to;
-    };
+    using Row = PhaseRow<Phase, Event>;
     struct Step
     {
         quint32 actions = 0;
         Phase to;
     };
 
-    constexpr explicit PhaseTable(const Row (&rows)[N]) : m_rows{}
+    constexpr explicit PhaseTable(const PhaseRow<Phase, Event> (&rows)[N]) : m_rows{}
     {
         for (std::size_t i = 0; i < N; ++i)
             m_rows[i] = rows[i];
