@@ -150,16 +150,22 @@ public:
     TransmissionState transmissionState() const { return m_transmission; }
     bool isPaused() const { return m_runState == Paused; }
     App runningApp() const { return m_runningApp; }
-    // A start of this program and profile continues the paused run.
+    // A start of this program and profile continues the paused run. So
+    // does one pressed again while the start that goes on with it is under
+    // way: the stand still holds that run, and the press is the same run.
     bool resumes(App app, int profile) const
     {
-        return m_runState == Paused && app == m_runningApp && profile == m_runningProfile;
+        return (m_runState == Paused || resuming()) && app == m_runningApp
+            && profile == m_runningProfile;
     }
     // The stand may hold a paused run, which a program start would go on
-    // with: one paused here, or one not ruled out since the connection (a
-    // stand left running is paused by the opening stop) or since manual mode
-    // followed a pause. Only a reset ends it for certain.
-    bool mayHoldPausedRun() const { return m_runState == Paused || m_pauseUnknown; }
+    // with: one paused here or being resumed, or one not ruled out since the
+    // connection (a stand left running is paused by the opening stop) or
+    // since manual mode followed a pause. Only a reset ends it for certain.
+    bool mayHoldPausedRun() const
+    {
+        return m_runState == Paused || resuming() || m_pauseUnknown;
+    }
     // A manual target went out that the stand is not known to have reached,
     // and no stop has been confirmed since: the crosshead may be moving.
     bool mayBeMoving() const { return m_motion.mayMove(); }
@@ -219,6 +225,8 @@ private slots:
     void onStandInfoReceived(Ryn::StandInfo info);
 
 private:
+    // A start that goes on with the paused run, not yet confirmed.
+    bool resuming() const { return m_runState == Starting && m_profileStarter.resumed(); }
     // The two settings the user may change again while the last change is
     // still awaiting its answer have a twin each: a request on its way is
     // never rebuilt, or its answer would not be taken and the queue would

@@ -261,6 +261,7 @@ private slots:
     void startWaitsForAResetTheStandConfirmed();
     void resetDuringARunFreesThePage_data();
     void resetDuringARunFreesThePage();
+    void startPressedAgainWhileAResumeStartsIsThatRun();
     void startEndsAStreamTheStandWouldNotEnd_data();
     void startEndsAStreamTheStandWouldNotEnd();
 
@@ -911,6 +912,32 @@ void TestAppController::resetDuringARunFreesThePage()
     QVERIFY(!running.isEmpty());
     QCOMPARE(running.last().first().toBool(), false);
     QVERIFY(!f.bench.stand->isStreaming());
+}
+
+// Start pressed again while the paused run's resume is still on its way
+// (the stand slow to answer): the same run, not a new one. The page keeps
+// its results and asks nothing, and the stand gets no StartAndSend() of a
+// new run over the one it holds.
+void TestAppController::startPressedAgainWhileAResumeStartsIsThatRun()
+{
+    Fixture f;
+    QVERIFY(f.pauseARun());
+    const int cleared = f.run.cleared;
+    const int asked = f.cleaner.asked;
+    f.bench.stand->clearReceived();
+    f.bench.stand->delayNextNamed("GetForce", TestSupport::scaledMs(300));
+    f.times.clear();
+
+    f.controller.requestStart();
+    QCOMPARE(f.bench.controller.runState(), HLStandController::Starting);
+    f.controller.requestStart();
+    QVERIFY(f.bench.controller.mayHoldPausedRun());
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                                 && !f.times.isEmpty(),
+                             kWaitMs);
+    QCOMPARE(f.wire(""), Fixture::startWire("P,1)", false));
+    QCOMPARE(f.run.cleared, cleared);
+    QCOMPARE(f.cleaner.asked, asked);
 }
 
 void TestAppController::startEndsAStreamTheStandWouldNotEnd_data()
