@@ -1,7 +1,5 @@
 #include "app/communication/controllers/CrossheadMotion.h"
 
-#include "app/communication/controllers/PhaseTable.h"
-
 #include <QStringList>
 
 namespace Ryn::Stand {
@@ -97,19 +95,12 @@ struct Names
 
 std::optional<CrossheadMotion::Step> CrossheadMotion::transition(Phase from, Event event)
 {
-    const auto found = MotionRows::kTable.find(from, event);
-    if (!found)
-        return std::nullopt;
-    return Step{found->actions, found->to};
+    return MotionRows::kTable.find(from, event);
 }
 
 quint32 CrossheadMotion::handle(Event event)
 {
-    const auto found = MotionRows::kTable.step("CrossheadMotion", m_phase, event, MotionRows::Names{});
-    if (!found)
-        return 0;
-    m_phase = found->to;
-    return found->actions;
+    return MotionRows::kTable.advance("CrossheadMotion", m_phase, event, MotionRows::Names{});
 }
 
 QString CrossheadMotion::toString(Phase phase)

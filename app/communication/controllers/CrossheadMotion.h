@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/communication/controllers/PhaseTable.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -46,11 +48,7 @@ public:
         // "Ready" or "Stand may be moving" changed.
         TellMayMove = 1u << 1,
     };
-    struct Step
-    {
-        quint32 actions = 0;
-        Phase to = Phase::AtRest;
-    };
+    using Step = PhaseStep<Phase>;
 
     static constexpr int kPhases = 4;
     static constexpr int kEvents = 14;

@@ -1,7 +1,5 @@
 #include "app/communication/controllers/ManualStream.h"
 
-#include "app/communication/controllers/PhaseTable.h"
-
 #include <QStringList>
 
 namespace Ryn::Stand {
@@ -126,19 +124,12 @@ struct Names
 
 std::optional<ManualStream::Step> ManualStream::transition(Phase from, Event event)
 {
-    const auto found = StreamRows::kTable.find(from, event);
-    if (!found)
-        return std::nullopt;
-    return Step{found->actions, found->to};
+    return StreamRows::kTable.find(from, event);
 }
 
 quint32 ManualStream::handle(Event event)
 {
-    const auto found = StreamRows::kTable.step("ManualStream", m_phase, event, StreamRows::Names{});
-    if (!found)
-        return 0;
-    m_phase = found->to;
-    return found->actions;
+    return StreamRows::kTable.advance("ManualStream", m_phase, event, StreamRows::Names{});
 }
 
 quint32 ManualStream::transmission(Phase phase)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/communication/controllers/PhaseTable.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -63,11 +65,7 @@ public:
         // error(StopSendingError).
         TellStopRefused = 1u << 4,
     };
-    struct Step
-    {
-        quint32 actions = 0;
-        Phase to = Phase::Off;
-    };
+    using Step = PhaseStep<Phase>;
 
     static constexpr int kPhases = 11;
     static constexpr int kEvents = 14;

@@ -22,16 +22,20 @@ struct PhaseRow
     Phase to;
 };
 
+// A row's outcome: the actions to carry out and the phase it leads to.
+template <typename Phase>
+struct PhaseStep
+{
+    quint32 actions = 0;
+    Phase to{};
+};
+
 template <typename Phase, typename Event, std::size_t N>
 class PhaseTable
 {
 public:
     using Row = PhaseRow<Phase, Event>;
-    struct Step
-    {
-        quint32 actions = 0;
-        Phase to;
-    };
+    using Step = PhaseStep<Phase>;
 
     constexpr explicit PhaseTable(const PhaseRow<Phase, Event> (&rows)[N]) : m_rows{}
     {
@@ -47,15 +51,19 @@ public:
         return std::nullopt;
     }
 
-    // The step, or none with a warning naming the machine, phase and event.
+    // Moves `phase` by the event's row and returns the row's actions; a
+    // refused pair leaves it, with a warning naming machine, phase and event.
     template <typename Names>
-    std::optional<Step> step(const char* machine, Phase from, Event event, Names names) const
+    quint32 advance(const char* machine, Phase& phase, Event event, Names names) const
     {
-        const std::optional<Step> found = find(from, event);
-        if (!found)
-            qWarning("%s: event %s refused in phase %s", machine,
-                     qPrintable(names(event)), qPrintable(names(from)));
-        return found;
+        const std::optional<Step> found = find(phase, event);
+        if (!found) {
+            qWarning("%s: event %s refused in phase %s", machine, qPrintable(names(event)),
+                     qPrintable(names(phase)));
+            return 0;
+        }
+        phase = found->to;
+        return found->actions;
     }
 
     // Every row, one a line: "from + event -> to [actions]".
