@@ -109,6 +109,21 @@ void TestCrossheadMotion::namedCells_data()
     // Homing after a target: the target's late answer reaches nothing.
     QTest::newRow("target answered after homing") << P::MovingElsewhere << E::TargetAnswered
                                                   << P::MovingElsewhere << quint32(0);
+    // A stop settled by the stand's echo, the target's own answer lost on
+    // the way: the stop is confirmed, the target never taken, and the
+    // crosshead is at rest all the same.
+    QTest::newRow("stop settled by its echo, target unanswered")
+        << P::TargetOnItsWay << E::StopConfirmed << P::AtRest
+        << quint32(CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove);
+    // A stop the echo showed refused (the refusal its own, not the target's
+    // told late): the target the stand took still moves the crosshead.
+    QTest::newRow("stop refused by its echo, target taken")
+        << P::TargetTaken << E::StopRefused << P::TargetTaken << quint32(0);
+    // The Stop() before the link is let go, confirmed beside the controller:
+    // the crosshead halted (a program running is paused by the controller).
+    QTest::newRow("stop confirmed outside")
+        << P::TargetTaken << E::StoppedOutside << P::AtRest
+        << quint32(CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove);
     // The connection's opening stop unconfirmed: every stop button sends Stop().
     QTest::newRow("opening stop unconfirmed") << P::AtRest << E::ConnectedUnstopped
                                               << P::MovingElsewhere
