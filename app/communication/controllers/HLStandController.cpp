@@ -11,7 +11,6 @@
 #include "common/communication/records/ConnectionInfo.h"
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -37,7 +36,8 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
       m_configurator(taskManager, m_lastStandInfo),
       m_profileStarter(taskManager)
 {
-    qRegisterMetaType<ResetOutcome>("Ryn::Stand::HLStandController::ResetOutcome");
+    qRegisterMetaType<Operation>("Ryn::Stand::HLStandController::Operation");
+    qRegisterMetaType<Outcome>("Ryn::Stand::HLStandController::Outcome");
     for (int job = 0; job < JobCount; ++job)
         m_tasks[job].setRequest(&m_requests[job]);
     // A stop is never given up for another stop. A stream's end is: a stop
@@ -76,12 +76,11 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
     // for what its own panel may have started.
     connect(&m_firmwareStart, &StandFirmwareStart::stopNotConfirmed, this,
             [this](const QVariant& err) {
-                forgetTarget();
-                setMayMove(true);
+                onMotion(CrossheadMotion::Event::FirmwareStopUnconfirmed);
                 emit error(err);
             });
     connect(&m_firmwareStart, &StandFirmwareStart::transferStarted, this,
-            [this] { setMayMove(false); });
+            [this] { onMotion(CrossheadMotion::Event::TransferStarted); });
     connect(&m_firmwareStart, &StandFirmwareStart::notStarted, this, [this] {
         if (m_state == UploadingFirmware)
             setState(Ready);
@@ -132,7 +131,7 @@ void HLStandController::setDevice(NStand* device)
 
 void HLStandController::onDisconnected()
 {
-    emit disconnecting();
+    emit operationEnded(Operation::Link, Dropped);
     m_opening.cancel();
     m_firmwareStart.reset();
     // Its reply will not come; left waiting, no later connection is read.
@@ -148,14 +147,11 @@ void HLStandController::onDisconnected()
         m_tasks[job].cancel();
     setState(None);
     setRunState(Idle);
-    setTransmission(TransmissionIdle);
-    m_stopWhenListening = false;
-    m_stopAfterFailedStart = false;
-    m_streamDoubted = false;
+    onStream(ManualStream::Event::Disconnected);
     m_runEnded = false;
     m_readyOwed = false;
     m_readBack.reset();
-    setMayMove(false);
+    onMotion(CrossheadMotion::Event::Disconnected);
     m_profileIds.clear();
     m_profilesCache.reset(kCachedProfilesPerApp);
     emit runningStateChanged(false);
@@ -258,7 +254,7 @@ void HLStandController::stop()
         // Outside a run a stop still halts a crosshead on its way to a
         // target, home or back from a reset, and a run still starting; one
         // pressed while a stop is on its way sends its Stop() again.
-        if (m_mayMove || m_state == ForceStopping
+        if (mayBeMoving() || m_state == ForceStopping
             || (m_state == ProfileMode
                 && (m_runState == Resetting || m_runState == Starting
                     || m_runState == Stopping)))
@@ -295,7 +291,7 @@ void HLStandController::forceStop()
 
 void HLStandController::confirmStoppedOutside()
 {
-    setMayMove(false);
+    onMotion(CrossheadMotion::Event::StoppedOutside);
     if (m_state == ProfileMode && m_runState == Running)
         endPlainStop(true);
 }
@@ -330,8 +326,7 @@ void HLStandController::findHomePosition()
     queue(FindHomePos);
     // Homing moves the crosshead long after the stand's answer; no result
     // tells where it ends.
-    forgetTarget();
-    setMayMove(true);
+    onMotion(CrossheadMotion::Event::Homing);
     emit sentElsewhere();
 }
 
@@ -340,42 +335,30 @@ void HLStandController::startManual(quint32 interval)
     // A stream left in doubt is asked for again, also behind a stop on its way.
     const bool manual =
         m_state == ManualMode || (m_state == ForceStopping && m_forceStopFrom == ManualMode);
-    const bool doubted = manual && m_transmission == Listening && m_streamDoubted;
+    const bool doubted = manual && m_stream.doubted();
     if (!doubted && m_state != Ready)
         return;
-    m_stopWhenListening = false;
-    if (doubted) {
-        setTransmission(StartingTransmission);
-    } else {
+    if (!doubted) {
         m_state = ManualMode;
-        m_transmission = StartingTransmission;
         // The stand's paused run may outlast the manual mode.
         m_pauseUnknown = m_pauseUnknown || m_runState == Paused;
         m_runState = Idle;
-        emit stateText(stateTextNow());
     }
     m_manualStarter.setInterval(interval);
-    m_taskManager.add(&m_manualStarter);
+    onStream(ManualStream::Event::StartAsked);
 }
 
 void HLStandController::stopManual()
 {
-    // A stop asked while the transmission is still starting is carried out
-    // once the stand transmits, or it would stream on unasked.
-    if ((m_state == ManualMode && m_transmission == StartingTransmission)
-        || (m_state == ForceStopping && m_forceStopFrom == ManualMode)) {
-        // Before its StartSending() the start is given up instead.
-        if (m_transmission == StartingTransmission && !m_manualStarter.startSent())
-            m_manualStarter.withdraw();
-        else
-            m_stopWhenListening = true;
+    const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
+    if (m_state != ManualMode && !forced)
         return;
-    }
-    if (m_state != ManualMode || m_transmission != Listening)
-        return;
-    setTransmission(StoppingTransmission);
-    Builders::prepareStopSending(m_requests[StopSending]);
-    queue(StopSending);
+    // Before its StartSending() the start is given up instead.
+    if (m_stream.starting() && !m_manualStarter.startSent())
+        onStream(ManualStream::Event::StopAskedBeforeStartSent);
+    else
+        onStream(forced ? ManualStream::Event::StopAskedDuringForceStop
+                        : ManualStream::Event::StopAsked);
 }
 
 void HLStandController::setSendingInterval(quint32 interval, bool flag)
@@ -398,8 +381,7 @@ void HLStandController::setPositionAndSpeed(double position, double speed)
     queue(job);
     m_targets[job] = position;
     m_target = position;
-    m_targetTaken = false;
-    setMayMove(true);
+    onMotion(CrossheadMotion::Event::TargetSent);
 }
 
 void HLStandController::loadAppInfo(App app)
@@ -540,7 +522,7 @@ void HLStandController::onDeviceReady()
     // A stand that did not confirm the opening's stop may be moving still:
     // the page says so, and every stop button sends Stop().
     if (!m_opening.stopConfirmed())
-        setMayMove(true);
+        onMotion(CrossheadMotion::Event::ConnectedUnstopped);
     emit connected();
     setState(Ready);
     emit ready();
@@ -568,10 +550,8 @@ void HLStandController::onProfileStartFinished(bool success)
     const bool unconfirmed = m_profileStarter.startUnconfirmed();
     m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped || unconfirmed;
     // An unanswered one may move the crosshead until a stop is confirmed.
-    if (unconfirmed) {
-        forgetTarget();
-        setMayMove(true);
-    }
+    if (unconfirmed)
+        onMotion(CrossheadMotion::Event::StartUnconfirmed);
     setRunState(Idle);
     settle(Ready);
 }
@@ -580,8 +560,8 @@ void HLStandController::onStopFinished(bool success)
 {
     if (m_state == None)
         return;
-    if (success)
-        setMayMove(false);
+    onMotion(success ? CrossheadMotion::Event::StopConfirmed
+                     : CrossheadMotion::Event::StopRefused);
     if (m_state == ForceStopping)
         endForceStop(success);
     else
@@ -625,10 +605,7 @@ void HLStandController::endForceStop(bool success)
     }
     if (m_forceStopFrom == ManualMode) {
         setState(ManualMode);
-        if (m_stopWhenListening && m_transmission == Listening) {
-            m_stopWhenListening = false;
-            stopManual();
-        }
+        onStream(ManualStream::Event::ForceStopEnded);
         return;
     }
     if (m_forceStopFrom == ProfileMode) {
@@ -664,66 +641,56 @@ void HLStandController::endForceStop(bool success)
 void HLStandController::onManualStartFinished(bool success, const QVariant& err)
 {
     const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
-    if ((m_state != ManualMode && !forced) || m_transmission != StartingTransmission)
+    if ((m_state != ManualMode && !forced) || !m_stream.starting())
         return;
     if (success) {
-        m_streamDoubted = false;
-        setTransmission(Listening);
-        // A force stop on its way carries out the stop asked meanwhile when it ends.
-        if (m_stopWhenListening && !forced) {
-            m_stopWhenListening = false;
-            stopManual();
-        }
+        onStream(forced ? ManualStream::Event::StartConfirmedDuringForceStop
+                        : ManualStream::Event::StartConfirmed);
         return;
     }
-    m_stopWhenListening = false;
     // Told once: the page does not ask again on the ready() that follows.
     if (!droppedForStop(ExecError::fromVariant(err).status)) {
         emit error(err);
-        emit manualStartFailed();
+        emit operationEnded(Operation::ManualStart, Refused);
     }
-    // A StartSending that went out unconfirmed may still have reached the
-    // stand (its answer late or lost): stop the stream before Ready. So is
-    // a stream in doubt that was asked for again: the stand refused its end,
-    // and whatever cut the start short leaves it streaming.
-    if (m_manualStarter.startSent() || m_streamDoubted) {
-        m_stopAfterFailedStart = m_manualStarter.startSent();
-        setTransmission(StoppingTransmission);
-        Builders::prepareStopSending(m_requests[StopSending]);
-        queue(StopSending);
-        return;
-    }
-    setTransmission(TransmissionIdle);
-    settleReady();
+    onStream(m_manualStarter.startSent() ? ManualStream::Event::StartFailedAfterWrite
+                                         : ManualStream::Event::StartFailed);
 }
 
 void HLStandController::onStopSendingFinished(bool success)
 {
     if (m_state == None)
         return;
+    using Event = ManualStream::Event;
     const ExecStatus status = m_requests[StopSending].status();
-    if (!success && droppedForStop(status)) {
-        // Given up for a stop, which is under way: still needed after it.
+    if (success)
+        onStream(Event::StopSendingConfirmed);
+    else if (droppedForStop(status))
+        onStream(Event::StopSendingDropped);
+    else if (status.kind == ExecStatus::DeviceError)
+        onStream(Event::StopSendingRefused);
+    else
+        onStream(Event::StopSendingUnanswered);
+}
+
+void HLStandController::onStream(ManualStream::Event event)
+{
+    const quint32 actions = m_stream.handle(event);
+    const auto transmission = TransmissionState(ManualStream::transmission(m_stream.phase()));
+    if (transmission != m_transmission)
+        setTransmission(transmission);
+    if (actions & ManualStream::WithdrawStart)
+        m_manualStarter.withdraw();
+    if (actions & ManualStream::QueueStart)
+        m_taskManager.add(&m_manualStarter);
+    if (actions & ManualStream::QueueStopSending) {
         Builders::prepareStopSending(m_requests[StopSending]);
         queue(StopSending);
-        return;
     }
-    const bool afterFailedStart = m_stopAfterFailedStart;
-    m_stopAfterFailedStart = false;
-    // Unanswered, the stream may have ended or not: the page is left, and
-    // the next manual start asks the stand to stream again either way.
-    if (success || afterFailedStart || status.kind != ExecStatus::DeviceError) {
-        m_streamDoubted = false;
-        setTransmission(TransmissionIdle);
+    if (actions & ManualStream::TellStopRefused)
+        emitError(StopSendingError, StopSending);
+    if (actions & ManualStream::SettleReady)
         settleReady();
-        return;
-    }
-    // Refused: the stand streams on, which the user learns. An earlier
-    // write left unanswered may have ended the stream all the same: the
-    // panel shown again asks for it.
-    m_streamDoubted = true;
-    setTransmission(Listening);
-    emitError(StopSendingError, StopSending);
 }
 
 void HLStandController::onResetFinished(bool success)
@@ -733,10 +700,8 @@ void HLStandController::onResetFinished(bool success)
     const ExecStatus status = m_requests[Reset].status();
     // The crosshead returns after the stand's answer, and may have started
     // to when none came.
-    if (success || status.kind == ExecStatus::TimedOut) {
-        forgetTarget();
-        setMayMove(true);
-    }
+    if (success || status.kind == ExecStatus::TimedOut)
+        onMotion(CrossheadMotion::Event::ResetAnswered);
     if (m_runState != Resetting) {
         // A force stop cut the reset short before its answer: a late one
         // still ended the stand's paused run.
@@ -763,7 +728,7 @@ void HLStandController::onResetFinished(bool success)
             m_pauseUnknown = true;
             m_resetFromRunState = Idle;
         }
-        emit resetEnded(Dropped);
+        emit operationEnded(Operation::Reset, Dropped);
         return;
     }
     emitError(ResetError, Reset);
@@ -783,7 +748,7 @@ void HLStandController::onSetActiveProfileFinished(bool success)
     if (!success) {
         // Dropped for a stop: the stop's end puts back what the reset left.
         if (droppedForStop(m_requests[SetActiveProfile].status())) {
-            emit resetEnded(Dropped);
+            emit operationEnded(Operation::Reset, Dropped);
             return;
         }
         emitError(ResetError, SetActiveProfile);
@@ -807,9 +772,9 @@ void HLStandController::restoreBeforeReset()
     setRunState(m_resetFromRunState);
 }
 
-void HLStandController::endReset(ResetOutcome outcome)
+void HLStandController::endReset(Outcome outcome)
 {
-    emit resetEnded(outcome);
+    emit operationEnded(Operation::Reset, outcome);
     // Confirmed, it leaves no run; otherwise the state before it comes back,
     // unless the run it was to end has ended on its own meanwhile.
     const State to = outcome == Confirmed || m_runState == Idle ? Ready : m_resetFromState;
@@ -839,7 +804,7 @@ void HLStandController::onIntervalSetFinished(bool success, Job job)
 void HLStandController::onSetPosSpeedFinished(bool success, Job job)
 {
     if (success && m_targets[job] == m_target)
-        m_targetTaken = true;
+        onMotion(CrossheadMotion::Event::TargetAnswered);
     if (success || m_state == None)
         return;
     const auto type = ErrorMessages::Type(m_requests[job].status().code);
@@ -879,7 +844,7 @@ void HLStandController::onTestEnd()
         return;
     }
     // The program is over: the crosshead is at rest.
-    setMayMove(false);
+    onMotion(CrossheadMotion::Event::RunEnded);
     // The end of the run, whatever the run state: a stop on its way is no
     // pause any more, and is left to end.
     if (m_state == ForceStopping || m_runState == Stopping) {
@@ -946,33 +911,24 @@ void HLStandController::settleReady()
     setReady();
 }
 
-void HLStandController::setMayMove(bool mayMove)
+void HLStandController::onMotion(CrossheadMotion::Event event)
 {
-    if (!mayMove && m_state != None)
-        emit crossheadAtRest();
-    if (m_mayMove == mayMove)
-        return;
-    m_mayMove = mayMove;
-    if (m_state == Ready)
+    const quint32 actions = m_motion.handle(event);
+    if ((actions & CrossheadMotion::TellAtRest) && m_state != None)
+        emit operationEnded(Operation::Motion, Confirmed);
+    if ((actions & CrossheadMotion::TellMayMove) && m_state == Ready)
         emit stateText(stateTextNow());
-}
-
-void HLStandController::forgetTarget()
-{
-    // The crosshead goes elsewhere now: a target still on its way, answered
-    // later, is no longer where it goes, and takes nothing.
-    m_targetTaken = false;
-    m_target = std::numeric_limits<double>::quiet_NaN();
 }
 
 void HLStandController::onResult(const Communication::Stand::StandResult& result)
 {
-    if (!m_mayMove || !m_targetTaken || m_state == ProfileMode)
+    // Only a target the stand took is reached by a result there.
+    if (m_motion.phase() != CrossheadMotion::Phase::TargetTaken || m_state == ProfileMode)
         return;
     // Within the last digit the stand writes.
     const double tolerance = std::pow(10.0, -double(result.position.decimals)) + 1e-9;
     if (std::abs(result.position.value - m_target) <= tolerance)
-        setMayMove(false);
+        onMotion(CrossheadMotion::Event::ResultAtTarget);
 }
 
 bool HLStandController::droppedForStop(const Communication::Stand::ExecStatus& status)
@@ -1036,7 +992,7 @@ QString HLStandController::stateTextNow() const
 {
     QString text;
     switch (m_state) {
-    case Ready: text = m_mayMove ? tr("Stand may be moving") : tr("Ready"); break;
+    case Ready: text = mayBeMoving() ? tr("Stand may be moving") : tr("Ready"); break;
     case LoadingAppInfo: text = tr("Loading app info"); break;
     case LoadingProfile: text = tr("Loading profile"); break;
     case UploadingProfile: text = tr("Uploading profile"); break;

@@ -3,6 +3,8 @@
 #include "app/communication/codec/LastStandInfoGetter.h"
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
+#include "app/communication/controllers/CrossheadMotion.h"
+#include "app/communication/controllers/ManualStream.h"
 #include "app/communication/controllers/ProfilesCache.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/controllers/StandFirmwareStart.h"
@@ -83,9 +85,25 @@ public:
         PositionError = 16,
         StopSendingError = 19,
     };
-    // How a reset ended: only Confirmed ended a paused run for certain.
-    enum ResetOutcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };
-    Q_ENUM(ResetOutcome)
+    // What ended, as operationEnded() tells this program's own listeners.
+    enum class Operation : quint32 {
+        // The link: first thing on a disconnection, while what the stand was
+        // doing can still be read. Always Dropped.
+        Link = 0,
+        // A reset; comes before the ready() it may bring. Only Confirmed
+        // ended a paused run for certain.
+        Reset,
+        // The manual mode's stream did not start (told by error() before);
+        // the ready() it brings comes after. Always Refused: the starter
+        // tells no more.
+        ManualStart,
+        // The crosshead is known at rest: a stop confirmed, a run's end, a
+        // target reached. Always Confirmed.
+        Motion,
+    };
+    Q_ENUM(Operation)
+    enum Outcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };
+    Q_ENUM(Outcome)
     static constexpr int kCachedProfilesPerApp = 50;
     static constexpr int kInfoTimeoutMs = 300;
     struct Timings
@@ -132,19 +150,25 @@ public:
     TransmissionState transmissionState() const { return m_transmission; }
     bool isPaused() const { return m_runState == Paused; }
     App runningApp() const { return m_runningApp; }
-    // A start of this program and profile continues the paused run.
+    // A start of this program and profile continues the paused run. So
+    // does one pressed again while the start that goes on with it is under
+    // way: the stand still holds that run, and the press is the same run.
     bool resumes(App app, int profile) const
     {
-        return m_runState == Paused && app == m_runningApp && profile == m_runningProfile;
+        return (m_runState == Paused || resuming()) && app == m_runningApp
+            && profile == m_runningProfile;
     }
     // The stand may hold a paused run, which a program start would go on
-    // with: one paused here, or one not ruled out since the connection (a
-    // stand left running is paused by the opening stop) or since manual mode
-    // followed a pause. Only a reset ends it for certain.
-    bool mayHoldPausedRun() const { return m_runState == Paused || m_pauseUnknown; }
+    // with: one paused here or being resumed, or one not ruled out since the
+    // connection (a stand left running is paused by the opening stop) or
+    // since manual mode followed a pause. Only a reset ends it for certain.
+    bool mayHoldPausedRun() const
+    {
+        return m_runState == Paused || resuming() || m_pauseUnknown;
+    }
     // A manual target went out that the stand is not known to have reached,
     // and no stop has been confirmed since: the crosshead may be moving.
-    bool mayBeMoving() const { return m_mayMove; }
+    bool mayBeMoving() const { return m_motion.mayMove(); }
     // A Stop() sent beside the controller (the one before the link is let
     // go) was confirmed: a target or homing in progress has halted, and a
     // running program is paused as a stop of it would have paused it.
@@ -172,9 +196,6 @@ signals:
     void connected();
     // The connection's opening stop was never answered; comes before ready().
     void stopNotConfirmed();
-    // First thing on a disconnection, while what the stand was doing can
-    // still be read.
-    void disconnecting();
     void disconnected();
     // A force stop was asked for (the tab's or the menu's): what the user was
     // about to send is void.
@@ -182,14 +203,9 @@ signals:
     // The stand was sent somewhere of its own (home, a program's run or
     // reset): a manual target it had is void.
     void sentElsewhere();
-    // A reset ended; comes before the ready() it may bring.
-    void resetEnded(Ryn::Stand::HLStandController::ResetOutcome outcome);
-    // The manual mode's stream did not start (told by error() before); the
-    // ready() it brings comes after.
-    void manualStartFailed();
-    // The crosshead is known at rest: a stop confirmed, a run's end, a
-    // target reached.
-    void crossheadAtRest();
+    // Which operation ended and how (see Operation for when each comes).
+    void operationEnded(Ryn::Stand::HLStandController::Operation op,
+                        Ryn::Stand::HLStandController::Outcome outcome);
 
 public slots:
     void onConfiguratorFinished(Ryn::Communication::Configurator::Operation op, bool success,
@@ -211,6 +227,8 @@ private slots:
     void onLateRefusal(int command, int errorType);
 
 private:
+    // A start that goes on with the paused run, not yet confirmed.
+    bool resuming() const { return m_runState == Starting && m_profileStarter.resumed(); }
     // The two settings the user may change again while the last change is
     // still awaiting its answer have a twin each: a request on its way is
     // never rebuilt, or its answer would not be taken and the queue would
@@ -232,9 +250,12 @@ private:
     // still holds what it held before.
     void restoreBeforeReset();
     // The reset's end: the running state the page shows follows the state.
-    void endReset(ResetOutcome outcome);
-    void setMayMove(bool mayMove);
-    void forgetTarget();
+    void endReset(Outcome outcome);
+    // Steps the motion's phase and carries out its row's actions.
+    void onMotion(CrossheadMotion::Event event);
+    // Steps the stream's phase, shows its transmission state and carries
+    // out its row's actions.
+    void onStream(ManualStream::Event event);
     void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
     // Stop() before everything queued and in place of the command on its
@@ -265,27 +286,18 @@ private:
     State m_state = None;
     StandFirmwareStart m_firmwareStart;
     TransmissionState m_transmission = TransmissionIdle;
-    // stopManual() was asked while the transmission started or a force stop
-    // was on its way: carried out once the stand transmits and is free.
-    bool m_stopWhenListening = false;
-    // A StopSending after a failed start: Ready follows whatever it brings.
-    bool m_stopAfterFailedStart = false;
-    // A refused StopSending may follow an unanswered write of it that ended
-    // the stream: "Listening" holds only once the stand is asked again. The
-    // doubt lasts until that start or an end of the stream is confirmed: a
-    // start that does not get there ends the stream.
-    bool m_streamDoubted = false;
+    // What m_transmission shows, with the doubt and the stop owed.
+    ManualStream m_stream;
     RunState m_runState = Idle;
     // The stand reported the end of its run while a stop was on its way.
     bool m_runEnded = false;
     // An operation ended during a force stop and its ready() waits for the stop.
     bool m_readyOwed = false;
-    bool m_mayMove = false;
+    CrossheadMotion m_motion;
+    // The newest manual target.
     double m_target = 0.0;
     // The target each SetPosition request carries.
     std::array<double, JobCount> m_targets{};
-    // The stand took the newest target: from then on a result there means reached.
-    bool m_targetTaken = false;
     // Whether the stand holds a paused run is not known here.
     bool m_pauseUnknown = false;
     App m_runningApp = App::Unknown;

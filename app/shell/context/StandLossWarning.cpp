@@ -13,8 +13,11 @@ using Stand::HLStandController;
 StandLossWarning::StandLossWarning(HLStandController& stand, QObject* parent)
     : QObject(parent), m_stand(stand)
 {
-    connect(&stand, &HLStandController::disconnecting, this,
-            [this] { m_mayMoveAtLoss = crossheadMayMove(m_stand); });
+    connect(&stand, &HLStandController::operationEnded, this,
+            [this](HLStandController::Operation op) {
+                if (op == HLStandController::Operation::Link)
+                    m_mayMoveAtLoss = crossheadMayMove(m_stand);
+            });
     connect(&stand, &HLStandController::connected, this, [this] { m_mayMoveAtLoss = false; });
 }
 

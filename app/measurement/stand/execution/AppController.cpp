@@ -32,9 +32,10 @@ AppController::AppController(const Deps& deps, IOSingleAppControls* controls, QO
         m_askedOnce.reset();
     });
     // Only a reset the stand confirmed ended the run a start would go on with.
-    connect(&m_deps.stand, &HLStandController::resetEnded, this,
-            [this](HLStandController::ResetOutcome outcome) {
-                if (outcome != HLStandController::Confirmed)
+    connect(&m_deps.stand, &HLStandController::operationEnded, this,
+            [this](HLStandController::Operation op, HLStandController::Outcome outcome) {
+                if (op == HLStandController::Operation::Reset
+                    && outcome != HLStandController::Confirmed)
                     m_startAfterReset.reset();
             });
     connectControls();

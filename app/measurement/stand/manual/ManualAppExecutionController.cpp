@@ -47,14 +47,18 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     // target put it, and may be on its way elsewhere.
     connect(&m_deps.stand, &HLStandController::sentElsewhere, &m_deps.panel,
             &DraftWidget::voidTargetAsStandMoves);
-    connect(&m_deps.stand, &HLStandController::crossheadAtRest, &m_deps.panel,
-            &DraftWidget::standAtRest);
-    // A recording begun while the stream was starting has nothing to record.
-    connect(&m_deps.stand, &HLStandController::manualStartFailed, this, [this] {
-        m_startFailed = true;
-        if (m_recording)
-            endRecording();
-    });
+    connect(&m_deps.stand, &HLStandController::operationEnded, this,
+            [this](HLStandController::Operation op) {
+                if (op == HLStandController::Operation::Motion) {
+                    m_deps.panel.standAtRest();
+                } else if (op == HLStandController::Operation::ManualStart) {
+                    // A recording begun while the stream was starting has
+                    // nothing to record.
+                    m_startFailed = true;
+                    if (m_recording)
+                        endRecording();
+                }
+            });
 }
 
 void ManualAppExecutionController::onWidgetShow()

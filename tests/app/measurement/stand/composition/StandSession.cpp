@@ -178,10 +178,15 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         checkStopSettled();
         checkOperationGoesOn();
     });
-    QObject::connect(&stand(), &HLStandController::crossheadAtRest, &m_watch, [this] {
-        checkStopConfirmed();
-        m_stopEndedAt = sim().elapsedMs();
-    });
+    // The crosshead known at rest: a stop confirmed, a run's end, a target reached.
+    QObject::connect(&stand(), &HLStandController::operationEnded, &m_watch,
+                     [this](HLStandController::Operation op, HLStandController::Outcome outcome) {
+                         if (op != HLStandController::Operation::Motion
+                             || outcome != HLStandController::Outcome::Confirmed)
+                             return;
+                         checkStopConfirmed();
+                         m_stopEndedAt = sim().elapsedMs();
+                     });
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] { checkState(); });
     QObject::connect(&stand(), &HLStandController::sentElsewhere, &m_watch, [this] { ++m_sentElsewhere; });
     m_windowThread = TestSupport::RunQueueWait::currentThreadId();

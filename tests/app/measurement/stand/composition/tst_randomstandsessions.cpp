@@ -651,6 +651,12 @@ void TestRandomStandSessions::foundSessions_data()
     // by a force stop: no answer came, and the interval box stayed locked.
     row("an interval change dropped by a force stop")
         << 8 << 269 << "first wait73 start home interval55 toolred target13 home peak settle";
+    // Seeds 720027 and 50012: Start pressed again while the paused run's
+    // resume waited for the stand: taken as a new run, it cleared the page,
+    // and the resume's StartAndSend() went on with the run the page no
+    // longer showed.
+    row("a start pressed again while the resume starts")
+        << 8 << 141 << "connect peak start row stop settle silent start awake start wait32 awake";
     // The steps that show each regression kept in bench/mutations: it fails
     // them with its invariant, this tree passes them.
     const QDir regressions(QString::fromUtf8(MORVANE_MUTATIONS_DIR));

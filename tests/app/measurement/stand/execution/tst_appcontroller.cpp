@@ -32,6 +32,23 @@ namespace {
 // How long the stand and the page may take to show a step.
 const int kWaitMs = TestSupport::scaledMs(5000);
 
+// The outcomes of the resets the controller tells, in order.
+class ResetEnds : public QList<HLStandController::Outcome>
+{
+public:
+    explicit ResetEnds(HLStandController& stand)
+    {
+        QObject::connect(&stand, &HLStandController::operationEnded, &m_guard,
+                         [this](HLStandController::Operation op, HLStandController::Outcome o) {
+                             if (op == HLStandController::Operation::Reset)
+                                 append(o);
+                         });
+    }
+
+private:
+    QObject m_guard;
+};
+
 // The ids of the profiles shown, in order.
 class RecordingView : public Ryn::Stand::IAppModelSettable
 {
@@ -244,6 +261,7 @@ private slots:
     void startWaitsForAResetTheStandConfirmed();
     void resetDuringARunFreesThePage_data();
     void resetDuringARunFreesThePage();
+    void startPressedAgainWhileAResumeStartsIsThatRun();
     void startEndsAStreamTheStandWouldNotEnd_data();
     void startEndsAStreamTheStandWouldNotEnd();
 
@@ -838,11 +856,11 @@ void TestAppController::startWaitsForAResetTheStandConfirmed()
     for (int i = 0; i < writes; ++i)
         f.bench.stand->replaceNext("Reset()", answered ? Reply::lines({"E5 (No supply)"})
                                                        : Reply::none());
-    QSignalSpy ended(&f.bench.controller, &HLStandController::resetEnded);
+    ResetEnds ended(f.bench.controller);
 
     f.controller.requestStart();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, (writes + 1) * TestSupport::scaledMs(1000));
-    QCOMPARE(ended.first().first().value<HLStandController::ResetOutcome>(),
+    QCOMPARE(ended.first(),
              answered ? HLStandController::Refused : HLStandController::Unanswered);
     QVERIFY(f.settled());
     QList<QByteArray> wire{"SetActiveProfile(P,1)"};
@@ -877,7 +895,7 @@ void TestAppController::resetDuringARunFreesThePage()
                                  && f.bench.stand->isStreaming(),
                              kWaitMs);
     QVERIFY(!f.widget.intervalBox()->isEnabled());
-    QSignalSpy ended(&f.bench.controller, &HLStandController::resetEnded);
+    ResetEnds ended(f.bench.controller);
     QSignalSpy running(&f.bench.controller, &HLStandController::runningStateChanged);
     // The simulated stand ends its run on a reset it carries out.
     if (answer != "OK")
@@ -894,6 +912,32 @@ void TestAppController::resetDuringARunFreesThePage()
     QVERIFY(!running.isEmpty());
     QCOMPARE(running.last().first().toBool(), false);
     QVERIFY(!f.bench.stand->isStreaming());
+}
+
+// Start pressed again while the paused run's resume is still on its way
+// (the stand slow to answer): the same run, not a new one. The page keeps
+// its results and asks nothing, and the stand gets no StartAndSend() of a
+// new run over the one it holds.
+void TestAppController::startPressedAgainWhileAResumeStartsIsThatRun()
+{
+    Fixture f;
+    QVERIFY(f.pauseARun());
+    const int cleared = f.run.cleared;
+    const int asked = f.cleaner.asked;
+    f.bench.stand->clearReceived();
+    f.bench.stand->delayNextNamed("GetForce", TestSupport::scaledMs(300));
+    f.times.clear();
+
+    f.controller.requestStart();
+    QCOMPARE(f.bench.controller.runState(), HLStandController::Starting);
+    f.controller.requestStart();
+    QVERIFY(f.bench.controller.mayHoldPausedRun());
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                                 && !f.times.isEmpty(),
+                             kWaitMs);
+    QCOMPARE(f.wire(""), Fixture::startWire("P,1)", false));
+    QCOMPARE(f.run.cleared, cleared);
+    QCOMPARE(f.cleaner.asked, asked);
 }
 
 void TestAppController::startEndsAStreamTheStandWouldNotEnd_data()

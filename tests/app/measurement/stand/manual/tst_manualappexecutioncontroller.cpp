@@ -201,10 +201,14 @@ void TestManualAppExecutionController::startWhileAFailedStreamEndsRecordsNothing
     for (int i = 0; i <= Common::Communication::CommandEngine::kDefaultResends; ++i)
         f.bench.stand->loseNextNamed("StartSending");
     f.bench.stand->delayNextNamed("StopSending", TestSupport::scaledMs(500));
-    QSignalSpy failed(&f.bench.controller, &HLStandController::manualStartFailed);
+    QSignalSpy ended(&f.bench.controller, &HLStandController::operationEnded);
     QSignalSpy state(&f.controller, &ManualAppExecutionController::stateChanged);
     f.panel.show();
-    QVERIFY(failed.wait(TestSupport::scaledMs(10000)));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), TestSupport::scaledMs(10000));
+    QCOMPARE(ended.first().first().value<HLStandController::Operation>(),
+             HLStandController::Operation::ManualStart);
+    QCOMPARE(ended.first().last().value<HLStandController::Outcome>(),
+             HLStandController::Refused);
     QCOMPARE(f.bench.controller.transmissionState(), HLStandController::StoppingTransmission);
     f.controller.requestStart();
     QVERIFY(state.isEmpty());

@@ -1,0 +1,153 @@
+#include "app/communication/controllers/CrossheadMotion.h"
+
+#include <QStringList>
+
+namespace Ryn::Stand {
+
+namespace MotionRows {
+
+using P = CrossheadMotion::Phase;
+using E = CrossheadMotion::Event;
+constexpr quint32 kRest = CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove;
+constexpr quint32 kMove = CrossheadMotion::TellMayMove;
+constexpr quint32 kNone = 0;
+
+// Every phase lists every event: what the stand tells or is asked is known
+// here whatever the program thought of the crosshead before.
+constexpr PhaseRow<P, E> kRows[] = {
+    {P::AtRest, E::TargetSent, kMove, P::TargetOnItsWay},
+    // A stop confirmed before the target's answer: nothing left to reach.
+    {P::AtRest, E::TargetAnswered, kNone, P::AtRest},
+    {P::AtRest, E::ResultAtTarget, kNone, P::AtRest},
+    {P::AtRest, E::Homing, kMove, P::MovingElsewhere},
+    {P::AtRest, E::ResetAnswered, kMove, P::MovingElsewhere},
+    {P::AtRest, E::StartUnconfirmed, kMove, P::MovingElsewhere},
+    // The stop went out for what the stand's own panel may have started:
+    // refused or unanswered, the crosshead may move whatever the page knew.
+    {P::AtRest, E::FirmwareStopUnconfirmed, kMove, P::MovingElsewhere},
+    {P::AtRest, E::ConnectedUnstopped, kMove, P::MovingElsewhere},
+    // Told again: the manual panel's target stays void.
+    {P::AtRest, E::StopConfirmed, CrossheadMotion::TellAtRest, P::AtRest},
+    {P::AtRest, E::StopRefused, kNone, P::AtRest},
+    {P::AtRest, E::RunEnded, CrossheadMotion::TellAtRest, P::AtRest},
+    {P::AtRest, E::TransferStarted, CrossheadMotion::TellAtRest, P::AtRest},
+    {P::AtRest, E::StoppedOutside, CrossheadMotion::TellAtRest, P::AtRest},
+    {P::AtRest, E::Disconnected, kNone, P::AtRest},
+
+    // A newer target replaces the one on its way.
+    {P::TargetOnItsWay, E::TargetSent, kNone, P::TargetOnItsWay},
+    {P::TargetOnItsWay, E::TargetAnswered, kNone, P::TargetTaken},
+    // Passing the target before the stand took it is not reaching it.
+    {P::TargetOnItsWay, E::ResultAtTarget, kNone, P::TargetOnItsWay},
+    {P::TargetOnItsWay, E::Homing, kNone, P::MovingElsewhere},
+    {P::TargetOnItsWay, E::ResetAnswered, kNone, P::MovingElsewhere},
+    {P::TargetOnItsWay, E::StartUnconfirmed, kNone, P::MovingElsewhere},
+    {P::TargetOnItsWay, E::FirmwareStopUnconfirmed, kNone, P::MovingElsewhere},
+    {P::TargetOnItsWay, E::ConnectedUnstopped, kNone, P::MovingElsewhere},
+    {P::TargetOnItsWay, E::StopConfirmed, kRest, P::AtRest},
+    {P::TargetOnItsWay, E::StopRefused, kNone, P::TargetOnItsWay},
+    {P::TargetOnItsWay, E::RunEnded, kRest, P::AtRest},
+    {P::TargetOnItsWay, E::TransferStarted, kRest, P::AtRest},
+    {P::TargetOnItsWay, E::StoppedOutside, kRest, P::AtRest},
+    {P::TargetOnItsWay, E::Disconnected, kMove, P::AtRest},
+
+    {P::TargetTaken, E::TargetSent, kNone, P::TargetOnItsWay},
+    {P::TargetTaken, E::TargetAnswered, kNone, P::TargetTaken},
+    {P::TargetTaken, E::ResultAtTarget, kRest, P::AtRest},
+    {P::TargetTaken, E::Homing, kNone, P::MovingElsewhere},
+    {P::TargetTaken, E::ResetAnswered, kNone, P::MovingElsewhere},
+    {P::TargetTaken, E::StartUnconfirmed, kNone, P::MovingElsewhere},
+    {P::TargetTaken, E::FirmwareStopUnconfirmed, kNone, P::MovingElsewhere},
+    {P::TargetTaken, E::ConnectedUnstopped, kNone, P::MovingElsewhere},
+    {P::TargetTaken, E::StopConfirmed, kRest, P::AtRest},
+    {P::TargetTaken, E::StopRefused, kNone, P::TargetTaken},
+    {P::TargetTaken, E::RunEnded, kRest, P::AtRest},
+    {P::TargetTaken, E::TransferStarted, kRest, P::AtRest},
+    {P::TargetTaken, E::StoppedOutside, kRest, P::AtRest},
+    {P::TargetTaken, E::Disconnected, kMove, P::AtRest},
+
+    {P::MovingElsewhere, E::TargetSent, kNone, P::TargetOnItsWay},
+    // The answer of a target sent before the crosshead went elsewhere.
+    {P::MovingElsewhere, E::TargetAnswered, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::ResultAtTarget, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::Homing, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::ResetAnswered, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::StartUnconfirmed, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::FirmwareStopUnconfirmed, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::ConnectedUnstopped, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::StopConfirmed, kRest, P::AtRest},
+    {P::MovingElsewhere, E::StopRefused, kNone, P::MovingElsewhere},
+    {P::MovingElsewhere, E::RunEnded, kRest, P::AtRest},
+    {P::MovingElsewhere, E::TransferStarted, kRest, P::AtRest},
+    {P::MovingElsewhere, E::StoppedOutside, kRest, P::AtRest},
+    {P::MovingElsewhere, E::Disconnected, kMove, P::AtRest},
+};
+
+constexpr PhaseTable kTable(kRows);
+
+struct Names
+{
+    QString operator()(P phase) const { return CrossheadMotion::toString(phase); }
+    QString operator()(E event) const { return CrossheadMotion::toString(event); }
+};
+
+} // namespace MotionRows
+
+std::optional<CrossheadMotion::Step> CrossheadMotion::transition(Phase from, Event event)
+{
+    return MotionRows::kTable.find(from, event);
+}
+
+quint32 CrossheadMotion::handle(Event event)
+{
+    return MotionRows::kTable.advance("CrossheadMotion", m_phase, event, MotionRows::Names{});
+}
+
+QString CrossheadMotion::toString(Phase phase)
+{
+    switch (phase) {
+    case Phase::AtRest: return QStringLiteral("AtRest");
+    case Phase::TargetOnItsWay: return QStringLiteral("TargetOnItsWay");
+    case Phase::TargetTaken: return QStringLiteral("TargetTaken");
+    case Phase::MovingElsewhere: return QStringLiteral("MovingElsewhere");
+    }
+    return QString();
+}
+
+QString CrossheadMotion::toString(Event event)
+{
+    switch (event) {
+    case Event::TargetSent: return QStringLiteral("TargetSent");
+    case Event::TargetAnswered: return QStringLiteral("TargetAnswered");
+    case Event::ResultAtTarget: return QStringLiteral("ResultAtTarget");
+    case Event::Homing: return QStringLiteral("Homing");
+    case Event::ResetAnswered: return QStringLiteral("ResetAnswered");
+    case Event::StartUnconfirmed: return QStringLiteral("StartUnconfirmed");
+    case Event::FirmwareStopUnconfirmed: return QStringLiteral("FirmwareStopUnconfirmed");
+    case Event::ConnectedUnstopped: return QStringLiteral("ConnectedUnstopped");
+    case Event::StopConfirmed: return QStringLiteral("StopConfirmed");
+    case Event::StopRefused: return QStringLiteral("StopRefused");
+    case Event::RunEnded: return QStringLiteral("RunEnded");
+    case Event::TransferStarted: return QStringLiteral("TransferStarted");
+    case Event::StoppedOutside: return QStringLiteral("StoppedOutside");
+    case Event::Disconnected: return QStringLiteral("Disconnected");
+    }
+    return QString();
+}
+
+QString CrossheadMotion::actionsToString(quint32 actions)
+{
+    QStringList names;
+    if (actions & TellAtRest)
+        names << QStringLiteral("TellAtRest");
+    if (actions & TellMayMove)
+        names << QStringLiteral("TellMayMove");
+    return names.join(QLatin1Char(' '));
+}
+
+QString CrossheadMotion::describe()
+{
+    return MotionRows::kTable.describe(MotionRows::Names{}, &CrossheadMotion::actionsToString);
+}
+
+} // namespace Ryn::Stand

@@ -1,0 +1,192 @@
+#include "app/communication/controllers/ManualStream.h"
+
+#include <QStringList>
+
+namespace Ryn::Stand {
+
+namespace StreamRows {
+
+using P = ManualStream::Phase;
+using E = ManualStream::Event;
+constexpr quint32 kNone = 0;
+constexpr quint32 kStart = ManualStream::QueueStart;
+constexpr quint32 kEnd = ManualStream::QueueStopSending;
+constexpr quint32 kReady = ManualStream::SettleReady;
+
+// A pair not listed cannot come from the controller (a start asked while one
+// is under way is not the stream's to take, a stop before the start's write
+// is only asked while starting): it is refused and logged.
+constexpr PhaseRow<P, E> kRows[] = {
+    {P::Off, E::StartAsked, kStart, P::Starting},
+    {P::Off, E::StopAsked, kNone, P::Off},
+    {P::Off, E::StopAskedDuringForceStop, kNone, P::Off},
+    {P::Off, E::ForceStopEnded, kNone, P::Off},
+    {P::Off, E::Disconnected, kNone, P::Off},
+
+    // Once the stand streams, or it would stream on unasked.
+    {P::Starting, E::StopAsked, kNone, P::StartingStopOwed},
+    {P::Starting, E::StopAskedBeforeStartSent, ManualStream::WithdrawStart, P::Starting},
+    {P::Starting, E::StopAskedDuringForceStop, kNone, P::StartingStopOwed},
+    {P::Starting, E::StartConfirmed, kNone, P::Listening},
+    {P::Starting, E::StartConfirmedDuringForceStop, kNone, P::Listening},
+    {P::Starting, E::StartFailed, kReady, P::Off},
+    // Its answer late or lost, the StartSending() may still have reached the stand.
+    {P::Starting, E::StartFailedAfterWrite, kEnd, P::StoppingAfterFailedStart},
+    {P::Starting, E::ForceStopEnded, kNone, P::Starting},
+    {P::Starting, E::Disconnected, kNone, P::Off},
+
+    {P::StartingStopOwed, E::StopAsked, kNone, P::StartingStopOwed},
+    {P::StartingStopOwed, E::StopAskedDuringForceStop, kNone, P::StartingStopOwed},
+    {P::StartingStopOwed, E::StartConfirmed, kEnd, P::Stopping},
+    // The force stop on its way carries out the stop when it ends.
+    {P::StartingStopOwed, E::StartConfirmedDuringForceStop, kNone, P::ListeningStopOwed},
+    {P::StartingStopOwed, E::StartFailedAfterWrite, kEnd, P::StoppingAfterFailedStart},
+    {P::StartingStopOwed, E::ForceStopEnded, kNone, P::StartingStopOwed},
+    {P::StartingStopOwed, E::Disconnected, kNone, P::Off},
+
+    {P::Restarting, E::StopAsked, kNone, P::RestartingStopOwed},
+    {P::Restarting, E::StopAskedBeforeStartSent, ManualStream::WithdrawStart, P::Restarting},
+    {P::Restarting, E::StopAskedDuringForceStop, kNone, P::RestartingStopOwed},
+    {P::Restarting, E::StartConfirmed, kNone, P::Listening},
+    {P::Restarting, E::StartConfirmedDuringForceStop, kNone, P::Listening},
+    // A withdrawn start over a doubted stream: the stand refused its end
+    // and streams on, so the stream is ended, not left.
+    {P::Restarting, E::StartFailed, kEnd, P::Stopping},
+    {P::Restarting, E::StartFailedAfterWrite, kEnd, P::StoppingAfterFailedStart},
+    {P::Restarting, E::ForceStopEnded, kNone, P::Restarting},
+    {P::Restarting, E::Disconnected, kNone, P::Off},
+
+    {P::RestartingStopOwed, E::StopAsked, kNone, P::RestartingStopOwed},
+    {P::RestartingStopOwed, E::StopAskedDuringForceStop, kNone, P::RestartingStopOwed},
+    {P::RestartingStopOwed, E::StartConfirmed, kEnd, P::Stopping},
+    {P::RestartingStopOwed, E::StartConfirmedDuringForceStop, kNone, P::ListeningStopOwed},
+    {P::RestartingStopOwed, E::StartFailedAfterWrite, kEnd, P::StoppingAfterFailedStart},
+    {P::RestartingStopOwed, E::ForceStopEnded, kNone, P::RestartingStopOwed},
+    {P::RestartingStopOwed, E::Disconnected, kNone, P::Off},
+
+    {P::Listening, E::StopAsked, kEnd, P::Stopping},
+    {P::Listening, E::StopAskedDuringForceStop, kNone, P::ListeningStopOwed},
+    {P::Listening, E::ForceStopEnded, kNone, P::Listening},
+    {P::Listening, E::Disconnected, kNone, P::Off},
+
+    {P::ListeningStopOwed, E::StopAskedDuringForceStop, kNone, P::ListeningStopOwed},
+    {P::ListeningStopOwed, E::ForceStopEnded, kEnd, P::Stopping},
+    {P::ListeningStopOwed, E::Disconnected, kNone, P::Off},
+
+    // The panel shown again asks for the stream once more.
+    {P::Doubted, E::StartAsked, kStart, P::Restarting},
+    // A program's start after the refused end asks the stand again first.
+    {P::Doubted, E::StopAsked, kEnd, P::Stopping},
+    {P::Doubted, E::StopAskedDuringForceStop, kNone, P::DoubtedStopOwed},
+    {P::Doubted, E::ForceStopEnded, kNone, P::Doubted},
+    {P::Doubted, E::Disconnected, kNone, P::Off},
+
+    // Asked for again, the stream is wanted: the stop owed is void.
+    {P::DoubtedStopOwed, E::StartAsked, kStart, P::Restarting},
+    {P::DoubtedStopOwed, E::StopAskedDuringForceStop, kNone, P::DoubtedStopOwed},
+    {P::DoubtedStopOwed, E::ForceStopEnded, kEnd, P::Stopping},
+    {P::DoubtedStopOwed, E::Disconnected, kNone, P::Off},
+
+    {P::Stopping, E::StopAsked, kNone, P::Stopping},
+    {P::Stopping, E::StopAskedDuringForceStop, kNone, P::Stopping},
+    {P::Stopping, E::StopSendingConfirmed, kReady, P::Off},
+    // Unanswered, the stream may have ended or not: the page is left, and
+    // the next manual start asks the stand to stream either way.
+    {P::Stopping, E::StopSendingUnanswered, kReady, P::Off},
+    // Refused: the stand streams on, which the user learns.
+    {P::Stopping, E::StopSendingRefused, ManualStream::TellStopRefused, P::Doubted},
+    // Given up for a stop, which is under way: still needed after it.
+    {P::Stopping, E::StopSendingDropped, kEnd, P::Stopping},
+    {P::Stopping, E::ForceStopEnded, kNone, P::Stopping},
+    {P::Stopping, E::Disconnected, kNone, P::Off},
+
+    {P::StoppingAfterFailedStart, E::StopAsked, kNone, P::StoppingAfterFailedStart},
+    {P::StoppingAfterFailedStart, E::StopAskedDuringForceStop, kNone,
+     P::StoppingAfterFailedStart},
+    {P::StoppingAfterFailedStart, E::StopSendingConfirmed, kReady, P::Off},
+    {P::StoppingAfterFailedStart, E::StopSendingUnanswered, kReady, P::Off},
+    // The start's failure was told already.
+    {P::StoppingAfterFailedStart, E::StopSendingRefused, kReady, P::Off},
+    {P::StoppingAfterFailedStart, E::StopSendingDropped, kEnd, P::StoppingAfterFailedStart},
+    {P::StoppingAfterFailedStart, E::ForceStopEnded, kNone, P::StoppingAfterFailedStart},
+    {P::StoppingAfterFailedStart, E::Disconnected, kNone, P::Off},
+};
+
+constexpr PhaseTable kTable(kRows);
+
+struct Names
+{
+    QString operator()(P phase) const { return ManualStream::toString(phase); }
+    QString operator()(E event) const { return ManualStream::toString(event); }
+};
+
+} // namespace StreamRows
+
+std::optional<ManualStream::Step> ManualStream::transition(Phase from, Event event)
+{
+    return StreamRows::kTable.find(from, event);
+}
+
+quint32 ManualStream::handle(Event event)
+{
+    return StreamRows::kTable.advance("ManualStream", m_phase, event, StreamRows::Names{});
+}
+
+quint32 ManualStream::transmission(Phase phase)
+{
+    // TransmissionIdle, StartingTransmission, Listening, StoppingTransmission.
+    switch (phase) {
+    case Phase::Off: return 0;
+    case Phase::Starting:
+    case Phase::StartingStopOwed:
+    case Phase::Restarting:
+    case Phase::RestartingStopOwed: return 1;
+    case Phase::Listening:
+    case Phase::ListeningStopOwed:
+    case Phase::Doubted:
+    case Phase::DoubtedStopOwed: return 2;
+    case Phase::Stopping:
+    case Phase::StoppingAfterFailedStart: return 3;
+    }
+    return 0;
+}
+
+QString ManualStream::toString(Phase phase)
+{
+    static const char* const names[kPhases] = {
+        "Off",     "Starting",          "StartingStopOwed", "Restarting",
+        "RestartingStopOwed", "Listening", "ListeningStopOwed", "Doubted",
+        "DoubtedStopOwed", "Stopping", "StoppingAfterFailedStart"};
+    return QString::fromLatin1(names[int(phase)]);
+}
+
+QString ManualStream::toString(Event event)
+{
+    static const char* const names[kEvents] = {
+        "StartAsked",           "StopAsked",
+        "StopAskedBeforeStartSent", "StopAskedDuringForceStop",
+        "StartConfirmed",       "StartConfirmedDuringForceStop",
+        "StartFailed",          "StartFailedAfterWrite",
+        "StopSendingConfirmed", "StopSendingRefused",
+        "StopSendingUnanswered", "StopSendingDropped",
+        "ForceStopEnded",       "Disconnected"};
+    return QString::fromLatin1(names[int(event)]);
+}
+
+QString ManualStream::actionsToString(quint32 actions)
+{
+    static const char* const names[] = {"QueueStart", "WithdrawStart", "QueueStopSending",
+                                        "SettleReady", "TellStopRefused"};
+    QStringList told;
+    for (int bit = 0; bit < 5; ++bit)
+        if (actions & (1u << bit))
+            told << QString::fromLatin1(names[bit]);
+    return told.join(QLatin1Char(' '));
+}
+
+QString ManualStream::describe()
+{
+    return StreamRows::kTable.describe(StreamRows::Names{}, &ManualStream::actionsToString);
+}
+
+} // namespace Ryn::Stand

@@ -1,0 +1,171 @@
+#include "app/communication/controllers/CrossheadMotion.h"
+
+#include <QTest>
+
+using Ryn::Stand::CrossheadMotion;
+using P = CrossheadMotion::Phase;
+using E = CrossheadMotion::Event;
+
+Q_DECLARE_METATYPE(CrossheadMotion::Phase)
+Q_DECLARE_METATYPE(CrossheadMotion::Event)
+
+namespace {
+
+bool among(E event, std::initializer_list<E> events)
+{
+    return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+// What tells the program the crosshead halted.
+bool haltsIt(E event)
+{
+    return among(event, {E::StopConfirmed, E::RunEnded, E::TransferStarted, E::StoppedOutside});
+}
+
+// What sends it where no result tells its end.
+bool sendsItElsewhere(E event)
+{
+    return among(event, {E::Homing, E::ResetAnswered, E::StartUnconfirmed,
+                         E::FirmwareStopUnconfirmed, E::ConnectedUnstopped});
+}
+
+} // namespace
+
+class TestCrossheadMotion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPair_data();
+    void everyPair();
+    void namedCells_data();
+    void namedCells();
+    void targetReachedOnlyOnceTaken();
+    void describePrintsEveryRow();
+};
+
+void TestCrossheadMotion::everyPair_data()
+{
+    QTest::addColumn<P>("from");
+    QTest::addColumn<E>("event");
+    for (int p = 0; p < CrossheadMotion::kPhases; ++p)
+        for (int e = 0; e < CrossheadMotion::kEvents; ++e)
+            QTest::addRow("%s + %s", qPrintable(CrossheadMotion::toString(P(p))),
+                          qPrintable(CrossheadMotion::toString(E(e))))
+                << P(p) << E(e);
+}
+
+// What every row must do, whatever phase it starts from.
+void TestCrossheadMotion::everyPair()
+{
+    QFETCH(P, from);
+    QFETCH(E, event);
+    // Each event is something the stand told or was asked: never refused.
+    const auto step = CrossheadMotion::transition(from, event);
+    QVERIFY(step);
+    const bool told = step->actions & CrossheadMotion::TellAtRest;
+    // The page's "Ready" / "Stand may be moving" follows every change, and only a change.
+    QCOMPARE(bool(step->actions & CrossheadMotion::TellMayMove),
+             CrossheadMotion::mayMove(from) != CrossheadMotion::mayMove(step->to));
+    if (haltsIt(event)) {
+        // A confirmed stop always leaves the crosshead at rest, and says so.
+        QCOMPARE(step->to, P::AtRest);
+        QVERIFY(told);
+    } else if (event == E::StopRefused) {
+        // A refused stop never does.
+        QCOMPARE(step->to, from);
+        QVERIFY(!told);
+    } else if (sendsItElsewhere(event)) {
+        QCOMPARE(step->to, P::MovingElsewhere);
+        QVERIFY(!told);
+    } else if (event == E::TargetSent) {
+        QCOMPARE(step->to, P::TargetOnItsWay);
+    } else if (event == E::Disconnected) {
+        // No link, nothing known: the controller is offline, not at rest.
+        QCOMPARE(step->to, P::AtRest);
+        QVERIFY(!told);
+    } else {
+        // An answer or a result never sets the crosshead moving.
+        QVERIFY(!CrossheadMotion::mayMove(step->to) || CrossheadMotion::mayMove(from));
+        QCOMPARE(told, step->to == P::AtRest && from != P::AtRest);
+    }
+}
+
+void TestCrossheadMotion::namedCells_data()
+{
+    QTest::addColumn<P>("from");
+    QTest::addColumn<E>("event");
+    QTest::addColumn<P>("to");
+    QTest::addColumn<quint32>("actions");
+    // A stop before a firmware transfer the stand refused leaves "Stand may
+    // be moving", whatever the page knew: the stand's own panel may have
+    // started the crosshead.
+    QTest::newRow("refused stop before firmware") << P::AtRest << E::FirmwareStopUnconfirmed
+                                                  << P::MovingElsewhere
+                                                  << quint32(CrossheadMotion::TellMayMove);
+    // A stop confirmed when nothing was known to move still voids the manual
+    // panel's target.
+    QTest::newRow("stop confirmed at rest") << P::AtRest << E::StopConfirmed << P::AtRest
+                                            << quint32(CrossheadMotion::TellAtRest);
+    // Homing after a target: the target's late answer reaches nothing.
+    QTest::newRow("target answered after homing") << P::MovingElsewhere << E::TargetAnswered
+                                                  << P::MovingElsewhere << quint32(0);
+    // A stop settled by the stand's echo, the target's own answer lost on
+    // the way: the stop is confirmed, the target never taken, and the
+    // crosshead is at rest all the same.
+    QTest::newRow("stop settled by its echo, target unanswered")
+        << P::TargetOnItsWay << E::StopConfirmed << P::AtRest
+        << quint32(CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove);
+    // A stop the echo showed refused (the refusal its own, not the target's
+    // told late): the target the stand took still moves the crosshead.
+    QTest::newRow("stop refused by its echo, target taken")
+        << P::TargetTaken << E::StopRefused << P::TargetTaken << quint32(0);
+    // The Stop() before the link is let go, confirmed beside the controller:
+    // the crosshead halted (a program running is paused by the controller).
+    QTest::newRow("stop confirmed outside")
+        << P::TargetTaken << E::StoppedOutside << P::AtRest
+        << quint32(CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove);
+    // The connection's opening stop unconfirmed: every stop button sends Stop().
+    QTest::newRow("opening stop unconfirmed") << P::AtRest << E::ConnectedUnstopped
+                                              << P::MovingElsewhere
+                                              << quint32(CrossheadMotion::TellMayMove);
+}
+
+void TestCrossheadMotion::namedCells()
+{
+    QFETCH(P, from);
+    QFETCH(E, event);
+    QFETCH(P, to);
+    QFETCH(quint32, actions);
+    const auto step = CrossheadMotion::transition(from, event);
+    QVERIFY(step);
+    QCOMPARE(step->to, to);
+    QCOMPARE(step->actions, actions);
+}
+
+// A result at the target before the stand took it is the crosshead passing
+// by; once taken, it is the target reached.
+void TestCrossheadMotion::targetReachedOnlyOnceTaken()
+{
+    CrossheadMotion motion;
+    QCOMPARE(motion.handle(E::TargetSent), quint32(CrossheadMotion::TellMayMove));
+    QCOMPARE(motion.handle(E::ResultAtTarget), quint32(0));
+    QVERIFY(motion.mayMove());
+    motion.handle(E::TargetAnswered);
+    motion.handle(E::TargetSent);  // a newer one, not yet taken
+    QCOMPARE(motion.handle(E::ResultAtTarget), quint32(0));
+    motion.handle(E::TargetAnswered);
+    QCOMPARE(motion.handle(E::ResultAtTarget),
+             quint32(CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove));
+    QVERIFY(!motion.mayMove());
+}
+
+void TestCrossheadMotion::describePrintsEveryRow()
+{
+    const QStringList lines = CrossheadMotion::describe().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), CrossheadMotion::kPhases * CrossheadMotion::kEvents);
+    QVERIFY(lines.contains(
+        QStringLiteral("TargetTaken + ResultAtTarget -> AtRest [TellAtRest TellMayMove]")));
+}
+
+QTEST_GUILESS_MAIN(TestCrossheadMotion)
+#include "tst_crossheadmotion.moc"

@@ -1,0 +1,186 @@
+#include "app/communication/controllers/ManualStream.h"
+
+#include <QTest>
+
+using Ryn::Stand::ManualStream;
+using P = ManualStream::Phase;
+using E = ManualStream::Event;
+
+Q_DECLARE_METATYPE(ManualStream::Phase)
+Q_DECLARE_METATYPE(ManualStream::Event)
+
+namespace {
+
+template <typename T>
+bool among(T value, std::initializer_list<T> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool stopping(P phase)
+{
+    return among(phase, {P::Stopping, P::StoppingAfterFailedStart});
+}
+
+bool owesStop(P phase)
+{
+    return among(phase, {P::StartingStopOwed, P::RestartingStopOwed, P::ListeningStopOwed,
+                         P::DoubtedStopOwed});
+}
+
+// Which events the controller can bring in a phase: its guards, as the
+// stand's operations allow them.
+bool comes(P from, E event)
+{
+    switch (event) {
+    // A first start from Ready, or the doubted stream asked for again.
+    case E::StartAsked: return among(from, {P::Off, P::Doubted, P::DoubtedStopOwed});
+    case E::StopAskedBeforeStartSent: return among(from, {P::Starting, P::Restarting});
+    // A stop owed exists only while a force stop is on its way.
+    case E::StopAsked: return !among(from, {P::ListeningStopOwed, P::DoubtedStopOwed});
+    case E::StartConfirmed:
+    case E::StartConfirmedDuringForceStop:
+    case E::StartFailedAfterWrite: return ManualStream::starting(from);
+    // An owed stop was asked after the write.
+    case E::StartFailed: return among(from, {P::Starting, P::Restarting});
+    case E::StopSendingConfirmed:
+    case E::StopSendingRefused:
+    case E::StopSendingUnanswered:
+    case E::StopSendingDropped: return stopping(from);
+    case E::StopAskedDuringForceStop:
+    case E::ForceStopEnded:
+    case E::Disconnected: return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestManualStream : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPair_data();
+    void everyPair();
+    void namedCells_data();
+    void namedCells();
+    void refusedEventIsLoggedAndChangesNothing();
+    void describePrintsEveryRow();
+};
+
+void TestManualStream::everyPair_data()
+{
+    QTest::addColumn<P>("from");
+    QTest::addColumn<E>("event");
+    for (int p = 0; p < ManualStream::kPhases; ++p)
+        for (int e = 0; e < ManualStream::kEvents; ++e)
+            QTest::addRow("%s + %s", qPrintable(ManualStream::toString(P(p))),
+                          qPrintable(ManualStream::toString(E(e))))
+                << P(p) << E(e);
+}
+
+void TestManualStream::everyPair()
+{
+    QFETCH(P, from);
+    QFETCH(E, event);
+    const auto step = ManualStream::transition(from, event);
+    QCOMPARE(bool(step), comes(from, event));
+    if (!step)
+        return;
+    const P to = step->to;
+    const quint32 actions = step->actions;
+    if (event == E::Disconnected) {
+        QCOMPARE(to, P::Off);
+        QCOMPARE(actions, quint32(0));
+        return;
+    }
+    // Only a start asks for the stream, and every start does.
+    QCOMPARE(bool(actions & ManualStream::QueueStart), event == E::StartAsked);
+    if (event == E::StartAsked)
+        QVERIFY(ManualStream::starting(to));
+    // StopSending() goes out exactly when the stream starts to stop (or its
+    // own, given up for a stop, is needed still).
+    QCOMPARE(bool(actions & ManualStream::QueueStopSending),
+             stopping(to) && (!stopping(from) || event == E::StopSendingDropped));
+    // Ready comes exactly when the stream has ended.
+    QCOMPARE(bool(actions & ManualStream::SettleReady), to == P::Off && from != P::Off);
+    // The stream ends only by the stand's answer to its end, or by a start
+    // that never wrote StartSending() over a stream that was not streaming.
+    if (to == P::Off && from != P::Off)
+        QVERIFY(stopping(from) || (from == P::Starting && event == E::StartFailed));
+    // A refused end is told, and leaves the stream in doubt; nothing else does.
+    QCOMPARE(bool(actions & ManualStream::TellStopRefused),
+             ManualStream::doubted(to) && !ManualStream::doubted(from));
+    // A stop owed is carried out, or replaced by a newer start; never forgotten.
+    if (owesStop(from))
+        QVERIFY(owesStop(to) || stopping(to) || event == E::StartAsked);
+    // Only withdrawing a start before its write gives it up.
+    QCOMPARE(bool(actions & ManualStream::WithdrawStart),
+             event == E::StopAskedBeforeStartSent);
+}
+
+void TestManualStream::namedCells_data()
+{
+    QTest::addColumn<P>("from");
+    QTest::addColumn<E>("event");
+    QTest::addColumn<P>("to");
+    QTest::addColumn<quint32>("actions");
+    // A withdrawn start of a doubted stream ends with StopSending(): the
+    // stand refused the stream's end and streams on.
+    QTest::newRow("withdrawn start of a doubted stream")
+        << P::Restarting << E::StartFailed << P::Stopping
+        << quint32(ManualStream::QueueStopSending);
+    // Start on a program page after a refused stream end: the stand is
+    // asked again to end it before the run.
+    QTest::newRow("program start after a refused end")
+        << P::Doubted << E::StopAsked << P::Stopping << quint32(ManualStream::QueueStopSending);
+    // The start's failure was told: the refused end of its stream brings Ready.
+    QTest::newRow("refused end after a failed start")
+        << P::StoppingAfterFailedStart << E::StopSendingRefused << P::Off
+        << quint32(ManualStream::SettleReady);
+    // A stop pressed as the stream starts, under a force stop: carried out
+    // once the force stop ends, not before.
+    QTest::newRow("stop owed through a force stop")
+        << P::StartingStopOwed << E::StartConfirmedDuringForceStop << P::ListeningStopOwed
+        << quint32(0);
+    QTest::newRow("owed stop once the force stop ends")
+        << P::ListeningStopOwed << E::ForceStopEnded << P::Stopping
+        << quint32(ManualStream::QueueStopSending);
+}
+
+void TestManualStream::namedCells()
+{
+    QFETCH(P, from);
+    QFETCH(E, event);
+    QFETCH(P, to);
+    QFETCH(quint32, actions);
+    const auto step = ManualStream::transition(from, event);
+    QVERIFY(step);
+    QCOMPARE(step->to, to);
+    QCOMPARE(step->actions, actions);
+}
+
+void TestManualStream::refusedEventIsLoggedAndChangesNothing()
+{
+    ManualStream stream;
+    stream.handle(E::StartAsked);
+    stream.handle(E::StartConfirmed);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "ManualStream: event StartFailed refused in phase Listening");
+    QCOMPARE(stream.handle(E::StartFailed), quint32(0));
+    QCOMPARE(stream.phase(), P::Listening);
+}
+
+void TestManualStream::describePrintsEveryRow()
+{
+    const QStringList lines = ManualStream::describe().split(QLatin1Char('\n'));
+    int listed = 0;
+    for (int p = 0; p < ManualStream::kPhases; ++p)
+        for (int e = 0; e < ManualStream::kEvents; ++e)
+            listed += ManualStream::transition(P(p), E(e)) ? 1 : 0;
+    QCOMPARE(lines.size(), listed);
+    QVERIFY(lines.contains(QStringLiteral("Restarting + StartFailed -> Stopping [QueueStopSending]")));
+}
+
+QTEST_GUILESS_MAIN(TestManualStream)
+#include "tst_manualstream.moc"
