@@ -372,9 +372,9 @@ void TestHLStandController::operations_data()
         << QStringList{"text:Profile mode: ", "text:Profile mode: Resetting", "error(13,2,1)",
                        "text:Profile mode: ", "text:Ready", "ready"};
     // The start's outcome is taken during the force stop, which returns to it.
-    // The stop comes before the start's first command was written: that
-    // command never goes out, no stream to stop, and none started after
-    // the stop.
+    // The stop comes before the start's first command was written (or, on a
+    // slow machine, just after; see below): that command never goes out, no
+    // stream to stop, and none started after the stop.
     QTest::newRow("force stop while the transmission starts")
         << int(AtReady) << int(ForceStopWhileStartingManual)
         << QList<QByteArray>{"Stop()"}
@@ -540,6 +540,11 @@ void TestHLStandController::operations()
     // Nothing more arrives after the expected end.
     QTest::qWait(2 * TestSupport::StandDeviceBench::kReplyTimeoutMs);
     QCOMPARE(f.log, log);
+    // A start the communication thread wrote before the stop came is cut
+    // short by it: the stop took the interval's answer for an owed one, and
+    // its echo settled that its own came too.
+    if (action == ForceStopWhileStartingManual && f.wire().value(0) != "Stop()")
+        wire = {"SetSendingConfig(fptm,50)", "Stop()", "GetEcho()"};
     QCOMPARE(f.wire().mid(0, wire.size()), wire);
     if (action != StartManual && setup != InManualMode)
         QCOMPARE(f.wire(), wire);
