@@ -101,6 +101,7 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     timings.firmware = TestSupport::fastStandUploads();
     timings.firmware.standSignMs = firmwareSignMs();
     m_view = std::make_unique<StandViewBench>(CTabStandView::kScrollIntervalMs, timings);
+    m_pages = std::make_unique<ShellPages>(stand());
     m_release = std::make_unique<Ryn::LinkReleasePreparer>(m_view->stand.queue, stand(), m_gauge);
     m_release->setStandDevice(m_view->stand.device);
     // The shell's way of telling a stop that failed, as ProgramContext wires it.
@@ -204,6 +205,7 @@ StandSession::~StandSession()
     m_firmware.reset();
     m_told.reset();
     m_release.reset();
+    m_pages.reset();
     m_view.reset();
 }
 
@@ -1132,6 +1134,13 @@ bool StandSession::atRest(QString* why) const
             if (!spin || !usable(spin))
                 return no(QStringLiteral("%1 unusable in \"%2\"").arg(QLatin1String(box), c.stateTextNow()));
         }
+    // With no run under way, paused or not, the Search and configuration
+    // pages are in reach, and in Ready everything on the configuration page.
+    if (c.runState() == HLStandController::Idle) {
+        const QString out = m_pages->outOfReach(c.state() == HLStandController::Ready);
+        if (!out.isEmpty())
+            return no(QStringLiteral("%1 unusable in \"%2\"").arg(out, c.stateTextNow()));
+    }
     return true;
 }
 

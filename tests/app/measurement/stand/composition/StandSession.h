@@ -5,6 +5,7 @@
 #include "app/communication/firmwareui/FirmwareUploadHandler.h"
 #include "app/shell/ConnectedDeviceType.h"
 #include "app/shell/handlers/ErrorHandler.h"
+#include "tests/app/measurement/stand/composition/ShellPages.h"
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
 #include "tests/support/RecordingFirmwareBoxes.h"
 
@@ -126,6 +127,8 @@ private:
 
     Setup m_setup;
     std::unique_ptr<StandViewBench> m_view;
+    // The Search and configuration pages on the same stand controller.
+    std::unique_ptr<ShellPages> m_pages;
     Ryn::HLForcemeterController m_gauge;
     std::unique_ptr<Ryn::LinkReleasePreparer> m_release;
     // What the shell shows of a failed stop, into the page's recorded boxes.

@@ -33,7 +33,8 @@
 // ends (one under way never leaves the wire silent for longer than a
 // command's tries, one reply time more and the travel) and, at rest, every
 // control the user needs is usable (the stop buttons, the whole tool row,
-// the page's boxes); (e) "Ready"
+// the page's boxes, the Search and configuration pages' tabs with no run
+// under way, and in Ready the configuration page's controls); (e) "Ready"
 // never shows while the crosshead moves; (g) the page shows every field of
 // the profile (and its steps) the stand holds, for every program, and no
 // profile in doubt; (l) a Stop() the stand answered at once, and its echo,
