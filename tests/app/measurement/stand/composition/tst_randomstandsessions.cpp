@@ -758,10 +758,14 @@ void TestRandomStandSessions::foundSessions()
     // By hand, what the stand heard.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
-    // Open: with every time scaled by 4 (not by 2 or 3) the controller takes
-    // the overtaken interval's late "OK" on these two fixtures as the force
-    // stop's own, a stop the stand ignored, which (m) sees. Any other broken
-    // invariant still fails them there.
+    // Open, the checker's own: with every time scaled by 4 (not by 2 or 3)
+    // the page learns on these two fixtures that the crosshead reached its
+    // target from the first result line after the overtaken interval's late
+    // "OK", while the force stop still waits for its echo; (m) takes every
+    // crosshead known at rest during a stop for the stop's confirmation, and
+    // fails them, though the stop is confirmed only after its echo and its
+    // second write, which the stand carries out. Any other broken invariant
+    // still fails them there.
     const QString tag = QLatin1String(QTest::currentDataTag());
     if (TestSupport::scaledMs(1) >= 4 && session.violation().startsWith(QLatin1String("(m)"))
         && (tag == QLatin1String("regression owed-answers-not-taken")
