@@ -12,6 +12,10 @@ void Command::setFailed()
 
 QList<OwedReply> Command::owedReplies() const
 {
+    // A stop keeps them all: a late answer of a read is no more its own
+    // than a late status line is.
+    if (m_owedRepliesKept)
+        return m_owedReplies;
     QList<OwedReply> owed;
     for (const OwedReply& reply : m_owedReplies)
         if (!reply.deadline.hasExpired())
@@ -21,8 +25,10 @@ QList<OwedReply> Command::owedReplies() const
 
 void Command::setOwedReplies(const QList<OwedReply>& owed)
 {
-    m_owedReplies = owed;
-    m_owedReplies = owedReplies();
+    m_owedReplies.clear();
+    for (const OwedReply& reply : owed)
+        if (!reply.deadline.hasExpired())
+            m_owedReplies << reply;
     m_keptOwedIds.clear();
     if (m_owedRepliesKept)
         for (const OwedReply& reply : qAsConst(m_owedReplies))

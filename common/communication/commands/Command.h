@@ -70,10 +70,12 @@ public:
     // id). Each is owed until its deadline: one that has not come by then
     // was lost, and a later line is this command's.
     void setOwedReplies(const QList<OwedReply>& owed);
-    // For a stop: the replies owed when it is first written stay owed past
-    // their deadlines, so that a late "OK" of another never confirms it; a
-    // line it takes for one of them is settled by its echo at once (see
-    // setEchoBarrier). Passed on afterwards by their deadlines as usual.
+    // For a stop: the replies owed when it is first written, reads' answers
+    // as well as status lines, stay owed past their deadlines, so that a
+    // late "OK" of another never confirms it; a line it takes for one of
+    // them is settled by its echo at once (see setEchoBarrier). Passed on
+    // afterwards by their deadlines as usual (one met by silence passes them
+    // on for one reply time more).
     void setOwedRepliesKept(bool kept) { m_owedRepliesKept = kept; }
     bool owedRepliesKept() const { return m_owedRepliesKept; }
     // Those still owed now.

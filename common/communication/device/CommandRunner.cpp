@@ -78,6 +78,14 @@ bool CommandRunner::finish(int status, bool isEcho)
     // ran out owes the other answer, one reply time from the last write.
     m_owedReplies.clear();
     if (status == CommandEngine::TimedOut) {
+        // A stop met by silence heard none of the replies it kept: the
+        // device answers in order, so they come, if at all, before its own,
+        // each as late as the stop's writes went unanswered.
+        if (command->owedRepliesKept())
+            for (OwedReply reply : command->owedReplies()) {
+                reply.deadline = QDeadlineTimer((resends + 1) * replyTimeMs);
+                m_owedReplies << reply;
+            }
         if (earlyAnswers == 0)
             oweReplies(command, 1, replyTimeMs, replyTimeMs);
     } else {

@@ -323,10 +323,15 @@ void TestStandLink::profileRoundTrip()
 void TestStandLink::aLateReadAnswerIsNotTheNextReads_data()
 {
     QTest::addColumn<int>("retries");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("silentStopBetween");
     QTest::addColumn<QString>("firstOutcome");
     QTest::newRow("answered after its resend, both answers come")
-        << 1 << "finished 14 1 text:Probe 2,M,0,2,1,Y,N";
-    QTest::newRow("timed out, its answer comes late") << 0 << "finished 14 3 none";
+        << 1 << 450 << false << "finished 14 1 text:Probe 2,M,0,2,1,Y,N";
+    QTest::newRow("timed out, its answer comes late") << 0 << 450 << false << "finished 14 3 none";
+    // Past the read's deadline while a stop waited in silence.
+    QTest::newRow("timed out, its answer comes after an unanswered stop")
+        << 0 << 1100 << true << "finished 14 3 none";
 }
 
 // Replies carry no id: the answer a read still owes, written again after a
@@ -335,16 +340,24 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads_data()
 void TestStandLink::aLateReadAnswerIsNotTheNextReads()
 {
     QFETCH(int, retries);
+    QFETCH(int, lateMs);
+    QFETCH(bool, silentStopBetween);
     QFETCH(QString, firstOutcome);
     auto& bench = *m_bench;
     bench.stand.storeProfile('S', 1, "Probe 1,M,0,2,1,Y,N");
     bench.stand.storeProfile('S', 2, "Probe 2,M,0,2,1,Y,N");
     // The resend's answer after the next read has gone out.
-    for (int delayMs : {450, 100})
+    for (int delayMs : {lateMs, 100})
         bench.stand.replaceNext("GetProfile(S,2)", Reply::lines({"Probe 2,M,0,2,1,Y,N"},
                                                                 TestSupport::scaledMs(delayMs)));
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, retries));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile), QStringList{firstOutcome});
+    if (silentStopBetween) {
+        for (int write = 0; write < 2; ++write)
+            bench.stand.replaceNext("Stop()", Reply::none());
+        QVERIFY(bench.request(CommandId::Stop, QVariant(), 300, 1));
+        QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 3 none"});
+    }
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, retries));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});

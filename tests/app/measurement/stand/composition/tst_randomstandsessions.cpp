@@ -717,6 +717,15 @@ void TestRandomStandSessions::foundSessions_data()
         << "overdue:Stop wait2 e5:GetEcho wait31 wait11 wait66 start late:SetSendingConfig "
            "cut:GetStepCnt overdue:SetActiveProfile start target12 wait40 slow:GetProfile target38 "
            "target40 wait37 settle interval83 upload0 start";
+    // Seed 630004: a resent profile read's second answer came four reply
+    // times late, behind an ignored profile setting and a stop that met
+    // only silence; the next read took the old profile text for its own.
+    row("a read's overdue answer behind a stop met by silence")
+        << 4 << 157
+        << "first home wait87 slow:GetProfile disconnect start wait12 late:StartAndSend "
+           "overdue:GetProfile wait26 step wait6 overdue:SetProfile lose:GetProfile profile0 wait13 "
+           "stop start start wait46 rest upload0 start connect speed95 lose:GetStep connect peak "
+           "profile0 settle ignore:SetProfile upload0 wait9 force settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
