@@ -486,8 +486,11 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     m_barrierChecked = from;
     m_stopPressedAt = pressedAt;
     m_stopPressedWall = pressedWall;
+    m_stopHandledWall = pressedWall;
     m_engineWaitAtPress = waitedAtPress.second;
-    if (!press()) {
+    const bool pressed = press();
+    m_stopHandledWall = QDateTime::currentMSecsSinceEpoch();
+    if (!pressed) {
         m_stopFrom = earlierStop;
         m_stopPressedWall = earlierWall;
         // A stop the user cannot press while the stand may move is a fault
@@ -841,13 +844,15 @@ void StandSession::checkBarrier()
         if (i == stopIndex || !moves(lines.at(i).data))
             continue;
         // Ahead of the Stop(), a line the program wrote before the press was
-        // on its way already.
+        // on its way already, and so was one the engine's thread wrote while
+        // the window's thread still handled the press, before the stop could
+        // reach the engine.
         if (i < stopIndex) {
             // The engine's thread logs a write after it: a wait for a
             // processor in between is not the program's.
             const qint64 held = std::max<qint64>(
                 0, TestSupport::RunQueueWait::threadMs(m_engineThread) - m_engineWaitAtPress);
-            if (onItsWayAt(i, m_stopPressedWall + 1 + held))
+            if (onItsWayAt(i, std::max(m_stopPressedWall + 1 + held, m_stopHandledWall)))
                 continue;
         }
         // The manual page asks for the stream for as long as it is shown; a

@@ -154,6 +154,8 @@ private:
     qint64 m_stopPressedAt = 0;
     // The press on the program's clock (ms since the epoch).
     qint64 m_stopPressedWall = 0;
+    // When the window's thread had handled the press.
+    qint64 m_stopHandledWall = -1;
     // When the stand last answered a Stop() at once, as checkStopSettled()
     // last saw it, with the path's waits then; and when the page last knew
     // the crosshead at rest or a stop failed (both on the stand's clock).
