@@ -352,13 +352,19 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
                                                                 TestSupport::scaledMs(delayMs)));
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, retries));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile), QStringList{firstOutcome});
+    int nextReadMs = 300;
     if (silentStopBetween) {
         for (int write = 0; write < 2; ++write)
             bench.stand.replaceNext("Stop()", Reply::none());
         QVERIFY(bench.request(CommandId::Stop, QVariant(), 300, 1));
         QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 3 none"});
+        // The stand answers in order: the next read's own answer after the
+        // overdue one, however late a busy machine writes that read.
+        bench.stand.replaceNext("GetProfile(S,1)", Reply::lines({"Probe 1,M,0,2,1,Y,N"},
+                                                                TestSupport::scaledMs(lateMs)));
+        nextReadMs = 3 * lateMs;
     }
-    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, retries));
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), nextReadMs, retries));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
     QCOMPARE(bench.stand.count("GetProfile(S,1)"), 1);
