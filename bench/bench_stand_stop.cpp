@@ -9,7 +9,9 @@
 // it, whatever the program's thread is doing. The program's thread waits
 // in an event loop that wakes for each event (no sleeping poll), as the
 // program's own loop does. Goal: 100 ms in every row; exit code 1 above it,
-// or when anything that moves the stand follows the stop.
+// or when anything that moves the stand follows the stop. The floor is the
+// same Stop() line written straight onto the terminal, without the program:
+// what the pseudo-terminal and the stand's thread take alone.
 #include "app/communication/controllers/HLForcemeterController.h"
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/controllers/LinkReleasePreparer.h"
@@ -28,6 +30,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <type_traits>
 #include <vector>
 
@@ -171,7 +175,43 @@ qint64 fail(int step, Stand& s)
     return -1;
 }
 
-// Milliseconds from the press to Stop() at the stand; -1 when the setup
+// Microseconds until the stand's thread read the first Stop() after the
+// given count of lines, or -1.
+qint64 stopReadAtUs(Stand& s, int before)
+{
+    qint64 stopAt = -1;
+    const auto stopSeen = [&] {
+        for (const auto& received : s.received().mid(before)) {
+            if (received.data == "Stop()") {
+                stopAt = received.atUs;
+                return true;
+            }
+        }
+        return false;
+    };
+    return waitFor(stopSeen, 20000) ? stopAt : -1;
+}
+
+// Microseconds from a Stop() line written onto the program's end of the
+// terminal, past the program, to the stand's read of it; -1 on failure.
+qint64 floorStop()
+{
+    Stand s;
+    if (!s.bench.connectLink()
+        || !waitFor([&] { return s.controller.state() == HLStandController::Ready; }))
+        return fail(1, s);
+    const int fd = ::open(s.bench.pty.slavePath().toLocal8Bit().constData(), O_WRONLY | O_NOCTTY);
+    if (fd < 0)
+        return fail(8, s);
+    const int before = s.received().size();
+    const qint64 writtenAt = s.bench.stand.elapsedUs();
+    const bool written = ::write(fd, "Stop()\r\n", 8) == 8;
+    ::close(fd);
+    const qint64 stopAt = written ? stopReadAtUs(s, before) : -1;
+    return stopAt < 0 ? fail(9, s) : stopAt - writtenAt;
+}
+
+// Microseconds from the press to Stop() at the stand; -1 when the setup
 // failed; *moved tells whether anything that moves followed it.
 qint64 oneStop(const Row& row, Answers answers, bool* moved)
 {
@@ -225,23 +265,14 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
     }
     const int before = s.received().size();
     // The stand's clock, read here: it runs the same in every thread.
-    const qint64 pressedAt = stand.elapsedMs();
+    const qint64 pressedAt = stand.elapsedUs();
     switch (row.stop) {
     case ForceStop: s.controller.forceStop(); break;
     case StopTest: s.controller.stop(); break;
     case Release: s.release.prepareRelease([] {}); break;
     }
-    qint64 stopAt = -1;
-    const auto stopSeen = [&] {
-        for (const auto& received : s.received().mid(before)) {
-            if (received.data == "Stop()") {
-                stopAt = received.atMs;
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!waitFor(stopSeen, 20000))
+    const qint64 stopAt = stopReadAtUs(s, before);
+    if (stopAt < 0)
         return fail(6, s);
     // Whatever was still to go would have gone by the late answers.
     QTest::qWait(answers == Late ? 2 * kLateMs : 300);
@@ -270,10 +301,22 @@ int main(int argc, char** argv)
         {ForceStop, 0}, {ForceStop, 1},     {ForceStop, 4}, {ForceStop, kEcho},
         {ForceStop, kStreamEnd}, {StopTest, 0}, {StopTest, kEcho}, {Release, 0},
         {Release, 1},   {Release, 4},       {Release, kEcho}, {Release, kStreamEnd}};
-    std::printf("\nStop() at the stand after the press, ms (worst of %d runs; goal %d ms)\n",
-                kRuns, kGoalMs);
-    std::printf("%-11s %-24s %9s %9s %9s\n", "stop", "behind", kAnswerNames[0], kAnswerNames[1],
-                kAnswerNames[2]);
+    // The floor: the worst of as many lone writes as a row has runs.
+    qint64 floorUs = 0;
+    for (int run = 0; run < kRuns && floorUs >= 0; ++run) {
+        const qint64 us = floorStop();
+        floorUs = us < 0 ? -1 : std::max(floorUs, us);
+    }
+    if (floorUs < 0) {
+        std::printf("the floor could not be measured\n");
+        return 1;
+    }
+    const double floorMs = std::max<qint64>(floorUs, 1) / 1000.0;
+    std::printf("\nStop() at the stand after the press, ms (worst of %d runs; goal %d ms)\n"
+                "floor, the line written straight onto the terminal: %.2f ms\n",
+                kRuns, kGoalMs, floorUs / 1000.0);
+    std::printf("%-11s %-24s %9s %9s %9s %9s\n", "stop", "behind", kAnswerNames[0],
+                kAnswerNames[1], kAnswerNames[2], "ratio");
     bool ok = true;
     for (const Row& row : rows) {
         const QByteArray behind = row.queued == kEcho ? QByteArray("an unanswered echo")
@@ -282,21 +325,26 @@ int main(int argc, char** argv)
                                                  : "a target + " + QByteArray::number(row.queued)
                                                        + " queued";
         std::printf("%-11s %-24s", kStopNames[row.stop], behind.constData());
+        qint64 rowWorst = 0;
         for (Answers answers : {AtOnce, Late, Never}) {
             qint64 worst = 0;
             bool moved = false;
             for (int run = 0; run < kRuns && worst >= 0; ++run) {
                 bool movedNow = false;
-                const qint64 ms = oneStop(row, answers, &movedNow);
-                worst = ms < 0 ? -1 : std::max(worst, ms);
+                const qint64 us = oneStop(row, answers, &movedNow);
+                worst = us < 0 ? -1 : std::max(worst, us);
                 moved = moved || movedNow;
             }
-            ok = ok && worst >= 0 && worst <= kGoalMs && !moved;
+            ok = ok && worst >= 0 && worst <= kGoalMs * 1000 && !moved;
+            rowWorst = worst < 0 || rowWorst < 0 ? -1 : std::max(rowWorst, worst);
             if (worst < 0)
                 std::printf(" %9s", "failed");
             else
-                std::printf(" %6lld%3s", static_cast<long long>(worst), moved ? " M!" : "");
+                std::printf(" %6.2f%3s", worst / 1000.0, moved ? " M!" : "");
         }
+        // The row's worst against the floor.
+        if (rowWorst >= 0)
+            std::printf(" %9.1f", rowWorst / 1000.0 / floorMs);
         std::printf("\n");
         std::fflush(stdout);
     }

@@ -121,14 +121,15 @@ void LineDeviceSimulator::respond(const QByteArray& line)
 
 void LineDeviceSimulator::onBytes(const QByteArray& data)
 {
-    const qint64 now = m_clock.elapsed();
-    m_blocks.append({data, now});
+    const qint64 nowUs = elapsedUs();
+    const qint64 now = nowUs / 1000;
+    m_blocks.append({data, now, nowUs});
     m_buffer += data;
     int end;
     while ((end = m_buffer.indexOf("\r\n")) >= 0) {
         const QByteArray line = m_buffer.left(end);
         m_buffer.remove(0, end + 2);
-        m_lines.append({line, now});
+        m_lines.append({line, now, nowUs});
         emit lineReceived(line);
         respond(line);
     }

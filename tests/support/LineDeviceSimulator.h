@@ -57,6 +57,7 @@ public:
     {
         QByteArray data;      // a line without "\r\n", or a raw block
         qint64 atMs;
+        qint64 atUs = -1;     // the same moment in microseconds
     };
 
     static constexpr int kDefaultGapMs = 40;
@@ -89,6 +90,7 @@ public:
     void clearReceived();
 
     qint64 elapsedMs() const { return m_clock.elapsed(); }
+    qint64 elapsedUs() const { return m_clock.nsecsElapsed() / 1000; }
     bool isSending() const { return !m_queue.isEmpty() || m_endpoint.hasPendingOutput(); }
     DeviceEndpoint& endpoint() { return m_endpoint; }
 
