@@ -146,9 +146,8 @@ void HLStandController::onDisconnected()
                     SetSendingConfigTwin, SetPositionTwin})
         m_tasks[job].cancel();
     setState(None);
-    setRunState(Idle);
+    onRun(StandRun::Event::Disconnected);
     onStream(ManualStream::Event::Disconnected);
-    m_runEnded = false;
     m_readyOwed = false;
     m_readBack.reset();
     onMotion(CrossheadMotion::Event::Disconnected);
@@ -237,11 +236,10 @@ void HLStandController::start(App app, int profile, quint32 interval)
         return;
     // Another program or profile after a pause is a new run, not the paused one.
     const bool resetDistance = !resumes(app, profile);
-    m_runningApp = app;
-    m_runningProfile = profile;
     // The states come first: the starter may fail at once, inside start(),
     // when the stand refuses its first command.
-    setRunState(Starting);
+    onRun(resetDistance ? StandRun::Event::StartAsked : StandRun::Event::ResumeAsked);
+    m_run.choose(app, profile);
     setState(ProfileMode);
     emit runningStateChanged(true);
     emit sentElsewhere();
@@ -261,7 +259,7 @@ void HLStandController::stop()
             forceStop();
         return;
     }
-    setRunState(Stopping);
+    onRun(StandRun::Event::StopAsked);
     sendStop();
 }
 
@@ -292,8 +290,8 @@ void HLStandController::forceStop()
 void HLStandController::confirmStoppedOutside()
 {
     onMotion(CrossheadMotion::Event::StoppedOutside);
-    if (m_state == ProfileMode && m_runState == Running)
-        endPlainStop(true);
+    if (m_state == ProfileMode)
+        onRun(StandRun::Event::StoppedOutside);
 }
 
 void HLStandController::reset(App app, int profile)
@@ -303,13 +301,9 @@ void HLStandController::reset(App app, int profile)
     if (m_state != Ready && !fromProfileMode)
         return;
     m_resetFromState = m_state;
-    m_resetFromRunState = m_runState;
-    m_resetFromApp = m_runningApp;
-    m_resetFromProfile = m_runningProfile;
     setState(ProfileMode);
-    setRunState(Resetting);
-    m_runningApp = app;
-    m_runningProfile = profile;
+    onRun(StandRun::Event::ResetAsked);
+    m_run.choose(app, profile);
     Builders::prepareSetActiveProfile(m_requests[SetActiveProfile], app, profile);
     queue(SetActiveProfile);
     emit sentElsewhere();
@@ -341,8 +335,7 @@ void HLStandController::startManual(quint32 interval)
     if (!doubted) {
         m_state = ManualMode;
         // The stand's paused run may outlast the manual mode.
-        m_pauseUnknown = m_pauseUnknown || m_runState == Paused;
-        m_runState = Idle;
+        onRun(StandRun::Event::ManualAsked);
     }
     m_manualStarter.setInterval(interval);
     onStream(ManualStream::Event::StartAsked);
@@ -518,7 +511,7 @@ void HLStandController::finishLoad(App app)
 
 void HLStandController::onDeviceReady()
 {
-    m_pauseUnknown = true;
+    onRun(StandRun::Event::Connected);
     // A stand that did not confirm the opening's stop may be moving still:
     // the page says so, and every stop button sends Stop().
     if (!m_opening.stopConfirmed())
@@ -537,7 +530,7 @@ void HLStandController::onProfileStartFinished(bool success)
         return;
     if (success) {
         emit intervalSet(int(m_profileStarter.interval()));
-        setRunState(Running);
+        onRun(StandRun::Event::StartConfirmed);
         return;
     }
     emit runningStateChanged(false);
@@ -548,11 +541,11 @@ void HLStandController::onProfileStartFinished(bool success)
     // start the stop overtook, or one written and never answered, may have
     // begun a run.
     const bool unconfirmed = m_profileStarter.startUnconfirmed();
-    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped || unconfirmed;
     // An unanswered one may move the crosshead until a stop is confirmed.
     if (unconfirmed)
         onMotion(CrossheadMotion::Event::StartUnconfirmed);
-    setRunState(Idle);
+    onRun(dropped || unconfirmed ? StandRun::Event::StartFailedMayHaveBegun
+                                 : StandRun::Event::StartFailed);
     settle(Ready);
 }
 
@@ -570,62 +563,40 @@ void HLStandController::onStopFinished(bool success)
 
 void HLStandController::endPlainStop(bool success)
 {
-    const bool ended = std::exchange(m_runEnded, false);
     if (!success)
         emitError(StopError, Stop);
-    if (!success && !ended) {
-        setRunState(Running);
-        return;
-    }
-    setState(Ready);
-    if (ended) {
-        // The run ended as the stop went out: the stand holds no paused run
-        // unless its end and the stop crossed otherwise than they seem, so
-        // the next start is a new run that ends any run first.
-        m_pauseUnknown = true;
-        setRunState(Idle);
-    } else {
-        setRunState(Paused);
-    }
-    emit runningStateChanged(false);
+    // Refused, the run goes on; unless it ended as the stop went out.
+    onRun(success ? StandRun::Event::StopConfirmed : StandRun::Event::StopRefused);
 }
 
 void HLStandController::endForceStop(bool success)
 {
-    const bool ended = std::exchange(m_runEnded, false);
     if (!success)
         emitError(ForceStopError, Stop);
     // The stop has overtaken the reset: the stand is not asked to end its run.
-    if (m_runState == Resetting) {
-        restoreBeforeReset();
+    if (m_run.resetting()) {
+        onRun(StandRun::Event::ResetNotDone);
         if (m_resetFromState == Ready)
             settleReady();
         else
             settle(m_resetFromState);
     }
     if (m_forceStopFrom == ManualMode) {
+        onRun(StandRun::Event::ForceStopEndedOutsideRun);
         setState(ManualMode);
         onStream(ManualStream::Event::ForceStopEnded);
         return;
     }
     if (m_forceStopFrom == ProfileMode) {
-        // A run that ended while a reset the stop overtook was on its way
-        // leaves none to pause either.
-        const bool over = ended || m_runState == Idle;
-        if (!success && !over) {
+        // Refused, a run not over goes on in profile mode.
+        const quint32 actions = onRun(success ? StandRun::Event::ForceStopEndedInRun
+                                              : StandRun::Event::ForceStopRefusedInRun);
+        if (!(actions & StandRun::FinishRun))
             setState(ProfileMode);
-            return;
-        }
-        setState(Ready);
-        if (over)
-            m_pauseUnknown = true;
-        setRunState(over ? Idle : Paused);
-        emit runningStateChanged(false);
         return;
     }
     // From Ready or a load: whatever run the stand held it still holds.
-    if (ended)
-        setRunState(Idle);
+    onRun(StandRun::Event::ForceStopEndedOutsideRun);
     if (m_readBack) {
         // The stop is over; its ready() comes with the profile the stand holds.
         m_readyOwed = false;
@@ -702,21 +673,18 @@ void HLStandController::onResetFinished(bool success)
     // to when none came.
     if (success || status.kind == ExecStatus::TimedOut)
         onMotion(CrossheadMotion::Event::ResetAnswered);
-    if (m_runState != Resetting) {
+    if (!m_run.resetting()) {
         // A force stop cut the reset short before its answer: a late one
         // still ended the stand's paused run.
-        if (success) {
-            m_pauseUnknown = false;
-            if (m_runState == Paused)
-                setRunState(Idle);
-        } else if (!droppedForStop(m_requests[Reset].status())) {
+        if (success)
+            onRun(StandRun::Event::ResetDoneAfterCutShort);
+        else if (!droppedForStop(m_requests[Reset].status())) {
             emitError(ResetError, Reset);
         }
         return;
     }
     if (success) {
-        m_pauseUnknown = false;
-        setRunState(Idle);
+        onRun(StandRun::Event::ResetDone);
         endReset(Confirmed);
         return;
     }
@@ -724,24 +692,21 @@ void HLStandController::onResetFinished(bool success)
         // A Reset() the stop overtook on its way may have ended the paused
         // run: the stop's end leaves no run to resume, and the next start
         // ends whatever the stand holds first.
-        if (m_requests[Reset].droppedOnItsWay()) {
-            m_pauseUnknown = true;
-            m_resetFromRunState = Idle;
-        }
+        if (m_requests[Reset].droppedOnItsWay())
+            onRun(StandRun::Event::ResetMayBeDoneOnItsWay);
         emit operationEnded(Operation::Reset, Dropped);
         return;
     }
     emitError(ResetError, Reset);
     // Unanswered, the stand may have ended its run or not.
-    if (status.kind == ExecStatus::TimedOut)
-        m_pauseUnknown = true;
-    restoreBeforeReset();
+    onRun(status.kind == ExecStatus::TimedOut ? StandRun::Event::ResetMayBeDone
+                                              : StandRun::Event::ResetNotDone);
     endReset(status.kind == ExecStatus::TimedOut ? Unanswered : Refused);
 }
 
 void HLStandController::onSetActiveProfileFinished(bool success)
 {
-    if (m_state == None || m_runState != Resetting)
+    if (m_state == None || !m_run.resetting())
         return;
     // A refused profile ends the reset: Reset() would return the crosshead
     // for a profile the stand did not take.
@@ -752,7 +717,7 @@ void HLStandController::onSetActiveProfileFinished(bool success)
             return;
         }
         emitError(ResetError, SetActiveProfile);
-        restoreBeforeReset();
+        onRun(StandRun::Event::ResetNotDone);
         endReset(m_requests[SetActiveProfile].status().kind == ExecStatus::TimedOut ? Unanswered
                                                                                    : Refused);
         return;
@@ -761,15 +726,6 @@ void HLStandController::onSetActiveProfileFinished(bool success)
         return;
     Builders::prepareReset(m_requests[Reset]);
     queue(Reset);
-}
-
-void HLStandController::restoreBeforeReset()
-{
-    // The stand still holds the run it was to end: only that run resumes,
-    // and a start of anything else has to end it first.
-    m_runningApp = m_resetFromApp;
-    m_runningProfile = m_resetFromProfile;
-    setRunState(m_resetFromRunState);
 }
 
 void HLStandController::endReset(Outcome outcome)
@@ -837,23 +793,10 @@ void HLStandController::onTestEnd()
 {
     if (m_state == None)
         return;
-    // A reset ends the run anyway; one cut short or refused puts back no
-    // run that has ended on its own meanwhile.
-    if (m_runState == Resetting) {
-        m_resetFromRunState = Idle;
-        return;
-    }
-    // The program is over: the crosshead is at rest.
-    onMotion(CrossheadMotion::Event::RunEnded);
-    // The end of the run, whatever the run state: a stop on its way is no
-    // pause any more, and is left to end.
-    if (m_state == ForceStopping || m_runState == Stopping) {
-        m_runEnded = true;
-        return;
-    }
-    setRunState(Idle);
-    setState(Ready);
-    emit runningStateChanged(false);
+    // The program is over and the crosshead at rest, unless a reset on its
+    // way ends the run anyway; a stop on its way is left to end.
+    onRun(m_state == ForceStopping ? StandRun::Event::RunEndedDuringForceStop
+                                   : StandRun::Event::RunEnded);
 }
 
 void HLStandController::onTestEndPeak(Communication::Stand::StandResult result)
@@ -872,12 +815,6 @@ void HLStandController::onStandInfoReceived(StandInfo info)
 void HLStandController::setState(State state)
 {
     m_state = state;
-    emit stateText(stateTextNow());
-}
-
-void HLStandController::setRunState(RunState state)
-{
-    m_runState = state;
     emit stateText(stateTextNow());
 }
 
@@ -909,6 +846,23 @@ void HLStandController::settleReady()
         return;
     }
     setReady();
+}
+
+quint32 HLStandController::onRun(StandRun::Event event)
+{
+    const quint32 actions = m_run.handle(event);
+    if (actions & StandRun::HaltsCrosshead)
+        onMotion(CrossheadMotion::Event::RunEnded);
+    m_runState = RunState(StandRun::runState(m_run.phase()));
+    if (actions & (StandRun::ShowRunState | StandRun::EndRun))
+        emit stateText(stateTextNow());
+    if (actions & (StandRun::EndRun | StandRun::FinishRun)) {
+        setState(Ready);
+        if (actions & StandRun::FinishRun)
+            emit stateText(stateTextNow());
+        emit runningStateChanged(false);
+    }
+    return actions;
 }
 
 void HLStandController::onMotion(CrossheadMotion::Event event)
