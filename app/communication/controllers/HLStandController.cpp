@@ -148,7 +148,8 @@ void HLStandController::onDisconnected()
     setState(None);
     onRun(StandRun::Event::Disconnected);
     onStream(ManualStream::Event::Disconnected);
-    m_readyOwed = false;
+    m_forceStop.handle(ForceStopOverlay::Event::Disconnected);
+    m_reset.handle(ResetOverlay::Event::Disconnected);
     m_readBack.reset();
     onMotion(CrossheadMotion::Event::Disconnected);
     m_profileIds.clear();
@@ -280,8 +281,7 @@ void HLStandController::forceStop()
         sendStop();
         return;
     }
-    m_forceStopFrom = m_state;
-    m_readyOwed = false;
+    m_forceStop.handle(ForceStopOverlay::Event::Asked, m_state);
     setState(ForceStopping);
     sendStop();
     emit forceStopRequested();
@@ -300,7 +300,8 @@ void HLStandController::reset(App app, int profile)
         && m_runState != Stopping && m_runState != Resetting;
     if (m_state != Ready && !fromProfileMode)
         return;
-    m_resetFromState = m_state;
+    m_reset.handle(m_state == Ready ? ResetOverlay::Event::AskedFromReady
+                                    : ResetOverlay::Event::AskedFromProfileMode);
     setState(ProfileMode);
     onRun(StandRun::Event::ResetAsked);
     m_run.choose(app, profile);
@@ -328,7 +329,7 @@ void HLStandController::startManual(quint32 interval)
 {
     // A stream left in doubt is asked for again, also behind a stop on its way.
     const bool manual =
-        m_state == ManualMode || (m_state == ForceStopping && m_forceStopFrom == ManualMode);
+        m_state == ManualMode || forcedFrom(ManualMode);
     const bool doubted = manual && m_stream.doubted();
     if (!doubted && m_state != Ready)
         return;
@@ -343,7 +344,7 @@ void HLStandController::startManual(quint32 interval)
 
 void HLStandController::stopManual()
 {
-    const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
+    const bool forced = forcedFrom(ManualMode);
     if (m_state != ManualMode && !forced)
         return;
     // Before its StartSending() the start is given up instead.
@@ -525,7 +526,7 @@ void HLStandController::onProfileStartFinished(bool success)
 {
     // A start a force stop dropped ends too: the stop returns to Ready, not
     // to a run still starting.
-    const bool forced = m_state == ForceStopping && m_forceStopFrom == ProfileMode;
+    const bool forced = forcedFrom(ProfileMode);
     if (m_state != ProfileMode && !forced)
         return;
     if (success) {
@@ -576,18 +577,18 @@ void HLStandController::endForceStop(bool success)
     // The stop has overtaken the reset: the stand is not asked to end its run.
     if (m_run.resetting()) {
         onRun(StandRun::Event::ResetNotDone);
-        if (m_resetFromState == Ready)
-            settleReady();
-        else
-            settle(m_resetFromState);
+        settleReset(m_reset.handle(ResetOverlay::Event::CutShort));
     }
-    if (m_forceStopFrom == ManualMode) {
+    const auto from = State(m_forceStop.returnsTo());
+    if (from == ManualMode || from == ProfileMode)
+        m_forceStop.handle(ForceStopOverlay::Event::EndedIntoMode);
+    if (from == ManualMode) {
         onRun(StandRun::Event::ForceStopEndedOutsideRun);
         setState(ManualMode);
         onStream(ManualStream::Event::ForceStopEnded);
         return;
     }
-    if (m_forceStopFrom == ProfileMode) {
+    if (from == ProfileMode) {
         // Refused, a run not over goes on in profile mode.
         const quint32 actions = onRun(success ? StandRun::Event::ForceStopEndedInRun
                                               : StandRun::Event::ForceStopRefusedInRun);
@@ -599,19 +600,20 @@ void HLStandController::endForceStop(bool success)
     onRun(StandRun::Event::ForceStopEndedOutsideRun);
     if (m_readBack) {
         // The stop is over; its ready() comes with the profile the stand holds.
-        m_readyOwed = false;
+        m_forceStop.handle(ForceStopOverlay::Event::EndedIntoReadBack);
         m_state = Ready;
         requestProfileLoad(m_readBack->first, m_readBack->second);
         return;
     }
+    const quint32 actions = m_forceStop.handle(ForceStopOverlay::Event::Ended);
     setState(Ready);
-    if (std::exchange(m_readyOwed, false) || !success)
+    if ((actions & ForceStopOverlay::TellReady) || !success)
         emit ready();
 }
 
 void HLStandController::onManualStartFinished(bool success, const QVariant& err)
 {
-    const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
+    const bool forced = forcedFrom(ManualMode);
     if ((m_state != ManualMode && !forced) || !m_stream.starting())
         return;
     if (success) {
@@ -733,15 +735,19 @@ void HLStandController::endReset(Outcome outcome)
     emit operationEnded(Operation::Reset, outcome);
     // Confirmed, it leaves no run; otherwise the state before it comes back,
     // unless the run it was to end has ended on its own meanwhile.
-    const State to = outcome == Confirmed || m_runState == Idle ? Ready : m_resetFromState;
-    if (to != Ready) {
-        settle(to);
-        return;
-    }
-    // One made during a run: the page's controls are free again.
-    if (m_resetFromState == ProfileMode)
+    settleReset(m_reset.handle(outcome == Confirmed || m_runState == Idle
+                                   ? ResetOverlay::Event::EndedIntoReady
+                                   : ResetOverlay::Event::EndedBack));
+}
+
+void HLStandController::settleReset(quint32 actions)
+{
+    if (actions & ResetOverlay::FreeControls)
         emit runningStateChanged(false);
-    settleReady();
+    if (actions & ResetOverlay::SettleProfileMode)
+        settle(ProfileMode);
+    if (actions & ResetOverlay::SettleReady)
+        settleReady();
 }
 
 void HLStandController::onIntervalSetFinished(bool success, Job job)
@@ -832,17 +838,16 @@ void HLStandController::setReady()
 
 void HLStandController::settle(State state)
 {
-    if (m_state == ForceStopping)
-        m_forceStopFrom = state;
+    if (m_forceStop.stopping())
+        m_forceStop.handle(ForceStopOverlay::Event::OperationEnded, state);
     else
         setState(state);
 }
 
 void HLStandController::settleReady()
 {
-    if (m_state == ForceStopping) {
-        m_forceStopFrom = Ready;
-        m_readyOwed = true;
+    if (m_forceStop.stopping()) {
+        m_forceStop.handle(ForceStopOverlay::Event::OperationEndedReady, Ready);
         return;
     }
     setReady();

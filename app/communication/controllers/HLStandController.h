@@ -4,8 +4,10 @@
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
 #include "app/communication/controllers/CrossheadMotion.h"
+#include "app/communication/controllers/ForceStopOverlay.h"
 #include "app/communication/controllers/ManualStream.h"
 #include "app/communication/controllers/ProfilesCache.h"
+#include "app/communication/controllers/ResetOverlay.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/controllers/StandFirmwareStart.h"
 #include "app/communication/controllers/StandRun.h"
@@ -239,6 +241,13 @@ private:
     void endPlainStop(bool success);
     // The reset's end: the running state the page shows follows the state.
     void endReset(Outcome outcome);
+    // Carries out a reset overlay row's actions.
+    void settleReset(quint32 actions);
+    // A force stop is on its way, asked from (or returning to) the state.
+    bool forcedFrom(State state) const
+    {
+        return m_forceStop.stopping() && m_forceStop.returnsTo() == state;
+    }
     // Steps the run's phase, shows its run state and carries out its row's
     // actions; returns them.
     quint32 onRun(StandRun::Event event);
@@ -283,15 +292,15 @@ private:
     // What m_runState shows, with the run's program and whether the stand
     // may hold a paused run.
     StandRun m_run;
-    // An operation ended during a force stop and its ready() waits for the stop.
-    bool m_readyOwed = false;
+    // What a force stop returns to, and a ready() owed to its end.
+    ForceStopOverlay m_forceStop;
+    // What a reset's end, or a force stop cutting it short, returns to.
+    ResetOverlay m_reset;
     CrossheadMotion m_motion;
     // The newest manual target.
     double m_target = 0.0;
     // The target each SetPosition request carries.
     std::array<double, JobCount> m_targets{};
-    State m_forceStopFrom = None;
-    State m_resetFromState = None;
     ITaskManager& m_taskManager;
     int m_pendingProfile = 0;
     // The id of the profile being uploaded; empty is an id too.

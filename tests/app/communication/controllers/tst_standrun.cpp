@@ -1,4 +1,5 @@
 #include "app/communication/controllers/StandRun.h"
+#include "tests/support/PhaseTableRows.h"
 
 #include <QTest>
 
@@ -118,13 +119,7 @@ private slots:
 
 void TestStandRun::everyPair_data()
 {
-    QTest::addColumn<P>("from");
-    QTest::addColumn<E>("event");
-    for (int p = 0; p < StandRun::kPhases; ++p)
-        for (int e = 0; e < StandRun::kEvents; ++e)
-            QTest::addRow("%s + %s", qPrintable(StandRun::toString(P(p))),
-                          qPrintable(StandRun::toString(E(e))))
-                << P(p) << E(e);
+    PhaseTableRows::addEveryPair<StandRun>();
 }
 
 void TestStandRun::everyPair()
@@ -225,10 +220,7 @@ void TestStandRun::everyHeldPair()
 
 void TestStandRun::namedCells_data()
 {
-    QTest::addColumn<P>("from");
-    QTest::addColumn<E>("event");
-    QTest::addColumn<P>("to");
-    QTest::addColumn<quint32>("actions");
+    PhaseTableRows::addCellColumns<StandRun>();
     // The Stop() before the link is let go, confirmed beside the controller,
     // pauses a running program as a stop of it would.
     QTest::newRow("confirmStoppedOutside pauses a running program")
@@ -257,14 +249,7 @@ void TestStandRun::namedCells_data()
 
 void TestStandRun::namedCells()
 {
-    QFETCH(P, from);
-    QFETCH(E, event);
-    QFETCH(P, to);
-    QFETCH(quint32, actions);
-    const auto step = StandRun::transition(from, event);
-    QVERIFY(step);
-    QCOMPARE(step->to, to);
-    QCOMPARE(step->actions, actions);
+    PhaseTableRows::checkCell<StandRun>();
 }
 
 // A start pressed again while the start that goes on with the paused run is
@@ -324,11 +309,8 @@ void TestStandRun::refusedEventIsLoggedAndChangesNothing()
 void TestStandRun::describePrintsEveryRow()
 {
     const QStringList lines = StandRun::describe().split(QLatin1Char('\n'));
-    int listed = 4;
-    for (int p = 0; p < StandRun::kPhases; ++p)
-        for (int e = 0; e < StandRun::kEvents; ++e)
-            listed += StandRun::transition(P(p), E(e)) ? 1 : 0;
-    QCOMPARE(lines.size(), listed);
+    // The second machine's four rows follow the run's.
+    QCOMPARE(lines.size(), PhaseTableRows::listedPairs<StandRun>() + 4);
     QVERIFY(lines.contains(QStringLiteral("Running + StoppedOutside -> Paused [FinishRun]")));
     QVERIFY(lines.contains(QStringLiteral("MayHold + ResetConfirmed -> RuledOut []")));
 }
