@@ -146,10 +146,10 @@ void HLStandController::onDisconnected()
                     SetSendingConfigTwin, SetPositionTwin})
         m_tasks[job].cancel();
     setState(None);
-    setRunState(Idle);
+    onRun(StandRun::Event::Disconnected);
     onStream(ManualStream::Event::Disconnected);
-    m_runEnded = false;
-    m_readyOwed = false;
+    m_forceStop.handle(ForceStopOverlay::Event::Disconnected);
+    m_reset.handle(ResetOverlay::Event::Disconnected);
     m_readBack.reset();
     onMotion(CrossheadMotion::Event::Disconnected);
     m_profileIds.clear();
@@ -237,11 +237,10 @@ void HLStandController::start(App app, int profile, quint32 interval)
         return;
     // Another program or profile after a pause is a new run, not the paused one.
     const bool resetDistance = !resumes(app, profile);
-    m_runningApp = app;
-    m_runningProfile = profile;
     // The states come first: the starter may fail at once, inside start(),
     // when the stand refuses its first command.
-    setRunState(Starting);
+    onRun(resetDistance ? StandRun::Event::StartAsked : StandRun::Event::ResumeAsked);
+    m_run.choose(app, profile);
     setState(ProfileMode);
     emit runningStateChanged(true);
     emit sentElsewhere();
@@ -261,7 +260,7 @@ void HLStandController::stop()
             forceStop();
         return;
     }
-    setRunState(Stopping);
+    onRun(StandRun::Event::StopAsked);
     sendStop();
 }
 
@@ -282,8 +281,7 @@ void HLStandController::forceStop()
         sendStop();
         return;
     }
-    m_forceStopFrom = m_state;
-    m_readyOwed = false;
+    m_forceStop.handle(ForceStopOverlay::Event::Asked, m_state);
     setState(ForceStopping);
     sendStop();
     emit forceStopRequested();
@@ -292,8 +290,8 @@ void HLStandController::forceStop()
 void HLStandController::confirmStoppedOutside()
 {
     onMotion(CrossheadMotion::Event::StoppedOutside);
-    if (m_state == ProfileMode && m_runState == Running)
-        endPlainStop(true);
+    if (m_state == ProfileMode)
+        onRun(StandRun::Event::StoppedOutside);
 }
 
 void HLStandController::reset(App app, int profile)
@@ -302,14 +300,11 @@ void HLStandController::reset(App app, int profile)
         && m_runState != Stopping && m_runState != Resetting;
     if (m_state != Ready && !fromProfileMode)
         return;
-    m_resetFromState = m_state;
-    m_resetFromRunState = m_runState;
-    m_resetFromApp = m_runningApp;
-    m_resetFromProfile = m_runningProfile;
+    m_reset.handle(m_state == Ready ? ResetOverlay::Event::AskedFromReady
+                                    : ResetOverlay::Event::AskedFromProfileMode);
     setState(ProfileMode);
-    setRunState(Resetting);
-    m_runningApp = app;
-    m_runningProfile = profile;
+    onRun(StandRun::Event::ResetAsked);
+    m_run.choose(app, profile);
     Builders::prepareSetActiveProfile(m_requests[SetActiveProfile], app, profile);
     queue(SetActiveProfile);
     emit sentElsewhere();
@@ -334,15 +329,14 @@ void HLStandController::startManual(quint32 interval)
 {
     // A stream left in doubt is asked for again, also behind a stop on its way.
     const bool manual =
-        m_state == ManualMode || (m_state == ForceStopping && m_forceStopFrom == ManualMode);
+        m_state == ManualMode || forcedFrom(ManualMode);
     const bool doubted = manual && m_stream.doubted();
     if (!doubted && m_state != Ready)
         return;
     if (!doubted) {
         m_state = ManualMode;
         // The stand's paused run may outlast the manual mode.
-        m_pauseUnknown = m_pauseUnknown || m_runState == Paused;
-        m_runState = Idle;
+        onRun(StandRun::Event::ManualAsked);
     }
     m_manualStarter.setInterval(interval);
     onStream(ManualStream::Event::StartAsked);
@@ -350,7 +344,7 @@ void HLStandController::startManual(quint32 interval)
 
 void HLStandController::stopManual()
 {
-    const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
+    const bool forced = forcedFrom(ManualMode);
     if (m_state != ManualMode && !forced)
         return;
     // Before its StartSending() the start is given up instead.
@@ -518,7 +512,7 @@ void HLStandController::finishLoad(App app)
 
 void HLStandController::onDeviceReady()
 {
-    m_pauseUnknown = true;
+    onRun(StandRun::Event::Connected);
     // A stand that did not confirm the opening's stop may be moving still:
     // the page says so, and every stop button sends Stop().
     if (!m_opening.stopConfirmed())
@@ -532,12 +526,12 @@ void HLStandController::onProfileStartFinished(bool success)
 {
     // A start a force stop dropped ends too: the stop returns to Ready, not
     // to a run still starting.
-    const bool forced = m_state == ForceStopping && m_forceStopFrom == ProfileMode;
+    const bool forced = forcedFrom(ProfileMode);
     if (m_state != ProfileMode && !forced)
         return;
     if (success) {
         emit intervalSet(int(m_profileStarter.interval()));
-        setRunState(Running);
+        onRun(StandRun::Event::StartConfirmed);
         return;
     }
     emit runningStateChanged(false);
@@ -548,11 +542,11 @@ void HLStandController::onProfileStartFinished(bool success)
     // start the stop overtook, or one written and never answered, may have
     // begun a run.
     const bool unconfirmed = m_profileStarter.startUnconfirmed();
-    m_pauseUnknown = m_pauseUnknown || m_profileStarter.resumed() || dropped || unconfirmed;
     // An unanswered one may move the crosshead until a stop is confirmed.
     if (unconfirmed)
         onMotion(CrossheadMotion::Event::StartUnconfirmed);
-    setRunState(Idle);
+    onRun(dropped || unconfirmed ? StandRun::Event::StartFailedMayHaveBegun
+                                 : StandRun::Event::StartFailed);
     settle(Ready);
 }
 
@@ -570,77 +564,56 @@ void HLStandController::onStopFinished(bool success)
 
 void HLStandController::endPlainStop(bool success)
 {
-    const bool ended = std::exchange(m_runEnded, false);
     if (!success)
         emitError(StopError, Stop);
-    if (!success && !ended) {
-        setRunState(Running);
-        return;
-    }
-    setState(Ready);
-    if (ended) {
-        // The run ended as the stop went out: the stand holds no paused run
-        // unless its end and the stop crossed otherwise than they seem, so
-        // the next start is a new run that ends any run first.
-        m_pauseUnknown = true;
-        setRunState(Idle);
-    } else {
-        setRunState(Paused);
-    }
-    emit runningStateChanged(false);
+    // Refused, the run goes on; unless it ended as the stop went out.
+    onRun(success ? StandRun::Event::StopConfirmed : StandRun::Event::StopRefused);
 }
 
 void HLStandController::endForceStop(bool success)
 {
-    const bool ended = std::exchange(m_runEnded, false);
     if (!success)
         emitError(ForceStopError, Stop);
     // The stop has overtaken the reset: the stand is not asked to end its run.
-    if (m_runState == Resetting) {
-        restoreBeforeReset();
-        if (m_resetFromState == Ready)
-            settleReady();
-        else
-            settle(m_resetFromState);
+    if (m_run.resetting()) {
+        onRun(StandRun::Event::ResetNotDone);
+        settleReset(m_reset.handle(ResetOverlay::Event::CutShort));
     }
-    if (m_forceStopFrom == ManualMode) {
+    const auto from = State(m_forceStop.returnsTo());
+    if (from == ManualMode || from == ProfileMode)
+        m_forceStop.handle(ForceStopOverlay::Event::EndedIntoMode);
+    if (from == ManualMode) {
+        onRun(StandRun::Event::ForceStopEndedOutsideRun);
         setState(ManualMode);
         onStream(ManualStream::Event::ForceStopEnded);
         return;
     }
-    if (m_forceStopFrom == ProfileMode) {
-        // A run that ended while a reset the stop overtook was on its way
-        // leaves none to pause either.
-        const bool over = ended || m_runState == Idle;
-        if (!success && !over) {
+    if (from == ProfileMode) {
+        // Refused, a run not over goes on in profile mode.
+        const quint32 actions = onRun(success ? StandRun::Event::ForceStopEndedInRun
+                                              : StandRun::Event::ForceStopRefusedInRun);
+        if (!(actions & StandRun::FinishRun))
             setState(ProfileMode);
-            return;
-        }
-        setState(Ready);
-        if (over)
-            m_pauseUnknown = true;
-        setRunState(over ? Idle : Paused);
-        emit runningStateChanged(false);
         return;
     }
     // From Ready or a load: whatever run the stand held it still holds.
-    if (ended)
-        setRunState(Idle);
+    onRun(StandRun::Event::ForceStopEndedOutsideRun);
     if (m_readBack) {
         // The stop is over; its ready() comes with the profile the stand holds.
-        m_readyOwed = false;
+        m_forceStop.handle(ForceStopOverlay::Event::EndedIntoReadBack);
         m_state = Ready;
         requestProfileLoad(m_readBack->first, m_readBack->second);
         return;
     }
+    const quint32 actions = m_forceStop.handle(ForceStopOverlay::Event::Ended);
     setState(Ready);
-    if (std::exchange(m_readyOwed, false) || !success)
+    if ((actions & ForceStopOverlay::TellReady) || !success)
         emit ready();
 }
 
 void HLStandController::onManualStartFinished(bool success, const QVariant& err)
 {
-    const bool forced = m_state == ForceStopping && m_forceStopFrom == ManualMode;
+    const bool forced = forcedFrom(ManualMode);
     if ((m_state != ManualMode && !forced) || !m_stream.starting())
         return;
     if (success) {
@@ -702,21 +675,18 @@ void HLStandController::onResetFinished(bool success)
     // to when none came.
     if (success || status.kind == ExecStatus::TimedOut)
         onMotion(CrossheadMotion::Event::ResetAnswered);
-    if (m_runState != Resetting) {
+    if (!m_run.resetting()) {
         // A force stop cut the reset short before its answer: a late one
         // still ended the stand's paused run.
-        if (success) {
-            m_pauseUnknown = false;
-            if (m_runState == Paused)
-                setRunState(Idle);
-        } else if (!droppedForStop(m_requests[Reset].status())) {
+        if (success)
+            onRun(StandRun::Event::ResetDoneAfterCutShort);
+        else if (!droppedForStop(m_requests[Reset].status())) {
             emitError(ResetError, Reset);
         }
         return;
     }
     if (success) {
-        m_pauseUnknown = false;
-        setRunState(Idle);
+        onRun(StandRun::Event::ResetDone);
         endReset(Confirmed);
         return;
     }
@@ -724,24 +694,21 @@ void HLStandController::onResetFinished(bool success)
         // A Reset() the stop overtook on its way may have ended the paused
         // run: the stop's end leaves no run to resume, and the next start
         // ends whatever the stand holds first.
-        if (m_requests[Reset].droppedOnItsWay()) {
-            m_pauseUnknown = true;
-            m_resetFromRunState = Idle;
-        }
+        if (m_requests[Reset].droppedOnItsWay())
+            onRun(StandRun::Event::ResetMayBeDoneOnItsWay);
         emit operationEnded(Operation::Reset, Dropped);
         return;
     }
     emitError(ResetError, Reset);
     // Unanswered, the stand may have ended its run or not.
-    if (status.kind == ExecStatus::TimedOut)
-        m_pauseUnknown = true;
-    restoreBeforeReset();
+    onRun(status.kind == ExecStatus::TimedOut ? StandRun::Event::ResetMayBeDone
+                                              : StandRun::Event::ResetNotDone);
     endReset(status.kind == ExecStatus::TimedOut ? Unanswered : Refused);
 }
 
 void HLStandController::onSetActiveProfileFinished(bool success)
 {
-    if (m_state == None || m_runState != Resetting)
+    if (m_state == None || !m_run.resetting())
         return;
     // A refused profile ends the reset: Reset() would return the crosshead
     // for a profile the stand did not take.
@@ -752,7 +719,7 @@ void HLStandController::onSetActiveProfileFinished(bool success)
             return;
         }
         emitError(ResetError, SetActiveProfile);
-        restoreBeforeReset();
+        onRun(StandRun::Event::ResetNotDone);
         endReset(m_requests[SetActiveProfile].status().kind == ExecStatus::TimedOut ? Unanswered
                                                                                    : Refused);
         return;
@@ -763,29 +730,24 @@ void HLStandController::onSetActiveProfileFinished(bool success)
     queue(Reset);
 }
 
-void HLStandController::restoreBeforeReset()
-{
-    // The stand still holds the run it was to end: only that run resumes,
-    // and a start of anything else has to end it first.
-    m_runningApp = m_resetFromApp;
-    m_runningProfile = m_resetFromProfile;
-    setRunState(m_resetFromRunState);
-}
-
 void HLStandController::endReset(Outcome outcome)
 {
     emit operationEnded(Operation::Reset, outcome);
     // Confirmed, it leaves no run; otherwise the state before it comes back,
     // unless the run it was to end has ended on its own meanwhile.
-    const State to = outcome == Confirmed || m_runState == Idle ? Ready : m_resetFromState;
-    if (to != Ready) {
-        settle(to);
-        return;
-    }
-    // One made during a run: the page's controls are free again.
-    if (m_resetFromState == ProfileMode)
+    settleReset(m_reset.handle(outcome == Confirmed || m_runState == Idle
+                                   ? ResetOverlay::Event::EndedIntoReady
+                                   : ResetOverlay::Event::EndedBack));
+}
+
+void HLStandController::settleReset(quint32 actions)
+{
+    if (actions & ResetOverlay::FreeControls)
         emit runningStateChanged(false);
-    settleReady();
+    if (actions & ResetOverlay::SettleProfileMode)
+        settle(ProfileMode);
+    if (actions & ResetOverlay::SettleReady)
+        settleReady();
 }
 
 void HLStandController::onIntervalSetFinished(bool success, Job job)
@@ -837,23 +799,10 @@ void HLStandController::onTestEnd()
 {
     if (m_state == None)
         return;
-    // A reset ends the run anyway; one cut short or refused puts back no
-    // run that has ended on its own meanwhile.
-    if (m_runState == Resetting) {
-        m_resetFromRunState = Idle;
-        return;
-    }
-    // The program is over: the crosshead is at rest.
-    onMotion(CrossheadMotion::Event::RunEnded);
-    // The end of the run, whatever the run state: a stop on its way is no
-    // pause any more, and is left to end.
-    if (m_state == ForceStopping || m_runState == Stopping) {
-        m_runEnded = true;
-        return;
-    }
-    setRunState(Idle);
-    setState(Ready);
-    emit runningStateChanged(false);
+    // The program is over and the crosshead at rest, unless a reset on its
+    // way ends the run anyway; a stop on its way is left to end.
+    onRun(m_state == ForceStopping ? StandRun::Event::RunEndedDuringForceStop
+                                   : StandRun::Event::RunEnded);
 }
 
 void HLStandController::onTestEndPeak(Communication::Stand::StandResult result)
@@ -875,12 +824,6 @@ void HLStandController::setState(State state)
     emit stateText(stateTextNow());
 }
 
-void HLStandController::setRunState(RunState state)
-{
-    m_runState = state;
-    emit stateText(stateTextNow());
-}
-
 void HLStandController::setTransmission(TransmissionState state)
 {
     m_transmission = state;
@@ -895,20 +838,36 @@ void HLStandController::setReady()
 
 void HLStandController::settle(State state)
 {
-    if (m_state == ForceStopping)
-        m_forceStopFrom = state;
+    if (m_forceStop.stopping())
+        m_forceStop.handle(ForceStopOverlay::Event::OperationEnded, state);
     else
         setState(state);
 }
 
 void HLStandController::settleReady()
 {
-    if (m_state == ForceStopping) {
-        m_forceStopFrom = Ready;
-        m_readyOwed = true;
+    if (m_forceStop.stopping()) {
+        m_forceStop.handle(ForceStopOverlay::Event::OperationEndedReady, Ready);
         return;
     }
     setReady();
+}
+
+quint32 HLStandController::onRun(StandRun::Event event)
+{
+    const quint32 actions = m_run.handle(event);
+    if (actions & StandRun::HaltsCrosshead)
+        onMotion(CrossheadMotion::Event::RunEnded);
+    m_runState = RunState(StandRun::runState(m_run.phase()));
+    if (actions & (StandRun::ShowRunState | StandRun::EndRun))
+        emit stateText(stateTextNow());
+    if (actions & (StandRun::EndRun | StandRun::FinishRun)) {
+        setState(Ready);
+        if (actions & StandRun::FinishRun)
+            emit stateText(stateTextNow());
+        emit runningStateChanged(false);
+    }
+    return actions;
 }
 
 void HLStandController::onMotion(CrossheadMotion::Event event)

@@ -4,10 +4,13 @@
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
 #include "app/communication/controllers/CrossheadMotion.h"
+#include "app/communication/controllers/ForceStopOverlay.h"
 #include "app/communication/controllers/ManualStream.h"
 #include "app/communication/controllers/ProfilesCache.h"
+#include "app/communication/controllers/ResetOverlay.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/controllers/StandFirmwareStart.h"
+#include "app/communication/controllers/StandRun.h"
 #include "app/communication/stand/StandResult.h"
 #include "app/communication/tasks/Configurator.h"
 #include "app/communication/tasks/GenericRequest.h"
@@ -149,23 +152,16 @@ public:
     RunState runState() const { return m_runState; }
     TransmissionState transmissionState() const { return m_transmission; }
     bool isPaused() const { return m_runState == Paused; }
-    App runningApp() const { return m_runningApp; }
+    App runningApp() const { return m_run.app(); }
     // A start of this program and profile continues the paused run. So
     // does one pressed again while the start that goes on with it is under
     // way: the stand still holds that run, and the press is the same run.
-    bool resumes(App app, int profile) const
-    {
-        return (m_runState == Paused || resuming()) && app == m_runningApp
-            && profile == m_runningProfile;
-    }
+    bool resumes(App app, int profile) const { return m_run.resumes(app, profile); }
     // The stand may hold a paused run, which a program start would go on
     // with: one paused here or being resumed, or one not ruled out since the
     // connection (a stand left running is paused by the opening stop) or
     // since manual mode followed a pause. Only a reset ends it for certain.
-    bool mayHoldPausedRun() const
-    {
-        return m_runState == Paused || resuming() || m_pauseUnknown;
-    }
+    bool mayHoldPausedRun() const { return m_run.mayHoldPausedRun(); }
     // A manual target went out that the stand is not known to have reached,
     // and no stop has been confirmed since: the crosshead may be moving.
     bool mayBeMoving() const { return m_motion.mayMove(); }
@@ -227,8 +223,6 @@ private slots:
     void onLateRefusal(int command, int errorType);
 
 private:
-    // A start that goes on with the paused run, not yet confirmed.
-    bool resuming() const { return m_runState == Starting && m_profileStarter.resumed(); }
     // The two settings the user may change again while the last change is
     // still awaiting its answer have a twin each: a request on its way is
     // never rebuilt, or its answer would not be taken and the queue would
@@ -237,7 +231,6 @@ private:
                SetActiveProfile, SetSendingConfigTwin, SetPositionTwin, JobCount };
 
     void setState(State state);
-    void setRunState(RunState state);
     void setTransmission(TransmissionState state);
     void setReady();
     // What an operation that ends during a force stop leaves is where the
@@ -246,11 +239,18 @@ private:
     void settleReady();
     void endForceStop(bool success);
     void endPlainStop(bool success);
-    // A reset cut short (refused, or overtaken by a force stop): the stand
-    // still holds what it held before.
-    void restoreBeforeReset();
     // The reset's end: the running state the page shows follows the state.
     void endReset(Outcome outcome);
+    // Carries out a reset overlay row's actions.
+    void settleReset(quint32 actions);
+    // A force stop is on its way, asked from (or returning to) the state.
+    bool forcedFrom(State state) const
+    {
+        return m_forceStop.stopping() && m_forceStop.returnsTo() == state;
+    }
+    // Steps the run's phase, shows its run state and carries out its row's
+    // actions; returns them.
+    quint32 onRun(StandRun::Event event);
     // Steps the motion's phase and carries out its row's actions.
     void onMotion(CrossheadMotion::Event event);
     // Steps the stream's phase, shows its transmission state and carries
@@ -289,24 +289,18 @@ private:
     // What m_transmission shows, with the doubt and the stop owed.
     ManualStream m_stream;
     RunState m_runState = Idle;
-    // The stand reported the end of its run while a stop was on its way.
-    bool m_runEnded = false;
-    // An operation ended during a force stop and its ready() waits for the stop.
-    bool m_readyOwed = false;
+    // What m_runState shows, with the run's program and whether the stand
+    // may hold a paused run.
+    StandRun m_run;
+    // What a force stop returns to, and a ready() owed to its end.
+    ForceStopOverlay m_forceStop;
+    // What a reset's end, or a force stop cutting it short, returns to.
+    ResetOverlay m_reset;
     CrossheadMotion m_motion;
     // The newest manual target.
     double m_target = 0.0;
     // The target each SetPosition request carries.
     std::array<double, JobCount> m_targets{};
-    // Whether the stand holds a paused run is not known here.
-    bool m_pauseUnknown = false;
-    App m_runningApp = App::Unknown;
-    int m_runningProfile = -1;
-    State m_forceStopFrom = None;
-    State m_resetFromState = None;
-    RunState m_resetFromRunState = Idle;
-    App m_resetFromApp = App::Unknown;
-    int m_resetFromProfile = -1;
     ITaskManager& m_taskManager;
     int m_pendingProfile = 0;
     // The id of the profile being uploaded; empty is an id too.

@@ -1,4 +1,5 @@
 #include "app/communication/controllers/CrossheadMotion.h"
+#include "tests/support/PhaseTableRows.h"
 
 #include <QTest>
 
@@ -45,13 +46,7 @@ private slots:
 
 void TestCrossheadMotion::everyPair_data()
 {
-    QTest::addColumn<P>("from");
-    QTest::addColumn<E>("event");
-    for (int p = 0; p < CrossheadMotion::kPhases; ++p)
-        for (int e = 0; e < CrossheadMotion::kEvents; ++e)
-            QTest::addRow("%s + %s", qPrintable(CrossheadMotion::toString(P(p))),
-                          qPrintable(CrossheadMotion::toString(E(e))))
-                << P(p) << E(e);
+    PhaseTableRows::addEveryPair<CrossheadMotion>();
 }
 
 // What every row must do, whatever phase it starts from.
@@ -92,10 +87,7 @@ void TestCrossheadMotion::everyPair()
 
 void TestCrossheadMotion::namedCells_data()
 {
-    QTest::addColumn<P>("from");
-    QTest::addColumn<E>("event");
-    QTest::addColumn<P>("to");
-    QTest::addColumn<quint32>("actions");
+    PhaseTableRows::addCellColumns<CrossheadMotion>();
     // A stop before a firmware transfer the stand refused leaves "Stand may
     // be moving", whatever the page knew: the stand's own panel may have
     // started the crosshead.
@@ -132,14 +124,7 @@ void TestCrossheadMotion::namedCells_data()
 
 void TestCrossheadMotion::namedCells()
 {
-    QFETCH(P, from);
-    QFETCH(E, event);
-    QFETCH(P, to);
-    QFETCH(quint32, actions);
-    const auto step = CrossheadMotion::transition(from, event);
-    QVERIFY(step);
-    QCOMPARE(step->to, to);
-    QCOMPARE(step->actions, actions);
+    PhaseTableRows::checkCell<CrossheadMotion>();
 }
 
 // A result at the target before the stand took it is the crosshead passing

@@ -1,4 +1,5 @@
 #include "app/communication/controllers/ManualStream.h"
+#include "tests/support/PhaseTableRows.h"
 
 #include <QTest>
 
@@ -70,13 +71,7 @@ private slots:
 
 void TestManualStream::everyPair_data()
 {
-    QTest::addColumn<P>("from");
-    QTest::addColumn<E>("event");
-    for (int p = 0; p < ManualStream::kPhases; ++p)
-        for (int e = 0; e < ManualStream::kEvents; ++e)
-            QTest::addRow("%s + %s", qPrintable(ManualStream::toString(P(p))),
-                          qPrintable(ManualStream::toString(E(e))))
-                << P(p) << E(e);
+    PhaseTableRows::addEveryPair<ManualStream>();
 }
 
 void TestManualStream::everyPair()
@@ -121,10 +116,7 @@ void TestManualStream::everyPair()
 
 void TestManualStream::namedCells_data()
 {
-    QTest::addColumn<P>("from");
-    QTest::addColumn<E>("event");
-    QTest::addColumn<P>("to");
-    QTest::addColumn<quint32>("actions");
+    PhaseTableRows::addCellColumns<ManualStream>();
     // A withdrawn start of a doubted stream ends with StopSending(): the
     // stand refused the stream's end and streams on.
     QTest::newRow("withdrawn start of a doubted stream")
@@ -150,14 +142,7 @@ void TestManualStream::namedCells_data()
 
 void TestManualStream::namedCells()
 {
-    QFETCH(P, from);
-    QFETCH(E, event);
-    QFETCH(P, to);
-    QFETCH(quint32, actions);
-    const auto step = ManualStream::transition(from, event);
-    QVERIFY(step);
-    QCOMPARE(step->to, to);
-    QCOMPARE(step->actions, actions);
+    PhaseTableRows::checkCell<ManualStream>();
 }
 
 void TestManualStream::refusedEventIsLoggedAndChangesNothing()
@@ -174,11 +159,7 @@ void TestManualStream::refusedEventIsLoggedAndChangesNothing()
 void TestManualStream::describePrintsEveryRow()
 {
     const QStringList lines = ManualStream::describe().split(QLatin1Char('\n'));
-    int listed = 0;
-    for (int p = 0; p < ManualStream::kPhases; ++p)
-        for (int e = 0; e < ManualStream::kEvents; ++e)
-            listed += ManualStream::transition(P(p), E(e)) ? 1 : 0;
-    QCOMPARE(lines.size(), listed);
+    QCOMPARE(lines.size(), PhaseTableRows::listedPairs<ManualStream>());
     QVERIFY(lines.contains(QStringLiteral("Restarting + StartFailed -> Stopping [QueueStopSending]")));
 }
 
