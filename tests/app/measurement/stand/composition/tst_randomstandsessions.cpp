@@ -726,6 +726,16 @@ void TestRandomStandSessions::foundSessions_data()
            "overdue:GetProfile wait26 step wait6 overdue:SetProfile lose:GetProfile profile0 wait13 "
            "stop start start wait46 rest upload0 start connect speed95 lose:GetStep connect peak "
            "profile0 settle ignore:SetProfile upload0 wait9 force settle";
+    // Seed 680317: a force stop overtook the home search while its "OK"
+    // was on its way; the stop took that "OK" for the search's and its own
+    // for one before its echo, and failed when the echo came late.
+    row("a stop answered behind the overtaken command's OK, its echo late")
+        << 8 << 150
+        << "first overdue:SetPosition slow:GetEcho lose:GetStepCnt settle reset lose:GetProfile "
+           "profile0 wait13 stop settle rest overdue:SetPosition interval32 connect peak settle "
+           "ignore:FindHomePos home wait771 toolstop echo0 force target48 start wait79 target23 "
+           "slow:SetStep rest echo0 wait72 lose:SetProfile firmware0 home connect peak start "
+           "wait300 stop settle home wait4 force awake";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
