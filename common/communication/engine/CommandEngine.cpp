@@ -267,6 +267,14 @@ void CommandEngine::onTimeoutTimer()
 {
     if (!isBusy())
         return;
+    // A stop's echo is what tells its own answer from those owed before it:
+    // one that comes late is waited for with the tries the stop has left.
+    // Writing the stop again would only be answered after the echo.
+    if (m_command->awaitsEcho() && m_command->owedRepliesKept() && m_retryCount < m_maxRetries) {
+        ++m_retryCount;
+        m_replyTimer->start(m_lastTimeout);
+        return;
+    }
     // No echo: the device is silent, and a write now would be answered only
     // after the echo.
     if (m_retryCount >= m_maxRetries || !m_command->resendsOnSilence()

@@ -169,6 +169,8 @@ private slots:
     void profileRoundTrip();
     void aLateReadAnswerIsNotTheNextReads_data();
     void aLateReadAnswerIsNotTheNextReads();
+    void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data();
+    void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
     void resultsOfARun();
 
 private:
@@ -368,6 +370,38 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
     QCOMPARE(bench.stand.count("GetProfile(S,1)"), 1);
+}
+
+void TestStandLink::aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data()
+{
+    QTest::addColumn<QByteArray>("stopAnswer");
+    QTest::addColumn<int>("echoMs");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("its echo at once") << QByteArray("OK") << 0 << "finished 20 1 none";
+    QTest::newRow("its echo after its reply time") << QByteArray("OK") << 450 << "finished 20 1 none";
+    QTest::newRow("refused, its echo after its reply time")
+        << QByteArray("E5 (No supply)") << 450 << "finished 20 2 E:4";
+}
+
+// A stop that overtakes a move whose "OK" is still on its way takes the
+// first "OK" after its write for the move's: its echo tells its own answer,
+// the last before the echo, however late the echo comes within its tries.
+void TestStandLink::aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho()
+{
+    QFETCH(QByteArray, stopAnswer);
+    QFETCH(int, echoMs);
+    QFETCH(QString, outcome);
+    auto& bench = *m_bench;
+    bench.stand.replaceNext("FindHomePos()", Reply::lines({"OK"}, TestSupport::scaledMs(150)));
+    bench.stand.replaceNext("Stop()", Reply::lines({stopAnswer}));
+    bench.stand.replaceNext("GetEcho()", Reply::lines({"ECHO"}, TestSupport::scaledMs(echoMs)));
+    QVERIFY(bench.request(CommandId::FindHomePos, QVariant(), 300));
+    QTRY_COMPARE(bench.stand.count("FindHomePos()"), 1);
+    QVERIFY(bench.engine->requestOperation(EngineOperation::urgentCommand(
+        DevCommandInfo<>(int(CommandId::Stop), QVariant(), TestSupport::scaledMs(300), 2))));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), (QStringList{"finished 4 2 none", outcome}));
+    QCOMPARE(bench.stand.count("Stop()"), 1);
+    QCOMPARE(bench.stand.count("GetEcho()"), 1);
 }
 
 void TestStandLink::resultsOfARun()

@@ -156,13 +156,14 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                      });
     // (i) A stop the stand answered at once is not reported as failed. An
     // "OK" that came within a reply time of a command whose answer the stand
-    // kept back may be that answer: the program cannot tell, and a stop
-    // whose writes the stand then refused is rightly not confirmed.
+    // kept back (or, when that command was answered once written again,
+    // while its first answer is still owed) may be that answer: the program
+    // cannot tell, and a stop whose writes the stand then refused is rightly
+    // not confirmed.
     QObject::connect(&stand(), &HLStandController::error, &m_watch, [this](const QVariant& v) {
         const int code = Ryn::Communication::Stand::ExecError::fromVariant(v).code;
         const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
-        const qint64 withheldAt = sim().answerWithheldAt();
-        const bool mistakable = withheldAt >= 0 && answeredAt - withheldAt <= replyMs();
+        const bool mistakable = mistakableOk(answeredAt);
         if (code == HLStandController::StopError || code == HLStandController::ForceStopError)
             m_stopEndedAt = sim().elapsedMs();
         if ((code == HLStandController::StopError || code == HLStandController::ForceStopError)
@@ -578,6 +579,31 @@ bool StandSession::sentSince(int from, const QByteArray& line) const
     for (int i = from; i < lines.size(); ++i)
         if (lines.at(i).data == line)
             return true;
+    return false;
+}
+
+bool StandSession::mistakableOk(qint64 answeredAt) const
+{
+    const qint64 withheldAt = sim().answerWithheldAt();
+    if (withheldAt < 0)
+        return false;
+    if (answeredAt - withheldAt <= replyMs())
+        return true;
+    // A command answered only when written again leaves its first write's
+    // answer owed for a reply time per try after that: an "OK" then may be
+    // taken for it.
+    const auto& lines = sim().receivedLines();
+    int withheld = int(lines.size()) - 1;
+    while (withheld >= 0 && lines.at(withheld).atMs > withheldAt)
+        --withheld;
+    const qint64 triesMs = qint64(kEngineTries) * replyMs();
+    for (int i = withheld + 1; withheld >= 0 && i < lines.size(); ++i) {
+        const auto& line = lines.at(i);
+        if (line.atMs - withheldAt > triesMs || line.atMs > answeredAt)
+            break;
+        if (line.data == lines.at(withheld).data)
+            return answeredAt - line.atMs <= triesMs;
+    }
     return false;
 }
 

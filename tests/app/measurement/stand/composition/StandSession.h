@@ -90,6 +90,9 @@ private:
     // Whether the stand refused a Stop() written since `wireFrom` within a
     // reply time, where the program could take the refusal for its answer.
     bool stopRefusedInTime(int wireFrom) const;
+    // Whether an "OK" at `answeredAt` may be taken for an answer the stand
+    // kept back.
+    bool mistakableOk(qint64 answeredAt) const;
     // Whether the stand confirms no Stop(): it refuses every one, or answers nothing.
     bool stopsUnconfirmed() const { return m_refusedStop || m_silent; }
     bool sentSince(int from, const QByteArray& line) const;

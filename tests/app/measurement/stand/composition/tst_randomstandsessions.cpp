@@ -726,6 +726,28 @@ void TestRandomStandSessions::foundSessions_data()
            "overdue:GetProfile wait26 step wait6 overdue:SetProfile lose:GetProfile profile0 wait13 "
            "stop start start wait46 rest upload0 start connect speed95 lose:GetStep connect peak "
            "profile0 settle ignore:SetProfile upload0 wait9 force settle";
+    // Seed 680317: a force stop overtook the home search while its "OK"
+    // was on its way; the stop took that "OK" for the search's and its own
+    // for one before its echo, and failed when the echo came late.
+    row("a stop answered behind the overtaken command's OK, its echo late")
+        << 8 << 150
+        << "first overdue:SetPosition slow:GetEcho lose:GetStepCnt settle reset lose:GetProfile "
+           "profile0 wait13 stop settle rest overdue:SetPosition interval32 connect peak settle "
+           "ignore:FindHomePos home wait771 toolstop echo0 force target48 start wait79 target23 "
+           "slow:SetStep rest echo0 wait72 lose:SetProfile firmware0 home connect peak start "
+           "wait300 stop settle home wait4 force awake";
+    // Seed 680120: a stop the stand ignored and answered once written again
+    // still owed its first answer when the next command's "OK" came; that
+    // "OK" and the next stop's, its echo refused, could not be told apart,
+    // and the stop was rightly not confirmed.
+    row("a stop after a resent stop's owed answer, its echo refused")
+        << 5 << 295
+        << "stop reset rest e5:GetEcho e2:GetForce rest toolred profile0 profile0 lose:GetProfile "
+           "peak toolstop wait20 rest late:StopSending wait61 reset target19 red connect manual "
+           "wait300 target20 wait30 ignore:SetSendingConfig ignore:SetSendingConfig "
+           "slow:SetSendingConfig interval50 heard:SetSendingConfig3 wait162 ignore:Stop stop "
+           "wait100 stop wait61 wait12 connect peak start wait300 stop settle reset wait25 stop "
+           "awake";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
