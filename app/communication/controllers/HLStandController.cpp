@@ -33,7 +33,7 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
       m_timings(timings),
       m_firmwareStart(taskManager),
       m_taskManager(taskManager),
-      m_configurator(taskManager, m_lastStandInfo),
+      m_profiles({taskManager, m_lastStandInfo}),
       m_profileStarter(taskManager)
 {
     qRegisterMetaType<Operation>("Ryn::Stand::HLStandController::Operation");
@@ -44,10 +44,10 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
     // waits for nothing but itself, and the stream's end follows it again.
     m_tasks[Stop].setYieldsToStop(false);
 
-    connect(&m_configurator, &Configurator::finished, this,
-            [this](int op, bool success, const QVariant& err) {
-                onConfiguratorFinished(static_cast<Configurator::Operation>(op), success, err);
-            });
+    connect(&m_profiles, &StandProfiles::began, this, &HLStandController::onProfilesBegan);
+    // Its ready() comes once a stop under way has ended.
+    connect(&m_profiles, &StandProfiles::ended, this, &HLStandController::settleReady);
+    connect(&m_profiles, &StandProfiles::failed, this, &HLStandController::error);
     connect(&m_profileStarter, &Communication::ProfileStarter::finished, this,
             &HLStandController::onProfileStartFinished);
     connect(&m_manualStarter, &IOTask::finished, this, &HLStandController::onManualStartFinished);
@@ -85,8 +85,6 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
         if (m_state == UploadingFirmware)
             setState(Ready);
     });
-
-    m_profilesCache.reset(kCachedProfilesPerApp);
 }
 
 HLStandController::~HLStandController()
@@ -99,7 +97,7 @@ HLStandController::~HLStandController()
 void HLStandController::setDevice(NStand* device)
 {
     m_device = device;
-    m_configurator.setDevice(device);
+    m_profiles.setDevice(device);
     m_profileStarter.setDevice(device);
     m_manualStarter.setDevice(device);
     m_firmwareStart.setDevice(device);
@@ -137,7 +135,7 @@ void HLStandController::onDisconnected()
     // Its reply will not come; left waiting, no later connection is read.
     m_deviceInfoGetter.cancel();
     m_taskManager.clear();
-    m_configurator.cancel();
+    m_profiles.linkLost();
     // A starter left running would finish after the link is gone and bring
     // back Ready with no stand.
     m_profileStarter.cancel();
@@ -150,10 +148,7 @@ void HLStandController::onDisconnected()
     onStream(ManualStream::Event::Disconnected);
     m_forceStop.handle(ForceStopOverlay::Event::Disconnected);
     m_reset.handle(ResetOverlay::Event::Disconnected);
-    m_readBack.reset();
     onMotion(CrossheadMotion::Event::Disconnected);
-    m_profileIds.clear();
-    m_profilesCache.reset(kCachedProfilesPerApp);
     emit runningStateChanged(false);
     emit disconnected();
 }
@@ -380,49 +375,40 @@ void HLStandController::setPositionAndSpeed(double position, double speed)
 
 void HLStandController::loadAppInfo(App app)
 {
-    if (m_state != Ready)
-        return;
-    setState(LoadingAppInfo);
-    m_configurator.setApp(app);
-    m_configurator.loadAppInfo();
+    if (m_state == Ready)
+        m_profiles.loadAppInfo(app);
 }
 
 void HLStandController::loadProfile(App app, int profile)
 {
     if (m_state == Ready)
-        requestProfileLoad(app, profile);
+        m_profiles.loadProfile(app, profile);
 }
 
 void HLStandController::uploadProfile(int profile, const IAppModelUnion& model)
 {
-    if (m_state != Ready)
-        return;
-    const App app = model.currentApp();
-    setState(UploadingProfile);
-    m_pendingProfile = profile;
-    m_pendingProfileId = currentAppId(model);
-    m_configurator.setApp(app);
-    m_configurator.uploadProfile(quint32(qMax(0, profile)), model);
+    if (m_state == Ready)
+        m_profiles.uploadProfile(profile, model);
 }
 
 bool HLStandController::profileExists(App app, int profile) const
 {
-    return m_profilesCache.isProfileLoaded(app, profile);
+    return m_profiles.profileExists(app, profile);
 }
 
 AppModelUnion HLStandController::cachedProfile(App app, int profile) const
 {
-    return m_profilesCache.profile(app, profile);
+    return m_profiles.cachedProfile(app, profile);
 }
 
 bool HLStandController::hasProfileIds(App app) const
 {
-    return m_profileIds.contains(static_cast<int>(app));
+    return m_profiles.hasProfileIds(app);
 }
 
 QStringList HLStandController::profileIds(App app) const
 {
-    return m_profileIds.value(static_cast<int>(app));
+    return m_profiles.profileIds(app);
 }
 
 // ---- completion handlers
@@ -430,84 +416,7 @@ QStringList HLStandController::profileIds(App app) const
 void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool success,
                                                QVariant err)
 {
-    if (m_state == None)
-        return;
-    if (!success && droppedForStop(ExecError::fromVariant(err).status)) {
-        // Not the user's error; the operation is over all the same, and its
-        // ready() comes once the stop has ended.
-        if (op == Configurator::ProfileUpload)
-            forgetDroppedUpload();
-        settleReady();
-        return;
-    }
-    const App app = m_configurator.app();
-    switch (op) {
-    case Configurator::ProfileLoad:
-        if (success && m_configurator.readLoadedProfile(m_profilesCache))
-            storeReadBackId(app);
-        else if (!success)
-            emit error(err);
-        settleReady();
-        break;
-    case Configurator::AppInfo:
-        if (success)
-            m_profileIds.insert(static_cast<int>(app), m_configurator.profileIds());
-        else
-            emit error(err);
-        settleReady();
-        break;
-    case Configurator::ProfileUpload: {
-        const ExecError failure = ExecError::fromVariant(err);
-        const bool profileLineFailed = !success && failure.code == ExecError::ProfileWrite;
-        // Nothing is on the stand when the profile's own line was refused
-        // or never sent: no read-back.
-        if (!success
-            && ((profileLineFailed && failure.status.kind == ExecStatus::DeviceError)
-                || failure.data.toInt() == -1)) {
-            m_pendingProfileId.reset();
-            emit error(err);
-            settleReady();
-            break;
-        }
-        if (profileLineFailed) {
-            // Unanswered, the stand may have taken it or not: as after an
-            // upload a stop cut short, it is unknown until read back.
-            forgetDroppedUpload();
-            requestProfileLoad(app, m_pendingProfile);
-        } else {
-            finishLoad(app);
-        }
-        if (!success)
-            emit error(err);
-        break;
-    }
-    }
-}
-
-void HLStandController::forgetDroppedUpload()
-{
-    // Whether the stand took the profile line is not known: neither the
-    // cached profile nor its id is to be trusted until read back.
-    const App app = m_configurator.app();
-    m_pendingProfileId.reset();
-    m_profilesCache.setProfileLoaded(app, m_pendingProfile, false);
-    m_readBack = std::make_pair(app, m_pendingProfile);
-}
-
-void HLStandController::storeReadBackId(App app)
-{
-    if (!m_readBack || *m_readBack != std::make_pair(app, m_pendingProfile))
-        return;
-    m_readBack.reset();
-    m_pendingProfileId = currentAppId(m_profilesCache.profile(app, m_pendingProfile));
-    storeUploadedProfileId(app);
-}
-
-void HLStandController::finishLoad(App app)
-{
-    storeUploadedProfileId(app);
-    m_profilesCache.setProfileLoaded(app, m_pendingProfile, false);
-    requestProfileLoad(app, m_pendingProfile);
+    m_profiles.onConfiguratorFinished(op, success, err);
 }
 
 void HLStandController::onDeviceReady()
@@ -598,11 +507,11 @@ void HLStandController::endForceStop(bool success)
     }
     // From Ready or a load: whatever run the stand held it still holds.
     onRun(StandRun::Event::ForceStopEndedOutsideRun);
-    if (m_readBack) {
+    if (m_profiles.readBackOwed()) {
         // The stop is over; its ready() comes with the profile the stand holds.
         m_forceStop.handle(ForceStopOverlay::Event::EndedIntoReadBack);
         m_state = Ready;
-        requestProfileLoad(m_readBack->first, m_readBack->second);
+        m_profiles.readBack();
         return;
     }
     const quint32 actions = m_forceStop.handle(ForceStopOverlay::Event::Ended);
@@ -927,24 +836,12 @@ void HLStandController::emitError(qint32 code, Job failed)
     emit error(err.toVariant());
 }
 
-void HLStandController::requestProfileLoad(App app, int profile)
+void HLStandController::onProfilesBegan(StandProfiles::Phase phase)
 {
-    settle(LoadingProfile);
-    m_pendingProfile = profile;
-    m_configurator.setApp(app);
-    m_configurator.loadProfile(quint32(qMax(0, profile)));
-}
-
-void HLStandController::storeUploadedProfileId(App app)
-{
-    const std::optional<QString> id = std::exchange(m_pendingProfileId, std::nullopt);
-    if (!id)
-        return;
-    QStringList ids = m_profileIds.value(static_cast<int>(app));
-    if (m_pendingProfile >= 0 && m_pendingProfile < ids.size()) {
-        ids[m_pendingProfile] = *id;
-        m_profileIds.insert(static_cast<int>(app), ids);
-    }
+    using Phase = StandProfiles::Phase;
+    settle(phase == Phase::ReadingIds  ? LoadingAppInfo
+           : phase == Phase::Writing   ? UploadingProfile
+                                       : LoadingProfile);
 }
 
 QString HLStandController::stateTextNow() const

@@ -6,10 +6,10 @@
 #include "app/communication/controllers/CrossheadMotion.h"
 #include "app/communication/controllers/ForceStopOverlay.h"
 #include "app/communication/controllers/ManualStream.h"
-#include "app/communication/controllers/ProfilesCache.h"
 #include "app/communication/controllers/ResetOverlay.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/controllers/StandFirmwareStart.h"
+#include "app/communication/controllers/StandProfiles.h"
 #include "app/communication/controllers/StandRun.h"
 #include "app/communication/stand/StandResult.h"
 #include "app/communication/tasks/Configurator.h"
@@ -26,13 +26,11 @@
 #include "common/communication/firmware/OfflineFirmwareUploader.h"
 #include "common/shell/translation/IStateTextRequestable.h"
 
-#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 
 #include <array>
-#include <optional>
 
 namespace Ryn {
 class ITaskManager;
@@ -107,7 +105,7 @@ public:
     Q_ENUM(Operation)
     enum Outcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };
     Q_ENUM(Outcome)
-    static constexpr int kCachedProfilesPerApp = 50;
+    static constexpr int kCachedProfilesPerApp = StandProfiles::kCachedProfilesPerApp;
     static constexpr int kInfoTimeoutMs = 300;
     struct Timings
     {
@@ -268,13 +266,8 @@ private:
     void onIntervalSetFinished(bool success, Job job);
     void onSetPosSpeedFinished(bool success, Job job);
     void emitError(qint32 code, Job failed);
-    void requestProfileLoad(App app, int profile);
-    void storeUploadedProfileId(App app);
-    void finishLoad(App app);
-    // An upload a stop cut short: the stand may hold either profile.
-    void forgetDroppedUpload();
-    // The id of a profile read back after such an upload goes to the list.
-    void storeReadBackId(App app);
+    // A profile operation begins: the stand is busy with it.
+    void onProfilesBegan(StandProfiles::Phase phase);
 
     Communication::NStand* m_device = nullptr;
     Timings m_timings;
@@ -302,15 +295,7 @@ private:
     // The target each SetPosition request carries.
     std::array<double, JobCount> m_targets{};
     ITaskManager& m_taskManager;
-    int m_pendingProfile = 0;
-    // The id of the profile being uploaded; empty is an id too.
-    std::optional<QString> m_pendingProfileId;
-    // The profile an upload cut short by a stop left unknown: read back
-    // once the stop has ended.
-    std::optional<std::pair<App, int>> m_readBack;
-    Communication::Configurator m_configurator;
-    ProfilesCache m_profilesCache;
-    QMap<int, QStringList> m_profileIds;
+    StandProfiles m_profiles;
     Communication::ProfileStarter m_profileStarter;
     Communication::ManualStarter m_manualStarter;
     std::array<Communication::Stand::GenericRequest, JobCount> m_requests;

@@ -19,6 +19,7 @@
 #include "tests/support/device/ScaledDeviceTimings.h"
 #include "tests/support/device/StandActions.h"
 #include "tests/support/device/StandDeviceBench.h"
+#include "tests/support/device/ThreeStepProfile.h"
 #include "tests/support/device/StandUploads.h"
 
 #include <QSignalSpy>
@@ -31,6 +32,7 @@ using Ryn::Communication::Stand::ExecError;
 using Ryn::Communication::Stand::StandResult;
 using Ryn::Stand::HLStandController;
 using Reply = TestSupport::LineDeviceSimulator::Reply;
+using TestSupport::threeSteps;
 
 namespace {
 
@@ -65,17 +67,6 @@ const QByteArray kE3 = "E3 (Unknown position)";
 const QByteArray kE5 = "E5 (No supply)";
 const QByteArray kE2 = "E2 (Wrong parameter)";
 const QByteArray kTestEnd = "TEST END;12.5 N;3.20 mm;3.20 mm;1500 ms";
-
-Ryn::Stand::StepApp threeSteps(const QString& id)
-{
-    Ryn::Stand::StepApp model;
-    model.setId(id);
-    model.setStepCount(3);
-    for (int i = 0; i < 3; ++i)
-        model.setStep(i, Ryn::Stand::NormalStep(100 + i, 10, 0, Direction::UpLeft, 0.5,
-                                                UnitSystem::Metric));
-    return model;
-}
 
 // The controller in the test thread over the stand's device object in a
 // communication thread; what the controller emits is logged in order.

@@ -7,6 +7,7 @@
 #include "app/stand/programs/AppModelUnion.h"
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/StandDeviceBench.h"
+#include "tests/support/device/ThreeStepProfile.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,7 @@ using namespace Ryn;
 using namespace Ryn::Communication;
 using namespace Ryn::Communication::Stand;
 using Reply = TestSupport::LineDeviceSimulator::Reply;
+using TestSupport::threeSteps;
 
 namespace {
 
@@ -34,17 +36,6 @@ public:
     Ryn::Stand::AppModelUnion models;
     quint32 index = 99;
 };
-
-Ryn::Stand::StepApp threeSteps(const QString& id)
-{
-    Ryn::Stand::StepApp model;
-    model.setId(id);
-    model.setStepCount(3);
-    for (int i = 0; i < 3; ++i)
-        model.setStep(i, Ryn::Stand::NormalStep(100 + i, 10, 0, Direction::UpLeft, 0.5,
-                                                UnitSystem::Metric));
-    return model;
-}
 
 struct Fixture
 {
