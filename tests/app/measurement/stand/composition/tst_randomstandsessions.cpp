@@ -1,6 +1,5 @@
 #include "tests/app/measurement/stand/composition/StandSession.h"
 #include "tests/common/data/files/IsolatedSettings.h"
-#include "tests/support/TimeFactor.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -31,16 +30,20 @@
 // again; (c) no StartAndSend() of a new run reaches a stand that holds a
 // paused run, and no run's rows mix with another's; (d) every operation
 // ends (one under way never leaves the wire silent for longer than a
-// command's tries, one reply time more and the travel) and, at rest, every
-// control the user needs is usable (the stop buttons, the whole tool row,
-// the page's boxes, the Search and configuration pages' tabs with no run
-// under way, and in Ready the configuration page's controls); (e) "Ready"
+// command's tries, one reply time more and the travel, nor waits for one
+// command, written again and again, for longer than that since the user
+// asked) and, at rest, every control the user needs is usable (the stop
+// buttons, the whole tool row, the page's boxes, the Search and
+// configuration pages' tabs and the Search page's own controls with no run
+// under way, in Ready the configuration page's controls, and its profile
+// box when the user looks at that page); (e) "Ready"
 // never shows while the crosshead moves; (g) the page shows every field of
 // the profile (and its steps) the stand holds, for every program, and no
 // profile in doubt; (l) a Stop() the stand answered at once, and its echo,
 // with every answer before it given at once for longer than any may be
 // owed, is settled within 100 ms times the factor and not written again;
-// (m) a stop the page takes as confirmed was carried out by the stand, not
+// (m) a stop the page takes as confirmed (at its own end, not when the
+// crosshead reached its target meanwhile) was carried out by the stand, not
 // confirmed by a late answer owed to an earlier command (answers that went
 // out behind a late one, or later than every try, left out).
 // The generator plays every program, fates for every
@@ -305,6 +308,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {1, numbered("echo", 0, 2)},
         {7, chain()},
         {2, numbered("upload", 0, 3)},
+        {1, just<std::string>("config")},
         {6, numbered("target", 0, 200)},
         {2, numbered("speed", 10, 400)},
         {3, just<std::string>("home")},
@@ -767,19 +771,6 @@ void TestRandomStandSessions::foundSessions()
     // By hand, what the stand heard.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
-    // Open, the checker's own: with every time scaled by 4 (not by 2 or 3)
-    // the page learns on these two fixtures that the crosshead reached its
-    // target from the first result line after the overtaken interval's late
-    // "OK", while the force stop still waits for its echo; (m) takes every
-    // crosshead known at rest during a stop for the stop's confirmation, and
-    // fails them, though the stop is confirmed only after its echo and its
-    // second write, which the stand carries out. Any other broken invariant
-    // still fails them there.
-    const QString tag = QLatin1String(QTest::currentDataTag());
-    if (TestSupport::scaledMs(1) >= 4 && session.violation().startsWith(QLatin1String("(m)"))
-        && (tag == QLatin1String("regression owed-answers-not-taken")
-            || tag == QLatin1String("regression timed-out-owes-nothing")))
-        QSKIP(qPrintable(QStringLiteral("an open fault at this time factor: ") + session.violation()));
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
 }
 
