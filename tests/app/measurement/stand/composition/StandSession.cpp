@@ -72,6 +72,28 @@ int settleBudgetMs(int travelMs)
     return 10 * kEngineTries * StandSession::replyMs() + travelMs + TestSupport::scaledMs(2000);
 }
 
+// The controller waits for the stand in these states: a connection, a
+// load or upload, a stop; a run's start, stop or reset.
+bool waitsForStand(HLStandController::State state)
+{
+    switch (state) {
+    case HLStandController::None:
+    case HLStandController::LoadingAppInfo:
+    case HLStandController::LoadingProfile:
+    case HLStandController::UploadingProfile:
+    case HLStandController::ForceStopping:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool waitsForStand(HLStandController::RunState state)
+{
+    return state == HLStandController::Starting || state == HLStandController::Stopping
+        || state == HLStandController::Resetting;
+}
+
 } // namespace
 
 int StandSession::replyMs()
@@ -155,14 +177,15 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                              m_answers.append({sim().elapsedMs(), line});
                      });
     // (i) A stop the stand answered at once is not reported as failed. An
-    // "OK" that came within a reply time of a command whose answer the stand
-    // kept back may be that answer: the program cannot tell, and a stop
-    // whose writes the stand then refused is rightly not confirmed.
+    // "OK" that came while a command whose answer the stand kept back may
+    // still be answered (its tries' reply times; one written once waits them
+    // out) may be that answer: the program cannot tell, and a stop whose
+    // writes the stand then refused is rightly not confirmed.
     QObject::connect(&stand(), &HLStandController::error, &m_watch, [this](const QVariant& v) {
         const int code = Ryn::Communication::Stand::ExecError::fromVariant(v).code;
         const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
         const qint64 withheldAt = sim().answerWithheldAt();
-        const bool mistakable = withheldAt >= 0 && answeredAt - withheldAt <= replyMs();
+        const bool mistakable = withheldAt >= 0 && answeredAt - withheldAt <= kEngineTries * replyMs();
         if (code == HLStandController::StopError || code == HLStandController::ForceStopError) {
             m_stopEndedAt = sim().elapsedMs();
             m_stopFailed = true;
@@ -1077,7 +1100,10 @@ void StandSession::checkOperationGoesOn()
     const qint64 now = sim().elapsedMs();
     if (m_busyBegan < 0)
         m_busyBegan = now;
-    checkCommandEnds(why, now);
+    if (operationUnderWay())
+        checkCommandEnds(why, now);
+    else
+        m_commandSince = -1;
     if (!m_violation.isEmpty())
         return;
     if (m_busySince < 0 || m_busyLines != lines.size()) {
@@ -1091,6 +1117,18 @@ void StandSession::checkOperationGoesOn()
     if (silent - starvedSince(m_waitsAtBusy, silent) > budget)
         fail(QStringLiteral("(d) every operation ends within its budget"),
              QStringLiteral("nothing written for %1 ms (budget %2 ms): %3").arg(silent).arg(budget).arg(why));
+}
+
+bool StandSession::operationUnderWay() const
+{
+    const HLStandController& c = stand();
+    if (waitsForStand(c.state()) || waitsForStand(c.runState()))
+        return true;
+    // A stand that answers nothing has the manual page try again and again.
+    if (m_silent && manualPage())
+        return false;
+    return c.transmissionState() == HLStandController::StartingTransmission
+        || c.transmissionState() == HLStandController::StoppingTransmission;
 }
 
 void StandSession::checkCommandEnds(const QString& why, qint64 now)
@@ -1157,18 +1195,9 @@ bool StandSession::atRest(QString* why) const
         return true;
     }
     const HLStandController& c = stand();
-    switch (c.state()) {
-    case HLStandController::None:
-    case HLStandController::LoadingAppInfo:
-    case HLStandController::LoadingProfile:
-    case HLStandController::UploadingProfile:
-    case HLStandController::ForceStopping:
+    if (waitsForStand(c.state()))
         return no(QStringLiteral("state \"%1\"").arg(c.stateTextNow()));
-    default:
-        break;
-    }
-    if (c.runState() == HLStandController::Starting || c.runState() == HLStandController::Stopping
-        || c.runState() == HLStandController::Resetting)
+    if (waitsForStand(c.runState()))
         return no(QStringLiteral("run state %1 in \"%2\"").arg(c.runState()).arg(c.stateTextNow()));
     // A stand that answers nothing has the manual page try again and again.
     if (m_silent && manualPage() && c.transmissionState() == HLStandController::StartingTransmission)
@@ -1260,7 +1289,8 @@ void StandSession::settle()
 // know (an upload cut short) is read before it is shown.
 void StandSession::checkProfileShown()
 {
-    if (!m_linkUp || manualPage() || stand().state() != HLStandController::Ready
+    // A page out of sight shows nothing; it looks again when shown.
+    if (!m_linkUp || m_configShown || manualPage() || stand().state() != HLStandController::Ready
         || !m_view->profileBox()->isEnabled())
         return;
     const App app = m_view->context().currentApp().get();

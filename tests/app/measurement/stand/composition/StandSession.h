@@ -110,6 +110,9 @@ private:
     void followStop();
     void checkStopConfirmed();
     void checkOperationGoesOn();
+    // The controller waits for the stand: a connection, a load or upload, a
+    // stop, a run's start or reset, the manual stream's start or end.
+    bool operationUnderWay() const;
     // (d) The command an operation under way waits for ends within its tries.
     void checkCommandEnds(const QString& why, qint64 now);
     bool atRest(QString* why) const;

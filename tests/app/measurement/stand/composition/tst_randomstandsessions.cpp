@@ -215,7 +215,8 @@ rc::Gen<std::string> unansweredThen(const std::string& command, const std::strin
 // while a profile read or an upload is unanswered; a late answer of a
 // command that ran out of tries, then a stop the stand ignores; homing answered only at its
 // second write, then a stop well after it; homing while the manual page streams,
-// then a speed alone, or a stop; a stop while homing from a program's page.
+// then a speed alone, or a stop; a stop while homing from a program's page;
+// a profile read or upload met by a stand fallen silent.
 rc::Gen<std::string> chain()
 {
     const auto join = joined;
@@ -277,6 +278,14 @@ rc::Gen<std::string> chain()
                      [join](const std::tuple<int, std::string>& t) {
                          return join({"connect", "peak", "settle", "ignore:FindHomePos", "home",
                                       "wait" + std::to_string(std::get<0>(t)), std::get<1>(t)});
+                     }),
+        // A stand fallen silent as the page reads or uploads a profile:
+        // every try goes unanswered, and the page gives up within them.
+        rc::gen::map(rc::gen::tuple(oneOfWords({"profile1", "profile2", "upload0", "upload1", "upload2"}),
+                                    rc::gen::inRange(1000, 1500)),
+                     [join](const std::tuple<std::string, int>& t) {
+                         return join({"connect", "peak", "settle", "silent", std::get<0>(t),
+                                      "wait" + std::to_string(std::get<1>(t)), "awake", "settle"});
                      }),
         rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
                                     oneOfWords({"stop", "toolstop", "force"})),
@@ -662,6 +671,18 @@ void TestRandomStandSessions::foundSessions_data()
     // longer showed.
     row("a start pressed again while the resume starts")
         << 8 << 141 << "connect peak start row stop settle silent start awake start wait32 awake";
+    // Seeds 690007 and 690010, the test's own: a profile uploaded as the
+    // user went to the configuration page was read back while the stand
+    // page was out of sight, which looks again only when shown; (g) judged
+    // the hidden page's old profile.
+    row("a profile uploaded as the user goes to the configuration page")
+        << 3 << 106 << "first peak settle upload0 config settle";
+    // CI's seed 1 on the generator with the silenced reads, the test's own:
+    // a start's "OK" lost, written once, so that it stays owed for all its
+    // tries' reply times; a stop's "OK" more than one reply time after it
+    // may still be that answer, and the echo's refusal then the stop's.
+    row("a stop answered while a start's lost answer is owed, its echo refused")
+        << 3 << 100 << "first peak settle lose:StartAndSend e2:GetEcho start wait250 stop settle";
     // The steps that show each regression kept in bench/mutations: it fails
     // them with its invariant, this tree passes them.
     const QDir regressions(QString::fromUtf8(MORVANE_MUTATIONS_DIR));
