@@ -538,6 +538,8 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     m_engineWaitAtPress = waitedAtPress.second;
     const bool pressed = press();
     m_stopHandledWall = QDateTime::currentMSecsSinceEpoch();
+    if (pressed)
+        m_stopPresses << pressedAt;
     if (!pressed) {
         m_stopFrom = earlierStop;
         m_stopPressedWall = earlierWall;
@@ -1136,18 +1138,25 @@ void StandSession::checkCommandEnds(const QString& why, qint64 now)
     const auto& lines = sim().receivedLines();
     // The command the page waits for: the last written but echoes, and its
     // first write in a row of its own writes and echoes since the user asked.
+    // Stops queue behind one another, each press with its own tries: their
+    // row goes back over the presses, and each press adds its tries.
     int last = lines.size() - 1;
     while (last >= m_askedWire && lines.at(last).data == "GetEcho()")
         --last;
     if (last < m_askedWire)
         return;
+    const bool stop = lines.at(last).data == "Stop()";
     int first = last;
-    for (int i = last - 1; i >= m_askedWire; --i) {
+    for (int i = last - 1; i >= (stop ? 0 : m_askedWire); --i) {
         if (lines.at(i).data == lines.at(last).data)
             first = i;
         else if (lines.at(i).data != "GetEcho()")
             break;
     }
+    int stops = 1;
+    if (stop)
+        for (qint64 press : qAsConst(m_stopPresses))
+            stops += press > lines.at(first).atMs ? 1 : 0;
     if (m_commandSince < 0 || m_commandFirst != first) {
         // Judged from the page's busy spell on, whichever began later.
         m_commandFirst = first;
@@ -1157,7 +1166,7 @@ void StandSession::checkCommandEnds(const QString& why, qint64 now)
     }
     const QByteArray& command = lines.at(last).data;
     const bool travels = moves(command) || command == "Stop()";
-    const qint64 budget = (kEngineTries + 1) * replyMs() + (travels ? m_setup.travelMs : 0)
+    const qint64 budget = stops * (kEngineTries + 1) * replyMs() + (travels ? m_setup.travelMs : 0)
         + TestSupport::scaledMs(300);
     const qint64 busy = now - m_commandSince;
     if (busy - starvedSince(m_waitsAtCommand, busy) > budget)

@@ -217,6 +217,8 @@ private:
     // index), since when it is judged and the path's waits then.
     qint64 m_busyBegan = -1;
     int m_askedWire = 0;
+    // When the stops were pressed (the stand's clock).
+    QList<qint64> m_stopPresses;
     int m_commandFirst = -1;
     qint64 m_commandSince = -1;
     QPair<qint64, qint64> m_waitsAtCommand;
