@@ -436,6 +436,9 @@ bool StandSession::play(const QString& token)
         settle();
         m_configShown = false;
         m_pages->configTab.hide();
+        // The manual page shown again asks for its stream, as when chosen.
+        if (manualPage())
+            askAgain();
         m_view->tab.show();
     } else if (word == "disconnect") {
         release();
