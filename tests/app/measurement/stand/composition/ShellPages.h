@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QToolButton>
 
@@ -53,8 +54,9 @@ struct ShellPages
     }
 
     // What of both pages is out of reach (empty when all is usable): their
-    // tabs, and at `ready` the configuration page's own controls, which
-    // nothing but a run takes away.
+    // tabs, the Search page's own controls (no search is under way), and at
+    // `ready` the configuration page's own controls, which nothing but a run
+    // takes away.
     QString outOfReach(bool ready) const
     {
         QStringList out;
@@ -62,6 +64,13 @@ struct ShellPages
                                                    static_cast<const Common::AbstractGuiTab*>(&configTab)})
             if (!page->tabButton()->isEnabled() || !page->menuAction()->isEnabled())
                 out << QStringLiteral("the %1 page's tab").arg(page->title());
+        const auto* searchButton = search.findChild<QPushButton*>(QStringLiteral("searchButton"));
+        if (!searchButton || !searchButton->isEnabled())
+            out << QStringLiteral("the Search page's search button");
+        for (const auto action : {Common::TabSearching::SearchAction, Common::TabSearching::SettingsAction,
+                                  Common::TabSearching::DetailsAction})
+            if (!search.iconAction(action)->button()->isEnabled())
+                out << QStringLiteral("the Search page's %1").arg(search.iconAction(action)->button()->toolTip());
         if (!ready)
             return out.join(QStringLiteral(", "));
         const CConfigWidget* form = config.configWidget();

@@ -72,6 +72,28 @@ int settleBudgetMs(int travelMs)
     return 10 * kEngineTries * StandSession::replyMs() + travelMs + TestSupport::scaledMs(2000);
 }
 
+// The controller waits for the stand in these states: a connection, a
+// load or upload, a stop; a run's start, stop or reset.
+bool waitsForStand(HLStandController::State state)
+{
+    switch (state) {
+    case HLStandController::None:
+    case HLStandController::LoadingAppInfo:
+    case HLStandController::LoadingProfile:
+    case HLStandController::UploadingProfile:
+    case HLStandController::ForceStopping:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool waitsForStand(HLStandController::RunState state)
+{
+    return state == HLStandController::Starting || state == HLStandController::Stopping
+        || state == HLStandController::Resetting;
+}
+
 } // namespace
 
 int StandSession::replyMs()
@@ -155,17 +177,19 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                              m_answers.append({sim().elapsedMs(), line});
                      });
     // (i) A stop the stand answered at once is not reported as failed. An
-    // "OK" that came within a reply time of a command whose answer the stand
-    // kept back (or, when that command was answered once written again,
-    // while its first answer is still owed) may be that answer: the program
-    // cannot tell, and a stop whose writes the stand then refused is rightly
-    // not confirmed.
+    // "OK" that came while a command whose answer the stand kept back may
+    // still be answered (its tries' reply times; one written once waits them
+    // out, one answered once written again owes its first answer after that)
+    // may be that answer: the program cannot tell, and a stop whose writes
+    // the stand then refused is rightly not confirmed.
     QObject::connect(&stand(), &HLStandController::error, &m_watch, [this](const QVariant& v) {
         const int code = Ryn::Communication::Stand::ExecError::fromVariant(v).code;
         const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
         const bool mistakable = mistakableOk(answeredAt);
-        if (code == HLStandController::StopError || code == HLStandController::ForceStopError)
+        if (code == HLStandController::StopError || code == HLStandController::ForceStopError) {
             m_stopEndedAt = sim().elapsedMs();
+            m_stopFailed = true;
+        }
         if ((code == HLStandController::StopError || code == HLStandController::ForceStopError)
             && m_stopFrom >= 0 && answeredAt >= m_stopPressedAt && !mistakable)
             fail(QStringLiteral("(i) a stop the stand answered is not reported as failed"),
@@ -183,13 +207,14 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     // The crosshead known at rest: a stop confirmed, a run's end, a target reached.
     QObject::connect(&stand(), &HLStandController::operationEnded, &m_watch,
                      [this](HLStandController::Operation op, HLStandController::Outcome outcome) {
-                         if (op != HLStandController::Operation::Motion
-                             || outcome != HLStandController::Outcome::Confirmed)
-                             return;
-                         checkStopConfirmed();
-                         m_stopEndedAt = sim().elapsedMs();
+                         if (op == HLStandController::Operation::Motion
+                             && outcome == HLStandController::Outcome::Confirmed)
+                             m_stopEndedAt = sim().elapsedMs();
                      });
-    QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] { checkState(); });
+    QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] {
+        checkState();
+        followStop();
+    });
     QObject::connect(&stand(), &HLStandController::sentElsewhere, &m_watch, [this] { ++m_sentElsewhere; });
     m_windowThread = TestSupport::RunQueueWait::currentThreadId();
     m_engineThread = m_view->stand.comm.run([] { return TestSupport::RunQueueWait::currentThreadId(); });
@@ -250,6 +275,15 @@ bool StandSession::play(const QString& token)
     ++m_steps;
     m_played << token;
     m_previousStepWire = std::exchange(m_stepWire, sim().receivedLines().size());
+    // What the user asks for from here on is judged on its own.
+    static const QStringList notAsking = {
+        QStringLiteral("late"), QStringLiteral("slow"), QStringLiteral("overdue"), QStringLiteral("lose"),
+        QStringLiteral("e2"), QStringLiteral("e5"), QStringLiteral("ignore"), QStringLiteral("refuse"),
+        QStringLiteral("silent"), QStringLiteral("awake"), QStringLiteral("end"), QStringLiteral("cut"),
+        QStringLiteral("wait"), QStringLiteral("heard"), QStringLiteral("settle"), QStringLiteral("row"),
+        QStringLiteral("rest")};
+    if (!notAsking.contains(word))
+        m_askedWire = m_stepWire;
     // By hand the wire shows each step where it was played.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         m_answers.append({sim().elapsedMs(), "== " + token.toLatin1()});
@@ -390,6 +424,22 @@ bool StandSession::play(const QString& token)
         stand().findHomePosition();
         if (m_sentElsewhere != sentBefore)
             liftBarrier();
+    } else if (word == "config") {
+        // The user goes to the configuration page, while no run takes it
+        // away, and back once the stand is at rest.
+        if (!m_pages->configTab.tabButton()->isEnabled())
+            return true;
+        checkBarrier();
+        m_view->tab.hide();
+        m_pages->configTab.show();
+        m_configShown = true;
+        settle();
+        m_configShown = false;
+        m_pages->configTab.hide();
+        // The manual page shown again asks for its stream, as when chosen.
+        if (manualPage())
+            askAgain();
+        m_view->tab.show();
     } else if (word == "disconnect") {
         release();
     } else if (word == "firmware") {
@@ -491,6 +541,8 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     m_engineWaitAtPress = waitedAtPress.second;
     const bool pressed = press();
     m_stopHandledWall = QDateTime::currentMSecsSinceEpoch();
+    if (pressed)
+        m_stopPresses << pressedAt;
     if (!pressed) {
         m_stopFrom = earlierStop;
         m_stopPressedWall = earlierWall;
@@ -587,7 +639,7 @@ bool StandSession::mistakableOk(qint64 answeredAt) const
     const qint64 withheldAt = sim().answerWithheldAt();
     if (withheldAt < 0)
         return false;
-    if (answeredAt - withheldAt <= replyMs())
+    if (answeredAt - withheldAt <= qint64(kEngineTries) * replyMs())
         return true;
     // A command answered only when written again leaves its first write's
     // answer owed for a reply time per try after that: an "OK" then may be
@@ -933,24 +985,30 @@ void StandSession::checkRuns()
     }
 }
 
-// (m) A stop the page takes as confirmed was carried out by the stand: the
+void StandSession::followStop()
+{
+    const HLStandController& c = stand();
+    const bool underWay = c.state() == HLStandController::ForceStopping
+        || c.runState() == HLStandController::Stopping;
+    if (underWay == std::exchange(m_stopUnderWay, underWay))
+        return;
+    if (underWay)
+        m_stopFailed = false;
+    else if (!m_stopFailed && c.state() != HLStandController::None)
+        checkStopConfirmed();
+}
+
+// (m) A stop the page takes as confirmed (it leaves "Force stopping" or the
+// run's stopping with no failure told) was carried out by the stand: the
 // "OK" it took was that Stop()'s, not a late answer still owed to an earlier
-// command. An answer that went out behind a late one, or one later than any
-// command waits, is no one's the program can name; it is not judged.
+// command. A crosshead that reached its target meanwhile confirms no stop.
+// An answer that went out behind a late one, or one later than any command
+// waits, is no one's the program can name; it is not judged.
 void StandSession::checkStopConfirmed()
 {
-    if (!m_linkUp || !m_violation.isEmpty() || m_stopFrom < 0 || m_stopEndedAt >= m_stopPressedAt)
+    if (!m_linkUp || !m_violation.isEmpty() || m_stopFrom < 0)
         return;
     const HLStandController& c = stand();
-    if (c.state() != HLStandController::ForceStopping && c.runState() != HLStandController::Stopping)
-        return;
-    // The crosshead arrived where it was sent, a stop ignored or not: the
-    // page knows it at rest from the first result line after, which may
-    // come after the press.
-    const qint64 arrivedAt = sim().arrivedAt();
-    if (arrivedAt >= 0
-        && arrivedAt + qint64(sim().sendingInterval()) + TestSupport::scaledMs(50) >= m_stopPressedAt)
-        return;
     // The Stop() is what the stand was asked last: nothing but echoes after it.
     const auto& lines = sim().receivedLines();
     int last = lines.size() - 1;
@@ -1055,16 +1113,29 @@ void StandSession::checkStopSettled()
 // (d) An operation under way ends within its own budget: it waits for one
 // command at a time, each written again at every reply time it goes
 // unanswered, so the wire is never silent for longer than a command's
-// tries, one more reply time and the travel it may wait for.
+// tries, one more reply time and the travel it may wait for; nor does one
+// command, written again and again (a stop's echoes between its writes),
+// hold the page busy for longer than that since it was first written for
+// the user's last step.
 void StandSession::checkOperationGoesOn()
 {
     QString why;
     if (!m_linkUp || !m_violation.isEmpty() || atRest(&why)) {
         m_busySince = -1;
+        m_busyBegan = -1;
+        m_commandSince = -1;
         return;
     }
     const auto& lines = sim().receivedLines();
     const qint64 now = sim().elapsedMs();
+    if (m_busyBegan < 0)
+        m_busyBegan = now;
+    if (operationUnderWay())
+        checkCommandEnds(why, now);
+    else
+        m_commandSince = -1;
+    if (!m_violation.isEmpty())
+        return;
     if (m_busySince < 0 || m_busyLines != lines.size()) {
         m_busySince = now;
         m_busyLines = lines.size();
@@ -1076,6 +1147,65 @@ void StandSession::checkOperationGoesOn()
     if (silent - starvedSince(m_waitsAtBusy, silent) > budget)
         fail(QStringLiteral("(d) every operation ends within its budget"),
              QStringLiteral("nothing written for %1 ms (budget %2 ms): %3").arg(silent).arg(budget).arg(why));
+}
+
+bool StandSession::operationUnderWay() const
+{
+    const HLStandController& c = stand();
+    if (waitsForStand(c.state()) || waitsForStand(c.runState()))
+        return true;
+    // A stand that answers nothing has the manual page try again and again.
+    if (m_silent && manualPage())
+        return false;
+    return c.transmissionState() == HLStandController::StartingTransmission
+        || c.transmissionState() == HLStandController::StoppingTransmission;
+}
+
+void StandSession::checkCommandEnds(const QString& why, qint64 now)
+{
+    const auto& lines = sim().receivedLines();
+    // The command the page waits for: the last written but echoes, and its
+    // first write in a row of its own writes and echoes since the user asked.
+    // Stops queue behind one another, each press with its own tries: their
+    // row goes back over the presses, and each press adds its tries.
+    int last = lines.size() - 1;
+    while (last >= m_askedWire && lines.at(last).data == "GetEcho()")
+        --last;
+    if (last < m_askedWire)
+        return;
+    const bool stop = lines.at(last).data == "Stop()";
+    int first = last;
+    for (int i = last - 1; i >= (stop ? 0 : m_askedWire); --i) {
+        if (lines.at(i).data == lines.at(last).data)
+            first = i;
+        else if (lines.at(i).data != "GetEcho()")
+            break;
+    }
+    int stops = 1;
+    if (stop)
+        for (qint64 press : qAsConst(m_stopPresses))
+            stops += press > lines.at(first).atMs ? 1 : 0;
+    if (m_commandSince < 0 || m_commandFirst != first) {
+        // Judged from the page's busy spell on, whichever began later.
+        m_commandFirst = first;
+        m_commandSince = std::max(lines.at(first).atMs, m_busyBegan);
+        m_waitsAtCommand = pathWaits();
+        return;
+    }
+    const QByteArray& command = lines.at(last).data;
+    const bool travels = moves(command) || command == "Stop()";
+    const qint64 budget = stops * (kEngineTries + 1) * replyMs() + (travels ? m_setup.travelMs : 0)
+        + TestSupport::scaledMs(300);
+    const qint64 busy = now - m_commandSince;
+    if (busy - starvedSince(m_waitsAtCommand, busy) > budget)
+        fail(QStringLiteral("(d) every operation ends within its own reply budget"),
+             QStringLiteral("%1 first written at %2 ms, the page still busy %3 ms later (budget %4 "
+                            "ms): %5")
+                 .arg(QString::fromLatin1(command))
+                 .arg(lines.at(first).atMs)
+                 .arg(busy)
+                 .arg(budget)
+                 .arg(why));
 }
 
 // (e) Never "Ready" while the crosshead moves.
@@ -1102,18 +1232,9 @@ bool StandSession::atRest(QString* why) const
         return true;
     }
     const HLStandController& c = stand();
-    switch (c.state()) {
-    case HLStandController::None:
-    case HLStandController::LoadingAppInfo:
-    case HLStandController::LoadingProfile:
-    case HLStandController::UploadingProfile:
-    case HLStandController::ForceStopping:
+    if (waitsForStand(c.state()))
         return no(QStringLiteral("state \"%1\"").arg(c.stateTextNow()));
-    default:
-        break;
-    }
-    if (c.runState() == HLStandController::Starting || c.runState() == HLStandController::Stopping
-        || c.runState() == HLStandController::Resetting)
+    if (waitsForStand(c.runState()))
         return no(QStringLiteral("run state %1 in \"%2\"").arg(c.runState()).arg(c.stateTextNow()));
     // A stand that answers nothing has the manual page try again and again.
     if (m_silent && manualPage() && c.transmissionState() == HLStandController::StartingTransmission)
@@ -1135,6 +1256,14 @@ bool StandSession::atRest(QString* why) const
                               .arg(control->objectName(), c.stateTextNow()));
         if (!manualPage() && m_view->profileBox()->count() > 0 && !m_view->profileBox()->isEnabled())
             return no(QStringLiteral("the profile box disabled in \"%1\"").arg(c.stateTextNow()));
+    }
+    // The configuration page shown in Ready offers the stand's profiles.
+    if (m_configShown) {
+        const QComboBox* box = m_pages->config.configWidget()->profileBox();
+        if (c.state() == HLStandController::Ready && box->count() > 0 && !box->isEnabled())
+            return no(QStringLiteral("the configuration page's profile box disabled in \"%1\"")
+                          .arg(c.stateTextNow()));
+        return true;
     }
     // At rest every control the user needs is usable: the stop buttons and
     // the tool row (start, stops, settings, report, save, load, clear), and
@@ -1197,7 +1326,8 @@ void StandSession::settle()
 // know (an upload cut short) is read before it is shown.
 void StandSession::checkProfileShown()
 {
-    if (!m_linkUp || manualPage() || stand().state() != HLStandController::Ready
+    // A page out of sight shows nothing; it looks again when shown.
+    if (!m_linkUp || m_configShown || manualPage() || stand().state() != HLStandController::Ready
         || !m_view->profileBox()->isEnabled())
         return;
     const App app = m_view->context().currentApp().get();

@@ -108,8 +108,16 @@ private:
     void checkRuns();
     void checkState();
     void checkStopSettled();
+    // Follows the stop under way ("Force stopping", a run's stopping) to its
+    // end, where (m) judges one taken as confirmed.
+    void followStop();
     void checkStopConfirmed();
     void checkOperationGoesOn();
+    // The controller waits for the stand: a connection, a load or upload, a
+    // stop, a run's start or reset, the manual stream's start or end.
+    bool operationUnderWay() const;
+    // (d) The command an operation under way waits for ends within its tries.
+    void checkCommandEnds(const QString& why, qint64 now);
     bool atRest(QString* why) const;
     void checkProfileShown();
     void fail(const QString& invariant, const QString& what);
@@ -146,6 +154,8 @@ private:
     bool m_cutOnNext = false;
     bool m_silent = false;
     bool m_refusedStop = false;
+    // The configuration page is shown in the stand page's place.
+    bool m_configShown = false;
     QByteArray m_cutName;
     int m_uploads = 0;
     int m_steps = 0;
@@ -165,6 +175,9 @@ private:
     qint64 m_stopAnswerSeen = -1;
     QPair<qint64, qint64> m_waitsAtStopAnswer;
     qint64 m_stopEndedAt = -1;
+    // A stop under way, and whether the page told it failed.
+    bool m_stopUnderWay = false;
+    bool m_stopFailed = false;
     // The program's clock less the stand's.
     qint64 m_clockOffset = 0;
     // The program's writes (ms since the epoch, line), from its log.
@@ -202,6 +215,16 @@ private:
     qint64 m_busySince = -1;
     int m_busyLines = 0;
     QPair<qint64, qint64> m_waitsAtBusy;
+    // Since when the page is busy (-1 at rest); the wire's length at the
+    // user's last step; the command the page waits for (its first write's
+    // index), since when it is judged and the path's waits then.
+    qint64 m_busyBegan = -1;
+    int m_askedWire = 0;
+    // When the stops were pressed (the stand's clock).
+    QList<qint64> m_stopPresses;
+    int m_commandFirst = -1;
+    qint64 m_commandSince = -1;
+    QPair<qint64, qint64> m_waitsAtCommand;
     // When the stand's refusals and its last run's end went out (its clock).
     QList<qint64> m_refusalsOut;
     qint64 m_runEndOutAt = -1;

@@ -1,6 +1,5 @@
 #include "tests/app/measurement/stand/composition/StandSession.h"
 #include "tests/common/data/files/IsolatedSettings.h"
-#include "tests/support/TimeFactor.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -31,16 +30,20 @@
 // again; (c) no StartAndSend() of a new run reaches a stand that holds a
 // paused run, and no run's rows mix with another's; (d) every operation
 // ends (one under way never leaves the wire silent for longer than a
-// command's tries, one reply time more and the travel) and, at rest, every
-// control the user needs is usable (the stop buttons, the whole tool row,
-// the page's boxes, the Search and configuration pages' tabs with no run
-// under way, and in Ready the configuration page's controls); (e) "Ready"
+// command's tries, one reply time more and the travel, nor waits for one
+// command, written again and again, for longer than that since the user
+// asked) and, at rest, every control the user needs is usable (the stop
+// buttons, the whole tool row, the page's boxes, the Search and
+// configuration pages' tabs and the Search page's own controls with no run
+// under way, in Ready the configuration page's controls, and its profile
+// box when the user looks at that page); (e) "Ready"
 // never shows while the crosshead moves; (g) the page shows every field of
 // the profile (and its steps) the stand holds, for every program, and no
 // profile in doubt; (l) a Stop() the stand answered at once, and its echo,
 // with every answer before it given at once for longer than any may be
 // owed, is settled within 100 ms times the factor and not written again;
-// (m) a stop the page takes as confirmed was carried out by the stand, not
+// (m) a stop the page takes as confirmed (at its own end, not when the
+// crosshead reached its target meanwhile) was carried out by the stand, not
 // confirmed by a late answer owed to an earlier command (answers that went
 // out behind a late one, or later than every try, left out).
 // The generator plays every program, fates for every
@@ -212,7 +215,8 @@ rc::Gen<std::string> unansweredThen(const std::string& command, const std::strin
 // while a profile read or an upload is unanswered; a late answer of a
 // command that ran out of tries, then a stop the stand ignores; homing answered only at its
 // second write, then a stop well after it; homing while the manual page streams,
-// then a speed alone, or a stop; a stop while homing from a program's page.
+// then a speed alone, or a stop; a stop while homing from a program's page;
+// a profile read or upload met by a stand fallen silent.
 rc::Gen<std::string> chain()
 {
     const auto join = joined;
@@ -275,6 +279,14 @@ rc::Gen<std::string> chain()
                          return join({"connect", "peak", "settle", "ignore:FindHomePos", "home",
                                       "wait" + std::to_string(std::get<0>(t)), std::get<1>(t)});
                      }),
+        // A stand fallen silent as the page reads or uploads a profile:
+        // every try goes unanswered, and the page gives up within them.
+        rc::gen::map(rc::gen::tuple(oneOfWords({"profile1", "profile2", "upload0", "upload1", "upload2"}),
+                                    rc::gen::inRange(1000, 1500)),
+                     [join](const std::tuple<std::string, int>& t) {
+                         return join({"connect", "peak", "settle", "silent", std::get<0>(t),
+                                      "wait" + std::to_string(std::get<1>(t)), "awake", "settle"});
+                     }),
         rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
                                     oneOfWords({"stop", "toolstop", "force"})),
                      [join](const std::tuple<std::string, int, std::string>& t) {
@@ -305,6 +317,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {1, numbered("echo", 0, 2)},
         {7, chain()},
         {2, numbered("upload", 0, 3)},
+        {1, just<std::string>("config")},
         {6, numbered("target", 0, 200)},
         {2, numbered("speed", 10, 400)},
         {3, just<std::string>("home")},
@@ -658,6 +671,18 @@ void TestRandomStandSessions::foundSessions_data()
     // longer showed.
     row("a start pressed again while the resume starts")
         << 8 << 141 << "connect peak start row stop settle silent start awake start wait32 awake";
+    // Seeds 690007 and 690010, the test's own: a profile uploaded as the
+    // user went to the configuration page was read back while the stand
+    // page was out of sight, which looks again only when shown; (g) judged
+    // the hidden page's old profile.
+    row("a profile uploaded as the user goes to the configuration page")
+        << 3 << 106 << "first peak settle upload0 config settle";
+    // CI's seed 1 on the generator with the silenced reads, the test's own:
+    // a start's "OK" lost, written once, so that it stays owed for all its
+    // tries' reply times; a stop's "OK" more than one reply time after it
+    // may still be that answer, and the echo's refusal then the stop's.
+    row("a stop answered while a start's lost answer is owed, its echo refused")
+        << 3 << 100 << "first peak settle lose:StartAndSend e2:GetEcho start wait250 stop settle";
     // The steps that show each regression kept in bench/mutations: it fails
     // them with its invariant, this tree passes them.
     const QDir regressions(QString::fromUtf8(MORVANE_MUTATIONS_DIR));
@@ -789,19 +814,6 @@ void TestRandomStandSessions::foundSessions()
     // By hand, what the stand heard.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
-    // Open, the checker's own: with every time scaled by 4 (not by 2 or 3)
-    // the page learns on these two fixtures that the crosshead reached its
-    // target from the first result line after the overtaken interval's late
-    // "OK", while the force stop still waits for its echo; (m) takes every
-    // crosshead known at rest during a stop for the stop's confirmation, and
-    // fails them, though the stop is confirmed only after its echo and its
-    // second write, which the stand carries out. Any other broken invariant
-    // still fails them there.
-    const QString tag = QLatin1String(QTest::currentDataTag());
-    if (TestSupport::scaledMs(1) >= 4 && session.violation().startsWith(QLatin1String("(m)"))
-        && (tag == QLatin1String("regression owed-answers-not-taken")
-            || tag == QLatin1String("regression timed-out-owes-nothing")))
-        QSKIP(qPrintable(QStringLiteral("an open fault at this time factor: ") + session.violation()));
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
 }
 
