@@ -34,39 +34,38 @@ HLStandController::HLStandController(ITaskManager& taskManager, const Timings& t
       m_firmwareStart(taskManager),
       m_taskManager(taskManager),
       m_profiles({taskManager, m_lastStandInfo}),
-      m_profileStarter(taskManager)
+      m_runs(taskManager, *this)
 {
     qRegisterMetaType<Operation>("Ryn::Stand::HLStandController::Operation");
     qRegisterMetaType<Outcome>("Ryn::Stand::HLStandController::Outcome");
     for (int job = 0; job < JobCount; ++job)
         m_tasks[job].setRequest(&m_requests[job]);
-    // A stop is never given up for another stop. A stream's end is: a stop
-    // waits for nothing but itself, and the stream's end follows it again.
-    m_tasks[Stop].setYieldsToStop(false);
+    // A stream's end gives way to a stop: a stop waits for nothing but
+    // itself, and the stream's end follows it again.
 
     connect(&m_profiles, &StandProfiles::began, this, &HLStandController::onProfilesBegan);
     // Its ready() comes once a stop under way has ended.
     connect(&m_profiles, &StandProfiles::ended, this, &HLStandController::settleReady);
     connect(&m_profiles, &StandProfiles::failed, this, &HLStandController::error);
-    connect(&m_profileStarter, &Communication::ProfileStarter::finished, this,
-            &HLStandController::onProfileStartFinished);
+    connect(&m_runs, &StandRunControl::ready, this, &HLStandController::ready);
+    connect(&m_runs, &StandRunControl::runningStateChanged, this,
+            &HLStandController::runningStateChanged);
+    connect(&m_runs, &StandRunControl::error, this, &HLStandController::error);
+    connect(&m_runs, &StandRunControl::intervalSet, this, &HLStandController::intervalSet);
+    connect(&m_runs, &StandRunControl::sentElsewhere, this, &HLStandController::sentElsewhere);
+    connect(&m_runs, &StandRunControl::forceStopRequested, this,
+            &HLStandController::forceStopRequested);
+    connect(&m_runs, &StandRunControl::resetEnded, this,
+            [this](quint32 outcome) { emit operationEnded(Operation::Reset, Outcome(outcome)); });
     connect(&m_manualStarter, &IOTask::finished, this, &HLStandController::onManualStartFinished);
-    const std::array<std::pair<Job, void (HLStandController::*)(bool)>, 3> handlers{{
-        {Stop, &HLStandController::onStopFinished},
-        {StopSending, &HLStandController::onStopSendingFinished},
-        {Reset, &HLStandController::onResetFinished},
-    }};
-    for (const auto& [job, handler] : handlers)
-        connect(&m_tasks[job], &IOTask::finished, this,
-                [this, h = handler](bool success) { (this->*h)(success); });
+    connect(&m_tasks[StopSending], &IOTask::finished, this,
+            &HLStandController::onStopSendingFinished);
     for (Job job : {SetSendingConfig, SetSendingConfigTwin})
         connect(&m_tasks[job], &IOTask::finished, this,
                 [this, job](bool success) { onIntervalSetFinished(success, job); });
     for (Job job : {SetPosition, SetPositionTwin})
         connect(&m_tasks[job], &IOTask::finished, this,
                 [this, job](bool success) { onSetPosSpeedFinished(success, job); });
-    connect(&m_tasks[SetActiveProfile], &IOTask::finished, this,
-            &HLStandController::onSetActiveProfileFinished);
     connect(&m_opening, &StandConnectionOpening::stopUnanswered, this,
             &HLStandController::stopNotConfirmed);
     connect(&m_opening, &StandConnectionOpening::opened, this, &HLStandController::onDeviceReady);
@@ -98,7 +97,7 @@ void HLStandController::setDevice(NStand* device)
 {
     m_device = device;
     m_profiles.setDevice(device);
-    m_profileStarter.setDevice(device);
+    m_runs.setDevice(device);
     m_manualStarter.setDevice(device);
     m_firmwareStart.setDevice(device);
     for (auto& request : m_requests)
@@ -108,8 +107,9 @@ void HLStandController::setDevice(NStand* device)
             this, [this](int state, int) { onConnectionStateChanged(state); });
     connect(device, &NStand::resultReceived, this, &HLStandController::onResult);
     connect(device, &NStand::resultReceived, this, &HLStandController::resultReceived);
-    connect(device, &NStand::testEnd, this, &HLStandController::onTestEnd);
-    connect(device, &NStand::testEndPeak, this, &HLStandController::onTestEndPeak);
+    connect(device, &NStand::testEnd, &m_runs, &StandRunControl::onTestEnd);
+    connect(device, &NStand::testEndPeak, this, &HLStandController::peakResultReceived);
+    connect(device, &NStand::testEndPeak, &m_runs, &StandRunControl::onTestEnd);
     connect(device, &NStand::unitSystemChanged, this, &HLStandController::unitSystemChanged);
     connect(device, &NStand::standInfoReceived, this, &HLStandController::onStandInfoReceived);
     connect(device, &NStand::lateRefusal, this, &HLStandController::onLateRefusal);
@@ -138,16 +138,14 @@ void HLStandController::onDisconnected()
     m_profiles.linkLost();
     // A starter left running would finish after the link is gone and bring
     // back Ready with no stand.
-    m_profileStarter.cancel();
+    m_runs.cancel();
     m_manualStarter.cancel();
-    for (Job job : {Stop, Reset, SetSendingConfig, StopSending, SetPosition, SetActiveProfile,
-                    SetSendingConfigTwin, SetPositionTwin})
+    for (Job job : {SetSendingConfig, StopSending, SetPosition, SetSendingConfigTwin,
+                    SetPositionTwin})
         m_tasks[job].cancel();
     setState(None);
-    onRun(StandRun::Event::Disconnected);
+    m_runs.disconnected();
     onStream(ManualStream::Event::Disconnected);
-    m_forceStop.handle(ForceStopOverlay::Event::Disconnected);
-    m_reset.handle(ResetOverlay::Event::Disconnected);
     onMotion(CrossheadMotion::Event::Disconnected);
     emit runningStateChanged(false);
     emit disconnected();
@@ -226,83 +224,14 @@ void HLStandController::requestStateText()
 
 // ---- operations
 
-void HLStandController::start(App app, int profile, quint32 interval)
-{
-    if (m_state != Ready)
-        return;
-    // Another program or profile after a pause is a new run, not the paused one.
-    const bool resetDistance = !resumes(app, profile);
-    // The states come first: the starter may fail at once, inside start(),
-    // when the stand refuses its first command.
-    onRun(resetDistance ? StandRun::Event::StartAsked : StandRun::Event::ResumeAsked);
-    m_run.choose(app, profile);
-    setState(ProfileMode);
-    emit runningStateChanged(true);
-    emit sentElsewhere();
-    m_profileStarter.start(app, profile, interval, resetDistance);
-}
-
-void HLStandController::stop()
-{
-    if (m_state != ProfileMode || m_runState != Running) {
-        // Outside a run a stop still halts a crosshead on its way to a
-        // target, home or back from a reset, and a run still starting; one
-        // pressed while a stop is on its way sends its Stop() again.
-        if (mayBeMoving() || m_state == ForceStopping
-            || (m_state == ProfileMode
-                && (m_runState == Resetting || m_runState == Starting
-                    || m_runState == Stopping)))
-            forceStop();
-        return;
-    }
-    onRun(StandRun::Event::StopAsked);
-    sendStop();
-}
-
 void HLStandController::forceStop()
 {
     // Before the transfer a stop is on its way already, and the upload
     // gives up; during it the stand was stopped before the link went.
-    if (m_state == UploadingFirmware) {
+    if (m_state == UploadingFirmware)
         m_firmwareStart.cancel();
-        return;
-    }
-    if (m_state == None)
-        return;
-    // A second press while the stop is on its way sends its Stop() again
-    // (the stand may not have heard it), and changes nothing else: the
-    // state the first one returns to stays.
-    if (m_state == ForceStopping || (m_state == ProfileMode && m_runState == Stopping)) {
-        sendStop();
-        return;
-    }
-    m_forceStop.handle(ForceStopOverlay::Event::Asked, m_state);
-    setState(ForceStopping);
-    sendStop();
-    emit forceStopRequested();
-}
-
-void HLStandController::confirmStoppedOutside()
-{
-    onMotion(CrossheadMotion::Event::StoppedOutside);
-    if (m_state == ProfileMode)
-        onRun(StandRun::Event::StoppedOutside);
-}
-
-void HLStandController::reset(App app, int profile)
-{
-    const bool fromProfileMode = m_state == ProfileMode && m_runState != Starting
-        && m_runState != Stopping && m_runState != Resetting;
-    if (m_state != Ready && !fromProfileMode)
-        return;
-    m_reset.handle(m_state == Ready ? ResetOverlay::Event::AskedFromReady
-                                    : ResetOverlay::Event::AskedFromProfileMode);
-    setState(ProfileMode);
-    onRun(StandRun::Event::ResetAsked);
-    m_run.choose(app, profile);
-    Builders::prepareSetActiveProfile(m_requests[SetActiveProfile], app, profile);
-    queue(SetActiveProfile);
-    emit sentElsewhere();
+    else
+        m_runs.forceStop();
 }
 
 void HLStandController::findHomePosition()
@@ -331,7 +260,7 @@ void HLStandController::startManual(quint32 interval)
     if (!doubted) {
         m_state = ManualMode;
         // The stand's paused run may outlast the manual mode.
-        onRun(StandRun::Event::ManualAsked);
+        m_runs.manualAsked();
     }
     m_manualStarter.setInterval(interval);
     onStream(ManualStream::Event::StartAsked);
@@ -421,7 +350,7 @@ void HLStandController::onConfiguratorFinished(Configurator::Operation op, bool 
 
 void HLStandController::onDeviceReady()
 {
-    onRun(StandRun::Event::Connected);
+    m_runs.connected();
     // A stand that did not confirm the opening's stop may be moving still:
     // the page says so, and every stop button sends Stop().
     if (!m_opening.stopConfirmed())
@@ -429,95 +358,6 @@ void HLStandController::onDeviceReady()
     emit connected();
     setState(Ready);
     emit ready();
-}
-
-void HLStandController::onProfileStartFinished(bool success)
-{
-    // A start a force stop dropped ends too: the stop returns to Ready, not
-    // to a run still starting.
-    const bool forced = forcedFrom(ProfileMode);
-    if (m_state != ProfileMode && !forced)
-        return;
-    if (success) {
-        emit intervalSet(int(m_profileStarter.interval()));
-        onRun(StandRun::Event::StartConfirmed);
-        return;
-    }
-    emit runningStateChanged(false);
-    const bool dropped = droppedForStop(m_profileStarter.lastError().status);
-    if (!dropped)
-        emit error(m_profileStarter.lastError().toVariant());
-    // A paused run the start was to go on with is still the stand's, and a
-    // start the stop overtook, or one written and never answered, may have
-    // begun a run.
-    const bool unconfirmed = m_profileStarter.startUnconfirmed();
-    // An unanswered one may move the crosshead until a stop is confirmed.
-    if (unconfirmed)
-        onMotion(CrossheadMotion::Event::StartUnconfirmed);
-    onRun(dropped || unconfirmed ? StandRun::Event::StartFailedMayHaveBegun
-                                 : StandRun::Event::StartFailed);
-    settle(Ready);
-}
-
-void HLStandController::onStopFinished(bool success)
-{
-    if (m_state == None)
-        return;
-    onMotion(success ? CrossheadMotion::Event::StopConfirmed
-                     : CrossheadMotion::Event::StopRefused);
-    if (m_state == ForceStopping)
-        endForceStop(success);
-    else
-        endPlainStop(success);
-}
-
-void HLStandController::endPlainStop(bool success)
-{
-    if (!success)
-        emitError(StopError, Stop);
-    // Refused, the run goes on; unless it ended as the stop went out.
-    onRun(success ? StandRun::Event::StopConfirmed : StandRun::Event::StopRefused);
-}
-
-void HLStandController::endForceStop(bool success)
-{
-    if (!success)
-        emitError(ForceStopError, Stop);
-    // The stop has overtaken the reset: the stand is not asked to end its run.
-    if (m_run.resetting()) {
-        onRun(StandRun::Event::ResetNotDone);
-        settleReset(m_reset.handle(ResetOverlay::Event::CutShort));
-    }
-    const auto from = State(m_forceStop.returnsTo());
-    if (from == ManualMode || from == ProfileMode)
-        m_forceStop.handle(ForceStopOverlay::Event::EndedIntoMode);
-    if (from == ManualMode) {
-        onRun(StandRun::Event::ForceStopEndedOutsideRun);
-        setState(ManualMode);
-        onStream(ManualStream::Event::ForceStopEnded);
-        return;
-    }
-    if (from == ProfileMode) {
-        // Refused, a run not over goes on in profile mode.
-        const quint32 actions = onRun(success ? StandRun::Event::ForceStopEndedInRun
-                                              : StandRun::Event::ForceStopRefusedInRun);
-        if (!(actions & StandRun::FinishRun))
-            setState(ProfileMode);
-        return;
-    }
-    // From Ready or a load: whatever run the stand held it still holds.
-    onRun(StandRun::Event::ForceStopEndedOutsideRun);
-    if (m_profiles.readBackOwed()) {
-        // The stop is over; its ready() comes with the profile the stand holds.
-        m_forceStop.handle(ForceStopOverlay::Event::EndedIntoReadBack);
-        m_state = Ready;
-        m_profiles.readBack();
-        return;
-    }
-    const quint32 actions = m_forceStop.handle(ForceStopOverlay::Event::Ended);
-    setState(Ready);
-    if ((actions & ForceStopOverlay::TellReady) || !success)
-        emit ready();
 }
 
 void HLStandController::onManualStartFinished(bool success, const QVariant& err)
@@ -575,90 +415,6 @@ void HLStandController::onStream(ManualStream::Event event)
         settleReady();
 }
 
-void HLStandController::onResetFinished(bool success)
-{
-    if (m_state == None)
-        return;
-    const ExecStatus status = m_requests[Reset].status();
-    // The crosshead returns after the stand's answer, and may have started
-    // to when none came.
-    if (success || status.kind == ExecStatus::TimedOut)
-        onMotion(CrossheadMotion::Event::ResetAnswered);
-    if (!m_run.resetting()) {
-        // A force stop cut the reset short before its answer: a late one
-        // still ended the stand's paused run.
-        if (success)
-            onRun(StandRun::Event::ResetDoneAfterCutShort);
-        else if (!droppedForStop(m_requests[Reset].status())) {
-            emitError(ResetError, Reset);
-        }
-        return;
-    }
-    if (success) {
-        onRun(StandRun::Event::ResetDone);
-        endReset(Confirmed);
-        return;
-    }
-    if (droppedForStop(m_requests[Reset].status())) {
-        // A Reset() the stop overtook on its way may have ended the paused
-        // run: the stop's end leaves no run to resume, and the next start
-        // ends whatever the stand holds first.
-        if (m_requests[Reset].droppedOnItsWay())
-            onRun(StandRun::Event::ResetMayBeDoneOnItsWay);
-        emit operationEnded(Operation::Reset, Dropped);
-        return;
-    }
-    emitError(ResetError, Reset);
-    // Unanswered, the stand may have ended its run or not.
-    onRun(status.kind == ExecStatus::TimedOut ? StandRun::Event::ResetMayBeDone
-                                              : StandRun::Event::ResetNotDone);
-    endReset(status.kind == ExecStatus::TimedOut ? Unanswered : Refused);
-}
-
-void HLStandController::onSetActiveProfileFinished(bool success)
-{
-    if (m_state == None || !m_run.resetting())
-        return;
-    // A refused profile ends the reset: Reset() would return the crosshead
-    // for a profile the stand did not take.
-    if (!success) {
-        // Dropped for a stop: the stop's end puts back what the reset left.
-        if (droppedForStop(m_requests[SetActiveProfile].status())) {
-            emit operationEnded(Operation::Reset, Dropped);
-            return;
-        }
-        emitError(ResetError, SetActiveProfile);
-        onRun(StandRun::Event::ResetNotDone);
-        endReset(m_requests[SetActiveProfile].status().kind == ExecStatus::TimedOut ? Unanswered
-                                                                                   : Refused);
-        return;
-    }
-    if (m_state == ForceStopping)
-        return;
-    Builders::prepareReset(m_requests[Reset]);
-    queue(Reset);
-}
-
-void HLStandController::endReset(Outcome outcome)
-{
-    emit operationEnded(Operation::Reset, outcome);
-    // Confirmed, it leaves no run; otherwise the state before it comes back,
-    // unless the run it was to end has ended on its own meanwhile.
-    settleReset(m_reset.handle(outcome == Confirmed || m_runState == Idle
-                                   ? ResetOverlay::Event::EndedIntoReady
-                                   : ResetOverlay::Event::EndedBack));
-}
-
-void HLStandController::settleReset(quint32 actions)
-{
-    if (actions & ResetOverlay::FreeControls)
-        emit runningStateChanged(false);
-    if (actions & ResetOverlay::SettleProfileMode)
-        settle(ProfileMode);
-    if (actions & ResetOverlay::SettleReady)
-        settleReady();
-}
-
 void HLStandController::onIntervalSetFinished(bool success, Job job)
 {
     if (m_state == None)
@@ -704,22 +460,6 @@ void HLStandController::onConnectionStateChanged(int state)
         onDisconnected();
 }
 
-void HLStandController::onTestEnd()
-{
-    if (m_state == None)
-        return;
-    // The program is over and the crosshead at rest, unless a reset on its
-    // way ends the run anyway; a stop on its way is left to end.
-    onRun(m_state == ForceStopping ? StandRun::Event::RunEndedDuringForceStop
-                                   : StandRun::Event::RunEnded);
-}
-
-void HLStandController::onTestEndPeak(Communication::Stand::StandResult result)
-{
-    emit peakResultReceived(result);
-    onTestEnd();
-}
-
 void HLStandController::onStandInfoReceived(StandInfo info)
 {
     m_lastStandInfo.setStandInfo(info);
@@ -737,46 +477,6 @@ void HLStandController::setTransmission(TransmissionState state)
 {
     m_transmission = state;
     emit stateText(stateTextNow());
-}
-
-void HLStandController::setReady()
-{
-    setState(Ready);
-    emit ready();
-}
-
-void HLStandController::settle(State state)
-{
-    if (m_forceStop.stopping())
-        m_forceStop.handle(ForceStopOverlay::Event::OperationEnded, state);
-    else
-        setState(state);
-}
-
-void HLStandController::settleReady()
-{
-    if (m_forceStop.stopping()) {
-        m_forceStop.handle(ForceStopOverlay::Event::OperationEndedReady, Ready);
-        return;
-    }
-    setReady();
-}
-
-quint32 HLStandController::onRun(StandRun::Event event)
-{
-    const quint32 actions = m_run.handle(event);
-    if (actions & StandRun::HaltsCrosshead)
-        onMotion(CrossheadMotion::Event::RunEnded);
-    m_runState = RunState(StandRun::runState(m_run.phase()));
-    if (actions & (StandRun::ShowRunState | StandRun::EndRun))
-        emit stateText(stateTextNow());
-    if (actions & (StandRun::EndRun | StandRun::FinishRun)) {
-        setState(Ready);
-        if (actions & StandRun::FinishRun)
-            emit stateText(stateTextNow());
-        emit runningStateChanged(false);
-    }
-    return actions;
 }
 
 void HLStandController::onMotion(CrossheadMotion::Event event)
@@ -802,15 +502,6 @@ void HLStandController::onResult(const Communication::Stand::StandResult& result
 bool HLStandController::droppedForStop(const Communication::Stand::ExecStatus& status)
 {
     return status.kind == Communication::Stand::ExecStatus::Dropped;
-}
-
-void HLStandController::sendStop()
-{
-    // One on its way is not rebuilt, or its answer would no longer be
-    // taken: the queue has it written again.
-    if (!m_requests[Stop].isPending())
-        Builders::prepareStop(m_requests[Stop]);
-    m_taskManager.addStop(&m_tasks[Stop]);
 }
 
 void HLStandController::queue(Job job)
@@ -859,7 +550,7 @@ QString HLStandController::stateTextNow() const
     }
     if (m_state == ProfileMode) {
         QString run;
-        switch (m_runState) {
+        switch (runState()) {
         case Starting: run = tr("Starting"); break;
         case Running: run = tr("Running"); break;
         case Stopping: run = tr("Stopping"); break;

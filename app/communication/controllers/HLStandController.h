@@ -4,18 +4,15 @@
 #include "app/communication/codec/StandInfo.h"
 #include "app/communication/codec/UnitSystem.h"
 #include "app/communication/controllers/CrossheadMotion.h"
-#include "app/communication/controllers/ForceStopOverlay.h"
 #include "app/communication/controllers/ManualStream.h"
-#include "app/communication/controllers/ResetOverlay.h"
 #include "app/communication/controllers/StandConnectionOpening.h"
 #include "app/communication/controllers/StandFirmwareStart.h"
 #include "app/communication/controllers/StandProfiles.h"
-#include "app/communication/controllers/StandRun.h"
+#include "app/communication/controllers/StandRunControl.h"
 #include "app/communication/stand/StandResult.h"
 #include "app/communication/tasks/Configurator.h"
 #include "app/communication/tasks/GenericRequest.h"
 #include "app/communication/tasks/ManualStarter.h"
-#include "app/communication/tasks/ProfileStarter.h"
 #include "app/communication/tasks/RequestTask.h"
 #include "common/communication/device/ICheckConnection.h"
 #include "common/communication/device/IDisconnectionListener.h"
@@ -51,7 +48,8 @@ class HLStandController : public QObject,
                           public Common::Communication::IFirmwareUploader,
                           public Common::Communication::IFirmwareUploadAvailability,
                           public Common::Communication::ISendString,
-                          public Common::Communication::ICheckConnection
+                          public Common::Communication::ICheckConnection,
+                          private IStandRunOwner
 {
     Q_OBJECT
     Q_INTERFACES(IDisconnectionListener Common::IStateTextRequestable
@@ -133,10 +131,14 @@ public:
     void setConnectionCheck(bool on) override;
     void requestStateText() override;
 
-    void start(App app, int profile, quint32 interval);
-    void stop();
+    void start(App app, int profile, quint32 interval) { m_runs.start(app, profile, interval); }
+    void stop()
+    {
+        if (!m_runs.stop())
+            forceStop();
+    }
     void forceStop();
-    void reset(App app, int profile);
+    void reset(App app, int profile) { m_runs.reset(app, profile); }
     void findHomePosition();
     void startManual(quint32 interval);
     void stopManual();
@@ -147,26 +149,30 @@ public:
     void uploadProfile(int profile, const IAppModelUnion& model);
 
     State state() const { return m_state; }
-    RunState runState() const { return m_runState; }
+    RunState runState() const { return RunState(m_runs.runState()); }
     TransmissionState transmissionState() const { return m_transmission; }
-    bool isPaused() const { return m_runState == Paused; }
-    App runningApp() const { return m_run.app(); }
+    bool isPaused() const { return runState() == Paused; }
+    App runningApp() const { return m_runs.run().app(); }
     // A start of this program and profile continues the paused run. So
     // does one pressed again while the start that goes on with it is under
     // way: the stand still holds that run, and the press is the same run.
-    bool resumes(App app, int profile) const { return m_run.resumes(app, profile); }
+    bool resumes(App app, int profile) const { return m_runs.run().resumes(app, profile); }
     // The stand may hold a paused run, which a program start would go on
     // with: one paused here or being resumed, or one not ruled out since the
     // connection (a stand left running is paused by the opening stop) or
     // since manual mode followed a pause. Only a reset ends it for certain.
-    bool mayHoldPausedRun() const { return m_run.mayHoldPausedRun(); }
+    bool mayHoldPausedRun() const { return m_runs.run().mayHoldPausedRun(); }
     // A manual target went out that the stand is not known to have reached,
     // and no stop has been confirmed since: the crosshead may be moving.
-    bool mayBeMoving() const { return m_motion.mayMove(); }
+    bool mayBeMoving() const override { return m_motion.mayMove(); }
     // A Stop() sent beside the controller (the one before the link is let
     // go) was confirmed: a target or homing in progress has halted, and a
     // running program is paused as a stop of it would have paused it.
-    void confirmStoppedOutside();
+    void confirmStoppedOutside()
+    {
+        onMotion(CrossheadMotion::Event::StoppedOutside);
+        m_runs.confirmStoppedOutside();
+    }
     bool profileExists(App app, int profile) const;
     AppModelUnion cachedProfile(App app, int profile) const;
     bool hasProfileIds(App app) const;
@@ -207,15 +213,9 @@ public slots:
     void onDeviceReady();
 
 private slots:
-    void onProfileStartFinished(bool success);
-    void onStopFinished(bool success);
     void onManualStartFinished(bool success, const QVariant& err);
     void onStopSendingFinished(bool success);
-    void onResetFinished(bool success);
-    void onSetActiveProfileFinished(bool success);
     void onConnectionStateChanged(int state);
-    void onTestEnd();
-    void onTestEndPeak(Ryn::Communication::Stand::StandResult result);
     void onStandInfoReceived(Ryn::StandInfo info);
     // A target the stand refused after a stop had cut it short.
     void onLateRefusal(int command, int errorType);
@@ -225,40 +225,39 @@ private:
     // still awaiting its answer have a twin each: a request on its way is
     // never rebuilt, or its answer would not be taken and the queue would
     // wait for it forever.
-    enum Job { Stop, FindHomePos, Reset, SetSendingConfig, StopSending, SetPosition,
-               SetActiveProfile, SetSendingConfigTwin, SetPositionTwin, JobCount };
+    enum Job { FindHomePos, SetSendingConfig, StopSending, SetPosition, SetSendingConfigTwin,
+               SetPositionTwin, JobCount };
 
     void setState(State state);
     void setTransmission(TransmissionState state);
-    void setReady();
     // What an operation that ends during a force stop leaves is where the
     // force stop returns to; otherwise it is the state at once.
-    void settle(State state);
-    void settleReady();
-    void endForceStop(bool success);
-    void endPlainStop(bool success);
-    // The reset's end: the running state the page shows follows the state.
-    void endReset(Outcome outcome);
-    // Carries out a reset overlay row's actions.
-    void settleReset(quint32 actions);
+    void settle(State state) { m_runs.settle(state); }
+    void settleReady() { m_runs.settleReady(); }
     // A force stop is on its way, asked from (or returning to) the state.
-    bool forcedFrom(State state) const
+    bool forcedFrom(State state) const { return m_runs.forcedFrom(state); }
+    // What the runs, stops and resets need of the controller.
+    quint32 standState() const override { return m_state; }
+    void setStandState(quint32 state) override { setState(State(state)); }
+    void showState() override { emit stateText(stateTextNow()); }
+    void resumeManualMode() override
     {
-        return m_forceStop.stopping() && m_forceStop.returnsTo() == state;
+        setState(ManualMode);
+        onStream(ManualStream::Event::ForceStopEnded);
     }
-    // Steps the run's phase, shows its run state and carries out its row's
-    // actions; returns them.
-    quint32 onRun(StandRun::Event event);
+    bool readBackOwed() const override { return m_profiles.readBackOwed(); }
+    void readBack() override
+    {
+        m_state = Ready;
+        m_profiles.readBack();
+    }
     // Steps the motion's phase and carries out its row's actions.
-    void onMotion(CrossheadMotion::Event event);
+    void onMotion(CrossheadMotion::Event event) override;
     // Steps the stream's phase, shows its transmission state and carries
     // out its row's actions.
     void onStream(ManualStream::Event event);
     void onResult(const Communication::Stand::StandResult& result);
     void queue(Job job);
-    // Stop() before everything queued and in place of the command on its
-    // way; what moves or programs the stand and is not yet done is dropped.
-    void sendStop();
     // A failure that is only a stop's dropping of the task.
     static bool droppedForStop(const Communication::Stand::ExecStatus& status);
     // The job, or its twin when the job's request is on its way.
@@ -281,14 +280,6 @@ private:
     TransmissionState m_transmission = TransmissionIdle;
     // What m_transmission shows, with the doubt and the stop owed.
     ManualStream m_stream;
-    RunState m_runState = Idle;
-    // What m_runState shows, with the run's program and whether the stand
-    // may hold a paused run.
-    StandRun m_run;
-    // What a force stop returns to, and a ready() owed to its end.
-    ForceStopOverlay m_forceStop;
-    // What a reset's end, or a force stop cutting it short, returns to.
-    ResetOverlay m_reset;
     CrossheadMotion m_motion;
     // The newest manual target.
     double m_target = 0.0;
@@ -296,10 +287,36 @@ private:
     std::array<double, JobCount> m_targets{};
     ITaskManager& m_taskManager;
     StandProfiles m_profiles;
-    Communication::ProfileStarter m_profileStarter;
+    // The program's runs, the stops and the resets.
+    StandRunControl m_runs;
     Communication::ManualStarter m_manualStarter;
     std::array<Communication::Stand::GenericRequest, JobCount> m_requests;
     std::array<RequestTask, JobCount> m_tasks;
 };
+
+// The runs, stops and resets read and set these values as their own.
+inline constexpr bool sameValue(qint64 mine, qint64 theirs)
+{
+    return mine == theirs;
+}
+static_assert(sameValue(HLStandController::None, IStandRunOwner::None)
+              && sameValue(HLStandController::Ready, IStandRunOwner::Ready)
+              && sameValue(HLStandController::ProfileMode, IStandRunOwner::ProfileMode)
+              && sameValue(HLStandController::ManualMode, IStandRunOwner::ManualMode)
+              && sameValue(HLStandController::ForceStopping, IStandRunOwner::ForceStopping)
+              && sameValue(HLStandController::UploadingFirmware, IStandRunOwner::UploadingFirmware)
+              && sameValue(HLStandController::Resetting, IStandRunOwner::Resetting)
+              && sameValue(HLStandController::Paused, IStandRunOwner::Paused)
+              && sameValue(HLStandController::Stopping, IStandRunOwner::Stopping)
+              && sameValue(HLStandController::Starting, IStandRunOwner::Starting)
+              && sameValue(HLStandController::Running, IStandRunOwner::Running)
+              && sameValue(HLStandController::Idle, IStandRunOwner::Idle)
+              && sameValue(HLStandController::Confirmed, IStandRunOwner::Confirmed)
+              && sameValue(HLStandController::Refused, IStandRunOwner::Refused)
+              && sameValue(HLStandController::Unanswered, IStandRunOwner::Unanswered)
+              && sameValue(HLStandController::Dropped, IStandRunOwner::Dropped)
+              && sameValue(HLStandController::ResetError, IStandRunOwner::ResetError)
+              && sameValue(HLStandController::StopError, IStandRunOwner::StopError)
+              && sameValue(HLStandController::ForceStopError, IStandRunOwner::ForceStopError));
 
 } // namespace Ryn::Stand
