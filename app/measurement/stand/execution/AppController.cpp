@@ -100,6 +100,7 @@ void AppController::beginRun(bool newRun)
     // asked to end it first; a refusal is told and starts nothing.
     if (m_device && m_deps.stand.state() == HLStandController::ManualMode) {
         m_startAfterReset = std::make_pair(app, index);
+        m_startAfterRead.reset();
         m_deps.stand.stopManual();
         return;
     }
@@ -109,7 +110,21 @@ void AppController::beginRun(bool newRun)
     if (newRun && m_device && m_deps.stand.mayHoldPausedRun()
         && m_deps.stand.state() == HLStandController::Ready) {
         m_startAfterReset = std::make_pair(app, index);
+        m_startAfterRead.reset();
         m_deps.stand.reset(app, index);
+        return;
+    }
+    // The page's read of this profile may have been asked while the stand
+    // was busy and so never sent: a run never uses a profile this program
+    // has not read since the link was made. It is read first (once; one the
+    // cache cannot take is the stand's to run all the same).
+    const std::pair<App, int> choice{app, index};
+    if (m_deps.stand.state() == HLStandController::Ready
+        && !m_deps.stand.profileExists(app, index) && m_askedOnce != choice) {
+        m_startAfterReset = choice;
+        m_startAfterRead = newRun;
+        m_askedOnce = choice;
+        m_deps.stand.loadProfile(app, index);
         return;
     }
     startShown(newRun);
@@ -160,11 +175,15 @@ void AppController::onReady()
     if (m_startAfterReset) {
         const std::pair<App, int> choice = *m_startAfterReset;
         m_startAfterReset.reset();
+        const std::optional<bool> afterRead = std::exchange(m_startAfterRead, std::nullopt);
         // Not when the stand refused to end its run (it stays paused), nor
         // when the page has since been given another choice.
         if (m_deps.stand.state() == HLStandController::Ready
             && m_deps.stand.runState() == HLStandController::Idle && shows(choice)) {
-            beginRun(true);
+            // The profile read for the start is the one the page shows.
+            if (afterRead)
+                showCached(choice.first, choice.second);
+            beginRun(afterRead.value_or(true));
             return;
         }
     }

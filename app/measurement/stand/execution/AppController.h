@@ -104,6 +104,9 @@ private:
     // The new run to start once the stand has ended its manual stream or
     // its paused run.
     std::optional<std::pair<App, int>> m_startAfterReset;
+    // Set while that start waits instead for the profile to be read: whether
+    // it is a new run.
+    std::optional<bool> m_startAfterRead;
 };
 
 } // namespace Ryn::Stand

@@ -773,6 +773,12 @@ void TestRandomStandSessions::foundSessions_data()
            "slow:SetSendingConfig interval50 heard:SetSendingConfig3 wait162 ignore:Stop stop "
            "wait100 stop wait61 wait12 connect peak start wait300 stop settle reset wait25 stop "
            "awake";
+    // The manual page was picked while the profiles were read after a new
+    // link; back on the program page, its read of the profile went out while
+    // the stand streamed and was dropped, and Start came as the stream's end
+    // went out: the run began on the profile never read.
+    row("a start on a profile whose read the streaming stand dropped")
+        << 11 << 310 << "connect disconnect connect manual wait300 peak start wait300 stop settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)

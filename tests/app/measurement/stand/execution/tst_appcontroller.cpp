@@ -264,6 +264,7 @@ private slots:
     void startPressedAgainWhileAResumeStartsIsThatRun();
     void startEndsAStreamTheStandWouldNotEnd_data();
     void startEndsAStreamTheStandWouldNotEnd();
+    void startReadsAProfileWhoseReadTheBusyStandDropped();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -583,7 +584,11 @@ void TestAppController::anotherChoiceAfterAPauseIsANewRun()
     const QByteArray chosen = QByteArray(App(app) == App::Peak ? "P," : "C,")
         + QByteArray::number(profile + 1) + ")";
     const QList<QByteArray> end{"SetActiveProfile(" + chosen, "Reset()"};
-    QCOMPARE(f.wire(""), (newRun ? end : QList<QByteArray>()) + Fixture::startWire(chosen, newRun));
+    // The other program's profile was never read: it is, before the run uses it.
+    const QList<QByteArray> read{"GetProfile(" + chosen};
+    QCOMPARE(f.wire(""), (newRun ? end : QList<QByteArray>())
+                 + (App(app) == App::Peak ? QList<QByteArray>() : read)
+                 + Fixture::startWire(chosen, newRun));
     QCOMPARE(f.times.first(), newRun ? 100 : pausedAt + 100);
     QCOMPARE(f.run.cleared - cleared, newRun ? 1 : 0);
 }
@@ -988,6 +993,40 @@ void TestAppController::startEndsAStreamTheStandWouldNotEnd()
     QCOMPARE(wire.count("StartAndSend()"), 1);
     QCOMPARE(f.run.cleared, cleared + 1);
     QCOMPARE(errors.size(), 1);
+}
+
+// The profile ids were read while the page was out of sight; the page was
+// shown again while the stand streamed for the manual mode, so its read of
+// the profile never went out. A start then reads it before the run uses it,
+// and the page shows what was read.
+void TestAppController::startReadsAProfileWhoseReadTheBusyStandDropped()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    f.controller.onWidgetShow();
+    f.controller.onWidgetHide();
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.hasProfileIds(App::Peak)
+                                 && f.bench.controller.state() == HLStandController::Ready,
+                             kWaitMs);
+    f.bench.controller.startManual(20);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.transmissionState() == HLStandController::Listening
+                                 && f.bench.stand->isStreaming(),
+                             kWaitMs);
+    f.controller.onWidgetShow();
+    QCOMPARE(f.widget.profileBox()->currentIndex(), 0);
+    QVERIFY(!f.bench.controller.profileExists(App::Peak, 0));
+    f.bench.stand->clearReceived();
+
+    f.bench.controller.stopManual();
+    f.controller.requestStart();
+    QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.runState(), HLStandController::Running, kWaitMs);
+    const QList<QByteArray> wire = f.wire("");
+    const int read = wire.indexOf("GetProfile(P,1)");
+    QVERIFY2(read >= 0, wire.join(' ').constData());
+    QVERIFY(read < wire.indexOf("StartAndSend()"));
+    QVERIFY(f.bench.controller.profileExists(App::Peak, 0));
+    QCOMPARE(f.view.shown, QStringList{QStringLiteral("one")});
 }
 
 QTEST_MAIN(TestAppController)
