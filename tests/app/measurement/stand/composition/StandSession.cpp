@@ -636,6 +636,11 @@ bool StandSession::sentSince(int from, const QByteArray& line) const
 
 bool StandSession::mistakableOk(qint64 answeredAt) const
 {
+    // A late answer scripted before the "OK" and not yet out: its command's
+    // answer is still owed, and the "OK" may be taken for it.
+    const qint64 lateOutAt = sim().lateAnswerOutAt();
+    if (lateOutAt >= answeredAt && lateOutAt - sim().lateAnswerDelayMs() <= answeredAt)
+        return true;
     const qint64 withheldAt = sim().answerWithheldAt();
     if (withheldAt < 0)
         return false;

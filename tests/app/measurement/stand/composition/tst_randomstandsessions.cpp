@@ -779,6 +779,14 @@ void TestRandomStandSessions::foundSessions_data()
     // went out: the run began on the profile never read.
     row("a start on a profile whose read the streaming stand dropped")
         << 11 << 310 << "connect disconnect connect manual wait300 peak start wait300 stop settle";
+    // The stop went out while a profile choice's answer came late; the "OK"
+    // that came next could be either's, and its echo came too late to tell:
+    // the stop was rightly not confirmed.
+    row("a stop answered while a late answer is owed, its echo overdue")
+        << 12 << 106
+        << "overdue:GetEcho home rest start wait17 interval95 late:SetStep e5:GetMaxStepCnt "
+           "slow:SetActiveProfile late:StartSending peak profile0 speed61 toolstop slow:SetProfile "
+           "awake";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
