@@ -237,8 +237,13 @@ rc::Gen<std::string> chain()
                                       std::get<0>(t), "start", "settle", "start",
                                       "wait" + std::to_string(100 * std::get<1>(t))});
                      }),
-        unansweredThen("GetProfile", "profile", rc::gen::inRange(0, 3),
-                       oneOfWords({"force", "toolred", "stop", "disconnect"})),
+        // A read of a profile the page has not shown yet, cut short; the
+        // page must come to rest after it.
+        rc::gen::map(unansweredThen("GetProfile", "profile", rc::gen::inRange(1, 3),
+                                    oneOfWords({"force", "toolred", "stop", "disconnect"})),
+                     [join](const std::string& read) {
+                         return join({"connect", "peak", "profile0", "settle", read, "settle"});
+                     }),
         // The profile shown is the one uploaded.
         rc::gen::mapcat(rc::gen::inRange(0, 3), [join](int shown) {
             return rc::gen::map(
