@@ -426,6 +426,8 @@ void HLStandController::onIntervalSetFinished(bool success, Job job)
     const auto type = ErrorMessages::Type(m_requests[job].status().code);
     if (ErrorMessages::isError(type))
         emitError(IntervalError, job);
+    else
+        emit intervalNotSet();
 }
 
 void HLStandController::onSetPosSpeedFinished(bool success, Job job)

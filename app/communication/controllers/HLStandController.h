@@ -192,6 +192,9 @@ signals:
     void peakResultReceived(Ryn::Communication::Stand::StandResult r);
     void resultReceived(Ryn::Communication::Stand::StandResult r);
     void intervalSet(int interval);
+    // An interval change that ended unanswered or was dropped: no answer
+    // will come, and what waited for it is free again.
+    void intervalNotSet();
     void unitSystemChanged(UnitSystem us);
     void connected();
     // The connection's opening stop was never answered; comes before ready().

@@ -16,7 +16,10 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
             &ManualAppExecutionController::onReady);
     connect(&m_deps.stand, &HLStandController::intervalSet, this,
             &ManualAppExecutionController::onIntervalSet);
-    // A refused or failed interval change must not leave the box locked.
+    // A refused, unanswered or failed interval change must not leave the box
+    // locked.
+    connect(&m_deps.stand, &HLStandController::intervalNotSet, this,
+            &ManualAppExecutionController::onIntervalSet);
     connect(&m_deps.stand, &HLStandController::error, this,
             &ManualAppExecutionController::onIntervalSet);
     // Nor a force stop, which drops the change on its way: no answer comes.

@@ -792,6 +792,10 @@ void TestRandomStandSessions::foundSessions_data()
         << "overdue:GetEcho home rest start wait17 interval95 late:SetStep e5:GetMaxStepCnt "
            "slow:SetActiveProfile late:StartSending peak profile0 speed61 toolstop slow:SetProfile "
            "awake";
+    // The manual page's interval change went unanswered through its tries
+    // as the page was left: the box it had locked stayed locked in Ready.
+    row("an interval change unanswered as the page is left")
+        << 30 << 400 << "manual wait300 overdue:SetSendingConfig interval58 advanced settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)

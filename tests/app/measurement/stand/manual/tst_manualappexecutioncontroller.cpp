@@ -323,6 +323,17 @@ void TestManualAppExecutionController::intervalChangeReachesTheStand()
     QVERIFY(!f.intervalBox.isEnabled());
     QVERIFY(errors.wait(TestSupport::scaledMs(3000)));
     QVERIFY(f.intervalBox.isEnabled());
+
+    // So does one the stand never answers, once all its tries are spent.
+    const int tries = Common::Communication::CommandEngine::kDefaultResends + 1;
+    for (int i = 0; i < tries; ++i)
+        f.bench.stand->replaceNext("SetSendingConfig(fptm,140)",
+                                   TestSupport::LineDeviceSimulator::Reply::none());
+    f.intervalBox.setValue(140);
+    QVERIFY(!f.intervalBox.isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(f.wire("SetSendingConfig(fptm,140)").size(), tries,
+                              TestSupport::scaledMs(3000) * tries);
+    QTRY_VERIFY_WITH_TIMEOUT(f.intervalBox.isEnabled(), TestSupport::scaledMs(3000));
 }
 
 void TestManualAppExecutionController::intervalChangeWhileHiddenSendsNothing()
