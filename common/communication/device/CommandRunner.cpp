@@ -73,9 +73,11 @@ bool CommandRunner::finish(int status, bool isEcho)
         return false;
     // What it did not take stays owed to the next, unless it waited its
     // whole reply time. One that timed out may still be answered late, for
-    // its last write alone: each earlier one had its reply time. One
-    // answered after a write made again before the last one's reply time
-    // ran out owes the other answer, one reply time from the last write.
+    // every write: a device that answers one write late answers each as
+    // late, so the answers come, if at all, within as many reply times as
+    // there were writes. One answered after a write made again before the
+    // last one's reply time ran out owes the other answer, one reply time
+    // from the last write.
     m_owedReplies.clear();
     if (status == CommandEngine::TimedOut) {
         // A stop met by silence heard none of the replies it kept: the
@@ -87,7 +89,7 @@ bool CommandRunner::finish(int status, bool isEcho)
                 m_owedReplies << reply;
             }
         if (earlyAnswers == 0)
-            oweReplies(command, 1, replyTimeMs, replyTimeMs);
+            owe(*command, resends + 1, (resends + 1) * replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();
         // Carried out before its reply came: that reply may still come.

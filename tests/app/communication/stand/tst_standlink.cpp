@@ -326,14 +326,21 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads_data()
 {
     QTest::addColumn<int>("retries");
     QTest::addColumn<int>("lateMs");
+    // After the first answer: when the resend's own comes.
+    QTest::addColumn<int>("resendAfterMs");
     QTest::addColumn<bool>("silentStopBetween");
     QTest::addColumn<QString>("firstOutcome");
     QTest::newRow("answered after its resend, both answers come")
-        << 1 << 450 << false << "finished 14 1 text:Probe 2,M,0,2,1,Y,N";
-    QTest::newRow("timed out, its answer comes late") << 0 << 450 << false << "finished 14 3 none";
+        << 1 << 450 << 100 << false << "finished 14 1 text:Probe 2,M,0,2,1,Y,N";
+    QTest::newRow("timed out, its answer comes late")
+        << 0 << 450 << 100 << false << "finished 14 3 none";
+    // Each write answered more than a reply time late, both after the
+    // read gave up.
+    QTest::newRow("timed out after its resend, both answers come late")
+        << 1 << 650 << 300 << false << "finished 14 3 none";
     // Past the read's deadline while a stop waited in silence.
     QTest::newRow("timed out, its answer comes after an unanswered stop")
-        << 0 << 1100 << true << "finished 14 3 none";
+        << 0 << 1100 << 100 << true << "finished 14 3 none";
 }
 
 // Replies carry no id: the answer a read still owes, written again after a
@@ -343,18 +350,20 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
 {
     QFETCH(int, retries);
     QFETCH(int, lateMs);
+    QFETCH(int, resendAfterMs);
     QFETCH(bool, silentStopBetween);
     QFETCH(QString, firstOutcome);
     auto& bench = *m_bench;
     bench.stand.storeProfile('S', 1, "Probe 1,M,0,2,1,Y,N");
     bench.stand.storeProfile('S', 2, "Probe 2,M,0,2,1,Y,N");
     // The resend's answer after the next read has gone out.
-    for (int delayMs : {lateMs, 100})
+    for (int delayMs : {lateMs, resendAfterMs})
         bench.stand.replaceNext("GetProfile(S,2)", Reply::lines({"Probe 2,M,0,2,1,Y,N"},
                                                                 TestSupport::scaledMs(delayMs)));
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, retries));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile), QStringList{firstOutcome});
-    int nextReadMs = 300;
+    // The next read's answer comes behind every answer still on its way.
+    int nextReadMs = lateMs + resendAfterMs;
     if (silentStopBetween) {
         for (int write = 0; write < 2; ++write)
             bench.stand.replaceNext("Stop()", Reply::none());

@@ -796,6 +796,11 @@ void TestRandomStandSessions::foundSessions_data()
     // as the page was left: the box it had locked stayed locked in Ready.
     row("an interval change unanswered as the page is left")
         << 30 << 400 << "manual wait300 overdue:SetSendingConfig interval58 advanced settle";
+    // Seed 710208: a reset answered after every try, each write late; the
+    // second "OK" came after the first was taken, and the manual page's
+    // start, which the stand refused, took it for its own.
+    row("a start after late OKs of a reset that ran out of tries")
+        << 30 << 400 << "overdue:Reset reset manual e2:StartSending settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
