@@ -29,8 +29,10 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Idle, E::ManualAsked, kNone, P::Idle},
     {P::Idle, E::ResetAsked, kKeep | kShow, P::ResettingFromIdle},
     {P::Idle, E::ResetDoneAfterCutShort, kRuleOut, P::Idle},
-    // A late end outside a run still ends whatever mode the page was in.
-    {P::Idle, E::RunEnded, kEnd, P::Idle},
+    // A late end outside a run only puts the crosshead at rest: the mode
+    // the page is in (a manual stream starting, an upload) is not the run's
+    // and goes on to its own end.
+    {P::Idle, E::RunEnded, kHalt, P::Idle},
     {P::Idle, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
     {P::Idle, E::StoppedOutside, kNone, P::Idle},
     // A start the force stop dropped may have begun a run it then paused.

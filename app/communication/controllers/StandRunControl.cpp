@@ -363,7 +363,12 @@ quint32 StandRunControl::onRun(StandRun::Event event)
         m_owner.onMotion(CrossheadMotion::Event::RunEnded);
     if (actions & (StandRun::ShowRunState | StandRun::EndRun))
         m_owner.showState();
-    if (actions & (StandRun::EndRun | StandRun::FinishRun)) {
+    // The stand's end of a run ends the run's mode alone: an operation the
+    // page began since a pause (a profile read, the manual stream) goes on
+    // to its own end.
+    const bool endsOtherMode = (actions & StandRun::EndRun)
+        && m_owner.standState() != Owner::ProfileMode && m_owner.standState() != Owner::Ready;
+    if ((actions & (StandRun::EndRun | StandRun::FinishRun)) && !endsOtherMode) {
         m_owner.setStandState(Owner::Ready);
         if (actions & StandRun::FinishRun)
             m_owner.showState();

@@ -259,6 +259,8 @@ private slots:
     void stopHaltsHomingAndAReset_data();
     void stopHaltsHomingAndAReset();
     void anUnansweredStartMayHaveBegunARun();
+    void aLateRunEndEndsNoOtherMode_data();
+    void aLateRunEndEndsNoOtherMode();
     void forceStopEndsTheOperationItCut_data();
     void forceStopEndsTheOperationItCut();
 };
@@ -1251,6 +1253,56 @@ void TestHLStandController::anUnansweredStartMayHaveBegunARun()
     QCOMPARE(f.controller.stateTextNow(), QStringLiteral("Ready"));
 
     QVERIFY(f.controller.mayHoldPausedRun());
+}
+
+void TestHLStandController::aLateRunEndEndsNoOtherMode_data()
+{
+    QTest::addColumn<bool>("paused");  // else no run: the manual stream starts
+    QTest::newRow("the manual stream starting") << false;
+    QTest::newRow("an upload after a pause") << true;
+}
+
+// The stand's end of a run that is no longer running here (a start given
+// up, a paused run) comes while the page does something else: that goes on
+// to its own end, and the end only leaves no run behind.
+void TestHLStandController::aLateRunEndEndsNoOtherMode()
+{
+    QFETCH(bool, paused);
+    Fixture f;
+    QVERIFY(f.reach(paused ? AfterStop : AtReady));
+    if (paused) {
+        f.bench.stand.setProfileCount(3);
+        f.controller.loadAppInfo(App::Step);
+        QVERIFY(f.waitFor("ready"));
+        f.log.clear();
+    }
+    // The end comes before the operation's answer.
+    const QByteArray written =
+        paused ? "SetProfile(S,2,Three steps,M,0,1,3,N,N)" : "StartSending()";
+    f.bench.stand.replaceNext(written, Reply::none());
+    const auto busy = paused ? HLStandController::UploadingProfile : HLStandController::ManualMode;
+    if (paused)
+        f.controller.uploadProfile(1, Ryn::Stand::AppModelUnion(threeSteps("Three steps")));
+    else
+        f.controller.startManual(50);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(written), TestSupport::scaledMs(3000));
+    f.bench.stand.sendLine(kTestEnd);
+    QVERIFY(f.waitFor("peak"));
+    QCOMPARE(f.controller.state(), busy);
+    QCOMPARE(f.controller.runState(), HLStandController::Idle);
+    // The stand takes the line it answers.
+    if (paused)
+        f.bench.stand.storeProfile('S', 2, "Three steps,M,0,1,3,N,N");
+    f.bench.stand.sendLine("OK");
+    if (paused) {
+        QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                                  TestSupport::scaledMs(3000));
+        QCOMPARE(f.controller.profileIds(App::Step), (QStringList{"", "Three steps", ""}));
+    } else {
+        QVERIFY(f.waitFor("text:Manual mode: Listening"));
+        QCOMPARE(f.controller.state(), HLStandController::ManualMode);
+    }
+    QCOMPARE(f.log.filter("error"), QStringList());
 }
 
 void TestHLStandController::forceStopEndsTheOperationItCut_data()

@@ -89,7 +89,8 @@ bool finishes(P from, E event, P to)
     switch (event) {
     case E::StopConfirmed:
     case E::StopRefused: return to != P::Running;
-    case E::RunEnded: return !StandRun::resetting(from) && to == P::Idle;
+    // Outside a run there is nothing to finish.
+    case E::RunEnded: return from != P::Idle && !StandRun::resetting(from) && to == P::Idle;
     case E::StoppedOutside: return from == P::Running;
     // A confirmed force stop of a run always ends it; a refused one only a
     // run that is over.
@@ -228,6 +229,10 @@ void TestStandRun::namedCells_data()
     QTest::newRow("run's end while running")
         << P::Running << E::RunEnded << P::Idle
         << quint32(StandRun::HaltsCrosshead | StandRun::EndRun);
+    // Seed 710013: a start that ran out of tries, its run ended after the
+    // manual page was picked; the stream starting was not to be ended.
+    QTest::newRow("a late end outside a run ends no mode")
+        << P::Idle << E::RunEnded << P::Idle << quint32(StandRun::HaltsCrosshead);
     QTest::newRow("run's end during a stop")
         << P::Stopping << E::RunEnded << P::StoppingRunEnded
         << quint32(StandRun::HaltsCrosshead);

@@ -801,6 +801,11 @@ void TestRandomStandSessions::foundSessions_data()
     // start, which the stand refused, took it for its own.
     row("a start after late OKs of a reset that ran out of tries")
         << 30 << 400 << "overdue:Reset reset manual e2:StartSending settle";
+    // Seed 710013: a start answered only after every try had run out; the
+    // run's end came as the manual page's stream started and ended manual
+    // mode, and the stream's start, then answered, was dropped.
+    row("a run's end after a start given up, as the manual stream starts")
+        << 6 << 250 << "overdue:StartAndSend start settle end manual wait300";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
