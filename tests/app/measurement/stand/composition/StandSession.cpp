@@ -1252,6 +1252,15 @@ bool StandSession::atRest(QString* why) const
     if (manualPage() && c.state() == HLStandController::ManualMode
         && c.transmissionState() == HLStandController::Listening && !sim().isStreaming())
         return no(QStringLiteral("\"%1\" over a stand that does not stream").arg(c.stateTextNow()));
+    // The configuration page shown in Ready offers the stand's profiles; the
+    // stand view behind it is judged when it is shown again.
+    if (m_configShown) {
+        const QComboBox* box = m_pages->config.configWidget()->profileBox();
+        if (c.state() == HLStandController::Ready && box->count() > 0 && !box->isEnabled())
+            return no(QStringLiteral("the configuration page's profile box disabled in \"%1\"")
+                          .arg(c.stateTextNow()));
+        return true;
+    }
     if (c.state() == HLStandController::Ready) {
         for (QWidget* control : {static_cast<QWidget*>(m_view->button("startButton")),
                                  static_cast<QWidget*>(m_view->appBox()),
@@ -1261,14 +1270,6 @@ bool StandSession::atRest(QString* why) const
                               .arg(control->objectName(), c.stateTextNow()));
         if (!manualPage() && m_view->profileBox()->count() > 0 && !m_view->profileBox()->isEnabled())
             return no(QStringLiteral("the profile box disabled in \"%1\"").arg(c.stateTextNow()));
-    }
-    // The configuration page shown in Ready offers the stand's profiles.
-    if (m_configShown) {
-        const QComboBox* box = m_pages->config.configWidget()->profileBox();
-        if (c.state() == HLStandController::Ready && box->count() > 0 && !box->isEnabled())
-            return no(QStringLiteral("the configuration page's profile box disabled in \"%1\"")
-                          .arg(c.stateTextNow()));
-        return true;
     }
     // At rest every control the user needs is usable: the stop buttons and
     // the tool row (start, stops, settings, report, save, load, clear), and

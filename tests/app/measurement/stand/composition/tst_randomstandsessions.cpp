@@ -806,6 +806,13 @@ void TestRandomStandSessions::foundSessions_data()
     // mode, and the stream's start, then answered, was dropped.
     row("a run's end after a start given up, as the manual stream starts")
         << 6 << 250 << "overdue:StartAndSend start settle end manual wait300";
+    // Seed 1, the test's own: the program page's profile box, locked for a
+    // read that ended while the configuration page hid it, was judged behind
+    // that page; shown again, the page frees it.
+    row("a program page's read that ends behind the configuration page")
+        << 9 << 163
+        << "first firmware0 slow:SetStep settle speed40 target36 advanced wait67 "
+           "late:StartAndSend config settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
