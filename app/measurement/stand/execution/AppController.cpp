@@ -236,7 +236,7 @@ void AppController::refresh()
     const App app = m_deps.currentApp.get();
     if (!isProfileApp(app) || (failed && !m_deps.stand.hasProfileIds(app))) {
         if (failed)
-            m_controls->setProfileEnabled(true);
+            freeProfileChoice();
         return;
     }
     if (!m_deps.stand.hasProfileIds(app)) {
@@ -257,7 +257,7 @@ void AppController::refresh()
     }
     m_rememberedProfile = index;
     showCached(app, index);
-    m_controls->setProfileEnabled(true);
+    freeProfileChoice();
 }
 
 bool AppController::showCached(App app, int index)
@@ -268,6 +268,13 @@ bool AppController::showCached(App app, int index)
     return true;
 }
 
+void AppController::freeProfileChoice()
+{
+    // The page shown again during a run (another page was looked at) shows
+    // the run's profile, and the choice stays locked until the run ends.
+    m_controls->setProfileEnabled(m_deps.stand.state() != HLStandController::ProfileMode);
+}
+
 void AppController::selectProfile(int index, bool picked)
 {
     m_controls->setProfileEnabled(false);
@@ -276,12 +283,12 @@ void AppController::selectProfile(int index, bool picked)
     m_rememberedProfile = index;
     const App app = m_deps.currentApp.get();
     if (showCached(app, index)) {
-        m_controls->setProfileEnabled(true);
+        freeProfileChoice();
         return;
     }
     const std::pair<App, int> wanted{app, index};
     if (!picked && m_askedOnce == wanted) {
-        m_controls->setProfileEnabled(true);
+        freeProfileChoice();
         return;
     }
     // Only a request the stand takes up counts as asked.

@@ -83,6 +83,8 @@ private:
     void selectProfile(int index, bool picked);
     // Shows the profile when the stand's cache holds it.
     bool showCached(App app, int index);
+    // The profile is the user's to choose again, unless a run holds it.
+    void freeProfileChoice();
     // The start the user agreed to: once the stand has ended a manual
     // stream or a paused run it may hold, what the page shows.
     void beginRun(bool newRun);

@@ -813,6 +813,13 @@ void TestRandomStandSessions::foundSessions_data()
         << 9 << 163
         << "first firmware0 slow:SetStep settle speed40 target36 advanced wait67 "
            "late:StartAndSend config settle";
+    // Seed 822003: the configuration page looked at as a run began; the
+    // program page shown again freed its profile box during the run, and a
+    // profile picked then was shown, never read, over the run's.
+    row("a profile picked during a run after another page was looked at")
+        << 5 << 257
+        << "first config peak start config wait67 start connect peak settle silent profile1 "
+           "wait1019 awake settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)

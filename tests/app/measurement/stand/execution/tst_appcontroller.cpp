@@ -731,6 +731,10 @@ void TestAppController::runningLocksProfileAndInterval()
     QVERIFY(!f.widget.profileBox()->isEnabled());
     QVERIFY(!f.widget.intervalBox()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running, kWaitMs);
+    // The page left for another and shown again during the run: still locked.
+    f.controller.onWidgetHide();
+    f.controller.onWidgetShow();
+    QVERIFY(!f.widget.profileBox()->isEnabled());
     f.controller.requestStop();
     QTRY_VERIFY_WITH_TIMEOUT(f.widget.profileBox()->isEnabled(), kWaitMs);
     QVERIFY(f.widget.intervalBox()->isEnabled());
