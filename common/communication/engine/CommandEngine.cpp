@@ -231,8 +231,11 @@ void CommandEngine::handleLine(const QByteArray& line)
         Command* command = m_command;
         // A read's late answer, written again or cut short, is no answer
         // of this command's.
-        if (command->takeOwedData(line))
+        if (command->takeOwedData(line)) {
+            awaitOwnReplyAfterOwed();
             return;
+        }
+        const int owedTaken = command->owedAnswersTaken().size();
         const bool taken = command->handleLine(line);
         if (command->isFinished()) {
             // A line that showed the command carried out is the line
@@ -256,11 +259,22 @@ void CommandEngine::handleLine(const QByteArray& line)
             }
             if (command->extendTimeout())
                 m_replyTimer->start(m_lastTimeout);
+            else if (!command->owedRepliesKept() && command->owedAnswersTaken().size() > owedTaken)
+                awaitOwnReplyAfterOwed();
             return;
         }
     }
     if (m_lineHandler)
         m_lineHandler->handleLine(line);
+}
+
+void CommandEngine::awaitOwnReplyAfterOwed()
+{
+    // The device answers in order and is answering still: the command's own
+    // reply comes after the owed ones, within a reply time of the last.
+    // Written again sooner, the owed ones still on their way would be given
+    // up and taken for its own.
+    m_replyTimer->start(m_lastTimeout);
 }
 
 void CommandEngine::onTimeoutTimer()

@@ -112,6 +112,7 @@ public slots:
 
 private:
     void handleInputBuffer();
+    void awaitOwnReplyAfterOwed();
     void handleLine(const QByteArray& line);
 
     QPointer<Command> m_command;

@@ -328,19 +328,25 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads_data()
     QTest::addColumn<int>("lateMs");
     // After the first answer: when the resend's own comes.
     QTest::addColumn<int>("resendAfterMs");
+    // The next read's reply time.
+    QTest::addColumn<int>("nextReadMs");
     QTest::addColumn<bool>("silentStopBetween");
     QTest::addColumn<QString>("firstOutcome");
     QTest::newRow("answered after its resend, both answers come")
-        << 1 << 450 << 100 << false << "finished 14 1 text:Probe 2,M,0,2,1,Y,N";
+        << 1 << 450 << 100 << 300 << false << "finished 14 1 text:Probe 2,M,0,2,1,Y,N";
     QTest::newRow("timed out, its answer comes late")
-        << 0 << 450 << 100 << false << "finished 14 3 none";
+        << 0 << 450 << 100 << 300 << false << "finished 14 3 none";
     // Each write answered more than a reply time late, both after the
     // read gave up.
     QTest::newRow("timed out after its resend, both answers come late")
-        << 1 << 650 << 300 << false << "finished 14 3 none";
+        << 1 << 650 << 300 << 950 << false << "finished 14 3 none";
+    // The second comes after the next read's reply time from its write,
+    // but within one from the first: the device is still answering.
+    QTest::newRow("timed out after its resend, its answers straddle the next read's reply time")
+        << 1 << 750 << 210 << 300 << false << "finished 14 3 none";
     // Past the read's deadline while a stop waited in silence.
     QTest::newRow("timed out, its answer comes after an unanswered stop")
-        << 0 << 1100 << 100 << true << "finished 14 3 none";
+        << 0 << 1100 << 100 << 3300 << true << "finished 14 3 none";
 }
 
 // Replies carry no id: the answer a read still owes, written again after a
@@ -351,6 +357,7 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
     QFETCH(int, retries);
     QFETCH(int, lateMs);
     QFETCH(int, resendAfterMs);
+    QFETCH(int, nextReadMs);
     QFETCH(bool, silentStopBetween);
     QFETCH(QString, firstOutcome);
     auto& bench = *m_bench;
@@ -362,8 +369,6 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
                                                                 TestSupport::scaledMs(delayMs)));
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, retries));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile), QStringList{firstOutcome});
-    // The next read's answer comes behind every answer still on its way.
-    int nextReadMs = lateMs + resendAfterMs;
     if (silentStopBetween) {
         for (int write = 0; write < 2; ++write)
             bench.stand.replaceNext("Stop()", Reply::none());
@@ -373,7 +378,6 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
         // overdue one, however late a busy machine writes that read.
         bench.stand.replaceNext("GetProfile(S,1)", Reply::lines({"Probe 1,M,0,2,1,Y,N"},
                                                                 TestSupport::scaledMs(lateMs)));
-        nextReadMs = 3 * lateMs;
     }
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), nextReadMs, retries));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),

@@ -820,6 +820,15 @@ void TestRandomStandSessions::foundSessions_data()
         << 5 << 257
         << "first config peak start config wait67 start connect peak settle silent profile1 "
            "wait1019 awake settle";
+    // Seed 820011: a profile read that ran out of tries was answered late,
+    // three answers in a row; the next read's reply time ran out between
+    // the first and the second, and written again it gave up the others
+    // and took one for its own.
+    row("a read written again while the answers owed before it still come")
+        << 3 << 100
+        << "first slow:StopSending wait23 stop wait64 target3 wait19 disconnect overdue:GetProfile "
+           "late:SetStep advanced wait28 wait26 e2:GetID profile0 connect peak profile0 settle "
+           "slow:GetProfile profile1 wait13 stop settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
