@@ -18,6 +18,8 @@ public:
 
     QByteArray request() const override;
     bool handleLine(const QByteArray& line) override;
+    // Its answer, late, is a line any read would take for its own.
+    int dataReplyLines() const override { return 1; }
 
 private:
     QVariant m_value;

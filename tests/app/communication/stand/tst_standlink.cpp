@@ -169,6 +169,7 @@ private slots:
     void profileRoundTrip();
     void aLateReadAnswerIsNotTheNextReads_data();
     void aLateReadAnswerIsNotTheNextReads();
+    void aLateForceIsNotTheNextReads();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
     void resultsOfARun();
@@ -383,6 +384,20 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
     QCOMPARE(bench.stand.count("GetProfile(S,1)"), 1);
+}
+
+// A force read given up is answered late: the next read, a profile's,
+// takes the force for no profile text.
+void TestStandLink::aLateForceIsNotTheNextReads()
+{
+    auto& bench = *m_bench;
+    bench.stand.storeProfile('S', 1, "Probe 1,M,0,2,1,Y,N");
+    bench.stand.replaceNext("GetForce()", Reply::lines({"12.5 N"}, TestSupport::scaledMs(450)));
+    QVERIFY(bench.request(CommandId::GetForce, QVariant(), 300, 0));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetForce), QStringList{"finished 21 3 none"});
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, 0));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
+             QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
 }
 
 void TestStandLink::aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data()

@@ -829,6 +829,11 @@ void TestRandomStandSessions::foundSessions_data()
         << "first slow:StopSending wait23 stop wait64 target3 wait19 disconnect overdue:GetProfile "
            "late:SetStep advanced wait28 wait26 e2:GetID profile0 connect peak profile0 settle "
            "slow:GetProfile profile1 wait13 stop settle";
+    // Seed 821021, shrunk by hand: the start's force read ran out of tries
+    // and owed nothing; its late answer, a force, was the next profile
+    // read's text, and the profile picked was shown unread.
+    row("a profile read after a force read answered late")
+        << 11 << 311 << "first peak settle overdue:GetForce start settle lose:GetProfile profile1 settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
