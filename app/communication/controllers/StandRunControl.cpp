@@ -111,10 +111,12 @@ void StandRunControl::forceStop()
         return;
     // A second press while the stop is on its way sends its Stop() again
     // (the stand may not have heard it), and changes nothing else: the
-    // state the first one returns to stays.
+    // state the first one returns to stays. What the user gave since the
+    // first press is void as after it.
     if (state == Owner::ForceStopping
         || (state == Owner::ProfileMode && runState() == Owner::Stopping)) {
         sendStop();
+        emit forceStopRequested();
         return;
     }
     m_forceStop.handle(ForceStopOverlay::Event::Asked, state);

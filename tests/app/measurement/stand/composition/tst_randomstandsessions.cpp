@@ -834,6 +834,14 @@ void TestRandomStandSessions::foundSessions_data()
     // read's text, and the profile picked was shown unread.
     row("a profile read after a force read answered late")
         << 11 << 311 << "first peak settle overdue:GetForce start settle lose:GetProfile profile1 settle";
+    // Seed 820041: while homing, a target typed as a refused stop was on its
+    // way, and the stop pressed again; the second press did not void it, and
+    // a speed alone sent the crosshead there.
+    row("a target typed during a refused stop, the stop pressed again, then a speed")
+        << 4 << 137
+        << "first start speed69 late:Stop target46 wait56 reset e5:SetProfile rest home rest home "
+           "refuse:Stop settle connect manual wait300 target16 rest home wait41 stop target21 "
+           "reset stop e2:SetActiveProfile e2:GetInfo speed50";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)

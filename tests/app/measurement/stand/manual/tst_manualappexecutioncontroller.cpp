@@ -397,6 +397,10 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget_data()
     // The stand refuses the stop and homes on: its results show a crosshead
     // on its way, no place to keep.
     QTest::newRow("a refused stop while homing") << "refused stop" << true << false;
+    // A target typed while the stop is on its way is not taken; the stop
+    // pressed again voids it as the first did.
+    QTest::newRow("a target typed during a refused stop, the stop pressed again")
+        << "target, stop again" << true << false;
 }
 
 void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
@@ -413,12 +417,20 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
 
     if (event == QLatin1String("home")) {
         f.bench.controller.findHomePosition();
-    } else if (event == QLatin1String("refused stop")) {
+    } else if (event == QLatin1String("refused stop")
+               || event == QLatin1String("target, stop again")) {
         f.bench.stand->setTravelMs(TestSupport::scaledMs(20000));
         f.bench.controller.findHomePosition();
         QTRY_COMPARE(f.bench.stand->movingFor(), QByteArray("FindHomePos"));
         f.bench.stand->refuseEveryNamed("Stop", "E2 (Wrong parameter)");
+        const bool again = event != QLatin1String("refused stop");
+        if (again)
+            f.bench.stand->delayNextNamed("Stop", TestSupport::scaledMs(300));
         f.controller.requestEmergency();
+        if (again) {
+            enterValue(f.panel, "demandedPosSpinBox", 21);
+            f.controller.requestEmergency();
+        }
         QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.state(), HLStandController::ManualMode,
                                   TestSupport::scaledMs(10000));
         QVERIFY(f.bench.controller.mayBeMoving());
