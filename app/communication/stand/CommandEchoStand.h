@@ -20,6 +20,9 @@ public:
     QByteArray request() const override;
     bool isEchoLine(const QByteArray& line) const override;
     bool isDataReply(const QByteArray& line) const override;
+    // Its "ECHO", given up and come late, is a line a read would take for
+    // its own.
+    int dataReplyLines() const override { return 1; }
 };
 
 } // namespace Ryn::Communication

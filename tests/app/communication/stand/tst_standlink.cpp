@@ -169,7 +169,8 @@ private slots:
     void profileRoundTrip();
     void aLateReadAnswerIsNotTheNextReads_data();
     void aLateReadAnswerIsNotTheNextReads();
-    void aLateForceIsNotTheNextReads();
+    void aLateAnswerOfAnotherReadIsNotTheNextReads_data();
+    void aLateAnswerOfAnotherReadIsNotTheNextReads();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
     void resultsOfARun();
@@ -386,15 +387,30 @@ void TestStandLink::aLateReadAnswerIsNotTheNextReads()
     QCOMPARE(bench.stand.count("GetProfile(S,1)"), 1);
 }
 
-// A force read given up is answered late: the next read, a profile's,
-// takes the force for no profile text.
-void TestStandLink::aLateForceIsNotTheNextReads()
+void TestStandLink::aLateAnswerOfAnotherReadIsNotTheNextReads_data()
 {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("a force") << int(CommandId::GetForce) << QByteArray("GetForce()")
+                             << QByteArray("12.5 N");
+    QTest::newRow("an echo") << int(CommandId::Echo) << QByteArray("GetEcho()")
+                             << QByteArray("ECHO");
+}
+
+// A force read or an echo given up is answered late: the next read, a
+// profile's, takes that answer for no profile text.
+void TestStandLink::aLateAnswerOfAnotherReadIsNotTheNextReads()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, wire);
+    QFETCH(QByteArray, answer);
     auto& bench = *m_bench;
     bench.stand.storeProfile('S', 1, "Probe 1,M,0,2,1,Y,N");
-    bench.stand.replaceNext("GetForce()", Reply::lines({"12.5 N"}, TestSupport::scaledMs(450)));
-    QVERIFY(bench.request(CommandId::GetForce, QVariant(), 300, 0));
-    QCOMPARE(bench.eventsUntilFinished(CommandId::GetForce), QStringList{"finished 21 3 none"});
+    bench.stand.replaceNext(wire, Reply::lines({answer}, TestSupport::scaledMs(450)));
+    QVERIFY(bench.request(CommandId(id), QVariant(), 300, 0));
+    QCOMPARE(bench.eventsUntilFinished(CommandId(id)),
+             QStringList{QStringLiteral("finished %1 3 none").arg(id)});
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, 0));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
