@@ -100,7 +100,12 @@ bool ProfileStarter::failed(Step step)
     if (!m_requests[step].hasError())
         return false;
     m_lastError = ExecError{ExecError::ProfileStart, {}, m_requests[step].status()};
-    m_startUnconfirmed = step == StartAndSend && m_lastError.status.kind == ExecStatus::TimedOut;
+    // Never answered, or given up for a stop while on its way: the stand may
+    // have begun the run all the same.
+    m_startUnconfirmed = step == StartAndSend
+        && (m_lastError.status.kind == ExecStatus::TimedOut
+            || (m_lastError.status.kind == ExecStatus::Dropped
+                && m_requests[step].droppedOnItsWay()));
     emit finished(false);
     return true;
 }

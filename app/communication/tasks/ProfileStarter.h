@@ -33,7 +33,8 @@ public:
     // The last start went on with a paused run rather than a new one.
     bool resumed() const { return !m_resetDistance; }
     // The last start failed on a StartAndSend() that went out and was never
-    // answered: the stand may have begun the run all the same.
+    // answered, or was given up for a stop on its way: the stand may have
+    // begun the run all the same.
     bool startUnconfirmed() const { return m_startUnconfirmed; }
 
 signals:

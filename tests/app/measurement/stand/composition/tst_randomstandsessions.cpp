@@ -842,6 +842,13 @@ void TestRandomStandSessions::foundSessions_data()
         << "first start speed69 late:Stop target46 wait56 reset e5:SetProfile rest home rest home "
            "refuse:Stop settle connect manual wait300 target16 rest home wait41 stop target21 "
            "reset stop e2:SetActiveProfile e2:GetInfo speed50";
+    // Seed 841019, shrunk by hand: a resumed run's start, its answer lost,
+    // was given up for the release's stop on its way; the page said "Ready"
+    // over the run the stand had begun until the link went.
+    row("a start on its way given up for the release's stop")
+        << 11 << 152
+        << "first peak settle start wait300 stop settle interval93 settle lose:StartAndSend start "
+           "wait55 disconnect";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
