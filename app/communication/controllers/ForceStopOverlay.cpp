@@ -24,6 +24,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Stopping, E::Ended, kNone, P::Off},
     {P::Stopping, E::EndedIntoReadBack, kNone, P::Off},
     {P::Stopping, E::Disconnected, kNone, P::Off},
+    {P::Stopping, E::RequestHeldBack, kNone, P::StoppingReadyOwed},
 
     // The ready() stays owed whatever ends next.
     {P::StoppingReadyOwed, E::OperationEnded, kTake, P::StoppingReadyOwed},
@@ -33,6 +34,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     // The read back brings it once the profile is in.
     {P::StoppingReadyOwed, E::EndedIntoReadBack, kNone, P::Off},
     {P::StoppingReadyOwed, E::Disconnected, kNone, P::Off},
+    {P::StoppingReadyOwed, E::RequestHeldBack, kNone, P::StoppingReadyOwed},
 };
 
 constexpr PhaseTable kTable(kRows);
@@ -79,6 +81,7 @@ QString ForceStopOverlay::toString(Event event)
     case Event::Ended: return QStringLiteral("Ended");
     case Event::EndedIntoReadBack: return QStringLiteral("EndedIntoReadBack");
     case Event::Disconnected: return QStringLiteral("Disconnected");
+    case Event::RequestHeldBack: return QStringLiteral("RequestHeldBack");
     }
     return QString();
 }

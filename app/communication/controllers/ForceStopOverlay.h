@@ -19,7 +19,8 @@ public:
     enum class Phase : quint8 {
         Off,
         Stopping,
-        // An operation ended meanwhile: its ready() waits for the stop.
+        // An operation ended, or one was held back, meanwhile: a ready()
+        // waits for the stop.
         StoppingReadyOwed,
     };
     enum class Event : quint8 {
@@ -37,6 +38,9 @@ public:
         // ready() comes with that profile.
         EndedIntoReadBack,
         Disconnected,
+        // The page asked for what the stop holds back (a profile read, an
+        // upload): it asks again on the ready() after the stop.
+        RequestHeldBack,
     };
     enum Action : quint32 {
         // The event's state is where the stop returns to.
@@ -47,7 +51,7 @@ public:
     using Step = PhaseStep<Phase>;
 
     static constexpr int kPhases = 3;
-    static constexpr int kEvents = 7;
+    static constexpr int kEvents = 8;
 
     static std::optional<Step> transition(Phase from, Event event);
     static QString toString(Phase phase);

@@ -306,18 +306,24 @@ void HLStandController::loadAppInfo(App app)
 {
     if (m_state == Ready)
         m_profiles.loadAppInfo(app);
+    else
+        m_runs.heldBack();
 }
 
 void HLStandController::loadProfile(App app, int profile)
 {
     if (m_state == Ready)
         m_profiles.loadProfile(app, profile);
+    else
+        m_runs.heldBack();
 }
 
 void HLStandController::uploadProfile(int profile, const IAppModelUnion& model)
 {
     if (m_state == Ready)
         m_profiles.uploadProfile(profile, model);
+    else
+        m_runs.heldBack();
 }
 
 bool HLStandController::profileExists(App app, int profile) const

@@ -125,6 +125,12 @@ void StandRunControl::forceStop()
     emit forceStopRequested();
 }
 
+void StandRunControl::heldBack()
+{
+    if (m_forceStop.stopping())
+        m_forceStop.handle(ForceStopOverlay::Event::RequestHeldBack);
+}
+
 void StandRunControl::confirmStoppedOutside()
 {
     if (m_owner.standState() == Owner::ProfileMode)

@@ -47,6 +47,9 @@ public:
     // and a run still starting; one pressed while a stop is on its way
     // sends its Stop() again.
     bool stop();
+    // The page asked for what only Ready takes: during a force stop it is
+    // asked again on the ready() after the stop.
+    void heldBack();
     void forceStop();
     // A Stop() sent beside the controller was confirmed.
     void confirmStoppedOutside();

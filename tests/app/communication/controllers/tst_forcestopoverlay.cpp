@@ -57,7 +57,8 @@ void TestForceStopOverlay::everyPair()
     } else {
         QVERIFY(step->to != P::Off);
         // An owed ready() is never forgotten while the stop is on its way.
-        if (from == P::StoppingReadyOwed || event == E::OperationEndedReady)
+        if (from == P::StoppingReadyOwed || event == E::OperationEndedReady
+            || event == E::RequestHeldBack)
             QCOMPARE(step->to, P::StoppingReadyOwed);
         else
             QCOMPARE(step->to, P::Stopping);
@@ -78,6 +79,10 @@ void TestForceStopOverlay::namedCells_data()
     QTest::newRow("an operation ending during the stop owes its ready()")
         << P::Stopping << E::OperationEndedReady << P::StoppingReadyOwed
         << quint32(ForceStopOverlay::TakeState);
+    // Seed 842054: a profile read the page asked for during a force stop
+    // from Ready was dropped, and no ready() after the stop asked again.
+    QTest::newRow("a request held back during the stop owes a ready()")
+        << P::Stopping << E::RequestHeldBack << P::StoppingReadyOwed << quint32(0);
     QTest::newRow("a read back after the stop brings the ready() itself")
         << P::StoppingReadyOwed << E::EndedIntoReadBack << P::Off << quint32(0);
     QTest::newRow("owed ready() at the stop's end")

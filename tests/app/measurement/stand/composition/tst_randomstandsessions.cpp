@@ -216,7 +216,9 @@ rc::Gen<std::string> unansweredThen(const std::string& command, const std::strin
 // command that ran out of tries, then a stop the stand ignores; homing answered only at its
 // second write, then a stop well after it; homing while the manual page streams,
 // then a speed alone, or a stop; a stop while homing from a program's page;
-// a profile read or upload met by a stand fallen silent.
+// a profile read or upload met by a stand fallen silent; the manual page
+// left as the crosshead moves and the stream's end goes unanswered, then a
+// stop.
 rc::Gen<std::string> chain()
 {
     const auto join = joined;
@@ -291,6 +293,20 @@ rc::Gen<std::string> chain()
                      [join](const std::tuple<std::string, int>& t) {
                          return join({"connect", "peak", "settle", "silent", std::get<0>(t),
                                       "wait" + std::to_string(std::get<1>(t)), "awake", "settle"});
+                     }),
+        // The manual page left as a target moves the crosshead, the
+        // stream's end unanswered: a stop then waits for nothing.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(100, 200), rc::gen::inRange(0, 150),
+                                    oneOfWords({"lose", "ignore", "slow"}),
+                                    oneOfWords({"peak", "cycle", "step", "advanced"}),
+                                    rc::gen::inRange(0, 60),
+                                    oneOfWords({"force", "stop", "toolstop", "disconnect"})),
+                     [join](const std::tuple<int, int, std::string, std::string, int, std::string>& t) {
+                         return join({"connect", "manual", "wait300",
+                                      "target" + std::to_string(std::get<0>(t)),
+                                      "wait" + std::to_string(std::get<1>(t)),
+                                      std::get<2>(t) + ":StopSending", std::get<3>(t),
+                                      "wait" + std::to_string(std::get<4>(t)), std::get<5>(t)});
                      }),
         rc::gen::map(rc::gen::tuple(oneOfWords({"home", "reset"}), rc::gen::inRange(0, 200),
                                     oneOfWords({"stop", "toolstop", "force"})),
@@ -849,6 +865,15 @@ void TestRandomStandSessions::foundSessions_data()
         << 11 << 152
         << "first peak settle start wait300 stop settle interval93 settle lose:StartAndSend start "
            "wait55 disconnect";
+    // Seed 842054: the program page picked while a force stop from Ready
+    // was on its way; its profile read was held back, and the stop, refused
+    // and then confirmed, told no ready() to ask again: the profile box
+    // stayed locked in "Ready".
+    row("a profile read held back by a force stop from Ready")
+        << 3 << 100
+        << "first firmware0 target34 connect peak settle silent profile1 wait1026 awake settle "
+           "refuse:Stop reset manual cycle firmware0 reset late:GetProfile wait40 e2:GetStep end "
+           "wait63 wait88 wait11 stop home peak awake";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
