@@ -88,7 +88,11 @@ bool CommandRunner::finish(int status, bool isEcho)
                 reply.deadline = QDeadlineTimer((resends + 1) * replyTimeMs);
                 m_owedReplies << reply;
             }
-        if (earlyAnswers == 0)
+        // A stop's own writes are told apart by its echoes: only its last
+        // one may still be answered.
+        if (earlyAnswers == 0 && command->owedRepliesKept())
+            oweReplies(command, 1, replyTimeMs, replyTimeMs);
+        else if (earlyAnswers == 0)
             owe(*command, resends + 1, (resends + 1) * replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();

@@ -874,6 +874,15 @@ void TestRandomStandSessions::foundSessions_data()
         << "first firmware0 target34 connect peak settle silent profile1 wait1026 awake settle "
            "refuse:Stop reset manual cycle firmware0 reset late:GetProfile wait40 e2:GetStep end "
            "wait63 wait88 wait11 stop home peak awake";
+    // Seed 853007: a stop whose echo the stand refused ran out of tries; it
+    // was made to owe an answer for each of its writes, though its echoes had
+    // told them apart, and the next stop, answered at once, took its "OK"
+    // for one of those and was written again.
+    row("a stop answered at once after one that ran out of tries behind its echo")
+        << 9 << 186
+        << "first config target39 wait42 e5:GetEcho start lose:SetPosition e2:Stop target41 wait1 "
+           "target0 toolstop connect manual wait300 target41 rest home wait7 toolstop upload0 "
+           "settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
