@@ -21,11 +21,11 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::AtRest, E::ResultAtTarget, kNone, P::AtRest},
     {P::AtRest, E::Homing, kMove, P::MovingElsewhere},
     {P::AtRest, E::ResetAnswered, kMove, P::MovingElsewhere},
-    {P::AtRest, E::StartUnconfirmed, kMove, P::MovingElsewhere},
+    {P::AtRest, E::StartUnconfirmed, kMove, P::MovingForRun},
     // The stop went out for what the stand's own panel may have started:
     // refused or unanswered, the crosshead may move whatever the page knew.
-    {P::AtRest, E::FirmwareStopUnconfirmed, kMove, P::MovingElsewhere},
-    {P::AtRest, E::ConnectedUnstopped, kMove, P::MovingElsewhere},
+    {P::AtRest, E::FirmwareStopUnconfirmed, kMove, P::MovingForRun},
+    {P::AtRest, E::ConnectedUnstopped, kMove, P::MovingForRun},
     // Told again: the manual panel's target stays void.
     {P::AtRest, E::StopConfirmed, CrossheadMotion::TellAtRest, P::AtRest},
     {P::AtRest, E::StopRefused, kNone, P::AtRest},
@@ -33,6 +33,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::AtRest, E::TransferStarted, CrossheadMotion::TellAtRest, P::AtRest},
     {P::AtRest, E::StoppedOutside, CrossheadMotion::TellAtRest, P::AtRest},
     {P::AtRest, E::Disconnected, kNone, P::AtRest},
+    {P::AtRest, E::RunStarted, kMove, P::MovingForRun},
 
     // A newer target replaces the one on its way.
     {P::TargetOnItsWay, E::TargetSent, kNone, P::TargetOnItsWay},
@@ -41,30 +42,48 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::TargetOnItsWay, E::ResultAtTarget, kNone, P::TargetOnItsWay},
     {P::TargetOnItsWay, E::Homing, kNone, P::MovingElsewhere},
     {P::TargetOnItsWay, E::ResetAnswered, kNone, P::MovingElsewhere},
-    {P::TargetOnItsWay, E::StartUnconfirmed, kNone, P::MovingElsewhere},
-    {P::TargetOnItsWay, E::FirmwareStopUnconfirmed, kNone, P::MovingElsewhere},
-    {P::TargetOnItsWay, E::ConnectedUnstopped, kNone, P::MovingElsewhere},
+    {P::TargetOnItsWay, E::StartUnconfirmed, kNone, P::MovingForRun},
+    {P::TargetOnItsWay, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
+    {P::TargetOnItsWay, E::ConnectedUnstopped, kNone, P::MovingForRun},
     {P::TargetOnItsWay, E::StopConfirmed, kRest, P::AtRest},
     {P::TargetOnItsWay, E::StopRefused, kNone, P::TargetOnItsWay},
     {P::TargetOnItsWay, E::RunEnded, kRest, P::AtRest},
     {P::TargetOnItsWay, E::TransferStarted, kRest, P::AtRest},
     {P::TargetOnItsWay, E::StoppedOutside, kRest, P::AtRest},
     {P::TargetOnItsWay, E::Disconnected, kMove, P::AtRest},
+    {P::TargetOnItsWay, E::RunStarted, kNone, P::MovingForRun},
 
     {P::TargetTaken, E::TargetSent, kNone, P::TargetOnItsWay},
     {P::TargetTaken, E::TargetAnswered, kNone, P::TargetTaken},
     {P::TargetTaken, E::ResultAtTarget, kRest, P::AtRest},
     {P::TargetTaken, E::Homing, kNone, P::MovingElsewhere},
     {P::TargetTaken, E::ResetAnswered, kNone, P::MovingElsewhere},
-    {P::TargetTaken, E::StartUnconfirmed, kNone, P::MovingElsewhere},
-    {P::TargetTaken, E::FirmwareStopUnconfirmed, kNone, P::MovingElsewhere},
-    {P::TargetTaken, E::ConnectedUnstopped, kNone, P::MovingElsewhere},
+    {P::TargetTaken, E::StartUnconfirmed, kNone, P::MovingForRun},
+    {P::TargetTaken, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
+    {P::TargetTaken, E::ConnectedUnstopped, kNone, P::MovingForRun},
     {P::TargetTaken, E::StopConfirmed, kRest, P::AtRest},
     {P::TargetTaken, E::StopRefused, kNone, P::TargetTaken},
     {P::TargetTaken, E::RunEnded, kRest, P::AtRest},
     {P::TargetTaken, E::TransferStarted, kRest, P::AtRest},
     {P::TargetTaken, E::StoppedOutside, kRest, P::AtRest},
     {P::TargetTaken, E::Disconnected, kMove, P::AtRest},
+    {P::TargetTaken, E::RunStarted, kNone, P::MovingForRun},
+
+    {P::MovingForRun, E::TargetSent, kNone, P::TargetOnItsWay},
+    {P::MovingForRun, E::TargetAnswered, kNone, P::MovingForRun},
+    {P::MovingForRun, E::ResultAtTarget, kNone, P::MovingForRun},
+    {P::MovingForRun, E::Homing, kNone, P::MovingElsewhere},
+    {P::MovingForRun, E::ResetAnswered, kNone, P::MovingElsewhere},
+    {P::MovingForRun, E::StartUnconfirmed, kNone, P::MovingForRun},
+    {P::MovingForRun, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
+    {P::MovingForRun, E::ConnectedUnstopped, kNone, P::MovingForRun},
+    {P::MovingForRun, E::StopConfirmed, kRest, P::AtRest},
+    {P::MovingForRun, E::StopRefused, kNone, P::MovingForRun},
+    {P::MovingForRun, E::RunEnded, kRest, P::AtRest},
+    {P::MovingForRun, E::TransferStarted, kRest, P::AtRest},
+    {P::MovingForRun, E::StoppedOutside, kRest, P::AtRest},
+    {P::MovingForRun, E::Disconnected, kMove, P::AtRest},
+    {P::MovingForRun, E::RunStarted, kNone, P::MovingForRun},
 
     {P::MovingElsewhere, E::TargetSent, kNone, P::TargetOnItsWay},
     // The answer of a target sent before the crosshead went elsewhere.
@@ -77,10 +96,14 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::MovingElsewhere, E::ConnectedUnstopped, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::StopConfirmed, kRest, P::AtRest},
     {P::MovingElsewhere, E::StopRefused, kNone, P::MovingElsewhere},
-    {P::MovingElsewhere, E::RunEnded, kRest, P::AtRest},
+    // A run the stand may have begun before homing was asked: its end is
+    // not homing's.
+    {P::MovingElsewhere, E::RunEnded, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::TransferStarted, kRest, P::AtRest},
     {P::MovingElsewhere, E::StoppedOutside, kRest, P::AtRest},
     {P::MovingElsewhere, E::Disconnected, kMove, P::AtRest},
+    // The program's motion replaces homing's.
+    {P::MovingElsewhere, E::RunStarted, kNone, P::MovingForRun},
 };
 
 constexpr PhaseTable kTable(kRows);
@@ -109,6 +132,7 @@ QString CrossheadMotion::toString(Phase phase)
     case Phase::AtRest: return QStringLiteral("AtRest");
     case Phase::TargetOnItsWay: return QStringLiteral("TargetOnItsWay");
     case Phase::TargetTaken: return QStringLiteral("TargetTaken");
+    case Phase::MovingForRun: return QStringLiteral("MovingForRun");
     case Phase::MovingElsewhere: return QStringLiteral("MovingElsewhere");
     }
     return QString();
@@ -131,6 +155,7 @@ QString CrossheadMotion::toString(Event event)
     case Event::TransferStarted: return QStringLiteral("TransferStarted");
     case Event::StoppedOutside: return QStringLiteral("StoppedOutside");
     case Event::Disconnected: return QStringLiteral("Disconnected");
+    case Event::RunStarted: return QStringLiteral("RunStarted");
     }
     return QString();
 }

@@ -12,13 +12,22 @@ namespace Ryn::Stand {
 // What the program knows of the crosshead's motion: at rest, on its way to
 // a manual target (the stand's answer to it not yet taken, or taken, from
 // when a result there means reached), or moving somewhere no result tells
-// (homing, a reset's return, a start or stop left unconfirmed). Only a
-// confirmed stop, a run's end, a reached target or a transfer that holds the
-// stand's link puts it at rest again.
+// (a program's run, begun or perhaps begun; homing or a reset's return).
+// Only a confirmed stop, a reached target or a transfer that holds the
+// stand's link puts it at rest again; a run's end does too, unless homing or
+// a reset's return was asked since.
 class CrossheadMotion
 {
 public:
-    enum class Phase : quint8 { AtRest, TargetOnItsWay, TargetTaken, MovingElsewhere };
+    enum class Phase : quint8 {
+        AtRest,
+        TargetOnItsWay,
+        TargetTaken,
+        // A program's run, begun or perhaps begun: its end halts it.
+        MovingForRun,
+        // Homing or a reset's return: only a stop halts it.
+        MovingElsewhere,
+    };
     enum class Event : quint8 {
         TargetSent,
         // The stand answered the newest target.
@@ -41,6 +50,8 @@ public:
         // A Stop() sent beside the controller was confirmed.
         StoppedOutside,
         Disconnected,
+        // A program's start confirmed: its motion replaces any other.
+        RunStarted,
     };
     enum Action : quint32 {
         // operationEnded(Motion, Confirmed).
@@ -50,8 +61,8 @@ public:
     };
     using Step = PhaseStep<Phase>;
 
-    static constexpr int kPhases = 4;
-    static constexpr int kEvents = 14;
+    static constexpr int kPhases = 5;
+    static constexpr int kEvents = 15;
 
     // The row for the pair, none when the pair is refused.
     static std::optional<Step> transition(Phase from, Event event);

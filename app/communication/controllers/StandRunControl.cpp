@@ -176,6 +176,7 @@ void StandRunControl::onProfileStartFinished(bool success)
         return;
     if (success) {
         emit intervalSet(int(m_profileStarter.interval()));
+        m_owner.onMotion(CrossheadMotion::Event::RunStarted);
         onRun(StandRun::Event::StartConfirmed);
         return;
     }

@@ -23,11 +23,19 @@ bool haltsIt(E event)
     return among(event, {E::StopConfirmed, E::RunEnded, E::TransferStarted, E::StoppedOutside});
 }
 
-// What sends it where no result tells its end.
+// What sends it where no result tells its end: homing and a reset's return,
+// which only a stop halts.
 bool sendsItElsewhere(E event)
 {
-    return among(event, {E::Homing, E::ResetAnswered, E::StartUnconfirmed,
-                         E::FirmwareStopUnconfirmed, E::ConnectedUnstopped});
+    return among(event, {E::Homing, E::ResetAnswered});
+}
+
+// What may have begun a run of the stand's (confirmed, or left unconfirmed),
+// which its end halts.
+bool mayRunIt(E event)
+{
+    return among(event, {E::RunStarted, E::StartUnconfirmed, E::FirmwareStopUnconfirmed,
+                         E::ConnectedUnstopped});
 }
 
 } // namespace
@@ -61,7 +69,11 @@ void TestCrossheadMotion::everyPair()
     // The page's "Ready" / "Stand may be moving" follows every change, and only a change.
     QCOMPARE(bool(step->actions & CrossheadMotion::TellMayMove),
              CrossheadMotion::mayMove(from) != CrossheadMotion::mayMove(step->to));
-    if (haltsIt(event)) {
+    if (event == E::RunEnded && from == P::MovingElsewhere) {
+        // A run's end is not homing's, nor a reset's return.
+        QCOMPARE(step->to, from);
+        QVERIFY(!told);
+    } else if (haltsIt(event)) {
         // A confirmed stop always leaves the crosshead at rest, and says so.
         QCOMPARE(step->to, P::AtRest);
         QVERIFY(told);
@@ -71,6 +83,12 @@ void TestCrossheadMotion::everyPair()
         QVERIFY(!told);
     } else if (sendsItElsewhere(event)) {
         QCOMPARE(step->to, P::MovingElsewhere);
+        QVERIFY(!told);
+    } else if (mayRunIt(event)) {
+        // A confirmed start replaces homing; one perhaps begun leaves it.
+        QCOMPARE(step->to, from == P::MovingElsewhere && event != E::RunStarted
+                               ? P::MovingElsewhere
+                               : P::MovingForRun);
         QVERIFY(!told);
     } else if (event == E::TargetSent) {
         QCOMPARE(step->to, P::TargetOnItsWay);
@@ -92,7 +110,7 @@ void TestCrossheadMotion::namedCells_data()
     // be moving", whatever the page knew: the stand's own panel may have
     // started the crosshead.
     QTest::newRow("refused stop before firmware") << P::AtRest << E::FirmwareStopUnconfirmed
-                                                  << P::MovingElsewhere
+                                                  << P::MovingForRun
                                                   << quint32(CrossheadMotion::TellMayMove);
     // A stop confirmed when nothing was known to move still voids the manual
     // panel's target.
@@ -118,8 +136,14 @@ void TestCrossheadMotion::namedCells_data()
         << quint32(CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove);
     // The connection's opening stop unconfirmed: every stop button sends Stop().
     QTest::newRow("opening stop unconfirmed") << P::AtRest << E::ConnectedUnstopped
-                                              << P::MovingElsewhere
+                                              << P::MovingForRun
                                               << quint32(CrossheadMotion::TellMayMove);
+    // Seed 850027: homing asked while a start answered too late had begun
+    // a run; that run's end is not homing's.
+    QTest::newRow("a run's end while homing") << P::MovingElsewhere << E::RunEnded
+                                              << P::MovingElsewhere << quint32(0);
+    QTest::newRow("a run's start confirmed after homing") << P::MovingElsewhere << E::RunStarted
+                                                          << P::MovingForRun << quint32(0);
 }
 
 void TestCrossheadMotion::namedCells()

@@ -883,6 +883,14 @@ void TestRandomStandSessions::foundSessions_data()
         << "first config target39 wait42 e5:GetEcho start lose:SetPosition e2:Stop target41 wait1 "
            "target0 toolstop connect manual wait300 target41 rest home wait7 toolstop upload0 "
            "settle";
+    // Seed 850027: homing asked while a run begun on a start answered too
+    // late went on; that run's end was taken for homing's, and the page said
+    // "Ready" as the crosshead went home.
+    row("homing asked while a run the stand may have begun goes on")
+        << 9 << 150
+        << "first connect peak profile0 settle late:SetProfile upload0 wait2 force settle start "
+           "profile0 overdue:StartAndSend slow:SetStep cut:GetMaxStepCnt target11 start wait43 "
+           "refuse:Stop upload0 connect manual wait300 target54 rest home wait6";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
