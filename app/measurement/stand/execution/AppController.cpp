@@ -26,10 +26,12 @@ AppController::AppController(const Deps& deps, IOSingleAppControls* controls, QO
     connect(&m_deps.stand, &HLStandController::disconnected, this,
             [this] { m_startAfterReset.reset(); });
     // A read the stop cut short was never refused: the ready() after it asks
-    // again, so that the profile shown is the one the stand holds.
+    // again, so that the profile shown is the one the stand holds, whatever
+    // failed and was told before the stop.
     connect(&m_deps.stand, &HLStandController::forceStopRequested, this, [this] {
         m_startAfterReset.reset();
         m_askedOnce.reset();
+        m_errorPending = false;
     });
     // Only a reset the stand confirmed ended the run a start would go on with.
     connect(&m_deps.stand, &HLStandController::operationEnded, this,

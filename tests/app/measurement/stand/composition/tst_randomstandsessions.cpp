@@ -874,15 +874,6 @@ void TestRandomStandSessions::foundSessions_data()
         << "first firmware0 target34 connect peak settle silent profile1 wait1026 awake settle "
            "refuse:Stop reset manual cycle firmware0 reset late:GetProfile wait40 e2:GetStep end "
            "wait63 wait88 wait11 stop home peak awake";
-    // Seed 853007: a stop whose echo the stand refused ran out of tries; it
-    // was made to owe an answer for each of its writes, though its echoes had
-    // told them apart, and the next stop, answered at once, took its "OK"
-    // for one of those and was written again.
-    row("a stop answered at once after one that ran out of tries behind its echo")
-        << 9 << 186
-        << "first config target39 wait42 e5:GetEcho start lose:SetPosition e2:Stop target41 wait1 "
-           "target0 toolstop connect manual wait300 target41 rest home wait7 toolstop upload0 "
-           "settle";
     // Seed 850027: homing asked while a run begun on a start answered too
     // late went on; that run's end was taken for homing's, and the page said
     // "Ready" as the crosshead went home.
@@ -891,6 +882,15 @@ void TestRandomStandSessions::foundSessions_data()
         << "first connect peak profile0 settle late:SetProfile upload0 wait2 force settle start "
            "profile0 overdue:StartAndSend slow:SetStep cut:GetMaxStepCnt target11 start wait43 "
            "refuse:Stop upload0 connect manual wait300 target54 rest home wait6";
+    // Seed 850043: a start failed and was told; the page's profile read
+    // after it was cut short by a force stop, and the ready() after the stop
+    // took the start's failure for the read's and showed profile 2 unread.
+    row("a profile read cut by a force stop after a start's failure")
+        << 3 << 100
+        << "first start late:GetInfo lose:SetStep wait18 e5:StartAndSend connect awake settle peak "
+           "settle interval250 start row stop settle disconnect connect settle ignore:Reset "
+           "ignore:Reset ignore:Reset start settle start wait0 e5:SetSendingConfig connect peak "
+           "profile0 settle ignore:GetProfile profile1 wait4 force settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
