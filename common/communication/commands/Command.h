@@ -87,6 +87,9 @@ public:
     // certain: each taken by a command that owed nothing kept, and a stop's
     // once its echo has told its own reply from those before it.
     QList<OwedAnswer> owedAnswersTaken() const;
+    // How many lines were taken for owed replies so far (a stop's kept ones
+    // not counted): cheap enough to ask at every line.
+    int owedRepliesTakenCount() const { return int(m_owedAnswers.size()); }
     // This command's own reply time has run out: once the device has
     // answered one of the owed replies, those not come were lost. A device
     // that has said nothing since holds its answers back instead: they stay

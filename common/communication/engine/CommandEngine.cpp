@@ -235,7 +235,7 @@ void CommandEngine::handleLine(const QByteArray& line)
             awaitOwnReplyAfterOwed();
             return;
         }
-        const int owedTaken = command->owedAnswersTaken().size();
+        const int owedTaken = command->owedRepliesTakenCount();
         const bool taken = command->handleLine(line);
         if (command->isFinished()) {
             // A line that showed the command carried out is the line
@@ -259,7 +259,7 @@ void CommandEngine::handleLine(const QByteArray& line)
             }
             if (command->extendTimeout())
                 m_replyTimer->start(m_lastTimeout);
-            else if (!command->owedRepliesKept() && command->owedAnswersTaken().size() > owedTaken)
+            else if (!command->owedRepliesKept() && command->owedRepliesTakenCount() > owedTaken)
                 awaitOwnReplyAfterOwed();
             return;
         }
