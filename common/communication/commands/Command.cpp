@@ -114,6 +114,8 @@ QByteArray Command::takeEchoBarrier()
     if (m_barrier != BarrierUnused || !m_owedAnswered)
         return {};
     m_barrier = BarrierAwaited;
+    m_writesAtEcho = m_writes;
+    m_echoTurn = m_keptOwedAtWrite + m_writes;
     return m_barrierRequest;
 }
 
@@ -121,6 +123,21 @@ bool Command::passEchoBarrier(const QByteArray& line)
 {
     if (m_barrier != BarrierAwaited)
         return false;
+    // The device answers in order, each write once at most: a stop's status
+    // line at the echo's turn or later answers a write made at that turn or
+    // later. Past the turn it is no answer of the echo, nor at the turn
+    // unless a refusal, for an echo is answered by its echo: once the stop
+    // was written after the echo, the line answers that write.
+    const int turn = m_repliesSeen;
+    if (m_owedRepliesKept && m_writes > m_writesAtEcho && isStatusLine(line)
+        && (turn > m_echoTurn || (turn == m_echoTurn && !isRefusal(line)))) {
+        noteKeptLine(line);
+        m_answeredAfterEcho = true;
+        m_barrier = BarrierPassed;
+        m_owedReplies.clear();
+        m_keptOwed = 0;
+        return true;
+    }
     // A device that refuses the echo answers it still, in order: a stop
     // that has seen every owed reply and its own takes a refusal after
     // them for the echo's answer.

@@ -123,6 +123,11 @@ public:
     // were owed at its write (the device answers in order, so the last is
     // its own); empty when one may have been lost, and it is written again.
     QByteArray ownReplyBeforeEcho() const;
+    // Counts a write of the command itself (its barrier's excepted).
+    void noteWritten() { ++m_writes; }
+    // For a stop past its echo: true when the line that passed it answered
+    // a write of the stop made after the echo, one answer fewer owed.
+    bool answeredAfterEcho() const { return m_answeredAfterEcho; }
 
 protected:
     // True when a status line is one still owed to a command cut short (a
@@ -156,6 +161,13 @@ private:
     Barrier m_barrier = NoBarrier;
     QByteArray m_barrierRequest;
     QByteArray m_barrierEcho;
+    // The command's own writes, those made before its barrier, and the
+    // barrier's turn among the answers a stop awaits (its kept owed ones
+    // and its writes before it).
+    int m_writes = 0;
+    int m_writesAtEcho = 0;
+    int m_echoTurn = 0;
+    bool m_answeredAfterEcho = false;
 };
 
 } // namespace Common::Communication

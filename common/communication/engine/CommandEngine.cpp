@@ -78,6 +78,7 @@ int CommandEngine::send(Command* command, bool* accepted, std::optional<int> tim
 
     if (!write(request, replyTimeout))
         return WriteFailed;
+    command->noteWritten();
     command->afterSend();
     if (command->isFinished())
         emit commandFinished(command->status());
@@ -212,6 +213,10 @@ void CommandEngine::handleLine(const QByteArray& line)
             m_maxRetries = std::max(0, m_maxRetries - m_retryCount);
             m_retryCount = 0;
             m_earlyWritesBeforeSilence = 0;
+            // A line that answered a write after the echo: only the later
+            // ones may still be answered.
+            if (m_command->answeredAfterEcho())
+                m_earlyWrites = std::max(0, m_earlyWrites - 1);
             const QByteArray own = m_command->ownReplyBeforeEcho();
             if (!own.isEmpty()) {
                 m_command->handleLine(own);
@@ -221,7 +226,7 @@ void CommandEngine::handleLine(const QByteArray& line)
                 }
             }
             // Written again with the tries it had left.
-            if (!write(m_request, m_lastTimeout))
+            if (!writeRequest())
                 emit commandFinished(Failed);
             return;
         }
@@ -333,8 +338,16 @@ void CommandEngine::onTimeoutTimer()
         return;
     }
     m_command->beforeResend();
-    if (!write(m_request, m_lastTimeout))
+    if (!writeRequest())
         emit commandFinished(Failed);
+}
+
+bool CommandEngine::writeRequest()
+{
+    if (!write(m_request, m_lastTimeout))
+        return false;
+    m_command->noteWritten();
+    return true;
 }
 
 bool CommandEngine::writeAgain()
@@ -343,7 +356,7 @@ bool CommandEngine::writeAgain()
         return false;
     m_command->beforeResend();
     // A failed write leaves the one before it waiting for its answer.
-    if (!write(m_request, m_lastTimeout))
+    if (!writeRequest())
         return false;
     ++m_earlyWrites;
     return true;

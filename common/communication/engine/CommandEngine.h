@@ -113,6 +113,8 @@ public slots:
 private:
     void handleInputBuffer();
     void awaitOwnReplyAfterOwed();
+    // Writes the command on its way again, with the reply time it had.
+    bool writeRequest();
     void handleLine(const QByteArray& line);
 
     QPointer<Command> m_command;

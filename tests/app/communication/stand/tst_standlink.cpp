@@ -173,6 +173,7 @@ private slots:
     void aLateAnswerOfAnotherReadIsNotTheNextReads();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
+    void aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer();
     void resultsOfARun();
 
 private:
@@ -446,6 +447,36 @@ void TestStandLink::aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho()
     QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), (QStringList{"finished 4 2 none", outcome}));
     QCOMPARE(bench.stand.count("Stop()"), 1);
     QCOMPARE(bench.stand.count("GetEcho()"), 1);
+}
+
+// A stop overtakes a move whose answer never comes. The stand refuses the
+// stop and its echo; the user presses stop again, and the "OK" that follows
+// can answer that write alone (an echo is not answered "OK"): the stop is
+// confirmed then, not given up after its tries, and owes the next stop
+// nothing that would make it write itself again.
+void TestStandLink::aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer()
+{
+    auto& bench = *m_bench;
+    bench.stand.replaceNext("FindHomePos()", Reply::none());
+    bench.stand.replaceNext("Stop()", Reply::lines({"E2 (Wrong parameter)"}));
+    bench.stand.replaceNext("GetEcho()", Reply::lines({"E5 (No supply)"}));
+    QVERIFY(bench.request(CommandId::FindHomePos, QVariant(), 300));
+    QTRY_COMPARE(bench.stand.count("FindHomePos()"), 1);
+    const auto stop = [&] {
+        return bench.engine->requestOperation(EngineOperation::urgentCommand(
+            DevCommandInfo<>(int(CommandId::Stop), QVariant(), TestSupport::scaledMs(300), 2)));
+    };
+    QVERIFY(stop());
+    QTRY_COMPARE(bench.stand.count("GetEcho()"), 1);
+    QVERIFY(bench.engine->repeatUrgentCommand(int(CommandId::Stop)));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop),
+             (QStringList{"finished 4 2 none", "finished 20 1 none"}));
+    QCOMPARE(bench.stand.count("Stop()"), 2);
+
+    // The next stop is answered at once; its echo finds nothing owed before.
+    QVERIFY(stop());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 1 none"});
+    QCOMPARE(bench.stand.count("Stop()"), 3);
 }
 
 void TestStandLink::resultsOfARun()

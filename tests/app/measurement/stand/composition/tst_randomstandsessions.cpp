@@ -891,6 +891,15 @@ void TestRandomStandSessions::foundSessions_data()
            "settle interval250 start row stop settle disconnect connect settle ignore:Reset "
            "ignore:Reset ignore:Reset start settle start wait0 e5:SetSendingConfig connect peak "
            "profile0 settle ignore:GetProfile profile1 wait4 force settle";
+    // Seed 853007: the stand refused a stop and its echo, and the stop was
+    // pressed again; its "OK", which could answer that write alone, went
+    // unheeded, the stop ran out of tries and made the next stop, answered
+    // at once, take its own "OK" for an owed one and write itself again.
+    row("a stop answered at once after one pressed again behind its refused echo")
+        << 9 << 186
+        << "first config target39 wait42 e5:GetEcho start lose:SetPosition e2:Stop target41 wait1 "
+           "target0 toolstop connect manual wait300 target41 rest home wait7 toolstop upload0 "
+           "settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
