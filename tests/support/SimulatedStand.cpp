@@ -245,14 +245,34 @@ void SimulatedStand::storeStep(char letter, int profile, int step, const QByteAr
         fields);
 }
 
+void SimulatedStand::noteIrregular(const QByteArray& line, qint64 atMs)
+{
+    m_irregularAt = atMs;
+    m_irregularLine = line;
+}
+
+bool SimulatedStand::isWrittenAgain() const
+{
+    // The line just received, after echoes only, follows one like it.
+    const auto& lines = receivedLines();
+    int before = lines.size() - 2;
+    while (before >= 0 && lines.at(before).data == "GetEcho()")
+        --before;
+    return before >= 0 && lines.at(before).data == lines.last().data;
+}
+
 void SimulatedStand::respond(const QByteArray& line)
 {
+    // The same command written again at once, however answered, leaves the
+    // program owing the irregular answer from this write on.
+    if (m_irregularAt >= 0 && line == m_irregularLine && isWrittenAgain())
+        m_irregularAt = std::max(m_irregularAt, elapsedMs());
     const QByteArray name = line.left(line.indexOf('('));
     const auto refusal = m_refusals.constFind(name);
     auto fates = m_namedFates.find(name);
     if (fates != m_namedFates.end() && !fates->isEmpty()) {
         const Fate fate = fates->takeFirst();
-        m_irregularAt = elapsedMs() + (fate.kind == Late ? fate.delayMs : 0);
+        noteIrregular(line, elapsedMs() + (fate.kind == Late ? fate.delayMs : 0));
         if (fate.kind == Refused) {
             if (!fate.error.isEmpty()) {
                 noteOutOfTurn();
@@ -275,14 +295,14 @@ void SimulatedStand::respond(const QByteArray& line)
         return;
     }
     if (refusal != m_refusals.constEnd()) {
-        m_irregularAt = elapsedMs();
+        noteIrregular(line, elapsedMs());
         noteOutOfTurn();
         send(Reply::lines({*refusal}, m_answerDelayMs));
         return;
     }
     auto replacement = m_replacements.find(line);
     if (replacement != m_replacements.end() && !replacement->isEmpty()) {
-        m_irregularAt = elapsedMs();
+        noteIrregular(line, elapsedMs());
         send(replacement->takeFirst());
         return;
     }
@@ -291,11 +311,11 @@ void SimulatedStand::respond(const QByteArray& line)
     if (lost != m_lostAnswers.end() && *lost > 0) {
         --*lost;
         m_withheldAt = elapsedMs();
-        m_irregularAt = m_withheldAt;
+        noteIrregular(line, m_withheldAt);
         return;
     }
     if (m_answerDelayMs != 0 || !m_answering)
-        m_irregularAt = elapsedMs();
+        noteIrregular(line, elapsedMs());
     if (!m_answering) {
         m_withheldAt = elapsedMs();
         return;

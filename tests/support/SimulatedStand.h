@@ -127,7 +127,8 @@ public:
     // Whether a "GetEcho()" that came at `atMs` was answered at once.
     bool echoAnsweredAtOnce(qint64 atMs) const;
     // When a command was last answered otherwise than at once and as asked
-    // (late, refused, lost, replaced or not at all), or -1.
+    // (late, refused, lost, replaced or not at all), or written again right
+    // after such an answer, or -1.
     qint64 irregularAnswerAt() const { return m_irregularAt; }
     // When a command last came whose answer this stand kept back (ignored,
     // or carried out with its answer lost), or -1: an "OK" soon after may
@@ -180,6 +181,9 @@ public:
 
 protected:
     void respond(const QByteArray& line) override;
+    void noteIrregular(const QByteArray& line, qint64 atMs);
+    // Whether the line just received repeats the command before it.
+    bool isWrittenAgain() const;
 
 private:
     QList<QByteArray> answerTo(const QByteArray& line);
@@ -247,6 +251,7 @@ private:
     QList<qint64> m_stopsAnsweredAtOnce;
     QList<qint64> m_echoesAnsweredAtOnce;
     qint64 m_irregularAt = -1;
+    QByteArray m_irregularLine;
     qint64 m_withheldAt = -1;
     qint64 m_stopCarriedOutAt = -1;
     qint64 m_outOfTurnAt = -1;

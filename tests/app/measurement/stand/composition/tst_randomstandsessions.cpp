@@ -900,6 +900,15 @@ void TestRandomStandSessions::foundSessions_data()
         << "first config target39 wait42 e5:GetEcho start lose:SetPosition e2:Stop target41 wait1 "
            "target0 toolstop connect manual wait300 target41 rest home wait7 toolstop upload0 "
            "settle";
+    // Seed 871002: homing answered only at its third write owes the first
+    // two answers for three reply times after it; a stop inside that time,
+    // answered at once, is rightly written again behind its echo. That time
+    // runs from the last write, not from the first left unanswered.
+    row("a stop while homing answered at its last write still owes its first")
+        << 10 << 211
+        << "lose:FindHomePos wait38 end wait42 end end settle reset start echo0 start wait73 "
+           "manual home connect peak settle ignore:FindHomePos home wait760 toolstop toolred home "
+           "wait28";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
