@@ -65,6 +65,7 @@ bool CommandRunner::finish(int status, bool isEcho)
     const int earlyAnswers = std::exchange(m_earlyAnswersBeforeFinish, 0);
     const int earlyWrites = engine->earlyWritesOfCurrent() - earlyAnswers;
     const int resends = engine->resendsOfCurrent();
+    const int tries = engine->triesOfCurrent();
     Command* command = engine->takeCommand();
     disposeLater(command, m_owner);
     m_busy = false;
@@ -75,9 +76,10 @@ bool CommandRunner::finish(int status, bool isEcho)
     // whole reply time. One that timed out may still be answered late, for
     // every write: a device that answers one write late answers each as
     // late, so the answers come, if at all, within as many reply times as
-    // there were writes. One answered after a write made again before the
-    // last one's reply time ran out owes the other answer, one reply time
-    // from the last write.
+    // it waited (one written once waits on as long as its resends would
+    // have). One answered after a write made again before the last one's
+    // reply time ran out owes the other answer, one reply time from the
+    // last write.
     m_owedReplies.clear();
     if (status == CommandEngine::TimedOut) {
         // A stop met by silence heard none of the replies it kept: the
@@ -93,7 +95,7 @@ bool CommandRunner::finish(int status, bool isEcho)
         if (earlyAnswers == 0 && command->owedRepliesKept())
             oweReplies(command, 1, replyTimeMs, replyTimeMs);
         else if (earlyAnswers == 0)
-            owe(*command, resends + 1, (resends + 1) * replyTimeMs);
+            owe(*command, resends + 1, tries * replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();
         // Carried out before its reply came: that reply may still come.

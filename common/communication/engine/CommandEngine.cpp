@@ -151,6 +151,11 @@ int CommandEngine::resendsOfCurrent() const
     return m_command && !m_command->writtenOnce() ? m_retryCount + m_earlyWritesBeforeSilence : 0;
 }
 
+int CommandEngine::triesOfCurrent() const
+{
+    return m_command ? m_retryCount + m_earlyWritesBeforeSilence + 1 : 0;
+}
+
 int CommandEngine::msSinceLastWrite() const
 {
     if (!m_replyTimer->isActive())

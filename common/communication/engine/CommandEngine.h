@@ -80,6 +80,9 @@ public:
     // silence: each resend, and each write made again for a new press before
     // one (their answers, when it is answered, are still to come).
     int resendsOfCurrent() const;
+    // How many reply times the command still held has waited: one a write,
+    // and one for each wait of a command written once instead of a resend.
+    int triesOfCurrent() const;
     // Writes the command on its way again now, with its reply time from now
     // (a new stop pressed while the last write is unanswered). False when
     // no command is on its way or the write failed.

@@ -171,6 +171,7 @@ private slots:
     void aLateReadAnswerIsNotTheNextReads();
     void aLateAnswerOfAnotherReadIsNotTheNextReads_data();
     void aLateAnswerOfAnotherReadIsNotTheNextReads();
+    void aLateStartAnswerIsNotTheNextCommands();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
     void aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer();
@@ -415,6 +416,22 @@ void TestStandLink::aLateAnswerOfAnotherReadIsNotTheNextReads()
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, 0));
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
+}
+
+// A start is written once and waits on as long as its resends would have;
+// its answer, later still, comes before the next command's own, which is
+// the one that command reports.
+void TestStandLink::aLateStartAnswerIsNotTheNextCommands()
+{
+    auto& bench = *m_bench;
+    bench.stand.replaceNext("StartAndSend()", Reply::lines({"OK"}, TestSupport::scaledMs(1400)));
+    bench.stand.replaceNext("Reset()", Reply::lines({"E5 (No supply)"}));
+    QVERIFY(bench.request(CommandId::StartAndSend, QVariant(), 300, 2));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::StartAndSend),
+             QStringList{"finished 10 3 none"});
+    QCOMPARE(bench.stand.count("StartAndSend()"), 1);
+    QVERIFY(bench.request(CommandId::Reset, QVariant(), 1000, 0));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Reset), QStringList{"finished 11 2 E:4"});
 }
 
 void TestStandLink::aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data()

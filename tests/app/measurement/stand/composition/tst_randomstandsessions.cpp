@@ -909,6 +909,14 @@ void TestRandomStandSessions::foundSessions_data()
         << "lose:FindHomePos wait38 end wait42 end end settle reset start echo0 start wait73 "
            "manual home connect peak settle ignore:FindHomePos home wait760 toolstop toolred home "
            "wait28";
+    // Seed 882035: a start, written once, waited three reply times and gave
+    // up; its answer, a reply time later, was owed no longer, and the
+    // upload's profile took it for its own.
+    row("an upload after a start answered past its wait")
+        << 14 << 105
+        << "rest end wait95 wait41 wait45 connect peak start wait300 stop settle reset wait16 stop "
+           "wait22 overdue:FindHomePos wait3 reset config overdue:StartAndSend speed39 wait33 "
+           "wait66 start e5:GetStep wait83 settle interval19 upload0 awake";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
