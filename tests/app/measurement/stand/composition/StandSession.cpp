@@ -384,6 +384,7 @@ bool StandSession::play(const QString& token)
             m_errorsAtLeave = m_errors;
             m_leftManualAt = sim().elapsedMs();
             m_leftManualWall = QDateTime::currentMSecsSinceEpoch();
+            m_engineWaitAtLeave = TestSupport::RunQueueWait::threadMs(m_engineThread);
         }
         m_view->appBox()->setCurrentIndex(programWords().indexOf(word));
     } else if (word == "upload") {
@@ -939,10 +940,15 @@ void StandSession::checkBarrier()
                 continue;
         }
         // The manual page asks for the stream for as long as it is shown; a
-        // stop halts the crosshead, not the stream. One the page wrote before
-        // it was left was on its way.
-        if (lines.at(i).data == "StartSending()" && (manualPage() || onItsWayAt(i, m_leftManualWall + 1)))
-            continue;
+        // stop halts the crosshead, not the stream. One the page sent before
+        // it was left was on its way, though the engine's thread, waiting for
+        // a processor meanwhile, wrote it after.
+        if (lines.at(i).data == "StartSending()") {
+            const qint64 held = std::max<qint64>(
+                0, TestSupport::RunQueueWait::threadMs(m_engineThread) - m_engineWaitAtLeave);
+            if (manualPage() || onItsWayAt(i, m_leftManualWall + 1 + held))
+                continue;
+        }
         fail(QStringLiteral("(b) nothing that moves after a stop's press until the user asks again"),
              QStringLiteral("%1 %2 the stop's Stop(), written %3 ms after the press")
                  .arg(QString::fromLatin1(lines.at(i).data),

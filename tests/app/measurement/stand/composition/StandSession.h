@@ -208,6 +208,8 @@ private:
     // When the manual page was last left, on the stand's clock.
     qint64 m_leftManualAt = -1000000;
     qint64 m_leftManualWall = 0;
+    // The engine's thread's wait for a processor when the page was left.
+    qint64 m_engineWaitAtLeave = 0;
     QString m_violation;
     QStringList m_played;
     // Since when an operation under way has written nothing (the stand's
