@@ -56,6 +56,14 @@ char programLetter(App app)
 }
 
 // What moves the crosshead or makes the stand stream.
+// How long after a write its answer may still be owed: a command waits out
+// its tries' reply times (one written once as well), and one that timed out
+// owes its answers for as long again.
+qint64 owedReachMs()
+{
+    return 2 * qint64(kEngineTries) * StandSession::replyMs();
+}
+
 bool moves(const QByteArray& line)
 {
     for (const char* name : {"SetPosition(", "FindHomePos(", "StartAndSend(", "StartSending(",
@@ -645,11 +653,11 @@ bool StandSession::mistakableOk(qint64 answeredAt) const
     const qint64 withheldAt = sim().answerWithheldAt();
     if (withheldAt < 0)
         return false;
-    if (answeredAt - withheldAt <= qint64(kEngineTries) * replyMs())
+    if (answeredAt - withheldAt <= owedReachMs())
         return true;
-    // A command answered only when written again leaves its first write's
-    // answer owed for a reply time per try after that: an "OK" then may be
-    // taken for it.
+    // A command answered only when written again, or given up after it,
+    // leaves an answer owed after that write as after any: an "OK" then may
+    // be taken for it.
     const auto& lines = sim().receivedLines();
     int withheld = int(lines.size()) - 1;
     while (withheld >= 0 && lines.at(withheld).atMs > withheldAt)
@@ -660,7 +668,7 @@ bool StandSession::mistakableOk(qint64 answeredAt) const
         if (line.atMs - withheldAt > triesMs || line.atMs > answeredAt)
             break;
         if (line.data == lines.at(withheld).data)
-            return answeredAt - line.atMs <= triesMs;
+            return answeredAt - line.atMs <= owedReachMs();
     }
     return false;
 }
@@ -1060,11 +1068,11 @@ void StandSession::checkStopSettled()
     const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
     if (answeredAt < m_stopPressedAt)
         return;
-    // An answer the stand gave otherwise may still be owed, until every try
-    // of its command has had its reply time, and the stop may rightly wait
-    // for it.
+    // An answer the stand gave otherwise may still be owed, until its
+    // command's tries have had their reply times and as long again, and the
+    // stop may rightly wait for it.
     const qint64 irregularAt = sim().irregularAnswerAt();
-    if (irregularAt >= 0 && answeredAt - irregularAt <= (kEngineTries + 1) * replyMs())
+    if (irregularAt >= 0 && answeredAt - irregularAt <= owedReachMs())
         return;
     if (answeredAt != m_stopAnswerSeen) {
         m_stopAnswerSeen = answeredAt;
@@ -1081,7 +1089,7 @@ void StandSession::checkStopSettled()
     if (before >= m_stopFrom && before < last - 1 && lines.at(before).data == "Stop()"
         && sim().stopAnsweredAtOnce(lines.at(before).atMs)
         && sim().echoAnsweredAtOnceAt() >= lines.at(last - 1).atMs
-        && (irregularAt < 0 || lines.at(before).atMs - irregularAt > (kEngineTries + 1) * replyMs())) {
+        && (irregularAt < 0 || lines.at(before).atMs - irregularAt > owedReachMs())) {
         fail(QStringLiteral("(l) a stop the stand answered at once is settled within %1 ms")
                  .arg(stopBoundMs()),
              QStringLiteral("the stand answered Stop() \"OK\" at %1 ms, and its echo, yet it was "

@@ -917,6 +917,18 @@ void TestRandomStandSessions::foundSessions_data()
         << "rest end wait95 wait41 wait45 connect peak start wait300 stop settle reset wait16 stop "
            "wait22 overdue:FindHomePos wait3 reset config overdue:StartAndSend speed39 wait33 "
            "wait66 start e5:GetStep wait83 settle interval19 upload0 awake";
+    // Seed 882061: a force stop behind an interval change left unanswered
+    // twice, the stop ignored, then pressed again; its "OK"s and the refused
+    // echoes could all be the change's answers, so the stop after it is
+    // rightly not confirmed while they may still come.
+    row("a stop after one pressed again behind an interval change's answers")
+        << 9 << 199
+        << "first settle profile0 wait82 settle overdue:StartSending e5:GetEcho start "
+           "e5:SetActiveProfile wait1 wait56 e5:GetEcho cut:GetID settle late:GetProfile wait5 "
+           "e5:GetProfile firmware0 stop rest connect manual wait300 target35 wait30 "
+           "ignore:SetSendingConfig ignore:SetSendingConfig slow:SetSendingConfig interval50 "
+           "heard:SetSendingConfig3 wait172 ignore:Stop force wait100 stop advanced wait67 "
+           "target13 settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
