@@ -262,8 +262,9 @@ void StandRunControl::onResetFinished(bool success)
         return;
     const ExecStatus status = m_requests[Reset].status();
     // The crosshead returns after the stand's answer, and may have started
-    // to when none came.
-    if (success || status.kind == ExecStatus::TimedOut)
+    // to when none came, or when a stop overtook the Reset() on its way.
+    if (success || status.kind == ExecStatus::TimedOut
+        || (droppedForStop(status) && m_requests[Reset].droppedOnItsWay()))
         m_owner.onMotion(CrossheadMotion::Event::ResetAnswered);
     if (!m_run.resetting()) {
         // A force stop cut the reset short before its answer: a late one

@@ -259,6 +259,7 @@ private slots:
     void stopHaltsHomingAndAReset_data();
     void stopHaltsHomingAndAReset();
     void anUnansweredStartMayHaveBegunARun();
+    void aResetOvertakenOnItsWayMayReturnTheCrosshead();
     void aLateRunEndEndsNoOtherMode_data();
     void aLateRunEndEndsNoOtherMode();
     void forceStopEndsTheOperationItCut_data();
@@ -1253,6 +1254,32 @@ void TestHLStandController::anUnansweredStartMayHaveBegunARun()
     QCOMPARE(f.controller.stateTextNow(), QStringLiteral("Ready"));
 
     QVERIFY(f.controller.mayHoldPausedRun());
+}
+
+// A force stop overtakes a Reset() the stand may have carried out: refused,
+// the stop leaves the crosshead perhaps returning, not "Ready"; a plain stop
+// then halts it.
+void TestHLStandController::aResetOvertakenOnItsWayMayReturnTheCrosshead()
+{
+    Fixture f(kHeldReplyMs);
+    QVERIFY(f.reach(AtReady));
+    f.bench.stand.replaceNext("Reset()", Reply::none());
+    f.bench.stand.refuseEveryNamed("Stop", "E2 (Wrong parameter)");
+    f.controller.reset(App::Step, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("Reset()"), TestSupport::scaledMs(3000));
+    f.controller.forceStop();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.log.filter("error").isEmpty(), TestSupport::scaledMs(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
+                              TestSupport::scaledMs(3000));
+    QVERIFY(f.controller.mayBeMoving());
+    QCOMPARE(f.controller.stateTextNow(), QStringLiteral("Stand may be moving"));
+
+    f.bench.stand.clearRefusals();
+    const int from = f.wire().size();
+    f.controller.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().mid(from).startsWith("Stop()"), TestSupport::scaledMs(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.controller.mayBeMoving(), TestSupport::scaledMs(5000));
+    QCOMPARE(f.controller.stateTextNow(), QStringLiteral("Ready"));
 }
 
 void TestHLStandController::aLateRunEndEndsNoOtherMode_data()
