@@ -130,6 +130,8 @@ public:
     // (late, refused, lost, replaced or not at all), or written again right
     // after such an answer, or -1.
     qint64 irregularAnswerAt() const { return m_irregularAt; }
+    // The command of that answer.
+    const QByteArray& irregularLine() const { return m_irregularLine; }
     // When a command last came whose answer this stand kept back (ignored,
     // or carried out with its answer lost), or -1: an "OK" soon after may
     // be taken for that answer.

@@ -56,12 +56,14 @@ char programLetter(App app)
 }
 
 // What moves the crosshead or makes the stand stream.
-// How long after a write its answer may still be owed: a command waits out
-// its tries' reply times (one written once as well), and one that timed out
-// owes its answers for as long again.
-qint64 owedReachMs()
+// How long after its last write a command's answer may still be owed: one
+// written again times out a reply time after that write and owes its
+// answers for its tries' reply times; the start, written once, waits out
+// its tries first and owes its answer for as long again.
+qint64 owedReachMs(const QByteArray& command)
 {
-    return 2 * qint64(kEngineTries) * StandSession::replyMs();
+    const qint64 tries = kEngineTries;
+    return (command == "StartAndSend()" ? 2 * tries : tries + 1) * StandSession::replyMs();
 }
 
 bool moves(const QByteArray& line)
@@ -653,22 +655,22 @@ bool StandSession::mistakableOk(qint64 answeredAt) const
     const qint64 withheldAt = sim().answerWithheldAt();
     if (withheldAt < 0)
         return false;
-    if (answeredAt - withheldAt <= owedReachMs())
-        return true;
-    // A command answered only when written again, or given up after it,
-    // leaves an answer owed after that write as after any: an "OK" then may
-    // be taken for it.
     const auto& lines = sim().receivedLines();
     int withheld = int(lines.size()) - 1;
     while (withheld >= 0 && lines.at(withheld).atMs > withheldAt)
         --withheld;
+    if (withheld >= 0 && answeredAt - withheldAt <= owedReachMs(lines.at(withheld).data))
+        return true;
+    // A command answered only when written again, or given up after it,
+    // leaves an answer owed after that write as after any: an "OK" then may
+    // be taken for it.
     const qint64 triesMs = qint64(kEngineTries) * replyMs();
     for (int i = withheld + 1; withheld >= 0 && i < lines.size(); ++i) {
         const auto& line = lines.at(i);
         if (line.atMs - withheldAt > triesMs || line.atMs > answeredAt)
             break;
         if (line.data == lines.at(withheld).data)
-            return answeredAt - line.atMs <= owedReachMs();
+            return answeredAt - line.atMs <= owedReachMs(line.data);
     }
     return false;
 }
@@ -1072,7 +1074,8 @@ void StandSession::checkStopSettled()
     // command's tries have had their reply times and as long again, and the
     // stop may rightly wait for it.
     const qint64 irregularAt = sim().irregularAnswerAt();
-    if (irregularAt >= 0 && answeredAt - irregularAt <= owedReachMs())
+    const qint64 reachMs = owedReachMs(sim().irregularLine());
+    if (irregularAt >= 0 && answeredAt - irregularAt <= reachMs)
         return;
     if (answeredAt != m_stopAnswerSeen) {
         m_stopAnswerSeen = answeredAt;
@@ -1089,7 +1092,7 @@ void StandSession::checkStopSettled()
     if (before >= m_stopFrom && before < last - 1 && lines.at(before).data == "Stop()"
         && sim().stopAnsweredAtOnce(lines.at(before).atMs)
         && sim().echoAnsweredAtOnceAt() >= lines.at(last - 1).atMs
-        && (irregularAt < 0 || lines.at(before).atMs - irregularAt > owedReachMs())) {
+        && (irregularAt < 0 || lines.at(before).atMs - irregularAt > reachMs)) {
         fail(QStringLiteral("(l) a stop the stand answered at once is settled within %1 ms")
                  .arg(stopBoundMs()),
              QStringLiteral("the stand answered Stop() \"OK\" at %1 ms, and its echo, yet it was "
