@@ -247,26 +247,31 @@ void SimulatedStand::storeStep(char letter, int profile, int step, const QByteAr
 
 void SimulatedStand::noteIrregular(const QByteArray& line, qint64 atMs)
 {
-    m_irregularAt = atMs;
-    m_irregularLine = line;
+    m_irregulars.append({atMs, line});
 }
 
-bool SimulatedStand::isWrittenAgain() const
+bool SimulatedStand::repeatsAnIrregularWrite() const
 {
-    // The line just received, after echoes only, follows one like it.
+    // The line just received, after echoes only, follows one like it whose
+    // answer was irregular.
     const auto& lines = receivedLines();
     int before = lines.size() - 2;
     while (before >= 0 && lines.at(before).data == "GetEcho()")
         --before;
-    return before >= 0 && lines.at(before).data == lines.last().data;
+    if (before < 0 || lines.at(before).data != lines.last().data)
+        return false;
+    const qint64 writtenAt = lines.at(before).atMs;
+    return std::any_of(m_irregulars.cbegin(), m_irregulars.cend(), [&](const Irregular& answer) {
+        return answer.line == lines.last().data && answer.atMs >= writtenAt;
+    });
 }
 
 void SimulatedStand::respond(const QByteArray& line)
 {
     // The same command written again at once, however answered, leaves the
     // program owing the irregular answer from this write on.
-    if (m_irregularAt >= 0 && line == m_irregularLine && isWrittenAgain())
-        m_irregularAt = std::max(m_irregularAt, elapsedMs());
+    if (repeatsAnIrregularWrite())
+        noteIrregular(line, elapsedMs());
     const QByteArray name = line.left(line.indexOf('('));
     const auto refusal = m_refusals.constFind(name);
     auto fates = m_namedFates.find(name);

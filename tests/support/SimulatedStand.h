@@ -126,12 +126,15 @@ public:
     qint64 echoAnsweredAtOnceAt() const { return m_echoAnsweredAt; }
     // Whether a "GetEcho()" that came at `atMs` was answered at once.
     bool echoAnsweredAtOnce(qint64 atMs) const;
-    // When a command was last answered otherwise than at once and as asked
-    // (late, refused, lost, replaced or not at all), or written again right
-    // after such an answer, or -1.
-    qint64 irregularAnswerAt() const { return m_irregularAt; }
-    // The command of that answer.
-    const QByteArray& irregularLine() const { return m_irregularLine; }
+    // Each command answered otherwise than at once and as asked (late,
+    // refused, lost, replaced or not at all), and each write of it again
+    // right after, in order: when (a late answer: when it goes out) and what.
+    struct Irregular
+    {
+        qint64 atMs;
+        QByteArray line;
+    };
+    const QList<Irregular>& irregularAnswers() const { return m_irregulars; }
     // When a command last came whose answer this stand kept back (ignored,
     // or carried out with its answer lost), or -1: an "OK" soon after may
     // be taken for that answer.
@@ -184,8 +187,9 @@ public:
 protected:
     void respond(const QByteArray& line) override;
     void noteIrregular(const QByteArray& line, qint64 atMs);
-    // Whether the line just received repeats the command before it.
-    bool isWrittenAgain() const;
+    // Whether the line just received repeats the write before it, whose
+    // answer was irregular.
+    bool repeatsAnIrregularWrite() const;
 
 private:
     QList<QByteArray> answerTo(const QByteArray& line);
@@ -252,8 +256,7 @@ private:
     qint64 m_echoAnsweredAt = -1;
     QList<qint64> m_stopsAnsweredAtOnce;
     QList<qint64> m_echoesAnsweredAtOnce;
-    qint64 m_irregularAt = -1;
-    QByteArray m_irregularLine;
+    QList<Irregular> m_irregulars;
     qint64 m_withheldAt = -1;
     qint64 m_stopCarriedOutAt = -1;
     qint64 m_outOfTurnAt = -1;

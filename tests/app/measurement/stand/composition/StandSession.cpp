@@ -1058,6 +1058,14 @@ void StandSession::checkStopConfirmed()
                   sim().isMoving() ? QStringLiteral(", the crosshead moving") : QString()));
 }
 
+bool StandSession::answerMayBeOwedAt(qint64 atMs) const
+{
+    const auto& answers = sim().irregularAnswers();
+    return std::any_of(answers.cbegin(), answers.cend(), [atMs](const auto& answer) {
+        return atMs - answer.atMs <= owedReachMs(answer.line);
+    });
+}
+
 // (l) A stop the stand answered at once, and whose echo it answered at once
 // when one followed, is settled within one echo's round trip: the page knows
 // the crosshead at rest (or the stop failed) well within a reply time of the
@@ -1073,9 +1081,7 @@ void StandSession::checkStopSettled()
     // An answer the stand gave otherwise may still be owed, until its
     // command's tries have had their reply times and as long again, and the
     // stop may rightly wait for it.
-    const qint64 irregularAt = sim().irregularAnswerAt();
-    const qint64 reachMs = owedReachMs(sim().irregularLine());
-    if (irregularAt >= 0 && answeredAt - irregularAt <= reachMs)
+    if (answerMayBeOwedAt(answeredAt))
         return;
     if (answeredAt != m_stopAnswerSeen) {
         m_stopAnswerSeen = answeredAt;
@@ -1092,7 +1098,7 @@ void StandSession::checkStopSettled()
     if (before >= m_stopFrom && before < last - 1 && lines.at(before).data == "Stop()"
         && sim().stopAnsweredAtOnce(lines.at(before).atMs)
         && sim().echoAnsweredAtOnceAt() >= lines.at(last - 1).atMs
-        && (irregularAt < 0 || lines.at(before).atMs - irregularAt > reachMs)) {
+        && !answerMayBeOwedAt(lines.at(before).atMs)) {
         fail(QStringLiteral("(l) a stop the stand answered at once is settled within %1 ms")
                  .arg(stopBoundMs()),
              QStringLiteral("the stand answered Stop() \"OK\" at %1 ms, and its echo, yet it was "

@@ -93,6 +93,10 @@ private:
     // Whether an "OK" at `answeredAt` may be taken for an answer the stand
     // kept back.
     bool mistakableOk(qint64 answeredAt) const;
+    // Whether an answer the stand gave otherwise may still be owed at
+    // `atMs`: until its command's tries have had their reply times and as
+    // long again, from each write of it.
+    bool answerMayBeOwedAt(qint64 atMs) const;
     // Whether the stand confirms no Stop(): it refuses every one, or answers nothing.
     bool stopsUnconfirmed() const { return m_refusedStop || m_silent; }
     bool sentSince(int from, const QByteArray& line) const;

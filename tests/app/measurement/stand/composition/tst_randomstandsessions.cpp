@@ -929,6 +929,17 @@ void TestRandomStandSessions::foundSessions_data()
            "ignore:SetSendingConfig ignore:SetSendingConfig slow:SetSendingConfig interval50 "
            "heard:SetSendingConfig3 wait172 ignore:Stop force wait100 stop advanced wait67 "
            "target13 settle";
+    // Seed 911009: the same chain, then Disconnect: the release's stop,
+    // answered at once, was rightly written again while the interval
+    // change's answers, carried on by the stops that ran out of tries, might
+    // still come; the echo refused meanwhile was judged to end that time.
+    row("a release's stop behind an interval change's answers and a refused echo")
+        << 3 << 103
+        << "first connect manual wait300 target22 rest home wait41 red connect peak settle silent "
+           "upload1 wait1100 awake settle end wait17 e5:GetEcho start stop connect manual wait300 "
+           "target39 wait30 ignore:SetSendingConfig ignore:SetSendingConfig slow:SetSendingConfig "
+           "interval50 heard:SetSendingConfig3 wait167 ignore:Stop toolred wait100 stop wait18 "
+           "wait95 target31 overdue:StartAndSend end rest disconnect";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
