@@ -36,14 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(sent == file);
     FUZZ_CHECK(!lines.next());
 
-    // The check before an upload names a line of the file, or passes a file
-    // that holds at least one record.
+    // The check before an upload names a line of the file (or the one after
+    // its last, where a missing end record belongs), or passes a file whose
+    // last record, and only that one, is its end record (S7, S8, S9).
     const auto fault = Common::Communication::s19FileFault(file);
     if (fault) {
-        FUZZ_CHECK(fault->line >= 0 && fault->line <= file.count('\n') + 1);
+        FUZZ_CHECK(fault->line >= 0 && fault->line <= file.count('\n') + 2);
         FUZZ_CHECK(!fault->reason.isEmpty());
     } else {
         FUZZ_CHECK(file.startsWith('S'));
+        QList<QByteArray> records = file.split('\n');
+        while (records.last().trimmed().isEmpty())
+            records.removeLast();
+        for (int i = 0; i < records.size(); ++i) {
+            const QByteArray type = records.at(i).left(2);
+            const bool end = type == "S7" || type == "S8" || type == "S9";
+            FUZZ_CHECK(end == (i == records.size() - 1));
+        }
     }
     return 0;
 }

@@ -31,14 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(sent.left(file.size()) == file);
     FUZZ_CHECK(sent.mid(file.size()).count('\0') == sent.size() - file.size());
 
-    // The check before a transfer names a line of the file, or passes a file
-    // that holds at least one record.
+    // The check before a transfer names a line of the file (or the one after
+    // its last, where a missing end record belongs), or passes a file whose
+    // last record, and only that one, is its end-of-file record (type 01).
     const auto fault = Ryn::intelHexFileFault(file);
     if (fault) {
-        FUZZ_CHECK(fault->line >= 0 && fault->line <= file.count('\n') + 1);
+        FUZZ_CHECK(fault->line >= 0 && fault->line <= file.count('\n') + 2);
         FUZZ_CHECK(!fault->reason.isEmpty());
     } else {
         FUZZ_CHECK(file.startsWith(':'));
+        QList<QByteArray> records = file.split('\n');
+        while (records.last().trimmed().isEmpty())
+            records.removeLast();
+        for (int i = 0; i < records.size(); ++i) {
+            const bool end = records.at(i).mid(7, 2) == "01";
+            FUZZ_CHECK(end == (i == records.size() - 1));
+        }
     }
     return 0;
 }

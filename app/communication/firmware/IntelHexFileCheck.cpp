@@ -12,6 +12,7 @@ namespace {
 constexpr int kHeaderBytes = 4;  // length, address (2), type
 constexpr int kLastType = 5;     // data, end of file, the four address records
 constexpr int kDataType = 0;
+constexpr int kEndType = 1;
 
 // An Intel HEX record's checksum: the two's complement of its sum.
 int twosComplement(int sum)
@@ -19,7 +20,7 @@ int twosComplement(int sum)
     return -sum;
 }
 
-QString recordFault(const QByteArray& line, bool& data)
+QString recordFault(const QByteArray& line, Common::Communication::RecordKind& kind)
 {
     if (!line.startsWith(':'))
         return QCoreApplication::translate("Common::FirmwareFileCheck",
@@ -39,7 +40,10 @@ QString recordFault(const QByteArray& line, bool& data)
     const QString checksum = RecordFaults::checksumMismatch(*bytes, twosComplement);
     if (!checksum.isEmpty())
         return checksum;
-    data = data || (type == kDataType && length > 0);
+    if (type == kDataType && length > 0)
+        kind = Common::Communication::RecordKind::Data;
+    else if (type == kEndType)
+        kind = Common::Communication::RecordKind::End;
     return QString();
 }
 
@@ -47,7 +51,8 @@ QString recordFault(const QByteArray& line, bool& data)
 
 std::optional<FirmwareFileFault> intelHexFileFault(const QByteArray& fileBytes)
 {
-    return Common::Communication::firstRecordFault(fileBytes, recordFault);
+    return Common::Communication::firstRecordFault(fileBytes, recordFault,
+                                                   QStringLiteral(":00000001FF"));
 }
 
 } // namespace Ryn

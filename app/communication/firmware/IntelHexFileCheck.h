@@ -6,7 +6,8 @@ namespace Ryn {
 
 // Checks a stand firmware file, Intel HEX text, whole before the transfer
 // starts: every line a record of a known type whose length and checksum
-// hold, and at least one data record. None when it may go.
+// hold, at least one data record, and last the end-of-file record. None when
+// it may go.
 std::optional<Common::Communication::FirmwareFileFault> intelHexFileFault(const QByteArray& fileBytes);
 
 } // namespace Ryn

@@ -35,24 +35,50 @@ QString FirmwareFileFault::text() const
 }
 
 std::optional<FirmwareFileFault> firstRecordFault(const QByteArray& fileBytes,
-                                                  RecordFault recordFault)
+                                                  RecordFault recordFault,
+                                                  const QString& endRecord)
 {
     QList<QByteArray> lines = fileBytes.split('\n');
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     bool data = false;
+    int endLine = 0;
     for (int i = 0; i < lines.size(); ++i) {
         QByteArray line = lines.at(i);
         if (line.endsWith('\r'))
             line.chop(1);
-        const QString fault = recordFault(line, data);
+        // A boot loader takes the end record as the end: what follows would
+        // not be written.
+        if (endLine > 0) {
+            if (line.trimmed().isEmpty())
+                continue;
+            return FirmwareFileFault{
+                i + 1, QCoreApplication::translate(
+                           "Common::FirmwareFileCheck",
+                           "Only blank lines may follow the end record (line %1).")
+                           .arg(endLine)};
+        }
+        RecordKind kind = RecordKind::Other;
+        const QString fault = recordFault(line, kind);
         if (!fault.isEmpty())
             return FirmwareFileFault{i + 1, fault};
+        data = data || kind == RecordKind::Data;
+        if (kind == RecordKind::End)
+            endLine = i + 1;
     }
     if (!data)
         return FirmwareFileFault{
             0, QCoreApplication::translate("Common::FirmwareFileCheck",
                                            "The file holds no data record.")};
+    // Without its end record the file was most likely cut short in a
+    // download; the device would be left in its boot loader.
+    if (endLine == 0)
+        return FirmwareFileFault{
+            lines.size() + 1,
+            QCoreApplication::translate(
+                "Common::FirmwareFileCheck",
+                "The end record (%1) is missing: the file may have been cut short.")
+                .arg(endRecord)};
     return std::nullopt;
 }
 

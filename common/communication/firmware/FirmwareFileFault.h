@@ -20,15 +20,21 @@ struct FirmwareFileFault
 
 using FirmwareFileCheck = std::optional<FirmwareFileFault> (*)(const QByteArray& fileBytes);
 
-// The cause of one record's fault, empty when it holds; sets `data` for a
-// record that carries data.
-using RecordFault = QString (*)(const QByteArray& line, bool& data);
+// What a record that holds is to the file as a whole.
+enum class RecordKind { Other, Data, End };
 
-// The first fault of a text file of records, one a line (empty lines after
-// the last record are left, as editors leave them), or the file's: it holds
-// no data record.
+// The cause of one record's fault, empty when it holds; then `kind` says
+// what the record is.
+using RecordFault = QString (*)(const QByteArray& line, RecordKind& kind);
+
+// The first fault of a text file of records, one a line, that ends with its
+// end record (`endRecord` names it in the refusal) with nothing but blank
+// lines after it, as editors leave them; or the file's: it holds no data
+// record. A file cut short is refused at the line after its last record,
+// where the end record belongs.
 std::optional<FirmwareFileFault> firstRecordFault(const QByteArray& fileBytes,
-                                                  RecordFault recordFault);
+                                                  RecordFault recordFault,
+                                                  const QString& endRecord);
 
 // The bytes of one hexadecimal record text (pairs of digits, either case);
 // none when the text is no such pairs.

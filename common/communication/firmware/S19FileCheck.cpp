@@ -15,7 +15,7 @@ int onesComplement(int sum)
     return ~sum;
 }
 
-QString recordFault(const QByteArray& line, bool& data)
+QString recordFault(const QByteArray& line, RecordKind& kind)
 {
     if (line.size() < 2 || line.at(0) != 'S' || line.at(1) < '0' || line.at(1) > '9'
         || line.at(1) == '4')
@@ -34,7 +34,10 @@ QString recordFault(const QByteArray& line, bool& data)
     const QString checksum = RecordFaults::checksumMismatch(*bytes, onesComplement);
     if (!checksum.isEmpty())
         return checksum;
-    data = data || (type >= 1 && type <= 3 && length > kAddressBytes[type] + 1);
+    if (type >= 1 && type <= 3 && length > kAddressBytes[type] + 1)
+        kind = RecordKind::Data;
+    else if (type >= 7)
+        kind = RecordKind::End;
     return QString();
 }
 
@@ -42,7 +45,7 @@ QString recordFault(const QByteArray& line, bool& data)
 
 std::optional<FirmwareFileFault> s19FileFault(const QByteArray& fileBytes)
 {
-    return firstRecordFault(fileBytes, recordFault);
+    return firstRecordFault(fileBytes, recordFault, QStringLiteral("S7, S8, S9"));
 }
 
 } // namespace Common::Communication

@@ -265,5 +265,13 @@
         <source>Unknown record type: %1</source>
         <translation>Nieznany typ rekordu: %1</translation>
     </message>
+    <message>
+        <source>Only blank lines may follow the end record (line %1).</source>
+        <translation>Po rekordzie końcowym (wiersz %1) mogą być tylko puste wiersze.</translation>
+    </message>
+    <message>
+        <source>The end record (%1) is missing: the file may have been cut short.</source>
+        <translation>Brak rekordu końcowego (%1): plik mógł zostać ucięty.</translation>
+    </message>
 </context>
 </TS>

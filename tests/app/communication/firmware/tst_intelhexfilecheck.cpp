@@ -34,6 +34,7 @@ void TestIntelHexFileCheck::firmwarePasses_data()
         << intelHexRecord(0, 4, QByteArray::fromHex("0800")) + "\n" + kData + "\n"
                + intelHexRecord(0, 5, QByteArray::fromHex("08000131")) + "\n" + kEnd;
     QTest::newRow("a larger file") << TestSupport::intelHexFile(3000);
+    QTest::newRow("end record, spaces and tabs after it") << kData + "\r\n" + kEnd + "\r\n \r\n\t\n";
 }
 
 void TestIntelHexFileCheck::firmwarePasses()
@@ -64,6 +65,23 @@ void TestIntelHexFileCheck::refusesWithTheFirstBadLine_data()
         << "Line 2: Not an Intel HEX record: a record begins with \":\".";
     QTest::newRow("end record only") << kEnd + "\n" << "The file holds no data record.";
     QTest::newRow("empty file") << QByteArray() << "The file holds no data record.";
+
+    // A download cut short: refused where the end record belongs.
+    const QString missingEnd =
+        "The end record (:00000001FF) is missing: the file may have been cut short.";
+    QByteArray cutShort = TestSupport::intelHexFile(1500);
+    cutShort.chop(kEnd.size() + 2);
+    QTest::newRow("no end record") << cutShort
+        << QStringLiteral("Line %1: ").arg(cutShort.count('\n') + 1) + missingEnd;
+    QTest::newRow("no end record, no line end") << kData + "\n" + kData << "Line 3: " + missingEnd;
+    QTest::newRow("no end record, blank lines") << kData + "\n\n\n" << "Line 2: " + missingEnd;
+    QTest::newRow("a record after the end record") << kData + "\r\n" + kEnd + "\r\n" + kData + "\r\n"
+        << "Line 3: Only blank lines may follow the end record (line 2).";
+    QTest::newRow("a record after blank lines after the end")
+        << kData + "\n" + kEnd + "\n\n \n" + intelHexRecord(0, 5, QByteArray::fromHex("08000131"))
+        << "Line 5: Only blank lines may follow the end record (line 2).";
+    QTest::newRow("end record twice") << kData + "\n" + kEnd + "\n" + kEnd + "\n"
+        << "Line 3: Only blank lines may follow the end record (line 2).";
 }
 
 void TestIntelHexFileCheck::refusesWithTheFirstBadLine()

@@ -182,6 +182,8 @@ private slots:
     void standOnlineEndToEnd();
     void standOfflineEndToEnd_data();
     void standOfflineEndToEnd();
+    void cutShortFileStaysOffTheWire_data();
+    void cutShortFileStaysOffTheWire();
     void noTransferWhileTheStandMayMove_data();
     void noTransferWhileTheStandMayMove();
     void uploadEndsWithoutATransfer_data();
@@ -555,6 +557,74 @@ void TestFirmwareUploadHandler::standOfflineEndToEnd()
     QCOMPARE(TestSupport::withoutResends(loader.frames()), frames);
     if (lateFrame >= 0)
         QVERIFY2(loader.frames().count(frames.at(lateFrame)) >= 2, "the late block was not sent again");
+}
+
+void TestFirmwareUploadHandler::cutShortFileStaysOffTheWire_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    QByteArray gauge = gaugeFirmware();
+    gauge.chop(QByteArray("S9030000FC\r\n").size());
+    QTest::newRow("gauge, connected, no S9")
+        << int(ConnectedDeviceType::ForceGauge) << "cut.S19" << gauge
+        << QStringLiteral("Line %1: The end record (S7, S8, S9) is missing: the file may have "
+                          "been cut short.").arg(gauge.count('\n') + 1);
+    QByteArray stand = TestSupport::intelHexFile(1500, 'D');
+    stand.chop(QByteArray(":00000001FF\r\n").size());
+    QTest::newRow("stand, offline, no end-of-file record")
+        << int(ConnectedDeviceType::None) << "cut.hex" << stand
+        << QStringLiteral("Line %1: The end record (:00000001FF) is missing: the file may have "
+                          "been cut short.").arg(stand.count('\n') + 1);
+}
+
+// A download cut short is refused before the device hears of it: a gauge
+// would be left in its boot loader, a stand without firmware.
+void TestFirmwareUploadHandler::cutShortFileStaysOffTheWire()
+{
+    QFETCH(int, device);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    const QString path = writeFile(name, file);
+    GaugeBench gauge;
+    TestSupport::PtyPair standPty;
+    std::unique_ptr<TestSupport::GaugeBootloaderSimulator> gaugeLoader;
+    TestSupport::StandBootloaderSimulator standLoader(standPty, standPty.slavePath());
+    if (device == ConnectedDeviceType::ForceGauge) {
+        QVERIFY(gauge.connect());
+        gauge.gauge.reset();
+        gaugeLoader = std::make_unique<TestSupport::GaugeBootloaderSimulator>(
+            gauge.pty, gauge.pty.slavePath());
+    }
+    Ryn::TaskManager queue;
+    Ryn::Stand::HLStandController stand(queue);
+    ConnectedDeviceType connected;
+    connected.setType(device);
+    RecordingFirmwareBoxes boxes;
+    TestSupport::ListedPorts ports({standPty.slavePath()});
+    FirmwareUploadHandler handler(&boxes, &stand, &gauge.controller, &stand, &gauge.controller,
+                                  &connected, &ports);
+    FirmwareUser user([&](QWidget* dialog) {
+        auto* firmware = firmwareDialog(dialog);
+        if (!firmware) {
+            dialog->findChild<QPushButton*>("buttonStand")->click();
+            return;
+        }
+        uploadIn(firmware, path, device == ConnectedDeviceType::None ? standPty.slavePath() : QString());
+        // Were the file taken, the stand would ask for it now.
+        standLoader.startUpdate(20, 50);
+        firmware->reject();
+    });
+    handler.runFirmwareUpdate();
+
+    QCOMPARE(boxes.calls, QStringList{"refused:" + path + ": " + reason});
+    if (gaugeLoader) {
+        QCOMPARE(gaugeLoader->received(), QList<QByteArray>());
+        QCOMPARE(gauge.controller.state(), Ryn::HLForcemeterController::Ready);
+    }
+    QCOMPARE(standLoader.receivedBytes(), QByteArray());
 }
 
 namespace {

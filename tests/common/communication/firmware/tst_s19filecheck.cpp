@@ -38,6 +38,9 @@ void TestS19FileCheck::uploadedFilesPass_data()
         QTest::newRow(name) << fixture(QString::fromLatin1(name));
     QTest::newRow("lower-case digits, blank lines at the end")
         << kData.toLower().replace("s1", "S1") + "\r\n" + kEnd + "\r\n\r\n\n";
+    QTest::newRow("end record, spaces and tabs after it") << kData + "\n" + kEnd + "\n  \n\t\r\n";
+    QTest::newRow("S7 end record, no line end") << kData + "\nS70500000000FA";
+    QTest::newRow("record count, S8 end record") << kData + "\nS5030001FB\nS804000000FB\n";
 }
 
 void TestS19FileCheck::uploadedFilesPass()
@@ -77,6 +80,23 @@ void TestS19FileCheck::refusesWithTheFirstBadLine_data()
     QTest::newRow("header and end, no data")
         << QByteArray("S00600004844521B\r\nS9030000FC\r\n") << "The file holds no data record.";
     QTest::newRow("empty file") << QByteArray() << "The file holds no data record.";
+
+    // A download cut short: refused where the end record belongs.
+    const QString missingEnd =
+        "The end record (S7, S8, S9) is missing: the file may have been cut short.";
+    QTest::newRow("no end record") << fixture("three_lines.S19").replace("S9030000FC\r\n", "")
+        << "Line 3: " + missingEnd;
+    QTest::newRow("no end record, no line end") << kData + "\n" + kData << "Line 3: " + missingEnd;
+    QTest::newRow("no end record, blank lines") << kData + "\r\n\r\n \r\n" << "Line 2: " + missingEnd;
+    QTest::newRow("a record after the end record") << kData + "\n" + kEnd + "\n" + kData + "\n"
+        << "Line 3: Only blank lines may follow the end record (line 2).";
+    QTest::newRow("a record after blank lines after the end")
+        << kData + "\r\n" + kEnd + "\r\n\r\n\r\nS5030001FB\r\n\r\n"
+        << "Line 5: Only blank lines may follow the end record (line 2).";
+    QTest::newRow("end record twice") << kData + "\n" + kEnd + "\n" + kEnd
+        << "Line 3: Only blank lines may follow the end record (line 2).";
+    QTest::newRow("end record first") << kEnd + "\n" + kData
+        << "Line 2: Only blank lines may follow the end record (line 1).";
 }
 
 void TestS19FileCheck::refusesWithTheFirstBadLine()
