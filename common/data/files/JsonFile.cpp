@@ -1,5 +1,6 @@
 #include "common/data/files/JsonFile.h"
 
+#include "common/data/files/DuplicateJsonKey.h"
 #include "common/data/files/FileTypes.h"
 #include "common/data/files/IFileUtil.h"
 #include "common/data/files/IFileUtilFactory.h"
@@ -72,6 +73,20 @@ std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
     if (document.isNull()) {
         const TextPlace place = textPlace(bytes, error.offset);
         messages.showJsonParseError(reader->path(), error.errorString(), place.line, place.column);
+        return std::nullopt;
+    }
+    // The parser keeps one value of a key given twice; which one the file meant is unknown.
+    if (const std::optional<DuplicateKey> twice = findDuplicateKey(bytes)) {
+        constexpr int kMaxQuoted = 40;
+        const QString key = twice->key.size() > kMaxQuoted
+            ? twice->key.left(kMaxQuoted) + QStringLiteral("...")
+            : twice->key;
+        const TextPlace place = textPlace(bytes, twice->offset);
+        messages.showJsonParseError(
+            reader->path(),
+            QCoreApplication::translate("Common::Json", "the key \"%1\" is given a second time")
+                .arg(key),
+            place.line, place.column);
         return std::nullopt;
     }
     reader->confirm();

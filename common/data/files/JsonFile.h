@@ -31,9 +31,10 @@ TextPlace textPlace(const QByteArray& bytes, int offset);
 
 // Lets the user choose a JSON file and parses it. No document when the dialog
 // was cancelled, the file was not opened, it is larger than maxBytes (refused
-// before it is read, the file named), or the text did not parse (the
-// parser's error is shown). `path`, when given, receives the chosen file's
-// path, so a caller can name the file when its content cannot be used.
+// before it is read, the file named), or the text did not parse or gives a
+// key twice in one object (the error is shown with its line and column).
+// `path`, when given, receives the chosen file's path, so a caller can name
+// the file when its content cannot be used.
 std::optional<QJsonDocument> readJsonFile(const IFileUtilFactory& factory,
                                           IMessageBoxesJson& messages, const QString& key,
                                           qint64 maxBytes, QString* path = nullptr);

@@ -56,6 +56,10 @@
         <source>The file is larger than %1 MiB, far larger than any document of its kind.</source>
         <translation>Plik jest większy niż %1 MiB, znacznie większy niż jakikolwiek dokument tego rodzaju.</translation>
     </message>
+    <message>
+        <source>the key &quot;%1&quot; is given a second time</source>
+        <translation>klucz &quot;%1&quot; podano po raz drugi</translation>
+    </message>
 </context>
 <context>
     <name>Common::SystemError</name>

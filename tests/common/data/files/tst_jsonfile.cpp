@@ -1,3 +1,4 @@
+#include "common/data/files/DuplicateJsonKey.h"
 #include "common/data/files/FieldBinderMap.h"
 #include "common/data/files/FileUtilFactory.h"
 #include "common/data/files/Html.h"
@@ -75,6 +76,8 @@ private slots:
     void cancelledLoadReportsNothing();
     void fileOverTheLimitIsRefusedUnread_data();
     void fileOverTheLimitIsRefusedUnread();
+    void duplicateKeys_data();
+    void duplicateKeys();
     void fieldBinding_data();
     void fieldBinding();
     void insertReplacesAndReleasesTheOldReader();
@@ -142,6 +145,13 @@ void TestJsonFile::syntaxErrorNamesFileLineAndColumn_data()
     // A two-byte character before the fault is one column.
     QTest::newRow("after a Polish letter") << QByteArray("{\n  \"\xc5\xbc\": x\n}")
                                            << "illegal number" << "2:8";
+    // The parser would keep one of the two values without a word.
+    QTest::newRow("a key given twice")
+        << QByteArray("{\n  \"Speed\": 12.5,\n  \"Distance\": 50,\n  \"Speed\": 99999\n}\n")
+        << "the key \"Speed\" is given a second time" << "4:3";
+    QTest::newRow("a key given twice in a step")
+        << QByteArray("{\"Steps\": [{\"Speed\": 1},\n {\"Speed\": 2, \"Sp\\u0065ed\": 3}]}")
+        << "the key \"Speed\" is given a second time" << "2:15";
 }
 
 void TestJsonFile::syntaxErrorNamesFileLineAndColumn()
@@ -255,6 +265,38 @@ void TestJsonFile::fileOverTheLimitIsRefusedUnread()
     QCOMPARE(m_messages.unusableFiles, loaded ? QStringList() : refused);
     QVERIFY(m_messages.parseErrors.isEmpty());
     m_messages.unusableFiles.clear();
+}
+
+void TestJsonFile::duplicateKeys_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key");  // empty when every object's keys differ
+    QTest::addColumn<int>("offset");
+
+    QTest::newRow("one key in sibling objects") << QByteArray(R"({"s": [{"a": 1}, {"a": 2}]})") << "" << 0;
+    QTest::newRow("the key of an inner object") << QByteArray(R"({"a": {"a": 1}})") << "" << 0;
+    QTest::newRow("a value like a key") << QByteArray(R"({"a": "a", "b": ["b", "a"]})") << "" << 0;
+    QTest::newRow("after an inner object")
+        << QByteArray(R"({"x": {"a": 1, "b": [1, {"c": 2}]}, "x": 2})") << "x" << 36;
+    QTest::newRow("after an inner array") << QByteArray(R"({"x": [1, 2], "y": 0, "x": 3})") << "x" << 22;
+    QTest::newRow("escaped quote") << QByteArray(R"({"a\"": 1, "a\"": 2})") << "a\"" << 11;
+    QTest::newRow("a two-unit escape") << QByteArray(R"({"\ud83d\ude00": 1, "😀": 2})") << "😀" << 20;
+    QTest::newRow("a blank makes another key") << QByteArray(R"({"a": 1, "a ": 2})") << "" << 0;
+    QTest::newRow("cut short in the second key") << QByteArray(R"({"a": 1, "a)") << "a" << 9;
+}
+
+void TestJsonFile::duplicateKeys()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(int, offset);
+
+    const std::optional<Common::Json::DuplicateKey> twice = Common::Json::findDuplicateKey(text);
+    QCOMPARE(twice.has_value(), !key.isEmpty());
+    if (twice) {
+        QCOMPARE(twice->key, key);
+        QCOMPARE(twice->offset, offset);
+    }
 }
 
 void TestJsonFile::fieldBinding_data()
