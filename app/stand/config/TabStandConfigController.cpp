@@ -1,11 +1,13 @@
 #include "app/stand/config/TabStandConfigController.h"
 
+#include "app/communication/codec/IStandInfoGetter.h"
 #include "app/communication/controllers/HLStandController.h"
 #include "app/shell/IControllerDeps.h"
 #include "app/shell/messages/IMessageBoxes.h"
 #include "app/shell/messages/IStandMessageBoxes.h"
 #include "app/stand/config/CConfigWidget.h"
 #include "app/stand/config/ITabConfig.h"
+#include "app/stand/editors/ProfileWidget.h"
 #include "app/stand/programs/AppJsonSerializer.h"
 #include "app/stand/programs/Deserializer.h"
 #include "app/stand/programs/ProgramReadError.h"
@@ -81,10 +83,14 @@ void TabStandConfigController::loadWorkspace()
     if (!document)
         return;
     const App current = m_currentApp.get();
+    // The ranges of the fields the program will be shown in: the editors are
+    // made for the last stand that reported (the smaller stand before any).
+    const Stand::ProfileWidget* editor = m_widgetController.workspaceWidget(current);
+    const StandInfo limits = editor ? editor->limits() : m_deps.standInfo.standInfo();
     bool ok = false;
     Stand::ProgramReadError error;
     const Stand::AppModelUnion model =
-        Stand::Deserializer().deserialize(document->object(), ok, error);
+        Stand::Deserializer(limits).deserialize(document->object(), ok, error);
     if (!ok || !Stand::isProfileApp(model.currentApp())) {
         m_deps.jsonMessages.showJsonFileNotUsable(QDir::toNativeSeparators(path), error.text());
         return;

@@ -10,13 +10,6 @@
 namespace Ryn::Stand {
 
 namespace {
-constexpr double kSpeedMinIn = 0.4;
-constexpr double kSpeedMaxIn = 11.8;
-constexpr double kSpeedMinMm = 10.0;
-constexpr double kSpeedMaxMm = 300.0;
-constexpr double kForceMaxLbf = 112.0;
-constexpr double kForceMaxN = 500.0;
-constexpr double kToleranceMax = 2.5;
 using Key = AppLayoutsTrProvider::Key;
 
 // The forms scroll: a wheel turned over a field the user is not editing
@@ -39,17 +32,17 @@ FieldFactory::FieldFactory(const StandInfo& limits, const ITranslationProvider& 
 
 KivoSpinBox* FieldFactory::secondsField() const
 {
-    return guarded(new KivoSpinBox(0, kMaxSeconds, m_parent));
+    return countField(FieldKind::Seconds);
 }
 
 KivoSpinBox* FieldFactory::cyclesField() const
 {
-    return guarded(new KivoSpinBox(1, kMaxCycles, m_parent));
+    return countField(FieldKind::Cycles);
 }
 
 KivoSpinBox* FieldFactory::stepsField() const
 {
-    return guarded(new KivoSpinBox(1, kMaxSteps, m_parent));
+    return countField(FieldKind::Steps);
 }
 
 KivoLineEdit* FieldFactory::idField() const
@@ -59,8 +52,7 @@ KivoLineEdit* FieldFactory::idField() const
 
 KivoDoubleSpinBoxStand* FieldFactory::speedField() const
 {
-    auto* field = guarded(new KivoDoubleSpinBoxStand(kSpeedMinIn, kSpeedMaxIn, kSpeedMinMm,
-                                                     kSpeedMaxMm, m_parent));
+    auto* field = decimalField(FieldKind::Speed);
     field->setImperialDecimals(1);
     field->setMetricDecimals(0);
     return field;
@@ -68,8 +60,7 @@ KivoDoubleSpinBoxStand* FieldFactory::speedField() const
 
 KivoDoubleSpinBoxStand* FieldFactory::travelField() const
 {
-    auto* field = guarded(
-        new KivoDoubleSpinBoxStand(0.0, m_limits.travelIn, 0.0, m_limits.travelMm, m_parent));
+    auto* field = decimalField(FieldKind::Length);
     field->setImperialDecimals(3);
     field->setMetricDecimals(2);
     return field;
@@ -77,13 +68,12 @@ KivoDoubleSpinBoxStand* FieldFactory::travelField() const
 
 KivoDoubleSpinBoxStand* FieldFactory::forceField() const
 {
-    return guarded(new KivoDoubleSpinBoxStand(0.0, kForceMaxLbf, 0.0, kForceMaxN, m_parent));
+    return decimalField(FieldKind::Force);
 }
 
 KivoDoubleSpinBoxStand* FieldFactory::toleranceField() const
 {
-    return guarded(
-        new KivoDoubleSpinBoxStand(0.0, kToleranceMax, 0.0, kToleranceMax, m_parent));
+    return decimalField(FieldKind::Tolerance);
 }
 
 KivoComboBox* FieldFactory::yesNoField() const
@@ -136,6 +126,21 @@ TranslationListGetter FieldFactory::unitSystemTexts() const
 TranslationListGetter FieldFactory::actionTexts() const
 {
     return TranslationListGetter({Key::Move, Key::Hold, Key::ConstForce}, &m_texts);
+}
+
+KivoSpinBox* FieldFactory::countField(FieldKind kind) const
+{
+    // Counts and seconds know no unit system.
+    const FieldRange range = fieldRange(kind, UnitSystem::Metric, m_limits);
+    return guarded(new KivoSpinBox(int(range.min), int(range.max), m_parent));
+}
+
+KivoDoubleSpinBoxStand* FieldFactory::decimalField(FieldKind kind) const
+{
+    const FieldRange imperial = fieldRange(kind, UnitSystem::Imperial, m_limits);
+    const FieldRange metric = fieldRange(kind, UnitSystem::Metric, m_limits);
+    return guarded(
+        new KivoDoubleSpinBoxStand(imperial.min, imperial.max, metric.min, metric.max, m_parent));
 }
 
 KivoComboBox* FieldFactory::combo(const TranslationListGetter& texts,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/communication/codec/StandInfo.h"
+#include "app/stand/programs/FieldRanges.h"
 #include "common/shell/translation/TranslationListGetter.h"
 
 class ITranslationProvider;
@@ -12,15 +13,12 @@ class QWidget;
 
 namespace Ryn::Stand {
 
-// Makes the fields of the parameter forms with their ranges, decimals and
-// options; the limits of the stand bound every length. The parent widget owns
-// each field made.
+// Makes the fields of the parameter forms with their decimals and options and
+// the ranges the program reader also applies (FieldRanges); the limits of the
+// stand bound every length. The parent widget owns each field made.
 class FieldFactory
 {
 public:
-    static constexpr int kMaxSeconds = 360000;
-    static constexpr int kMaxCycles = 60000;
-    static constexpr int kMaxSteps = 12;
     static constexpr int kIdLength = 15;
 
     FieldFactory(const StandInfo& limits, const ITranslationProvider& texts, QWidget* parent);
@@ -48,6 +46,8 @@ public:
     TranslationListGetter actionTexts() const;
 
 private:
+    KivoSpinBox* countField(FieldKind kind) const;
+    KivoDoubleSpinBoxStand* decimalField(FieldKind kind) const;
     KivoComboBox* combo(const TranslationListGetter& texts, const QStringList& values) const;
 
     QWidget* m_parent;

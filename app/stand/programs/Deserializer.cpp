@@ -1,6 +1,7 @@
 #include "app/stand/programs/Deserializer.h"
 
 #include "app/communication/codec/StandCodec.h"
+#include "app/stand/programs/FieldRanges.h"
 #include "app/stand/programs/ProgramJsonKeys.h"
 #include "app/stand/programs/ProgramReadError.h"
 #include "common/data/files/FieldBinderMap.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Ryn::Stand {
 
@@ -138,6 +141,49 @@ bool readProgramKeys(FieldBinderMap& binders, const QJsonObject& object, Program
     return false;
 }
 
+// One number as read and the kind of field that edits it.
+struct RangedValue {
+    QLatin1String key;
+    double value;
+    FieldKind kind;
+};
+
+// Refuses the first value outside what its editor field allows in the
+// program's unit system, naming it as the file holds it and the range.
+bool checkRanges(const QJsonObject& object, const std::vector<RangedValue>& values,
+                 UnitSystem unitSystem, const StandInfo& limits, ProgramReadError& error, int step)
+{
+    for (const RangedValue& entry : values) {
+        const FieldRange range = fieldRange(entry.kind, unitSystem, limits);
+        if (range.contains(entry.value))
+            continue;
+        error.kind = ProgramReadError::ValueOutOfRange;
+        error.key = entry.key;
+        error.value = programValueText(object.value(entry.key));
+        error.step = step;
+        error.range = range;
+        error.unit = fieldUnitText(entry.kind, unitSystem);
+        return false;
+    }
+    return true;
+}
+
+// The field that edits a move's condition value; none for "Sample break".
+std::optional<FieldKind> conditionValueKind(StopCondition condition)
+{
+    using Communication::Stand::Quantity;
+    switch (stopConditionQuantity(condition)) {
+    case Quantity::Time:
+        return FieldKind::Seconds;
+    case Quantity::Length:
+        return FieldKind::Length;
+    case Quantity::Force:
+        return FieldKind::Force;
+    default:
+        return std::nullopt;
+    }
+}
+
 void bindCommon(FieldBinderMap& binders, AppCommonParams& params)
 {
     bind(binders, kId, params.id);
@@ -153,8 +199,8 @@ struct NormalStepParams {
     double holdTime = 0.0;
 };
 
-bool readStep(const QJsonObject& object, UnitSystem unitSystem, NormalStep& step,
-              ProgramReadError& error, int index)
+bool readStep(const QJsonObject& object, UnitSystem unitSystem, const StandInfo& limits,
+              NormalStep& step, ProgramReadError& error, int index)
 {
     NormalStepParams params;
     FieldBinderMap binders;
@@ -164,6 +210,13 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, NormalStep& step
     bind(binders, kDirection, params.direction);
     bind(binders, kHoldTime, params.holdTime);
     if (!readProgramKeys(binders, object, error, index))
+        return false;
+    if (!checkRanges(object,
+                     {{kSpeed, params.speed, FieldKind::Speed},
+                      {kDistance, params.distance, FieldKind::Length},
+                      {kLoadStop, params.loadStop, FieldKind::Force},
+                      {kHoldTime, params.holdTime, FieldKind::Seconds}},
+                     unitSystem, limits, error, index))
         return false;
     step = NormalStep(params.speed, params.distance, params.loadStop, params.direction,
                       params.holdTime, unitSystem);
@@ -179,8 +232,8 @@ bool readOne(const QJsonObject& object, const QString& key, T& field, ProgramRea
     return readProgramKeys(binders, object, error, index);
 }
 
-bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& step,
-              ProgramReadError& error, int index)
+bool readStep(const QJsonObject& object, UnitSystem unitSystem, const StandInfo& limits,
+              AdvancedStep& step, ProgramReadError& error, int index)
 {
     Action action = Action::Unknown;
     if (!readOne(object, kAction, action, error, index))
@@ -189,7 +242,9 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& st
     switch (action) {
     case Action::Hold: {
         double time = 0.0;
-        if (!readOne(object, kTime, time, error, index))
+        if (!readOne(object, kTime, time, error, index)
+            || !checkRanges(object, {{kTime, time, FieldKind::Seconds}}, unitSystem, limits, error,
+                            index))
             return false;
         step = AdvancedStep::makeHold(unitSystem, time);
         return true;
@@ -201,12 +256,17 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& st
         FieldBinderMap binders;
         bind(binders, kSpeed, speed);
         bind(binders, kStopCondition, condition);
-        if (!readProgramKeys(binders, object, error, index))
+        if (!readProgramKeys(binders, object, error, index)
+            || !checkRanges(object, {{kSpeed, speed, FieldKind::Speed}}, unitSystem, limits,
+                            error, index))
             return false;
         // "Sample break" carries no value, so the document holds none.
         double value = 0.0;
-        if (condition != StopCondition::SampleBreak
-            && !readOne(object, kConditionValue, value, error, index))
+        const std::optional<FieldKind> valueKind = conditionValueKind(condition);
+        if (valueKind
+            && (!readOne(object, kConditionValue, value, error, index)
+                || !checkRanges(object, {{kConditionValue, value, *valueKind}}, unitSystem,
+                                limits, error, index)))
             return false;
         step = AdvancedStep::makeMove(unitSystem, actionDirection(action), speed, condition, value);
         return true;
@@ -219,7 +279,12 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& st
         bind(binders, kTime, time);
         bind(binders, kForce, force);
         bind(binders, kTolerance, tolerance);
-        if (!readProgramKeys(binders, object, error, index))
+        if (!readProgramKeys(binders, object, error, index)
+            || !checkRanges(object,
+                            {{kTime, time, FieldKind::Seconds},
+                             {kForce, force, FieldKind::Force},
+                             {kTolerance, tolerance, FieldKind::Tolerance}},
+                            unitSystem, limits, error, index))
             return false;
         step = AdvancedStep::makeConstForce(unitSystem, time, force, tolerance);
         return true;
@@ -232,7 +297,8 @@ bool readStep(const QJsonObject& object, UnitSystem unitSystem, AdvancedStep& st
 // Head and steps of a Step or Advanced program, all into temporaries; the
 // model is built only once everything has been read.
 template<class Model, class Step>
-Model readStepProgram(const QJsonObject& object, bool& ok, ProgramReadError& error)
+Model readStepProgram(const QJsonObject& object, const StandInfo& limits, bool& ok,
+                      ProgramReadError& error)
 {
     ok = false;
 
@@ -251,6 +317,11 @@ Model readStepProgram(const QJsonObject& object, bool& ok, ProgramReadError& err
         error.stepCount = head.stepCount;
         return Model();
     }
+    if (!checkRanges(object,
+                     {{kReferencePosition, head.referencePosition, FieldKind::Length},
+                      {kCycleCount, double(head.cycleCount), FieldKind::Cycles}},
+                     head.unitSystem, limits, error, 0))
+        return Model();
 
     const QJsonValue stepsValue = object.value(kSteps);
     if (!stepsValue.isArray()) {
@@ -268,7 +339,7 @@ Model readStepProgram(const QJsonObject& object, bool& ok, ProgramReadError& err
             error.step = i + 1;
             return Model();
         }
-        if (!readStep(elements.at(i).toObject(), head.unitSystem, step, error, i + 1))
+        if (!readStep(elements.at(i).toObject(), head.unitSystem, limits, step, error, i + 1))
             return Model();
         steps.append(step);
     }
@@ -290,16 +361,18 @@ Model readStepProgram(const QJsonObject& object, bool& ok, ProgramReadError& err
 }
 
 // A Peak or Cycle program: its keys go into a record that reaches the model
-// only when every key read.
-template<class Model, class Params, class BindFields>
-Model readProgram(const QJsonObject& object, bool& ok, ProgramReadError& error, BindFields bindFields)
+// only when every key read and every number lies within its field's range.
+template<class Model, class Params, class BindFields, class RangedFields>
+Model readProgram(const QJsonObject& object, const StandInfo& limits, bool& ok,
+                  ProgramReadError& error, BindFields bindFields, RangedFields rangedFields)
 {
     Params params;
     FieldBinderMap binders;
     bindCommon(binders, params);
     bindFields(binders, params);
     Model model;
-    ok = readProgramKeys(binders, object, error, 0);
+    ok = readProgramKeys(binders, object, error, 0)
+        && checkRanges(object, rangedFields(params), params.unitSystem, limits, error, 0);
     if (ok)
         model.setParams(params);
     return model;
@@ -312,20 +385,30 @@ AppModelUnion unionOf(const Model& model, bool read, bool& ok)
     return read ? AppModelUnion(model) : AppModelUnion();
 }
 
-PeakApp readPeak(const QJsonObject& object, bool& ok, ProgramReadError& error)
+PeakApp readPeak(const QJsonObject& object, const StandInfo& limits, bool& ok,
+                 ProgramReadError& error)
 {
-    return readProgram<PeakApp, PeakParams>(object, ok, error, [](FieldBinderMap& binders, PeakParams& params) {
+    const auto bindFields = [](FieldBinderMap& binders, PeakParams& params) {
         bind(binders, kSpeed, params.speed);
         bind(binders, kDistance, params.distance);
         bind(binders, kLoadStop, params.loadStop);
         bind(binders, kDirection, params.direction);
         bind(binders, kAutoReturn, params.autoReturn);
-    });
+    };
+    const auto rangedFields = [](const PeakParams& params) {
+        return std::vector<RangedValue>{
+            {kReferencePosition, params.referencePosition, FieldKind::Length},
+            {kSpeed, params.speed, FieldKind::Speed},
+            {kDistance, params.distance, FieldKind::Length},
+            {kLoadStop, params.loadStop, FieldKind::Force}};
+    };
+    return readProgram<PeakApp, PeakParams>(object, limits, ok, error, bindFields, rangedFields);
 }
 
-CycleApp readCycle(const QJsonObject& object, bool& ok, ProgramReadError& error)
+CycleApp readCycle(const QJsonObject& object, const StandInfo& limits, bool& ok,
+                   ProgramReadError& error)
 {
-    return readProgram<CycleApp, CycleParams>(object, ok, error, [](FieldBinderMap& binders, CycleParams& params) {
+    const auto bindFields = [](FieldBinderMap& binders, CycleParams& params) {
         bind(binders, kSpeedUp, params.speedUp);
         bind(binders, kSpeedDown, params.speedDown);
         bind(binders, kDistance, params.distance);
@@ -338,10 +421,28 @@ CycleApp readCycle(const QJsonObject& object, bool& ok, ProgramReadError& error)
         bind(binders, kMode, params.mode);
         bind(binders, kTime, params.time);
         bind(binders, kCycleCount, params.cycleCount);
-    });
+    };
+    const auto rangedFields = [](const CycleParams& params) {
+        return std::vector<RangedValue>{
+            {kReferencePosition, params.referencePosition, FieldKind::Length},
+            {kSpeedUp, params.speedUp, FieldKind::Speed},
+            {kSpeedDown, params.speedDown, FieldKind::Speed},
+            {kDistance, params.distance, FieldKind::Length},
+            {kLoadStop, params.loadStop, FieldKind::Force},
+            {kHoldTimeEnd, double(params.holdTimeEnd), FieldKind::Seconds},
+            {kHoldTimeReference, double(params.holdTimeReference), FieldKind::Seconds},
+            {kTime, double(params.time), FieldKind::Seconds},
+            {kCycleCount, double(params.cycleCount), FieldKind::Cycles}};
+    };
+    return readProgram<CycleApp, CycleParams>(object, limits, ok, error, bindFields, rangedFields);
 }
 
 } // namespace
+
+Deserializer::Deserializer(const StandInfo& limits)
+    : m_limits(limits)
+{
+}
 
 AppModelUnion Deserializer::deserialize(const QJsonObject& object, bool& ok) const
 {
@@ -358,19 +459,19 @@ AppModelUnion Deserializer::deserialize(const QJsonObject& object, bool& ok,
     bool read = false;
     switch (app) {
     case App::Peak: {
-        const PeakApp model = readPeak(object, read, error);
+        const PeakApp model = readPeak(object, m_limits, read, error);
         return unionOf(model, read, ok);
     }
     case App::Cycle: {
-        const CycleApp model = readCycle(object, read, error);
+        const CycleApp model = readCycle(object, m_limits, read, error);
         return unionOf(model, read, ok);
     }
     case App::Step: {
-        const StepApp model = readStepProgram<StepApp, NormalStep>(object, read, error);
+        const StepApp model = readStepProgram<StepApp, NormalStep>(object, m_limits, read, error);
         return unionOf(model, read, ok);
     }
     case App::Advanced: {
-        const AdvancedApp model = readStepProgram<AdvancedApp, AdvancedStep>(object, read, error);
+        const AdvancedApp model = readStepProgram<AdvancedApp, AdvancedStep>(object, m_limits, read, error);
         return unionOf(model, read, ok);
     }
     default:
@@ -382,25 +483,25 @@ AppModelUnion Deserializer::deserialize(const QJsonObject& object, bool& ok,
 PeakApp Deserializer::deserializePeak(const QJsonObject& object, bool& ok) const
 {
     ProgramReadError error;
-    return readPeak(object, ok, error);
+    return readPeak(object, m_limits, ok, error);
 }
 
 CycleApp Deserializer::deserializeCycle(const QJsonObject& object, bool& ok) const
 {
     ProgramReadError error;
-    return readCycle(object, ok, error);
+    return readCycle(object, m_limits, ok, error);
 }
 
 StepApp Deserializer::deserializeStep(const QJsonObject& object, bool& ok) const
 {
     ProgramReadError error;
-    return readStepProgram<StepApp, NormalStep>(object, ok, error);
+    return readStepProgram<StepApp, NormalStep>(object, m_limits, ok, error);
 }
 
 AdvancedApp Deserializer::deserializeAdvanced(const QJsonObject& object, bool& ok) const
 {
     ProgramReadError error;
-    return readStepProgram<AdvancedApp, AdvancedStep>(object, ok, error);
+    return readStepProgram<AdvancedApp, AdvancedStep>(object, m_limits, ok, error);
 }
 
 } // namespace Ryn::Stand

@@ -1,8 +1,20 @@
 #include "app/stand/programs/ProgramReadError.h"
 
 #include "app/stand/programs/StepAppCommon.h"
+#include "common/shell/translation/UiLocale.h"
 
 namespace Ryn::Stand {
+
+namespace {
+
+// A bound as the field shows it, with its unit when it has one.
+QString boundText(double value, const QString& unit)
+{
+    const QString number = Common::uiNumber(value);
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+} // namespace
 
 QString ProgramReadError::text() const
 {
@@ -32,6 +44,15 @@ QString ProgramReadError::text() const
         return tr("\"Step Count\" is %1, but the file's \"Steps\" list holds %2.")
             .arg(stepCount)
             .arg(stepsFound);
+    case ValueOutOfRange: {
+        const QString min = boundText(range.min, unit);
+        const QString max = boundText(range.max, unit);
+        return step > 0 ? tr("Step %1: the value of \"%2\" is %3, outside the range %4 to %5.")
+                              .arg(step)
+                              .arg(key, value, min, max)
+                        : tr("The value of \"%1\" is %2, outside the range %3 to %4.")
+                              .arg(key, value, min, max);
+    }
     }
     return QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/stand/programs/FieldRanges.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -19,6 +21,7 @@ public:
         StepsNotAList,
         StepNotAnObject,
         TooFewSteps,
+        ValueOutOfRange,
     };
 
     Kind kind = None;
@@ -30,6 +33,9 @@ public:
     // The program's "Step Count" and the steps the file holds.
     qint64 stepCount = 0;
     int stepsFound = 0;
+    // What the editor's field allows for a value out of range, and its unit.
+    FieldRange range;
+    QString unit;
 
     QString text() const;
 };

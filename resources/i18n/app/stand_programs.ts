@@ -122,5 +122,13 @@
         <source>&quot;Step Count&quot; is %1, but the file&apos;s &quot;Steps&quot; list holds %2.</source>
         <translation>&quot;Step Count&quot; wynosi %1, a lista &quot;Steps&quot; w pliku zawiera ich %2.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is %2, outside the range %3 to %4.</source>
+        <translation>Wartość &quot;%1&quot; wynosi %2, poza zakresem od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>Step %1: the value of &quot;%2&quot; is %3, outside the range %4 to %5.</source>
+        <translation>Krok %1: wartość &quot;%2&quot; wynosi %3, poza zakresem od %4 do %5.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonDocument>
 #include <QLabel>
@@ -316,6 +317,17 @@ void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed_data()
     QTest::newRow("far larger than any program")
         << QJsonDocument(steps).toJson() << qint64(83) * 1024 * 1024
         << "The file is larger than 1 MiB, far larger than any document of its kind.";
+    // A number no field of the editor would take.
+    const QJsonObject peak = AppJsonSerializer(AppModelUnion(PeakApp())).serialize();
+    QTest::newRow("a speed over its field's range")
+        << edited(peak, "Speed", 1e308) << qint64(0)
+        << "The value of \"Speed\" is 1e+308, outside the range 10 mm/min to 300 mm/min.";
+    QTest::newRow("a step's speed under its field's range")
+        << edited(steps, "Steps",
+                  QJsonArray{steps.value("Steps").toArray().at(0),
+                             QJsonObject{{"Direction", "UL"}, {"Distance", 1}, {"HoldTime", 0},
+                                         {"Load Stop", 0}, {"Speed", -100}}})
+        << qint64(0) << "Step 2: the value of \"Speed\" is -100, outside the range 10 mm/min to 300 mm/min.";
 }
 
 void TestStandConfigControllers::unusableWorkspaceIsRefusedAndNamed()

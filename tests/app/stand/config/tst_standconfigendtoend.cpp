@@ -1,6 +1,7 @@
 #include "app/stand/editors/AdvancedStepLayout.h"
 #include "app/stand/editors/CycleLayout.h"
 #include "app/stand/editors/NormalStepLayout.h"
+#include "app/stand/editors/PeakLayout.h"
 #include "app/stand/editors/ProfileWidget.h"
 #include "app/stand/editors/ScrollAreaStepWidget.h"
 #include "app/stand/editors/StepLayoutCommon.h"
@@ -75,6 +76,8 @@ private slots:
     void cycleProgramReachesTheStandAsShown();
     void downloadAndUploadSendTheSameBytes_data();
     void downloadAndUploadSendTheSameBytes();
+    void refusedProgramKeepsTheFormAndReachesNoStand_data();
+    void refusedProgramKeepsTheFormAndReachesNoStand();
     void wheelTurnsOnlyTheBoxInHand_data();
     void wheelTurnsOnlyTheBoxInHand();
     void screenshots();
@@ -201,6 +204,58 @@ void TestStandConfigEndToEnd::downloadAndUploadSendTheSameBytes()
             "SetStep(" + QByteArray(1, letter) + ",2," + QByteArray::number(i + 1) + "," + steps.at(i) + ")";
         QVERIFY2(wire.contains(line), line);
     }
+}
+
+void TestStandConfigEndToEnd::refusedProgramKeepsTheFormAndReachesNoStand_data()
+{
+    QTest::addColumn<QByteArray>("speed");  // the text of the file's "Speed" member(s)
+
+    QTest::newRow("1e308") << QByteArray("\"Speed\": 1e308");
+    QTest::newRow("-100") << QByteArray("\"Speed\": -100");
+    QTest::newRow("99999 from a key given twice")
+        << QByteArray("\"Speed\": 12.5,\n    \"Speed\": 99999");
+}
+
+// A workspace file with a value its field would not take is refused, named
+// with its path; the form keeps what the user typed, and that is what the
+// stand gets next, never the file's value.
+void TestStandConfigEndToEnd::refusedProgramKeepsTheFormAndReachesNoStand()
+{
+    QFETCH(QByteArray, speed);
+    StandConfigBench b;
+    b.bench.stand.setProfileCount(2);
+    QVERIFY(b.connectAndShow());
+    QVERIFY(b.settled());
+    PeakLayout* form = workspaceEditor(b, App::Peak)->peakLayout();
+    form->field(0)->setValue(QStringLiteral("Kept"));
+    form->field(3)->setValue(150.0);
+    const PeakApp typed = workspaceEditor(b, App::Peak)->appModel().peak();
+    int from = b.bench.receivedLines().size();
+    QVERIFY(upload(b, 0));
+    const QList<QByteArray> typedUpload = b.wireSince(from);
+    QVERIFY2(typedUpload.contains("SetProfile(P,1,Kept,M,0,150,0,0,D,N)"), typedUpload.join(' '));
+
+    const QString path = b.path("workspace.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\n    \"App Type\": \"Peak\",\n    \"Auto Return\": false,\n    \"Direction\": \"DR\",\n"
+               "    \"Distance\": 50.5,\n    \"Id\": \"PK-M\",\n    \"Load Stop\": 250.75,\n"
+               "    \"Reference Position\": 12.5,\n    " + speed + ",\n    \"Unit System\": \"M\"\n}\n");
+    file.close();
+    from = b.bench.receivedLines().size();
+    {
+        FileDialogAnswerer answerer(path);
+        b.tab.loadAction()->button()->click();
+    }
+    const QStringList told = b.fileMessages.unusableFiles + b.fileMessages.parsePlaces;
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.at(0).startsWith(QDir::toNativeSeparators(path) + ":"), qPrintable(told.at(0)));
+    QVERIFY(workspaceEditor(b, App::Peak)->appModel().peak() == typed);
+    QCOMPARE(form->field(3)->getValue().toDouble(), 150.0);
+    QCOMPARE(b.wireSince(from), QList<QByteArray>());
+
+    QVERIFY(upload(b, 0));
+    QCOMPARE(b.wireSince(from), typedUpload);
 }
 
 void TestStandConfigEndToEnd::wheelTurnsOnlyTheBoxInHand_data()

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace Ryn;
 using namespace Ryn::Stand;
 
@@ -25,6 +27,8 @@ namespace {
 constexpr auto kMetric = UnitSystem::Metric;
 constexpr auto kImperial = UnitSystem::Imperial;
 constexpr qint64 kOneMiB = 1 << 20;
+// The limits the editors have before any stand reports: 300 mm, 11.8 in.
+const StandInfo kSmallerStand;
 
 QJsonObject fixture(const QString& name)
 {
@@ -61,10 +65,11 @@ PeakApp peak(UnitSystem unitSystem)
     PeakParams params;
     params.id = QStringLiteral("Próba ściskania");
     params.unitSystem = unitSystem;
-    params.referencePosition = -2.5; // values pass without limit checks
-    params.speed = 55.5;
-    params.distance = 12.25;
-    params.loadStop = 300.0;
+    // Values every editor takes in either unit system.
+    params.referencePosition = 2.5;
+    params.speed = 10.5;
+    params.distance = 11.25;
+    params.loadStop = 99.5;
     params.direction = Direction::UpLeft;
     params.autoReturn = true;
     PeakApp model;
@@ -78,8 +83,8 @@ CycleApp cycle(UnitSystem unitSystem, CycleAppMode mode)
     params.id = QStringLiteral("C");
     params.unitSystem = unitSystem;
     params.referencePosition = 1.5;
-    params.speedUp = 7.25;
-    params.speedDown = 8.5;
+    params.speedUp = 10.25;
+    params.speedDown = 11.5;
     params.distance = 3.75;
     params.loadStop = 90.0;
     params.direction = Direction::UpLeft;
@@ -89,7 +94,7 @@ CycleApp cycle(UnitSystem unitSystem, CycleAppMode mode)
     params.holdTimeReference = 12;
     params.mode = mode;
     params.time = 3600;
-    params.cycleCount = 4000000000u;
+    params.cycleCount = 60000;
     CycleApp model;
     model.setParams(params);
     return model;
@@ -114,7 +119,7 @@ StepApp step(UnitSystem unitSystem, int stepCount)
     model.setParams(stepHead(unitSystem, stepCount));
     for (int i = 0; i < stepCount; ++i) {
         const Direction direction = i % 2 ? Direction::UpLeft : Direction::DownRight;
-        model.setStep(i, NormalStep(10.0 + i, 1.5 * i, 7.0 * i, direction, 0.5 * i, unitSystem));
+        model.setStep(i, NormalStep(10.0 + 0.15 * i, 1.0 * i, 7.0 * i, direction, 0.5 * i, unitSystem));
     }
     return model;
 }
@@ -135,17 +140,17 @@ QVector<AdvancedStep> everyAdvancedStepKind(UnitSystem u)
     const Direction up = Direction::UpLeft;
     const Direction down = Direction::DownRight;
     return {
-        AdvancedStep::makeMove(u, down, 20.0, StopCondition::Time, 3.0),
-        AdvancedStep::makeMove(u, up, 21.0, StopCondition::Travel, 4.5),
-        AdvancedStep::makeMove(u, down, 22.0, StopCondition::Position, 6.0),
-        AdvancedStep::makeMove(u, up, 23.0, StopCondition::ForceGreater, 100.0),
-        AdvancedStep::makeMove(u, down, 24.0, StopCondition::ForceSmaller, 5.0),
-        AdvancedStep::makeMove(u, up, 25.0, StopCondition::SampleBreak, 0.0),
-        AdvancedStep::makeMove(u, down, 26.0, StopCondition::ConstForce, 40.0),
+        AdvancedStep::makeMove(u, down, 10.0, StopCondition::Time, 3.0),
+        AdvancedStep::makeMove(u, up, 10.25, StopCondition::Travel, 4.5),
+        AdvancedStep::makeMove(u, down, 10.5, StopCondition::Position, 6.0),
+        AdvancedStep::makeMove(u, up, 10.75, StopCondition::ForceGreater, 100.0),
+        AdvancedStep::makeMove(u, down, 11.0, StopCondition::ForceSmaller, 5.0),
+        AdvancedStep::makeMove(u, up, 11.25, StopCondition::SampleBreak, 0.0),
+        AdvancedStep::makeMove(u, down, 11.5, StopCondition::ConstForce, 40.0),
         AdvancedStep::makeHold(u, 12.0),
         AdvancedStep::makeConstForce(u, 30.0, 80.0, 2.5),
         AdvancedStep::makeHold(u, 0.5),
-        AdvancedStep::makeMove(u, down, 0.4, StopCondition::Travel, 1.0),
+        AdvancedStep::makeMove(u, down, 11.8, StopCondition::Travel, 1.0),
         AdvancedStep::makeConstForce(u, 1.0, 2.0, 0.1),
     };
 }
@@ -163,7 +168,7 @@ void compareUnions(const AppModelUnion& actual, const AppModelUnion& expected)
 AppModelUnion readBack(const QJsonObject& object, bool& ok)
 {
     const QJsonDocument text = QJsonDocument::fromJson(QJsonDocument(object).toJson());
-    return Deserializer().deserialize(text.object(), ok);
+    return Deserializer(kSmallerStand).deserialize(text.object(), ok);
 }
 
 class PathGetter : public Common::IFilePathGetter {
@@ -232,6 +237,8 @@ private slots:
     void rejected();
     void refusalSaysWhy_data();
     void refusalSaysWhy();
+    void lengthsAreBoundByTheStandsTravel_data();
+    void lengthsAreBoundByTheStandsTravel();
     void writerFallbacksReadBackAsFailure();
     void serializerReadsTheUnionAtEachCall();
     void savedFileReadsBack();
@@ -332,7 +339,7 @@ void TestProgramJson::documentFormat()
     QCOMPARE(AppJsonSerializer(models).serialize(), document);
 
     bool ok = false;
-    compareUnions(Deserializer().deserialize(document, ok), models);
+    compareUnions(Deserializer(kSmallerStand).deserialize(document, ok), models);
     QVERIFY(ok);
 }
 
@@ -343,7 +350,7 @@ void TestProgramJson::acceptedVariants_data()
 
     const QJsonObject peakDocument = fixture("peak_program.json");
     bool ok = false;
-    const PeakApp peakModel = Deserializer().deserializePeak(peakDocument, ok);
+    const PeakApp peakModel = Deserializer(kSmallerStand).deserializePeak(peakDocument, ok);
     for (const char* text : {"U", "L", "UL", "D", "R", "DR"}) {
         PeakApp model = peakModel;
         model.setDirection(QByteArray(text).contains('U') || QByteArray(text).contains('L')
@@ -354,17 +361,24 @@ void TestProgramJson::acceptedVariants_data()
     }
     QTest::newRow("unbound members are ignored")
         << with(with(peakDocument, "Comment", "x"), "Steps", 5) << AppModelUnion(peakModel);
-    PeakApp negative = peakModel;
-    negative.setLoadStop(-1e9);
-    QTest::newRow("no limit checks") << with(peakDocument, "Load Stop", -1e9) << AppModelUnion(negative);
+    // Each range's own ends are taken.
+    PeakApp edges = peakModel;
+    edges.setSpeed(10.0);
+    edges.setDistance(300.0);
+    edges.setLoadStop(500.0);
+    edges.setReferencePosition(0.0);
+    QTest::newRow("metric range ends")
+        << with(with(with(with(peakDocument, "Speed", 10), "Distance", 300), "Load Stop", 500),
+                "Reference Position", 0)
+        << AppModelUnion(edges);
 
     const QJsonObject cycleDocument = fixture("cycle_program.json");
-    CycleApp cycleModel = Deserializer().deserializeCycle(cycleDocument, ok);
+    CycleApp cycleModel = Deserializer(kSmallerStand).deserializeCycle(cycleDocument, ok);
     cycleModel.setTime(7);
     QTest::newRow("integer written as 7.0") << with(cycleDocument, "Time", 7.0) << AppModelUnion(cycleModel);
 
     const QJsonObject stepDocument = fixture("step_program.json");
-    const StepApp stepModel = Deserializer().deserializeStep(stepDocument, ok);
+    const StepApp stepModel = Deserializer(kSmallerStand).deserializeStep(stepDocument, ok);
     QJsonArray fourSteps = stepDocument.value("Steps").toArray();
     fourSteps << fourSteps.at(0) << fourSteps.at(0);
     QTest::newRow("steps beyond the count are dropped")
@@ -377,7 +391,7 @@ void TestProgramJson::acceptedVariants()
     QFETCH(AppModelUnion, expected);
 
     bool ok = false;
-    const AppModelUnion read = Deserializer().deserialize(document, ok);
+    const AppModelUnion read = Deserializer(kSmallerStand).deserialize(document, ok);
     QVERIFY(ok);
     compareUnions(read, expected);
 }
@@ -452,6 +466,54 @@ void TestProgramJson::rejected_data()
     // A step the file does not hold is never made up.
     QTest::newRow("fewer steps than the count") << with(stepDocument, "Step Count", 4);
     QTest::newRow("empty step list") << with(advancedDocument, "Steps", QJsonArray());
+
+    // Numbers beyond what the program's editor field takes in its unit system
+    // (peak, step and advanced documents metric, the cycle document imperial).
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("speed 1e308") << with(peakDocument, "Speed", 1e308);
+    QTest::newRow("speed -100") << with(peakDocument, "Speed", -100);
+    QTest::newRow("speed below the metric minimum") << with(peakDocument, "Speed", 9.99);
+    QTest::newRow("speed infinite") << with(peakDocument, "Speed", infinity);
+    QTest::newRow("speed not a number")
+        << with(peakDocument, "Speed", std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("load stop -1e9") << with(peakDocument, "Load Stop", -1e9);
+    QTest::newRow("metric load stop over 500") << with(peakDocument, "Load Stop", 500.5);
+    QTest::newRow("distance beyond the travel") << with(peakDocument, "Distance", 300.01);
+    QTest::newRow("reference position negative") << with(peakDocument, "Reference Position", -2.5);
+    QTest::newRow("imperial speed over 11.8") << with(cycleDocument, "Speed Down", 11.9);
+    QTest::newRow("imperial speed below 0.4") << with(cycleDocument, "Speed Up", 0.3);
+    QTest::newRow("imperial distance beyond the travel") << with(cycleDocument, "Distance", 11.81);
+    QTest::newRow("imperial load stop over 112") << with(cycleDocument, "Load Stop", 112.5);
+    QTest::newRow("cycle count 0") << with(cycleDocument, "Cycle Count", 0);
+    QTest::newRow("cycle count 60001") << with(cycleDocument, "Cycle Count", 60001);
+    QTest::newRow("time over 360000 s") << with(cycleDocument, "Time", 360001);
+    QTest::newRow("hold time end over 360000 s") << with(cycleDocument, "Hold Time End", 4000000);
+    QTest::newRow("step program cycle count 0") << with(stepDocument, "Cycle Count", 0);
+    QTest::newRow("step speed 301")
+        << withStep(stepDocument, 1, [](QJsonObject s) { return with(s, "Speed", 301); });
+    QTest::newRow("step hold time negative")
+        << withStep(stepDocument, 0, [](QJsonObject s) { return with(s, "HoldTime", -1); });
+    QTest::newRow("step load stop infinite")
+        << withStep(stepDocument, 0, [=](QJsonObject s) { return with(s, "Load Stop", -infinity); });
+    QTest::newRow("move speed 0")
+        << withStep(advancedDocument, 0, [](QJsonObject s) { return with(s, "Speed", 0); });
+    QTest::newRow("move force condition over 500")
+        << withStep(advancedDocument, 0, [](QJsonObject s) { return with(s, "Condition Value", 501); });
+    QTest::newRow("move position beyond the travel") << withStep(advancedDocument, 0, [](QJsonObject s) {
+        return with(with(s, "Stop Condition", "Position"), "Condition Value", 350);
+    });
+    QTest::newRow("move time condition negative") << withStep(advancedDocument, 0, [](QJsonObject s) {
+        return with(with(s, "Stop Condition", "Time"), "Condition Value", -1);
+    });
+    QTest::newRow("hold time over 360000 s")
+        << withStep(advancedDocument, 1, [](QJsonObject s) { return with(s, "Time", 360000.5); });
+    QTest::newRow("const force tolerance 2.6") << withStep(advancedDocument, 1, [](QJsonObject s) {
+        return with(with(with(s, "Action", "Const Force"), "Force", 3), "Tolerance", 2.6);
+    });
+    QTest::newRow("out of range in a step beyond the count")
+        << with(stepDocument, "Steps",
+                stepDocument.value("Steps").toArray()
+                    + QJsonValue(with(stepDocument.value("Steps").toArray().at(0).toObject(), "Speed", 1e308)));
 }
 
 void TestProgramJson::rejected()
@@ -460,7 +522,7 @@ void TestProgramJson::rejected()
 
     bool ok = true;
     ProgramReadError error;
-    const AppModelUnion read = Deserializer().deserialize(document, ok, error);
+    const AppModelUnion read = Deserializer(kSmallerStand).deserialize(document, ok, error);
     QVERIFY(!ok);
     // Nothing of the partly read document reaches the result.
     compareUnions(read, AppModelUnion());
@@ -500,6 +562,22 @@ void TestProgramJson::refusalSaysWhy_data()
     QTest::newRow("unusable step value") << withStep(advancedDocument, 1, [](QJsonObject s) {
         return with(s, "Action", "Const force");
     }) << "Step 2: the value of \"Action\" cannot be used: \"Const force\".";
+    QTest::newRow("value over its range, metric")
+        << with(peakDocument, "Speed", 1e308)
+        << "The value of \"Speed\" is 1e+308, outside the range 10 mm/min to 300 mm/min.";
+    QTest::newRow("value over its range, imperial")
+        << with(fixture("cycle_program.json"), "Speed Down", 11.9)
+        << "The value of \"Speed Down\" is 11.9, outside the range 0.4 in/min to 11.8 in/min.";
+    QTest::newRow("count without a unit") << with(stepDocument, "Cycle Count", 0)
+                                          << "The value of \"Cycle Count\" is 0, outside the range 1 to 60000.";
+    QTest::newRow("step value under its range")
+        << withStep(stepDocument, 1, [](QJsonObject s) { return with(s, "HoldTime", -1); })
+        << "Step 2: the value of \"HoldTime\" is -1, outside the range 0 s to 360000 s.";
+    QTest::newRow("move's condition value by its condition")
+        << withStep(advancedDocument, 0, [](QJsonObject s) {
+               return with(with(s, "Stop Condition", "Travel"), "Condition Value", 300.5);
+           })
+        << "Step 1: the value of \"Condition Value\" is 300.5, outside the range 0 mm to 300 mm.";
 }
 
 void TestProgramJson::refusalSaysWhy()
@@ -509,9 +587,49 @@ void TestProgramJson::refusalSaysWhy()
 
     bool ok = true;
     ProgramReadError error;
-    Deserializer().deserialize(document, ok, error);
+    Deserializer(kSmallerStand).deserialize(document, ok, error);
     QVERIFY(!ok);
     QCOMPARE(error.text(), reason);
+}
+
+void TestProgramJson::lengthsAreBoundByTheStandsTravel_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<QString>("onSmallerStand");  // the refusal; empty when taken
+
+    const QJsonObject peakDocument = fixture("peak_program.json");
+    const QJsonObject cycleDocument = fixture("cycle_program.json");
+    const QJsonObject advancedDocument = fixture("advanced_program.json");
+    QTest::newRow("450 mm") << with(peakDocument, "Distance", 450)
+                            << "The value of \"Distance\" is 450, outside the range 0 mm to 300 mm.";
+    QTest::newRow("18.5 in") << with(cycleDocument, "Reference Position", 18.5)
+                             << "The value of \"Reference Position\" is 18.5, outside the range 0 in "
+                                "to 11.8 in.";
+    QTest::newRow("a step's position at 499 mm")
+        << withStep(advancedDocument, 0, [](QJsonObject s) {
+               return with(with(s, "Stop Condition", "Position"), "Condition Value", 499);
+           })
+        << "Step 1: the value of \"Condition Value\" is 499, outside the range 0 mm to 300 mm.";
+    QTest::newRow("300 mm") << with(peakDocument, "Distance", 300) << QString();
+}
+
+// A length is bound by the travel of the stand the editors are made for.
+void TestProgramJson::lengthsAreBoundByTheStandsTravel()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(QString, onSmallerStand);
+
+    StandInfo largerStand;
+    largerStand.travelMm = 500.0;
+    largerStand.travelIn = 19.0;
+    bool ok = false;
+    Deserializer(largerStand).deserialize(document, ok);
+    QVERIFY(ok);
+
+    ProgramReadError error;
+    Deserializer(kSmallerStand).deserialize(document, ok, error);
+    QCOMPARE(ok, onSmallerStand.isEmpty());
+    QCOMPARE(error.text(), onSmallerStand);
 }
 
 void TestProgramJson::writerFallbacksReadBackAsFailure()
@@ -587,7 +705,7 @@ void TestProgramJson::savedFileReadsBack()
         Common::Json::readJsonFile(files, messages, kWorkspaceDocumentName, kOneMiB);
     QVERIFY(document.has_value());
     bool ok = false;
-    compareUnions(Deserializer().deserialize(document->object(), ok), models);
+    compareUnions(Deserializer(kSmallerStand).deserialize(document->object(), ok), models);
     QVERIFY(ok);
     QCOMPARE(messages.openErrors, 0);
     QVERIFY(messages.parseErrors.isEmpty());
