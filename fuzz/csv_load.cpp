@@ -96,14 +96,21 @@ class CheckedError : public ILoaderErrorHandler
 public:
     void onLoadError(const LoadError& error) override
     {
+        FUZZ_CHECK(error.filePath == QLatin1String("run.csv"));
+        if (error.code == LoadError::NoDataRows) {
+            noRows = true;
+            return;
+        }
         FUZZ_CHECK(error.code == LoadError::LineRefused);
         FUZZ_CHECK(error.lineNumber >= 1);
         refused = true;
     }
     bool refused = false;
+    bool noRows = false;
 };
 
-// Every cell read as a number; a line starting with "x" is refused.
+// Every cell read as a number; a line starting with "x" is refused. Lines
+// with cells it took are rows.
 class NumberLines : public AbstractLineHandler
 {
 public:
@@ -112,6 +119,8 @@ public:
     {
         if (!cells.isEmpty() && cells.first() == QLatin1String("x"))
             return false;
+        if (!cells.isEmpty())
+            ++rows;
         for (const QString& cell : cells) {
             const auto number = parseNumber(cell);
             FUZZ_CHECK(!number || std::isfinite(number->value));
@@ -119,6 +128,8 @@ public:
         return true;
     }
     QString errorText() const override { return QStringLiteral("refused"); }
+
+    int rows = 0;
 };
 
 class Headers : public IHeaderHandler
@@ -189,6 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckedMetaData metaData(hasMetaData);
     Headers headers;
     const bool loaded = loadCsv(context, lines, metaData, headers, QStringLiteral("fuzz"));
-    FUZZ_CHECK(loaded != errors.refused);
+    // A file that loads holds rows; one read whole without any is refused
+    // as such, so that it cannot empty a run.
+    FUZZ_CHECK(int(loaded) + int(errors.refused) + int(errors.noRows) == 1);
+    FUZZ_CHECK(!loaded || lines.rows > 0);
+    FUZZ_CHECK(!errors.noRows || lines.rows == 0);
     return 0;
 }

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         dotDecimal);
     for (const QString& line : lines) {
         const QStringList cells = line.isEmpty() ? QStringList() : line.split(QLatin1Char(';'));
+        const int before = appended;
         if (!handler.handleLine(cells)) {
             // Rich text: the only markup is the program's own line break;
             // whatever the file put in it is escaped.
@@ -64,8 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(!reason.remove(QStringLiteral("<br>")).contains(QLatin1Char('<')));
             break;
         }
-        // A taken line holds no value beyond the file's columns.
+        // A taken line holds no value beyond the file's columns; one with
+        // cells is a row, which the loader counts to refuse a file without.
         FUZZ_CHECK(Common::CSV::usedCells(cells) <= qMax(4, units.columns));
+        FUZZ_CHECK(appended == before + (cells.isEmpty() ? 0 : 1));
     }
     FUZZ_CHECK(appended <= lines.size());
     return 0;

@@ -73,6 +73,12 @@ void CSVRWErrorHandler::onLoadError(const LoadError& error)
         showWarningBox(m_handler, withFileAndCause(text, error.filePath), Qt::RichText);
         return;
     }
+    case LoadError::NoDataRows:
+        showWarningBox(m_handler,
+                       richTextMessage(tr("Could not load file!\n%1\n\nThe file holds no data rows."),
+                                       {QDir::toNativeSeparators(error.filePath)}),
+                       Qt::RichText);
+        return;
     default:
         return;
     }

@@ -11,6 +11,8 @@ struct LoadError
         Internal = 1,
         CannotOpen = 2,
         LineRefused = 3,
+        // Read whole, the file held no row: it would leave the run empty.
+        NoDataRows = 4,
     };
 
     int code = None;
@@ -18,7 +20,7 @@ struct LoadError
     QString errorText;    // the line handler's reason
     QString line;         // the refused line as it stands in the file
     int lineNumber = 0;   // 1-based, counting every line of the file
-    // The file, for CannotOpen and LineRefused.
+    // The file, for CannotOpen, LineRefused and NoDataRows.
     QString filePath;
     // Filled for CannotOpen only.
     QString reason;       // the system's word for the failure

@@ -64,6 +64,13 @@ bool Loader::load()
         }
         return false;
     }
+    // An empty file, or one of its header and report details only, is no
+    // run: loading it would only empty the run the user has.
+    if (reader.dataRows() == 0) {
+        m_error.code = LoadError::NoDataRows;
+        m_error.filePath = path;
+        return false;
+    }
     m_metaData = reader.metaData();
     m_pathGetter->confirm();
     return true;

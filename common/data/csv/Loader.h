@@ -28,8 +28,8 @@ public:
            const QString& separator, std::shared_ptr<IFileProgress> progress = nullptr);
 
     // False when cancelled in either dialog (code None), when the file is no
-    // regular file, cannot be opened or its read ends early (CannotOpen), or
-    // when a line was refused.
+    // regular file, cannot be opened or its read ends early (CannotOpen),
+    // when a line was refused, or when the file holds no data row.
     bool load();
 
     const LoadError& error() const { return m_error; }

@@ -120,8 +120,11 @@ bool StreamReader::handleLine(const QString& line)
     }
     const QStringList cells =
         line.isEmpty() ? QStringList() : line.split(m_separator, Qt::KeepEmptyParts);
-    if (m_lineHandler.handleLine(cells))
+    if (m_lineHandler.handleLine(cells)) {
+        if (!cells.isEmpty())
+            ++m_dataRows;
         return true;
+    }
     m_refusedLine = line;
     return false;
 }

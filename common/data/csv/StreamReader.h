@@ -38,6 +38,8 @@ public:
     const QMap<QString, QString>& metaData() const { return m_metaData; }
     // The 1-based number of the last line read: the refused one after a failure.
     int linesRead() const { return m_linesRead; }
+    // The lines with cells the line handler took: the file's rows.
+    int dataRows() const { return m_dataRows; }
     QString refusedLine() const { return m_refusedLine; }
 
 private:
@@ -58,6 +60,7 @@ private:
     bool m_readMetaDataFirst;
     QTextStream m_stream;
     int m_linesRead = 0;
+    int m_dataRows = 0;
     QString m_refusedLine;
     IFileProgress* m_progress;
     Stop m_stop = Stop::None;

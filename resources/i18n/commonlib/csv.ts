@@ -39,6 +39,16 @@ Aby wyeksportować dane, zmień ustawienia CSV: separator kolumn lub separator d
         <source>There was na error while parsing data file (line %1):&lt;br&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;br&gt;%3</source>
         <translation>Wystąpił błąd podczas przetwarzania pliku danych (wiersz %1):&lt;br&gt;&lt;tt&gt;%2&lt;/tt&gt;&lt;br&gt;%3</translation>
     </message>
+    <message>
+        <source>Could not load file!
+%1
+
+The file holds no data rows.</source>
+        <translation>Nie można wczytać pliku!
+%1
+
+Plik nie zawiera żadnych wierszy danych.</translation>
+    </message>
 </context>
 <context>
     <name>Common::QuotedText</name>

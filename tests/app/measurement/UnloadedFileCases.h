@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QMap>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -9,7 +10,8 @@
 
 // The ways a load of a run file ends without a file, for the tests of both
 // measurement pages: the file's kind ("" cancels the file dialog), whether
-// the user cancels the progress, and how the message shown begins.
+// the user cancels the progress, and how the message shown begins; a message
+// names the file.
 inline void addUnloadedFileRows()
 {
     QTest::addColumn<QString>("file");
@@ -21,11 +23,19 @@ inline void addUnloadedFileRows()
                                   << "There was na error while parsing data file (line 3)";
     QTest::newRow("FIFO") << "fifo.csv" << false << "Could not open file!";
     QTest::newRow("progress cancelled") << "long.csv" << true << QString();
+    // Read whole, but no row: loaded, it would leave the run empty.
+    const QString noRows = QStringLiteral("Could not load file!");
+    QTest::newRow("0 bytes") << "empty.csv" << false << noRows;
+    QTest::newRow("header only") << "header.csv" << false << noRows;
+    QTest::newRow("report details only") << "metadata.csv" << false << noRows;
+    QTest::newRow("report details, header, blank lines") << "blank.csv" << false << noRows;
 }
 
 // Makes the file of a row at `path`: the header and row 0, then a row whose
 // time is no number ("refused.csv") or enough rows that the progress shows
-// ("long.csv"); "fifo.csv" is a FIFO without a writer.
+// ("long.csv"); "fifo.csv" is a FIFO without a writer. Without rows: nothing
+// ("empty.csv"), the header ("header.csv"), report details ("metadata.csv"),
+// or both and blank lines ("blank.csv").
 inline bool makeUnloadedFile(const QString& kind, const QString& path, const QByteArray& header,
                              const std::function<QByteArray(int)>& row)
 {
@@ -33,7 +43,12 @@ inline bool makeUnloadedFile(const QString& kind, const QString& path, const QBy
         return true;
     if (kind == "fifo.csv")
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    QByteArray bytes = header + "\n" + row(0);
+    const QByteArray details = "Author;\tA. Tester\nTitle;\tNo rows\n\n";
+    const QMap<QString, QByteArray> withoutRows{{"empty.csv", ""},
+                                                {"header.csv", header + "\n"},
+                                                {"metadata.csv", details},
+                                                {"blank.csv", details + header + "\n\n\n"}};
+    QByteArray bytes = withoutRows.value(kind, header + "\n" + row(0));
     if (kind == "refused.csv")
         bytes += "x" + row(1).mid(row(1).indexOf(';'));
     for (int i = 1; kind == "long.csv" && i < 100000; ++i)

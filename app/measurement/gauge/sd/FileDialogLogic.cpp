@@ -46,7 +46,10 @@ void FileDialogLogic::onSaveClicked()
 
 void FileDialogLogic::onUseClicked()
 {
-    if (const std::optional<SdFileData> data = parseSdFile(m_lines))
+    // A file without samples is no run: taking it would only empty the
+    // user's, as an unusable one is left, so is this.
+    const std::optional<SdFileData> data = parseSdFile(m_lines);
+    if (data && !data->samples.isEmpty())
         m_receiver.receive(*data);
 }
 

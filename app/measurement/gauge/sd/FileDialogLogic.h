@@ -12,7 +12,7 @@ namespace Ryn::Fg::Sd {
 class IDataReceiver;
 
 // The preview's two actions on one file of the card: save its text as the
-// gauge sent it, or take it as the gauge tab's run data.
+// gauge sent it, or take it as the gauge tab's run data when it holds samples.
 class FileDialogLogic : public IFileDialogLogic
 {
 public:

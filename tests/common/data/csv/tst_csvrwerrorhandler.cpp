@@ -118,7 +118,10 @@ void TestCsvRwErrorHandler::loadMessages_data()
         << 3 << pairAtTheCut << "Bad value"
         << "There was na error while parsing data file (line 5):<br><tt>"
                + QStringLiteral("y").repeated(79) + QString::fromUtf8("… (99 characters)</tt><br>Bad value") + named;
-    QTest::newRow("unknown") << 4 << QString() << QString() << QString();
+    QTest::newRow("no data rows") << 4 << "/tmp/<run>.csv" << QString()
+                                  << "Could not load file!<br>/tmp/&lt;run&gt;.csv<br><br>"
+                                     "The file holds no data rows.";
+    QTest::newRow("unknown") << 5 << QString() << QString() << QString();
 }
 
 void TestCsvRwErrorHandler::loadMessages()
@@ -143,7 +146,7 @@ void TestCsvRwErrorHandler::loadMessages()
         QCOMPARE(m_boxes.requests.first().text, text);
         QCOMPARE(m_boxes.requests.first().icon, int(QMessageBox::Warning));
         // The escaped line is only shown as written when the box takes it as rich text.
-        if (code == LoadError::LineRefused || code == LoadError::CannotOpen)
+        if (code != LoadError::Internal)
             QCOMPARE(m_boxes.requests.first().textFormat, int(Qt::RichText));
     }
 }

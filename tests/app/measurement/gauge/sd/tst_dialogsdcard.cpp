@@ -131,6 +131,8 @@ private slots:
     void fileOutcomes_data();
     void fileOutcomes();
     void previewShowsTheGaugeBytesAsPlainText();
+    void useTakesOnlyAFileWithSamples_data();
+    void useTakesOnlyAFileWithSamples();
     void saveProposesTheCardsName_data();
     void saveProposesTheCardsName();
     void saveKeepsTheBytesOrSaysWhy_data();
@@ -365,6 +367,35 @@ void TestDialogSdCard::previewShowsTheGaugeBytesAsPlainText()
     QVERIFY(f.receiver.received.isEmpty());
     QTRY_VERIFY(!f.dialog.isBusy());
     QCOMPARE(f.status(), QStringLiteral("Reading file data finished."));
+}
+
+void TestDialogSdCard::useTakesOnlyAFileWithSamples_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<int>("samples");  // 0: the file is not taken
+    const QByteArrayList header{"*** STATS REPORT ***", "TIME: 0.1 s", "MODE: AUTO", "UNIT: N"};
+    QTest::newRow("nothing") << QByteArrayList() << 0;
+    QTest::newRow("report only") << header + QByteArrayList{"COUNT: 0"} << 0;
+    QTest::newRow("SMP. line last") << header + QByteArrayList{"SMP.\tVALUE"} << 0;
+    QTest::newRow("one sample") << header + QByteArrayList{"SMP.\tVALUE", "1\t2.5"} << 1;
+}
+
+// Taken, a file without samples would leave the run empty: the run the user
+// has stays, as for a file that cannot be used.
+void TestDialogSdCard::useTakesOnlyAFileWithSamples()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(int, samples);
+    RecordingFileMessages messages;
+    Common::FileUtilFactory files{messages};
+    RecordingReceiver receiver;
+    Ryn::Fg::Sd::FileDialogLogic logic(files, receiver, "M001.TXT", lines);
+
+    logic.onUseClicked();
+
+    QCOMPARE(receiver.received.size(), samples > 0 ? 1 : 0);
+    if (samples > 0)
+        QCOMPARE(receiver.received.first().samples.size(), samples);
 }
 
 void TestDialogSdCard::saveProposesTheCardsName_data()

@@ -411,8 +411,10 @@ void TestTabForcemeter::cancelledOrRefusedLoadKeepsTheRun()
     const QStringList shown = boxTexts(tab.boxes);
     // The clear question first, then what went wrong.
     QCOMPARE(shown.size(), message.isEmpty() ? 1 : 2);
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         QVERIFY2(shown.last().startsWith(message), qPrintable(shown.last()));
+        QVERIFY2(shown.last().contains(path), qPrintable(shown.last()));
+    }
 }
 
 void TestTabForcemeter::sdCardFromTheMenuOnly()

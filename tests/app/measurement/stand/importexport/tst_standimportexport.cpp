@@ -98,8 +98,9 @@ struct FileActions
     Common::PlotOnLoadHandler timeOnLoad{stand.timePlot};
     Common::PlotOnLoadHandler distanceOnLoad{stand.distancePlot};
     MarkedController program;
-    MarkedController manual;
-    Ryn::Stand::OnCsvLoadedHandler onLoaded{program, manual};
+    Ryn::Stand::OnCsvLoadedHandler onLoaded{program};
+    // A manual Start would go on over the run without a question.
+    bool manualGoesOn() const { return stand.recalculators.authorship().manualRecordingGoesOn(); }
 };
 
 } // namespace
@@ -232,7 +233,8 @@ void TestStandImportExport::loadAsksBeforeReplacingResults()
     QCOMPARE(tab.stand.data().count(), 3);
     QVERIFY(!tab.saved.isSaved());
     QCOMPARE(loaded.count(), 0);
-    QCOMPARE(tab.program.marks + tab.manual.marks, 0);
+    QCOMPARE(tab.program.marks, 0);
+    QVERIFY(tab.manualGoesOn());
 }
 
 void TestStandImportExport::loadedRunIsSavedRefittedAndMarked()
@@ -256,7 +258,7 @@ void TestStandImportExport::loadedRunIsSavedRefittedAndMarked()
     QCOMPARE(tab.stand.data().count(), 2);
     QVERIFY(tab.saved.isSaved());
     QCOMPARE(tab.program.marks, 1);
-    QCOMPARE(tab.manual.marks, 1);
+    QVERIFY(!tab.manualGoesOn());
     // The clear re-fits both plots empty; the load re-fits them to the file.
     const QStringList refit{"time replot", "time zoom", "distance replot", "distance zoom"};
     QCOMPARE(tab.stand.plotLog.mid(tab.stand.plotLog.size() - 4), refit);
@@ -305,11 +307,15 @@ void TestStandImportExport::cancelledOrRefusedLoadKeepsTheRun()
     QVERIFY(!tab.saved.isSaved());
     QVERIFY(tab.stand.plotLog.isEmpty());
     QCOMPARE(loaded.count(), 0);
-    QCOMPARE(tab.program.marks + tab.manual.marks, 0);
+    QCOMPARE(tab.program.marks, 0);
+    QVERIFY(tab.manualGoesOn());
     QCOMPARE(csvBoxes.requests.size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         QVERIFY2(csvBoxes.requests.first().text.startsWith(message),
                  qPrintable(csvBoxes.requests.first().text));
+        QVERIFY2(csvBoxes.requests.first().text.contains(path(file)),
+                 qPrintable(csvBoxes.requests.first().text));
+    }
 }
 
 QTEST_MAIN(TestStandImportExport)
