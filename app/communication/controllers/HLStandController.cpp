@@ -290,8 +290,10 @@ void HLStandController::setSendingInterval(quint32 interval, bool flag)
 
 void HLStandController::setPositionAndSpeed(double position, double speed)
 {
-    if (m_state != ManualMode)
+    if (m_state != ManualMode) {
+        emit operationEnded(Operation::Target, Dropped);
         return;
+    }
     // A target not yet sent is replaced by the newer one; one on its way is
     // followed by it.
     const Job job = notInFlight(SetPosition);

@@ -99,6 +99,10 @@ public:
         // The crosshead is known at rest: a stop confirmed, a run's end, a
         // target reached. Always Confirmed.
         Motion,
+        // A manual target the controller did not send (not in manual mode,
+        // a force stop on its way): the stand keeps whatever it had. Always
+        // Dropped, at once.
+        Target,
     };
     Q_ENUM(Operation)
     enum Outcome : quint32 { Confirmed = 0, Refused, Unanswered, Dropped };

@@ -157,6 +157,11 @@ void DraftWidget::standAtRest()
         m_follow = Follow::Stopped;
 }
 
+void DraftWidget::takeBackTarget()
+{
+    m_confirmedPosition = m_positionBeforeConfirm;
+}
+
 void DraftWidget::forgetStand()
 {
     m_firstResultSeen = false;
@@ -418,9 +423,11 @@ void DraftWidget::applyUnitSystem(UnitSystem unitSystem)
 
 void DraftWidget::confirmPosition()
 {
+    const double before = m_confirmedPosition;
     if (!confirm(m_positionEdited, m_ui->demandedPosSpinBox,
                  positionFromSlider(m_ui->demandedPosSlider->value()), m_confirmedPosition))
         return;
+    m_positionBeforeConfirm = before;
     m_targetKnown = true;
     m_follow = Follow::No;
     emitParameters(m_confirmedPosition, m_confirmedSpeed);
@@ -434,10 +441,12 @@ void DraftWidget::confirmSpeed()
     // The target the stand has goes with it, not one still being edited.
     // With none known, a target would be a guess that moves the crosshead:
     // the speed waits for the next target.
-    if (m_targetKnown)
+    if (m_targetKnown) {
+        m_positionBeforeConfirm = m_confirmedPosition;
         emitParameters(m_confirmedPosition, m_confirmedSpeed);
-    else
+    } else {
         saveSpeed(m_confirmedSpeed);
+    }
 }
 
 bool DraftWidget::confirm(bool& edited, QDoubleSpinBox* box, double value, double& confirmed)

@@ -62,6 +62,10 @@ public slots:
     void voidTargetAsStandMoves();
     // The stand is known at rest: its results tell a place to keep again.
     void standAtRest();
+    // The values last confirmed never went out: the target box shows again
+    // what it showed before them (the stand's target or the crosshead's
+    // place). The caller then voids the target as after a stop.
+    void takeBackTarget();
     // A stand came or went: what was typed for the last one is void, and the
     // next result puts the target where the crosshead is.
     void forgetStand();
@@ -112,6 +116,8 @@ private:
     bool m_speedEdited = false;
     // What the stand was last given, or the crosshead's place before that.
     double m_confirmedPosition = 0.0;
+    // What that was before the last values confirmed, for takeBackTarget().
+    double m_positionBeforeConfirm = 0.0;
     // Whether that is the stand's target or place now; not after a stop,
     // homing, a program or another stand until a result tells the place: a
     // speed alone then sends nothing.

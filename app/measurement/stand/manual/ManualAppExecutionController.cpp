@@ -40,12 +40,8 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
     // While the crosshead may move (homing, a target on its way) its results
     // tell no place to keep until the stop is confirmed: a refused one leaves
     // it moving, and a speed alone would turn it from where it goes.
-    connect(&m_deps.stand, &HLStandController::forceStopRequested, &m_deps.panel, [this] {
-        if (m_deps.stand.mayBeMoving())
-            m_deps.panel.voidTargetAsStandMoves();
-        else
-            m_deps.panel.voidTarget();
-    });
+    connect(&m_deps.stand, &HLStandController::forceStopRequested, this,
+            &ManualAppExecutionController::voidPanelTarget);
     // So does homing or a program: the crosshead is no longer where that
     // target put it, and may be on its way elsewhere.
     connect(&m_deps.stand, &HLStandController::sentElsewhere, &m_deps.panel,
@@ -54,6 +50,12 @@ ManualAppExecutionController::ManualAppExecutionController(const Deps& deps, QOb
             [this](HLStandController::Operation op) {
                 if (op == HLStandController::Operation::Motion) {
                     m_deps.panel.standAtRest();
+                } else if (op == HLStandController::Operation::Target) {
+                    // A target the stand never took (a force stop on its
+                    // way, no manual mode): the panel must not keep it as
+                    // the stand's, nor send it later with a speed.
+                    m_deps.panel.takeBackTarget();
+                    voidPanelTarget();
                 } else if (op == HLStandController::Operation::ManualStart) {
                     // A recording begun while the stream was starting has
                     // nothing to record.
@@ -154,6 +156,14 @@ void ManualAppExecutionController::endRecording()
 void ManualAppExecutionController::requestEmergency()
 {
     m_deps.stand.forceStop();
+}
+
+void ManualAppExecutionController::voidPanelTarget()
+{
+    if (m_deps.stand.mayBeMoving())
+        m_deps.panel.voidTargetAsStandMoves();
+    else
+        m_deps.panel.voidTarget();
 }
 
 void ManualAppExecutionController::startListening()

@@ -73,6 +73,8 @@ private:
     void startListening();
     // The page's Start and its interval box are free again.
     void endRecording();
+    // The panel's target is none the stand has: it follows the crosshead.
+    void voidPanelTarget();
 
     Deps m_deps;
     bool m_recording = false;

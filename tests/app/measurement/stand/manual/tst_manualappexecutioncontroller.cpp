@@ -401,6 +401,10 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget_data()
     // pressed again voids it as the first did.
     QTest::newRow("a target typed during a refused stop, the stop pressed again")
         << "target, stop again" << true << false;
+    // The stop is answered late; a target typed meanwhile is dropped by the
+    // controller: the box gives it up, and a speed never takes it later.
+    QTest::newRow("a target typed while the stop is on its way")
+        << "target during stop" << true << true;
 }
 
 void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
@@ -436,8 +440,16 @@ void TestManualAppExecutionController::speedAloneNeverDrivesToAVoidTarget()
         QVERIFY(f.bench.controller.mayBeMoving());
         const int results = f.bench.stand->sentResults();
         QTRY_VERIFY(f.bench.stand->sentResults() >= results + 2);
-    } else if (event == QLatin1String("stop")) {
+    } else if (event == QLatin1String("stop") || event == QLatin1String("target during stop")) {
+        const bool typed = event != QLatin1String("stop");
+        if (typed)
+            f.bench.stand->delayNextNamed("Stop", TestSupport::scaledMs(600));
         f.controller.requestEmergency();
+        if (typed) {
+            enterValue(f.panel, "demandedPosSpinBox", 150);
+            QCOMPARE(f.bench.controller.state(), HLStandController::ForceStopping);
+            QVERIFY(f.panel.findChild<QDoubleSpinBox*>("demandedPosSpinBox")->value() != 150.0);
+        }
         QTRY_COMPARE(f.bench.controller.state(), HLStandController::ManualMode);
         // The stand streams on through a stop: results after it tell the place.
         QVERIFY(f.bench.stand->isStreaming());
