@@ -30,6 +30,7 @@ void ArrivedResultHandler::handle(const Ryn::Communication::Stand::StandResult& 
     }
     const int row = m_runData.insert(static_cast<int>(recalculator.time()), *result.force,
                                      result.position, recalculator.distance(), peak);
+    m_recalculators.onRowWritten();
     const int marked = m_peakIndex.peakIndex();
     if (peak)
         m_peakIndex.setPeakIndex(row);

@@ -15,10 +15,30 @@ IResultRecalculator& ResultHandlers::current()
     return m_profile;
 }
 
+void ResultHandlers::onRowWritten()
+{
+    m_authorship.handle(m_manualActive ? RunAuthorship::Event::ManualRow
+                                       : RunAuthorship::Event::ProgramRow);
+}
+
+void ResultHandlers::setManual(bool manual)
+{
+    if (m_manualActive && !manual)
+        m_authorship.handle(RunAuthorship::Event::ManualLeft);
+    m_manualActive = manual;
+}
+
 void ResultHandlers::reset()
 {
     m_manual.reset();
     m_profile.reset();
+    m_authorship.handle(RunAuthorship::Event::Cleared);
+}
+
+void ResultHandlers::onFileLoaded()
+{
+    stopAcquisition();
+    m_authorship.handle(RunAuthorship::Event::FileLoaded);
 }
 
 void ResultHandlers::stopAcquisition()

@@ -22,7 +22,7 @@ Context::Context(Ryn::CSV::TimeFormat format, IRunDataAggregated& run, IExporter
         if (!loader.load(staged, staged, staged, &fileUnits))
             return false;
         cleaner.clear();
-        recalculators.stopAcquisition();
+        recalculators.onFileLoaded();
         staged.commitTo(run.runData(), run.runContext());
         unitSystem.onFileLoaded(fileUnits);
         return true;

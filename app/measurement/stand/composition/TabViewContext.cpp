@@ -56,8 +56,10 @@ TabViewContext::TabViewContext(const Deps& deps)
     , m_runningState(m_plots.distancePlot(), m_plots.timePlot(), m_recalculators)
     , m_switcher(m_currentApp, m_program, *m_controls, m_panels, m_recalculators,
                  m_connectionHandled)
-    , m_manual({deps.stand, deps.standMessages, m_intervalBox, *m_manualPanel, m_askCleaner})
-    , m_onCsvLoaded(m_program, m_manual)
+    , m_manualStartCleaner(m_recalculators, m_askCleaner)
+    , m_manual({deps.stand, deps.standMessages, m_intervalBox, *m_manualPanel,
+                m_manualStartCleaner})
+    , m_onCsvLoaded(m_program)
 {
     m_profilePanel->hide();
     m_manualPanel->hide();

@@ -3,6 +3,7 @@
 #include "app/measurement/stand/ArrivedResultHandler.h"
 #include "app/measurement/stand/Cleaner.h"
 #include "app/measurement/stand/LabelsUpdater.h"
+#include "app/measurement/stand/ManualStartCleaner.h"
 #include "app/measurement/stand/ProfileSavedSettings.h"
 #include "app/measurement/stand/ResultHandlers.h"
 #include "app/measurement/stand/RunDataAggregated.h"
@@ -153,6 +154,7 @@ private:
     TsvRunningStateChangeHandler m_runningState;
     AppSwitcher m_switcher;
     IntervalBoxWrapper m_intervalBox;
+    ManualStartCleaner m_manualStartCleaner;
     ManualAppExecutionController m_manual;
     OnCsvLoadedHandler m_onCsvLoaded;
 };

@@ -5,7 +5,6 @@ namespace Ryn::Stand {
 void OnCsvLoadedHandler::onDataLoaded()
 {
     m_markProgram();
-    m_markManual();
 }
 
 } // namespace Ryn::Stand

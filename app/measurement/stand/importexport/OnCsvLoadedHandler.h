@@ -6,19 +6,18 @@
 
 namespace Ryn::Stand {
 
-// After a file was loaded into the stand view, the program and the manual
-// controller each ask before their next start replaces the file's rows.
+// After a file was loaded into the stand view, the program controller asks
+// before its next start replaces the file's rows (a manual recording learns
+// it from the run's authorship).
 class OnCsvLoadedHandler : public QObject
 {
     Q_OBJECT
 public:
-    // Any two controllers with markDataLoaded(); kept by reference.
-    template <class ProgramController, class ManualController>
-    OnCsvLoadedHandler(ProgramController& program, ManualController& manual,
-                       QObject* parent = nullptr)
+    // Any controller with markDataLoaded(); kept by reference.
+    template <class ProgramController>
+    explicit OnCsvLoadedHandler(ProgramController& program, QObject* parent = nullptr)
         : QObject(parent)
         , m_markProgram([&program] { program.markDataLoaded(); })
-        , m_markManual([&manual] { manual.markDataLoaded(); })
     {
     }
 
@@ -27,7 +26,6 @@ public slots:
 
 private:
     std::function<void()> m_markProgram;
-    std::function<void()> m_markManual;
 };
 
 } // namespace Ryn::Stand

@@ -127,11 +127,8 @@ void ManualAppExecutionController::requestStart()
         m_deps.messages.showGaugeNotConnected();
         return;
     }
-    if (m_askBeforeStart) {
-        if (!m_deps.cleaner.clear())
-            return;
-        m_askBeforeStart = false;
-    }
+    if (!m_deps.cleaner.clear())
+        return;
     // The stand transmits already: Start only begins recording.
     m_recording = true;
     m_deps.intervalBox.setEnabled(false);

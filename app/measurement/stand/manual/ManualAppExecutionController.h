@@ -30,14 +30,14 @@ public:
         IMessageBoxes& messages;
         IntervalBoxWrapper& intervalBox;
         DraftWidget& panel;
+        // Asked at every Start: whether the run's rows may be recorded
+        // over, cleared first when they are not this recording's.
         Common::IDataCleaner& cleaner;
     };
 
     explicit ManualAppExecutionController(const Deps& deps, QObject* parent = nullptr);
 
-    // Results were loaded from a file: the next start asks before clearing them.
-    virtual void markDataLoaded() { m_askBeforeStart = true; }
-    void connectControls() override { markDataLoaded(); }
+    void connectControls() override {}
     void disconnectControls() override {}
     // The stand has gone: no recording, without a signal; the next stand's
     // ready() starts the stream.
@@ -80,7 +80,6 @@ private:
     bool m_recording = false;
     bool m_forceValid = false;
     bool m_hidden = true;
-    bool m_askBeforeStart = true;
     bool m_intervalPending = false;
     // The last start of the stream failed: asked again only when shown again.
     bool m_startFailed = false;

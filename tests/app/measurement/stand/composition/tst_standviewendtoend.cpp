@@ -49,6 +49,8 @@ private slots:
     void programRunPausedClearedAndEnded();
     void programRunAtTheLimitsLoadsBack();
     void manualRecordingWithIntervalAndEmergencyStop();
+    void manualRecordingIsOneRun_data();
+    void manualRecordingIsOneRun();
     void manualStopThenFocusElsewhereSendsNothing_data();
     void manualStopThenFocusElsewhereSendsNothing();
     void loadDuringARunIsRefused_data();
@@ -216,6 +218,74 @@ void TestStandViewEndToEnd::manualRecordingWithIntervalAndEmergencyStop()
     view.button("redButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(sent(view, "Stop()"), kWaitMs);
     QVERIFY(!sent(view, "Reset()"));
+}
+
+void TestStandViewEndToEnd::manualRecordingIsOneRun_data()
+{
+    // Steps before the manual Start that is judged, the page on Peak with a
+    // recorded manual run first: "peak" a Peak run to its end (the clear
+    // question answered yes), "switch" Manual chosen after Peak, "again"
+    // Manual chosen without a run between; whether that Start asks.
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("the same recording stopped and started again") << "again" << false;
+    QTest::newRow("a program chosen in between") << "switch" << true;
+    QTest::newRow("a program run in between") << "peak" << true;
+}
+
+// One run is one recording: a manual Start over rows the recording did not
+// make asks first, and its yes leaves only the new recording's rows.
+void TestStandViewEndToEnd::manualRecordingIsOneRun()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, asks);
+    StandViewBench view;
+    view.device().setRunTags(true);
+    QVERIFY(view.connectWithProfiles(1, 20));
+    const auto record = [&view] {
+        const int before = view.data().count();
+        view.button("startButton")->click();
+        return QTest::qWaitFor([&] { return view.data().count() >= before + 5; }, kWaitMs);
+    };
+    const auto chooseManual = [&view] {
+        view.appBox()->setCurrentIndex(int(App::Manual));
+        // Start wants a force from the stream first.
+        auto* force = view.tab.findChild<QLineEdit*>("currentForc");
+        return QTest::qWaitFor([&] {
+            return view.stand.controller.transmissionState() == HLStandController::Listening
+                && !force->text().isEmpty();
+        }, kWaitMs);
+    };
+    QVERIFY(chooseManual());
+    QVERIFY(record());
+    view.button("stopButton")->click();
+    view.boxes.answer = true;
+    if (between != QLatin1String("again")) {
+        view.appBox()->setCurrentIndex(int(App::Peak));
+        QTRY_COMPARE_WITH_TIMEOUT(view.stand.controller.state(), HLStandController::Ready, kWaitMs);
+    }
+    if (between == QLatin1String("peak")) {
+        QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->isEnabled(), kWaitMs);
+        view.button("startButton")->click();
+        QCOMPARE(view.boxTexts(), QStringList{"Are you sure you want to clear all the data?"});
+        QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 20, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view.button("startButton")->isEnabled(), kWaitMs);
+    }
+    if (between != QLatin1String("again"))
+        QVERIFY(chooseManual());
+    view.boxes.requests.clear();
+    const int rowsBefore = view.data().count();
+
+    QVERIFY(record());
+    QCOMPARE(view.boxTexts(), asks ? QStringList{"Are you sure you want to clear all the data?"}
+                                   : QStringList{});
+    view.button("stopButton")->click();
+    // A yes left only the new recording's rows (none of a run's tagged
+    // forces among them); a recording that goes on kept its own.
+    for (int row = 0; row < view.data().count(); ++row)
+        QVERIFY2(view.data().force(row) < 10000.0, qPrintable(QString::number(row)));
+    if (!asks)
+        QVERIFY(view.data().count() >= rowsBefore + 5);
 }
 
 void TestStandViewEndToEnd::manualStopThenFocusElsewhereSendsNothing_data()

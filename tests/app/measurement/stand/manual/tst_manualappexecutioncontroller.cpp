@@ -96,7 +96,7 @@ private slots:
     void startWhileAFailedStreamEndsRecordsNothing();
     void recordingKeepsTransmissionWhileHidden();
     void startNeedsManualModeAndAValidForce();
-    void startAsksOnceAfterConstructionOrLoad();
+    void startAsksTheCleanerFirst();
     void intervalChangeReachesTheStand();
     void intervalChangeWhileHiddenSendsNothing();
     void panelTargetReachesTheStand();
@@ -276,7 +276,7 @@ void TestManualAppExecutionController::startNeedsManualModeAndAValidForce()
     QVERIFY(state.isEmpty());
 }
 
-void TestManualAppExecutionController::startAsksOnceAfterConstructionOrLoad()
+void TestManualAppExecutionController::startAsksTheCleanerFirst()
 {
     Fixture f;
     QVERIFY(f.connectAndShow());
@@ -293,14 +293,12 @@ void TestManualAppExecutionController::startAsksOnceAfterConstructionOrLoad()
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 2);
     QCOMPARE(state.size(), 1);
+    // Whether a recording goes on over the run is the cleaner's to say, at
+    // every Start.
     f.controller.requestStop();
-    f.controller.requestStart();
-    QCOMPARE(f.cleaner.asked, 2);
-
-    f.controller.requestStop();
-    f.controller.markDataLoaded();
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, 3);
+    QCOMPARE(state.size(), 3);
 }
 
 void TestManualAppExecutionController::intervalChangeReachesTheStand()
