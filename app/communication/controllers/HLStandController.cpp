@@ -262,7 +262,7 @@ void HLStandController::startManual(quint32 interval)
         // The stand's paused run may outlast the manual mode.
         m_runs.manualAsked();
     }
-    m_manualStarter.setInterval(interval);
+    m_manualStarter.renew(interval);
     onStream(ManualStream::Event::StartAsked);
 }
 
@@ -494,7 +494,7 @@ void HLStandController::onMotion(CrossheadMotion::Event event)
     const quint32 actions = m_motion.handle(event);
     if ((actions & CrossheadMotion::TellAtRest) && m_state != None)
         emit operationEnded(Operation::Motion, Confirmed);
-    if ((actions & CrossheadMotion::TellMayMove) && m_state == Ready)
+    if ((actions & CrossheadMotion::TellMayMove) && (m_state == Ready || m_state == ManualMode))
         emit stateText(stateTextNow());
 }
 
@@ -569,6 +569,10 @@ QString HLStandController::stateTextNow() const
         default: break;
         }
         text += QStringLiteral(": ") + run;
+    } else if (m_state == ManualMode && mayBeMoving()) {
+        // As in Ready: after a refused stop, during homing or on the way to a
+        // target the crosshead drives, whatever the stream does.
+        text = tr("Stand may be moving");
     } else if (m_state == ManualMode) {
         QString transmission;
         switch (m_transmission) {

@@ -23,7 +23,8 @@ public:
         EndedIntoReady,
         // Refused or unanswered over a run the stand still holds.
         EndedBack,
-        // A force stop overtook it.
+        // A stop overtook it: a force stop, or the one before the link is
+        // let go.
         CutShort,
         Disconnected,
     };

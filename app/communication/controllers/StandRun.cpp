@@ -18,6 +18,8 @@ constexpr quint32 kOver = StandRun::FinishRun | StandRun::Doubt;
 constexpr quint32 kRuleOut = StandRun::RuleOut;
 constexpr quint32 kKeep = StandRun::KeepRun;
 constexpr quint32 kRestore = StandRun::RestoreRun;
+constexpr quint32 kEndReset = StandRun::EndReset;
+constexpr quint32 kCutReset = StandRun::CutReset;
 
 // A pair not listed cannot come from the controller (a stop's answer with
 // no stop of the run on its way, a start asked in profile mode): it is
@@ -111,9 +113,13 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromIdle, E::ResetNotDone, kRestore | kShow, P::Idle},
     {P::ResettingFromIdle, E::ResetMayBeDone, kRestore | kDoubt | kShow, P::Idle},
     {P::ResettingFromIdle, E::ResetMayBeDoneOnItsWay, kDoubt, P::ResettingFromIdle},
-    {P::ResettingFromIdle, E::RunEnded, kNone, P::ResettingFromIdle},
-    {P::ResettingFromIdle, E::RunEndedDuringForceStop, kNone, P::ResettingFromIdle},
-    {P::ResettingFromIdle, E::StoppedOutside, kNone, P::ResettingFromIdle},
+    // The run's end halts the crosshead here too: a Reset() answered before
+    // it keeps its return going (CrossheadMotion), one answered after it
+    // starts the return anew.
+    {P::ResettingFromIdle, E::RunEnded, kHalt, P::ResettingFromIdle},
+    {P::ResettingFromIdle, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
+    // The Stop() before the link is let go overtook the reset: it is over.
+    {P::ResettingFromIdle, E::StoppedOutside, kRestore | kShow | kEndReset, P::Idle},
     {P::ResettingFromIdle, E::Disconnected, kShow, P::Idle},
 
     // The stand still holds the run it was to end: only that run resumes.
@@ -124,18 +130,19 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromRunning, E::ResetMayBeDoneOnItsWay, kDoubt, P::ResettingFromIdle},
     // A reset ends the run anyway; one cut short puts back no run that has
     // ended on its own meanwhile.
-    {P::ResettingFromRunning, E::RunEnded, kNone, P::ResettingFromIdle},
-    {P::ResettingFromRunning, E::RunEndedDuringForceStop, kNone, P::ResettingFromIdle},
-    {P::ResettingFromRunning, E::StoppedOutside, kNone, P::ResettingFromRunning},
+    {P::ResettingFromRunning, E::RunEnded, kHalt, P::ResettingFromIdle},
+    {P::ResettingFromRunning, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
+    // Paused as a stop of the run would have paused it.
+    {P::ResettingFromRunning, E::StoppedOutside, kRestore | kFinish | kCutReset, P::Paused},
     {P::ResettingFromRunning, E::Disconnected, kShow, P::Idle},
 
     {P::ResettingFromPaused, E::ResetDone, kRuleOut | kShow, P::Idle},
     {P::ResettingFromPaused, E::ResetNotDone, kRestore | kShow, P::Paused},
     {P::ResettingFromPaused, E::ResetMayBeDone, kRestore | kDoubt | kShow, P::Paused},
     {P::ResettingFromPaused, E::ResetMayBeDoneOnItsWay, kDoubt, P::ResettingFromIdle},
-    {P::ResettingFromPaused, E::RunEnded, kNone, P::ResettingFromIdle},
-    {P::ResettingFromPaused, E::RunEndedDuringForceStop, kNone, P::ResettingFromIdle},
-    {P::ResettingFromPaused, E::StoppedOutside, kNone, P::ResettingFromPaused},
+    {P::ResettingFromPaused, E::RunEnded, kHalt, P::ResettingFromIdle},
+    {P::ResettingFromPaused, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
+    {P::ResettingFromPaused, E::StoppedOutside, kRestore | kShow | kCutReset, P::Paused},
     {P::ResettingFromPaused, E::Disconnected, kShow, P::Idle},
 
     // Whatever the start or a late reset brings, the run is over.
@@ -286,6 +293,7 @@ QString StandRun::actionsToString(quint32 actions)
         {HaltsCrosshead, "HaltsCrosshead"}, {EndRun, "EndRun"},   {FinishRun, "FinishRun"},
         {ShowRunState, "ShowRunState"},     {Doubt, "Doubt"},     {RuleOut, "RuleOut"},
         {KeepRun, "KeepRun"},               {RestoreRun, "RestoreRun"},
+        {EndReset, "EndReset"},             {CutReset, "CutReset"},
     };
     for (const auto& [action, name] : all)
         if (actions & action)

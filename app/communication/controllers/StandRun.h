@@ -91,6 +91,11 @@ public:
         KeepRun = 1u << 6,
         // The run a reset was to end is the run again.
         RestoreRun = 1u << 7,
+        // A stop confirmed beside the controller cut the reset short: it
+        // ends into Ready, no run left to go back to,
+        EndReset = 1u << 8,
+        // or into the run it was to end, the stand's still.
+        CutReset = 1u << 9,
     };
     // Whether the stand may hold a paused run the phase does not show.
     enum class Held : quint8 { RuledOut, MayHold };

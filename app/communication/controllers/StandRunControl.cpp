@@ -373,6 +373,12 @@ quint32 StandRunControl::onRun(StandRun::Event event)
         m_owner.onMotion(CrossheadMotion::Event::RunEnded);
     if (actions & (StandRun::ShowRunState | StandRun::EndRun))
         m_owner.showState();
+    // Before the run's own end: a run paused by the stop that cut its reset
+    // short ends in Ready.
+    if (actions & StandRun::EndReset)
+        settleReset(m_reset.handle(ResetOverlay::Event::EndedIntoReady));
+    if (actions & StandRun::CutReset)
+        settleReset(m_reset.handle(ResetOverlay::Event::CutShort));
     // The stand's end of a run ends the run's mode alone: an operation the
     // page began since a pause (a profile read, the manual stream) goes on
     // to its own end.

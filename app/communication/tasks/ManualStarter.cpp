@@ -32,6 +32,9 @@ void ManualStarter::start()
 
 void ManualStarter::cancel()
 {
+    // Also a stop's drop, which then tells the end: whether StartSending()
+    // went out is read then.
+    m_withdrawn = false;
     m_intervalRequest.cancel();
     m_startRequest.cancel();
 }
@@ -40,8 +43,7 @@ void ManualStarter::cancel()
 void ManualStarter::setIntervalFinished()
 {
     if (m_intervalRequest.hasError()) {
-        emit readyToRemove();
-        emit finished(false, ExecError{ExecError::ManualInterval, {}, ExecStatus{}}.toVariant());
+        end(false, ExecError{ExecError::ManualInterval, {}, ExecStatus{}}.toVariant());
         return;
     }
     if (endWithdrawn())
@@ -57,18 +59,23 @@ bool ManualStarter::endWithdrawn()
         return false;
     ExecStatus dropped;
     dropped.kind = ExecStatus::Dropped;
-    emit readyToRemove();
-    emit finished(false, ExecError{ExecError::ManualStart, {}, dropped}.toVariant());
+    end(false, ExecError{ExecError::ManualStart, {}, dropped}.toVariant());
     return true;
+}
+
+void ManualStarter::end(bool success, const QVariant& error)
+{
+    m_withdrawn = false;
+    emit readyToRemove();
+    emit finished(success, error);
 }
 
 void ManualStarter::startSendingFinished()
 {
-    emit readyToRemove();
     if (m_startRequest.hasError())
-        emit finished(false, ExecError{ExecError::ManualStart, {}, ExecStatus{}}.toVariant());
+        end(false, ExecError{ExecError::ManualStart, {}, ExecStatus{}}.toVariant());
     else
-        emit finished(true, QVariant());
+        end(true, QVariant());
 }
 
 } // namespace Ryn::Communication

@@ -301,7 +301,8 @@ void TestHLStandController::operations_data()
         << QStringList{"text:Manual mode: Starting transmission", "text:Manual mode: Listening"};
     QTest::newRow("position on an unhomed stand")
         << int(InManualMode) << int(PositionUnhomed)
-        << QList<QByteArray>{"SetPosition(12.5,100)"} << QStringList{"error(16,2,2)"};
+        << QList<QByteArray>{"SetPosition(12.5,100)"}
+        << QStringList{"text:Stand may be moving", "error(16,2,2)"};
     QTest::newRow("start in manual mode") << int(InManualMode) << int(StartInWrongState)
                                           << QList<QByteArray>{} << QStringList{};
     QTest::newRow("stop manual when ready") << int(AtReady) << int(StopManualInWrongState)
@@ -1183,8 +1184,7 @@ void TestHLStandController::stopHaltsHomingAndAReset_data()
     QTest::addColumn<QString>("text");     // the state text while the crosshead may move
 
     QTest::newRow("home from ready") << int(AtReady) << "home" << "Stand may be moving";
-    QTest::newRow("home in manual mode")
-        << int(InManualMode) << "home" << "Manual mode: Listening";
+    QTest::newRow("home in manual mode") << int(InManualMode) << "home" << "Stand may be moving";
     QTest::newRow("the return after a reset") << int(AtReady) << "reset" << "Stand may be moving";
     QTest::newRow("the return after a reset during a run")
         << int(InProfileRun) << "reset" << "Stand may be moving";

@@ -91,7 +91,7 @@ bool finishes(P from, E event, P to)
     case E::StopRefused: return to != P::Running;
     // Outside a run there is nothing to finish.
     case E::RunEnded: return from != P::Idle && !StandRun::resetting(from) && to == P::Idle;
-    case E::StoppedOutside: return from == P::Running;
+    case E::StoppedOutside: return among(from, {P::Running, P::ResettingFromRunning});
     // A confirmed force stop of a run always ends it; a refused one only a
     // run that is over.
     case E::ForceStopEndedInRun: return true;
@@ -163,10 +163,10 @@ void TestStandRun::everyPair()
                                                                      : P::Idle);
     if (event == E::RunEndedDuringForceStop && !StandRun::resetting(from))
         QCOMPARE(to, P::EndedDuringForceStop);
-    // The run's end puts the crosshead at rest, unless a reset returns it.
+    // The run's end puts the crosshead at rest, during a reset too: a
+    // return under way is the motion's to keep.
     QCOMPARE(bool(actions & StandRun::HaltsCrosshead),
-             among(event, {E::RunEnded, E::RunEndedDuringForceStop})
-                 && !StandRun::resetting(from));
+             among(event, {E::RunEnded, E::RunEndedDuringForceStop}));
     // A reset ends the run anyway: its return is then no run.
     if (StandRun::resetting(from) && among(event, {E::RunEnded, E::RunEndedDuringForceStop}))
         QCOMPARE(to, P::ResettingFromIdle);
@@ -181,10 +181,17 @@ void TestStandRun::everyPair()
         QVERIFY(actions & (StandRun::ShowRunState | StandRun::FinishRun | StandRun::EndRun));
     // A reset not carried out puts back what it was to end, program and all.
     QCOMPARE(bool(actions & StandRun::KeepRun), event == E::ResetAsked);
+    const bool stopCutsReset = event == E::StoppedOutside && StandRun::resetting(from);
     QCOMPARE(bool(actions & StandRun::RestoreRun),
-             among(event, {E::ResetNotDone, E::ResetMayBeDone}));
+             among(event, {E::ResetNotDone, E::ResetMayBeDone}) || stopCutsReset);
+    // A stop cuts the run short as it would have without the reset.
     if (actions & StandRun::RestoreRun)
-        QCOMPARE(to, beforeReset(from));
+        QCOMPARE(to, stopCutsReset && from == P::ResettingFromRunning ? P::Paused
+                                                                      : beforeReset(from));
+    // The reset's end is the same row's: Ready with no run left, else the run.
+    QCOMPARE(bool(actions & (StandRun::EndReset | StandRun::CutReset)), stopCutsReset);
+    if (actions & (StandRun::EndReset | StandRun::CutReset))
+        QCOMPARE(bool(actions & StandRun::EndReset), to == P::Idle);
     if (event == E::ResetAsked)
         QCOMPARE(beforeReset(to), from);
     // A reset left unanswered may have ended the run, or not.
@@ -247,6 +254,19 @@ void TestStandRun::namedCells_data()
     QTest::newRow("reset overtaken on its way")
         << P::ResettingFromPaused << E::ResetMayBeDoneOnItsWay << P::ResettingFromIdle
         << quint32(StandRun::Doubt);
+    // A run that ended during a reset refused after it left the status
+    // "Stand may be moving" over a stand at rest.
+    QTest::newRow("run's end during a reset")
+        << P::ResettingFromRunning << E::RunEnded << P::ResettingFromIdle
+        << quint32(StandRun::HaltsCrosshead);
+    // The Stop() before the link is let go overtook a reset: it left the
+    // controller resetting, the loss of the link told as of a moving stand.
+    QTest::newRow("the release's stop cuts a reset from Ready")
+        << P::ResettingFromIdle << E::StoppedOutside << P::Idle
+        << quint32(StandRun::RestoreRun | StandRun::ShowRunState | StandRun::EndReset);
+    QTest::newRow("the release's stop cuts a reset during a run")
+        << P::ResettingFromRunning << E::StoppedOutside << P::Paused
+        << quint32(StandRun::RestoreRun | StandRun::FinishRun | StandRun::CutReset);
     QTest::newRow("force stop refused after the run ended")
         << P::EndedDuringForceStop << E::ForceStopRefusedInRun << P::Idle
         << quint32(StandRun::FinishRun | StandRun::Doubt);

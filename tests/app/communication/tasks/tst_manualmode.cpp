@@ -82,7 +82,7 @@ void TestManualMode::starterEntersManualMode()
     TaskManager queue;
     ManualStarter starter;
     starter.setDevice(bench.device);
-    starter.setInterval(40);
+    starter.renew(40);
     QSignalSpy ready(&starter, &IOTask::readyToRemove);
     QSignalSpy finished(&starter, &IOTask::finished);
     queue.add(&starter);
