@@ -30,8 +30,10 @@ morvane_layer(CommonConnection    common/communication/connection USES CommonSea
 morvane_layer(CommonModuleDiscovery common/search/discovery       USES CommonModules                              LIBS Qt5::Network)
 morvane_layer(CommonNetworkSearch common/search/network           USES CommonModuleDiscovery CommonSearch CommonLinks LIBS Qt5::Network)
 morvane_layer(CommonSearchEngine  common/search/engine            USES CommonNetworkSearch CommonSearch           LIBS Qt5::Network)
+# Each write of the user's settings checked, its failure handed to the one check.
+morvane_layer(CommonSettingsStore common/data/settings/store    USES                                            LIBS Qt5::Core)
 # Translation and message boxes, which every window-side layer uses.
-morvane_layer(CommonTranslation   common/shell/translation        USES                                            LIBS Qt5::Core)
+morvane_layer(CommonTranslation   common/shell/translation        USES CommonSettingsStore                        LIBS Qt5::Core)
 morvane_layer(CommonMessages      common/shell/messages           USES CommonTranslation                          LIBS Qt5::Widgets)
 # The search's stored modes and baud rates and their dialog.
 morvane_layer(CommonSearchSettings common/search/settings         USES CommonSearch CommonMessages                LIBS Qt5::Widgets)

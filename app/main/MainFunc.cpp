@@ -17,6 +17,7 @@
 #include "common/shell/context/MessageBoxContext.h"
 #include "common/shell/context/ProgramContextCommon.h"
 #include "common/shell/context/SettingsFileGuard.h"
+#include "common/shell/context/SettingsWriteWatch.h"
 #include "common/shell/messages/ScreenFit.h"
 
 #include <QApplication>
@@ -87,8 +88,11 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     // Before the first QSettings, which would block on a settings file that is a FIFO.
     Common::SettingsFileGuard settingsFile;
+    // Before the first write: one that fails is told once the window shows.
+    Common::SettingsWriteWatch settingsWrites;
     QSettings settings;
     settings.setValue(QString::fromLatin1(kVersionKey), QString::fromLatin1(kVersion));
+    Common::SettingsWriteCheck::written(settings);
     registerApplicationValueTypes();
 
     MainWindowTrProvider mainWindowTexts;
@@ -114,8 +118,12 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
     commonMessageBoxes.setTitle(QCoreApplication::applicationName());
     window.show();
     // Over the window, once the event loop runs.
-    QTimer::singleShot(0, &window, [&settingsFile, &commonMessageBoxes] {
+    QTimer::singleShot(0, &window, [&settingsFile, &settingsWrites, &commonMessageBoxes] {
         settingsFile.tellUser(commonMessageBoxes.fileOperationMessages());
+        // Settings kept in no folder at all already said that changes last
+        // only until the program closes.
+        if (settingsFile.refusedPath().isEmpty())
+            settingsWrites.tellUser(commonMessageBoxes.settingsMessages());
     });
     if (seams.started)
         seams.started(common, program, window);
@@ -124,6 +132,9 @@ int mainfunc(int argc, char** argv, const ProgramSeams& seams)
     // The device objects go with the communication thread, before the
     // window and the contexts that they report to.
     common.stopCommunicationThread();
+    // The window's place, written as it closed, may have failed after the
+    // event loop's last turn.
+    settingsWrites.tellPending();
     return exitCode;
 }
 

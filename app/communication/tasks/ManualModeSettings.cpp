@@ -1,6 +1,7 @@
 #include "app/communication/tasks/ManualModeSettings.h"
 
 #include "app/communication/codec/StandCodec.h"
+#include "common/data/settings/store/SettingsWriteCheck.h"
 
 #include <QSettings>
 
@@ -40,6 +41,7 @@ void saveManualModeSettings(const ManualModeSettings& manual)
     settings.setValue(kSpeedKey, manual.speed);
     settings.setValue(kUnitKey, Communication::Stand::speedUnitText(manual.unitSystem));
     settings.endGroup();
+    Common::SettingsWriteCheck::written(settings);
 }
 
 } // namespace Ryn::Stand

@@ -1,6 +1,7 @@
 #include "app/measurement/stand/ProfileSavedSettings.h"
 
 #include "common/communication/records/DeviceInfo.h"
+#include "common/data/settings/store/SettingsWriteCheck.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -59,6 +60,7 @@ void ProfileSavedSettings::save(const QString& key, App app, int profile, int in
                                        QString::number(interval)}
                                .join(m_separator));
     settings.endGroup();
+    Common::SettingsWriteCheck::written(settings);
 }
 
 QString ProfileSavedSettings::keyOf(const Common::Communication::DeviceInfo& device)

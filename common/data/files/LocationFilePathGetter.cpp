@@ -1,6 +1,7 @@
 #include "common/data/files/LocationFilePathGetter.h"
 
 #include "common/data/files/FileTypes.h"
+#include "common/data/settings/store/SettingsWriteCheck.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -94,6 +95,7 @@ void LocationFilePathGetter::storeDirectory(const QString& key, const QString& d
 {
     QSettings settings;
     settings.setValue(kGroup + QLatin1Char('/') + key, directory);
+    SettingsWriteCheck::written(settings);
 }
 
 } // namespace Common

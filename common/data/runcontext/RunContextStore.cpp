@@ -7,6 +7,7 @@
 #include "common/data/runcontext/IRunContextHandler.h"
 #include "common/data/runcontext/IRunContextInfo.h"
 #include "common/data/runcontext/PdfContextTranslator.h"
+#include "common/data/settings/store/SettingsWriteCheck.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -53,6 +54,7 @@ void saveCheck(const IRunContextInfo& info, const QSet<int>& checked)
             if (!key.isEmpty())
                 settings.setValue(key, checked.contains(id));
         }
+        SettingsWriteCheck::written(settings);
     });
 }
 
@@ -78,6 +80,7 @@ void saveValues(const IRunContextInfo& info, const QMap<int, QString>& values)
             if (!key.isEmpty())
                 settings.setValue(key, it.value());
         }
+        SettingsWriteCheck::written(settings);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "common/search/settings/BaudRateSettings.h"
 
+#include "common/data/settings/store/SettingsWriteCheck.h"
+
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStringList>
@@ -58,6 +60,7 @@ void BaudRateSettings::save(const QVector<int>& rates)
     QSettings settings;
     settings.beginGroup(kGroup);
     settings.setValue(kKey, text);
+    SettingsWriteCheck::written(settings);
 }
 
 void BaudRateSettings::load()

@@ -1,5 +1,7 @@
 #include "common/search/settings/SearchModeSettings.h"
 
+#include "common/data/settings/store/SettingsWriteCheck.h"
+
 #include <QSettings>
 #include <QStringList>
 
@@ -31,6 +33,7 @@ void SearchModeSettings::save(bool network, bool serial)
     QSettings settings;
     settings.beginGroup(kModesGroup);
     settings.setValue(kModesKey, modesText(network, serial));
+    SettingsWriteCheck::written(settings);
 }
 
 void SearchModeSettings::load()

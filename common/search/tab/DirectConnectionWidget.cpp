@@ -1,5 +1,7 @@
 #include "common/search/tab/DirectConnectionWidget.h"
 
+#include "common/data/settings/store/SettingsWriteCheck.h"
+
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -66,6 +68,7 @@ DirectConnectionWidget::~DirectConnectionWidget()
     settings.setValue(kIpKey, m_ipLineEdit->text());
     settings.setValue(kPortKey, m_portLine->value());
     settings.endGroup();
+    SettingsWriteCheck::written(settings);
 }
 
 QString DirectConnectionWidget::address() const

@@ -31,6 +31,7 @@ public:
     MultiMessageBoxHandler& messageBoxHandler() { return m_handler; }
     IMessageBoxesSearch& searchMessages() { return m_messages; }
     IMessageBoxesFileOperation& fileOperationMessages() { return m_messages; }
+    IMessageBoxesSettings& settingsMessages() { return m_messages; }
     void setParentWidget(QWidget* parent) { m_handler.setParent(parent); }
     void setTitle(const QString& title) { m_handler.setTitle(title); }
 

@@ -38,6 +38,8 @@ MessageBoxTrProvider::MessageBoxTrProvider(QObject* parent)
                          "device will cause disconnection.\n\nAre you sure you want to proceed?"),
               QT_TR_NOOP("The file could not be saved:\n%1\n\n%2"),
               QT_TR_NOOP("%1 at line %2, column %3"),
+              QT_TR_NOOP("The settings could not be saved to:\n%1\n\n%2\n\nChanges to them are "
+                         "kept only until the program closes."),
           },
           parent)
 {

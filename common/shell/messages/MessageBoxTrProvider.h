@@ -36,6 +36,7 @@ public:
         SwitchWhileConnected = 24,
         FileSaveError = 25,
         JsonErrorPlace = 26,
+        SettingsNotSaved = 27,
     };
 
     explicit MessageBoxTrProvider(QObject* parent = nullptr);

@@ -125,6 +125,13 @@ void MessageBoxesAggregated::showSettingsNotUsable(const QString& filePath, cons
                    Qt::RichText);
 }
 
+void MessageBoxesAggregated::showSettingsNotSaved(const QString& filePath, const QString& reason)
+{
+    showWarningBox(m_handler,
+                   richTextMessage(text(MessageBoxTrProvider::SettingsNotSaved), {filePath, reason}),
+                   Qt::RichText);
+}
+
 void MessageBoxesAggregated::showExportNotStarted(const QString& filePath)
 {
     showWarningBox(m_handler, richTextMessage(text(MessageBoxTrProvider::ExportNotStarted), {filePath}),

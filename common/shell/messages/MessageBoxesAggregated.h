@@ -6,6 +6,7 @@
 #include "common/shell/messages/IMessageBoxesFileOperation.h"
 #include "common/shell/messages/IMessageBoxesJson.h"
 #include "common/shell/messages/IMessageBoxesSearch.h"
+#include "common/shell/messages/IMessageBoxesSettings.h"
 #include "common/shell/messages/IMessageBoxesTerminal.h"
 #include "common/shell/messages/IMessageBoxesUnsavedResults.h"
 #include "common/shell/messages/IMessageBoxesUnsavedWorkspace.h"
@@ -29,7 +30,8 @@ class MessageBoxesAggregated : public INothingtoSaveMessageBox,
                                public IMessageExportMessageBoxes,
                                public IMessageBoxesUnsavedResults,
                                public IMessageBoxesUnsavedWorkspace,
-                               public IMessageBoxesSearch
+                               public IMessageBoxesSearch,
+                               public IMessageBoxesSettings
 {
 public:
     explicit MessageBoxesAggregated(AbstractMessageBoxHandler& handler);
@@ -51,6 +53,7 @@ public:
     void showFileOpenError(const QString& filePath, const QString& reason) override;
     void showFileSaveError(const QString& filePath, const QString& reason) override;
     void showSettingsNotUsable(const QString& filePath, const QString& reason) override;
+    void showSettingsNotSaved(const QString& filePath, const QString& reason) override;
     void showExportNotStarted(const QString& filePath) override;
     void showExportStarted(const QString& filePath) override;
     void showExportEnded(const QString& filePath) override;

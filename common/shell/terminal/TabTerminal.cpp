@@ -1,5 +1,6 @@
 #include "common/shell/terminal/TabTerminal.h"
 
+#include "common/data/settings/store/SettingsWriteCheck.h"
 #include "common/shell/messages/IMessageBoxesTerminal.h"
 #include "common/shell/tabs/GuiIconAction.h"
 #include "common/shell/terminal/ILogWidgetManager.h"
@@ -125,6 +126,7 @@ void TabTerminal::storeRows() const
     for (int i = 0; i < m_defaultCommands.size(); ++i)
         settings.setValue(QString::number(i), m_rows.at(i)->commandLine()->text());
     settings.endGroup();
+    SettingsWriteCheck::written(settings);
 }
 
 void TabTerminal::setDefault()

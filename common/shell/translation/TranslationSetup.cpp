@@ -1,5 +1,6 @@
 #include "common/shell/translation/TranslationSetup.h"
 
+#include "common/data/settings/store/SettingsWriteCheck.h"
 #include "common/shell/translation/IRetranslatable.h"
 #include "common/shell/translation/UiLocale.h"
 
@@ -175,7 +176,9 @@ bool TranslationSetup::setLanguage(QLocale::Language language)
 {
     if (!switchLanguage(language))
         return false;
-    QSettings().setValue(QString::fromLatin1(kLanguageSetting), settingWord(language));
+    QSettings settings;
+    settings.setValue(QString::fromLatin1(kLanguageSetting), settingWord(language));
+    SettingsWriteCheck::written(settings);
     m_retranslator.retranslate();
     return true;
 }

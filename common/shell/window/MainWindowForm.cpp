@@ -1,5 +1,6 @@
 #include "common/shell/window/MainWindowForm.h"
 
+#include "common/data/settings/store/SettingsWriteCheck.h"
 #include "common/shell/close/IClose.h"
 #include "common/shell/statusbar/IStatusBarPreparator.h"
 #include "common/shell/style/StyleSheet.h"
@@ -186,6 +187,7 @@ void MainWindowForm::closeEvent(QCloseEvent* event)
     QSettings settings;
     settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
     settings.setValue(QLatin1String(kStateKey), saveState());
+    SettingsWriteCheck::written(settings);
     QMainWindow::closeEvent(event);
 }
 

@@ -165,6 +165,31 @@ Program uruchamia się z ustawieniami domyślnymi, a ich zmiany zachowuje tylko 
         <source>%1 at line %2, column %3</source>
         <translation>%1 w wierszu %2, kolumnie %3</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to:
+%1
+
+%2
+
+Changes to them are kept only until the program closes.</source>
+        <translation>Nie można zapisać ustawień w pliku:
+%1
+
+%2
+
+Zmiany ustawień są zachowane tylko do zamknięcia programu.</translation>
+    </message>
+</context>
+<context>
+    <name>Common::SettingsWriteWatch</name>
+    <message>
+        <source>The file is not in the format of settings.</source>
+        <translation>Plik nie ma formatu pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie można zapisać pliku.</translation>
+    </message>
 </context>
 <context>
     <name>Common::UiLocale</name>

@@ -119,19 +119,23 @@ private slots:
     void settingsFileThatIsNoFile_data();
     void settingsFileThatIsNoFile();
     void polishStartTranslatesTheTerminalLog();
+    void settingsThatCannotBeWritten_data();
+    void settingsThatCannotBeWritten();
 };
 
 namespace {
 
 using Look = std::function<void(Common::ProgramContextCommon&, Ryn::MainWindow&)>;
 
-// Runs the whole program with its settings in `folder`; once its window is
-// shown, `look` runs from the event loop and the window closes. The texts of
-// the message boxes shown go to `boxes`, when given. Returns the program's
-// exit code.
-int runProgram(const QString& folder, const Look& look, QStringList* boxes = nullptr)
+// Runs the whole program with its settings in `folder` (or `settingsFolder`,
+// when given); once its window is shown, `look` runs from the event loop and
+// the window closes. The texts of the message boxes shown go to `boxes`, when
+// given. Returns the program's exit code.
+int runProgram(const QString& folder, const Look& look, QStringList* boxes = nullptr,
+               const QString& settingsFolder = QString())
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       settingsFolder.isEmpty() ? folder : settingsFolder);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 
     TestSupport::ListedPorts ports;
@@ -346,6 +350,54 @@ void TestFreshStart::polishStartTranslatesTheTerminalLog()
 
     QCOMPARE(language, QLocale::Polish);
     QCOMPARE(headers, QStringList({"WE/WY", "Interfejs", "Data", "Czas", "Wiadomość"}));
+}
+
+void TestFreshStart::settingsThatCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::newRow("from the start, then a language switch and the close") << true;
+    QTest::newRow("only the window's place at the close") << false;
+}
+
+// Settings that cannot be written are told once, naming the file and the
+// cause, however many writes fail alike. A regular file where the settings
+// folder belongs stops every write, even as root.
+void TestFreshStart::settingsThatCannotBeWritten()
+{
+    QFETCH(bool, fromTheStart);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settingsFolder = folder.filePath(QStringLiteral("settings"));
+    const QString organisation = settingsFolder + QStringLiteral("/Varnek");
+    if (fromTheStart)
+        QVERIFY(QFile(settingsFolder).open(QIODevice::WriteOnly));
+    QStringList boxes;
+    int boxesBeforeClose = -1;
+    bool switched = false;
+    QCOMPARE(runProgram(
+                 folder.path(),
+                 [&](Common::ProgramContextCommon& common, Ryn::MainWindow&) {
+                     if (fromTheStart) {
+                         switched = common.appRetranslator().setLanguage(QLocale::Polish);
+                         QCoreApplication::processEvents();
+                     } else {
+                         // Gone from under the program, a file in its place.
+                         QVERIFY(QDir(organisation).removeRecursively());
+                         QVERIFY(QFile(organisation).open(QIODevice::WriteOnly));
+                     }
+                     boxesBeforeClose = boxes.size();
+                 },
+                 &boxes, settingsFolder),
+             0);
+
+    QCOMPARE(switched, fromTheStart);
+    QCOMPARE(boxesBeforeClose, fromTheStart ? 1 : 0);
+    QCOMPARE(boxes.size(), 1);
+    const QString path = QDir::toNativeSeparators(organisation + QStringLiteral("/Varnek Morvane.conf"));
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("The settings could not be saved to:")),
+             qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(path.toHtmlEscaped()), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(QStringLiteral("Not a directory")), qPrintable(boxes.first()));
 }
 
 QTEST_APPLESS_MAIN(TestFreshStart)

@@ -1,6 +1,7 @@
 #include "common/data/csv/appmodel/ModelPersistence.h"
 
 #include "common/data/settings/KivoModelWrapper.h"
+#include "common/data/settings/store/SettingsWriteCheck.h"
 
 #include <QSettings>
 
@@ -65,6 +66,7 @@ void save(const KivoModel::KivoModelWrapper& wrapper, const QString& group, cons
     Saver saver(wrapper, settings, key);
     function(saver);
     settings.endGroup();
+    SettingsWriteCheck::written(settings);
 }
 
 void load(KivoModel::KivoModelWrapper& wrapper, const QString& group, const KeyFunction& key,

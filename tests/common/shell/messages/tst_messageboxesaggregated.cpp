@@ -83,6 +83,14 @@ void TestMessageBoxesAggregated::operations_data()
         << "The settings could not be read from:\n/home/u/.config/Varnek/Varnek Morvane.conf\n\n"
            "Permission denied\n\nThe program starts with its default settings and keeps changes "
            "to them only until it closes.";
+    QTest::newRow("settings not saved")
+        << Call([](M& m) {
+               m.showSettingsNotSaved("/home/u/.config/Varnek/Varnek Morvane.conf",
+                                      "Permission denied");
+           })
+        << warn << false
+        << "The settings could not be saved to:\n/home/u/.config/Varnek/Varnek Morvane.conf\n\n"
+           "Permission denied\n\nChanges to them are kept only until the program closes.";
     QTest::newRow("export not started") << Call([](M& m) { m.showExportNotStarted("/tmp/log.csv"); })
                                         << warn << false
                                         << "Could not start export to a file: /tmp/log.csv";
