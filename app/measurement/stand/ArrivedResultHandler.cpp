@@ -5,7 +5,6 @@
 #include "app/measurement/stand/IResultCalculatorGetter.h"
 #include "app/measurement/stand/IResultRecalculator.h"
 #include "app/measurement/stand/IRunDataInsertable.h"
-#include "app/measurement/stand/ResultRecalculationStatusHandler.h"
 
 namespace Ryn::Stand {
 
@@ -15,7 +14,7 @@ ArrivedResultHandler::ArrivedResultHandler(IResultCalculatorGetter& recalculator
     : m_recalculators(recalculators)
     , m_runData(runData)
     , m_peakIndex(peakIndex)
-    , m_queue(queue)
+    , m_refusals(queue)
 {
 }
 
@@ -25,9 +24,10 @@ void ArrivedResultHandler::handle(const Ryn::Communication::Stand::StandResult& 
         return;
     IResultRecalculator& recalculator = m_recalculators.current();
     if (!recalculator.recalculate(static_cast<quint32>(result.timeMs), result.distance)) {
-        ResultRecalculationStatusHandler(m_queue).handle(recalculator.status());
+        m_refusals.refused(recalculator.status());
         return;
     }
+    m_refusals.accepted();
     const int row = m_runData.insert(static_cast<int>(recalculator.time()), *result.force,
                                      result.position, recalculator.distance(), peak);
     m_recalculators.onRowWritten();

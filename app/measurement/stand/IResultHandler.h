@@ -12,6 +12,8 @@ class IResultHandler
 public:
     virtual ~IResultHandler() = default;
     virtual void handle(const Ryn::Communication::Stand::StandResult& result, bool peak) = 0;
+    // Acquisition went on or off: refused results are told now.
+    virtual void acquisitionSwitched() = 0;
 };
 
 } // namespace Ryn::Stand

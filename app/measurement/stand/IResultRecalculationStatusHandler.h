@@ -8,7 +8,8 @@ class IResultRecalculationStatusHandler
 {
 public:
     virtual ~IResultRecalculationStatusHandler() = default;
-    virtual void handle(const RecalculationStatus& status) = 0;
+    // leftOut results were refused for the problems of status, the first.
+    virtual void handle(const RecalculationStatus& status, int leftOut) = 0;
 };
 
 } // namespace Ryn::Stand

@@ -5,6 +5,8 @@
 #include "common/shell/messages/IMessageBoxQueue.h"
 #include "common/shell/messages/MessageBoxRequest.h"
 
+#include <QStringList>
+
 namespace Ryn::Stand {
 
 ResultRecalculationStatusHandler::ResultRecalculationStatusHandler(Common::IMessageBoxQueue& queue)
@@ -12,20 +14,22 @@ ResultRecalculationStatusHandler::ResultRecalculationStatusHandler(Common::IMess
 {
 }
 
-void ResultRecalculationStatusHandler::handle(const RecalculationStatus& status)
+void ResultRecalculationStatusHandler::handle(const RecalculationStatus& status, int leftOut)
 {
     const ResultRecalculatorTrProvider texts;
-    const auto warn = [this](const QString& text) {
-        m_queue.enqueue({text, QMessageBox::Warning, Qt::PlainText});
-    };
+    QStringList problems;
     if (status.codes.contains(RecalculationStatus::BeforeStart))
-        warn(texts.translate(ResultRecalculatorTrProvider::TimeBeforeStart)
-                 .arg(status.deviceTime)
-                 .arg(status.startTime));
+        problems << texts.translate(ResultRecalculatorTrProvider::TimeBeforeStart)
+                        .arg(status.deviceTime)
+                        .arg(status.startTime);
     if (status.codes.contains(RecalculationStatus::DistanceBack))
-        warn(texts.translate(ResultRecalculatorTrProvider::DistanceSmaller));
+        problems << texts.translate(ResultRecalculatorTrProvider::DistanceSmaller);
     if (status.codes.contains(RecalculationStatus::InPause))
-        warn(texts.translate(ResultRecalculatorTrProvider::DuringPause));
+        problems << texts.translate(ResultRecalculatorTrProvider::DuringPause);
+    if (problems.isEmpty())
+        return;
+    problems << texts.translate(ResultRecalculatorTrProvider::LeftOut).arg(leftOut);
+    m_queue.enqueue({problems.join(QStringLiteral("\n\n")), QMessageBox::Warning, Qt::PlainText});
 }
 
 } // namespace Ryn::Stand

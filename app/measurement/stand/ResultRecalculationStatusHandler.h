@@ -8,14 +8,14 @@ class IMessageBoxQueue;
 
 namespace Ryn::Stand {
 
-// Queues one plain-text warning per problem of a refused result, in code
-// order; an acquisition that is off says nothing.
+// Queues one plain-text warning for the problems of refused results, in code
+// order, and how many were left out; an acquisition that is off says nothing.
 class ResultRecalculationStatusHandler : public IResultRecalculationStatusHandler
 {
 public:
     explicit ResultRecalculationStatusHandler(Common::IMessageBoxQueue& queue);
 
-    void handle(const RecalculationStatus& status) override;
+    void handle(const RecalculationStatus& status, int leftOut) override;
 
 private:
     Common::IMessageBoxQueue& m_queue;

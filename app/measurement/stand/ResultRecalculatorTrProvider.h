@@ -9,7 +9,7 @@ class ResultRecalculatorTrProvider : public Common::TrProviderBase
 {
     Q_OBJECT
 public:
-    enum Key { TimeBeforeStart = 0, DistanceSmaller = 1, DuringPause = 2 };
+    enum Key { TimeBeforeStart = 0, DistanceSmaller = 1, DuringPause = 2, LeftOut = 3 };
 
     explicit ResultRecalculatorTrProvider(QObject* parent = nullptr);
 };

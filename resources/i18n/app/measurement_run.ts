@@ -92,6 +92,10 @@ Czas początkowy: %2 ms</translation>
         <source>Arrived result has time value which suggests that it happened during pause.</source>
         <translation>Czas otrzymanego wyniku wskazuje, że powstał w czasie pauzy.</translation>
     </message>
+    <message>
+        <source>Results left out: %1</source>
+        <translation>Pominięte wyniki: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppControls</name>

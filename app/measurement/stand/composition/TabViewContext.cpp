@@ -53,7 +53,7 @@ TabViewContext::TabViewContext(const Deps& deps)
                            *m_profilePanel, *m_manualPanel)
     , m_results(m_recalculators, m_run.runData(), m_run.runContext(), deps.queue)
     , m_dispatcher(m_unitChanger, *m_manualPanel, m_run.interval(), m_results)
-    , m_runningState(m_plots.distancePlot(), m_plots.timePlot(), m_recalculators)
+    , m_runningState(m_plots.distancePlot(), m_plots.timePlot(), m_recalculators, m_results)
     , m_switcher(m_currentApp, m_program, *m_controls, m_panels, m_recalculators,
                  m_connectionHandled)
     , m_manualStartCleaner(m_recalculators, m_askCleaner)

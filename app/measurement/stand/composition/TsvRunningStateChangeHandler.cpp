@@ -1,6 +1,7 @@
 #include "app/measurement/stand/composition/TsvRunningStateChangeHandler.h"
 
 #include "app/measurement/stand/IResultCalculatorGetter.h"
+#include "app/measurement/stand/IResultHandler.h"
 #include "app/measurement/stand/IResultRecalculator.h"
 #include "app/measurement/stand/view/ITabStandView.h"
 #include "common/data/plots/IPlotFull.h"
@@ -9,15 +10,19 @@ namespace Ryn::Stand {
 
 TsvRunningStateChangeHandler::TsvRunningStateChangeHandler(Common::IPlotFull& distancePlot,
                                                            Common::IPlotFull& timePlot,
-                                                           IResultCalculatorGetter& recalculators)
+                                                           IResultCalculatorGetter& recalculators,
+                                                           IResultHandler& results)
     : m_distancePlot(distancePlot)
     , m_timePlot(timePlot)
     , m_recalculators(recalculators)
+    , m_results(results)
 {
 }
 
 void TsvRunningStateChangeHandler::changeRunningState(bool started)
 {
+    if (started != m_running)
+        m_results.acquisitionSwitched();
     m_running = started;
     if (m_view)
         m_view->setRunning(started);

@@ -9,17 +9,19 @@ class IPlotFull;
 namespace Ryn::Stand {
 
 class IResultCalculatorGetter;
+class IResultHandler;
 class ITabStandView;
 
 // A run starts or ends (a program's or a manual recording): the page locks or
-// frees its start controls, a start re-fits both plots, and the current
-// recalculator acquires only while the run is on.
+// frees its start controls, a start re-fits both plots, the current
+// recalculator acquires only while the run is on, and results refused until
+// then are told.
 class TsvRunningStateChangeHandler : public QObject
 {
     Q_OBJECT
 public:
     TsvRunningStateChangeHandler(Common::IPlotFull& distancePlot, Common::IPlotFull& timePlot,
-                                 IResultCalculatorGetter& recalculators);
+                                 IResultCalculatorGetter& recalculators, IResultHandler& results);
 
     void setTabView(ITabStandView* view) { m_view = view; }
     // A program run or a manual recording is on: live results are arriving.
@@ -32,6 +34,7 @@ private:
     Common::IPlotFull& m_distancePlot;
     Common::IPlotFull& m_timePlot;
     IResultCalculatorGetter& m_recalculators;
+    IResultHandler& m_results;
     ITabStandView* m_view = nullptr;
     bool m_running = false;
 };

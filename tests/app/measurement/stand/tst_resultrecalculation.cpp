@@ -30,7 +30,12 @@ struct ResultPath
     RecordingQueue queue;
     Ryn::Stand::ArrivedResultHandler handler{recalculators, runData, runContext, queue};
 
-    void setRunning(bool running) { recalculators.current().setEnabled(running); }
+    // As the running-state handler switches acquisition.
+    void setRunning(bool running)
+    {
+        handler.acquisitionSwitched();
+        recalculators.current().setEnabled(running);
+    }
 
     StandResult result(int deviceTime, double distance = 0.0, quint16 decimals = 1) const
     {
@@ -88,6 +93,8 @@ private slots:
     void runTimes();
     void manualDistanceHasTheStandsDecimals();
     void warningsInCodeOrder();
+    void oneWarningForEachProblemEpisode_data();
+    void oneWarningForEachProblemEpisode();
     void peakRowsAreRedAndNamed();
     void peakFollowsItsRowWhenEarlierRowsComeLate();
     void clearEmptiesTheRunInOrderAndKeepsAcquisition();
@@ -215,34 +222,94 @@ void TestResultRecalculation::warningsInCodeOrder()
     status.codes = {3, 2, 1, 0};
     status.deviceTime = 4000;
     status.startTime = 5000;
-    Ryn::Stand::ResultRecalculationStatusHandler(queue).handle(status);
+    Ryn::Stand::ResultRecalculationStatusHandler(queue).handle(status, 7);
 
-    QCOMPARE(queue.requests.size(), 3);
+    QCOMPARE(queue.requests.size(), 1);
     QCOMPARE(queue.requests.at(0).text,
              QStringLiteral("Arrived result has time value smaller than initial captured.\n"
-                            "Time got: 4000 ms\nInitial time: 5000 ms"));
-    QCOMPARE(queue.requests.at(1).text,
-             QStringLiteral("Arrived result has distance value smaller than initial captured."));
-    QCOMPARE(queue.requests.at(2).text,
-             QStringLiteral("Arrived result has time value which suggests that it happened during pause."));
-    for (const auto& request : queue.requests) {
-        QCOMPARE(request.icon, 2);
-        QCOMPARE(request.textFormat, 0);
-    }
+                            "Time got: 4000 ms\nInitial time: 5000 ms\n\n"
+                            "Arrived result has distance value smaller than initial captured.\n\n"
+                            "Arrived result has time value which suggests that it happened during pause.\n\n"
+                            "Results left out: 7"));
+    QCOMPARE(queue.requests.at(0).icon, 2);
+    QCOMPARE(queue.requests.at(0).textFormat, 0);
 
     queue.requests.clear();
     status.codes = {3};
-    Ryn::Stand::ResultRecalculationStatusHandler(queue).handle(status);
+    Ryn::Stand::ResultRecalculationStatusHandler(queue).handle(status, 1);
     QVERIFY(queue.requests.isEmpty());
+}
 
-    // Through the result path: a refusal of both time and distance warns twice, time first.
+void TestResultRecalculation::oneWarningForEachProblemEpisode_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QString>("script");
+    // Each box as its problems ("time<got>", "distance", "pause") and "x<left out>".
+    QTest::addColumn<QStringList>("boxes");
+
+    // on/off: acquisition switched, as a run's start or end does; i<n>:
+    // interval; t<time>[d<distance>]: a result; "boxes": what was queued at
+    // the end. A stand that restarts its stream's clock: every result before
+    // the first time is refused, and told once when results are taken again.
+    QTest::newRow("a restarted clock, told when results are taken again")
+        << true << "on t5000 t5100 t100 t200 t300 t5200"
+        << QStringList{"time100 x3"};
+    QTest::newRow("a restarted clock, told when the recording stops")
+        << true << "on t5000 t100 t200 off t300" << QStringList{"time100 x2"};
+    QTest::newRow("results taken in between: a box for each episode")
+        << true << "on t5000 t100 t5100 t200 t5200" << QStringList{"time100 x1", "time200 x1"};
+    QTest::newRow("another problem: the first told, the next counted")
+        << true << "on t5000d10 t100d10 t200d10 t5100d5 t5200d4 t5300d11"
+        << QStringList{"time100 x2", "distance x2"};
+    QTest::newRow("both problems in one result, one box")
+        << true << "on t5000d10 t4000d9 t4100d8 t5100d11"
+        << QStringList{"time4000 distance x2"};
+    QTest::newRow("an episode still on says nothing yet")
+        << true << "on t5000 t100 t200" << QStringList{};
+    QTest::newRow("results in a pause")
+        << true << "on i100 t5000 t5100 off on t9000 t6000 t6100 t9100"
+        << QStringList{"pause x2"};
+    QTest::newRow("a program run, a restarted clock")
+        << false << "on t5000 t100 t200 t300 t400 off" << QStringList{"time100 x4"};
+}
+
+void TestResultRecalculation::oneWarningForEachProblemEpisode()
+{
+    QFETCH(bool, manual);
+    QFETCH(QString, script);
+    QFETCH(QStringList, boxes);
     ResultPath path;
-    path.setRunning(true);
-    path.handler.handle(path.result(5000, 10.0), false);
-    path.handler.handle(path.result(4000, 9.0), false);
-    QCOMPARE(path.queue.requests.size(), 2);
-    QVERIFY(path.queue.requests.at(0).text.contains(QStringLiteral("Time got: 4000 ms")));
-    QVERIFY(path.queue.requests.at(1).text.contains(QStringLiteral("distance")));
+    path.recalculators.setManual(manual);
+    const QRegularExpression result(QStringLiteral("^t(\\d+)(?:d([\\d.]+))?$"));
+    for (const QString& step : script.split(QLatin1Char(' '))) {
+        const QRegularExpressionMatch match = result.match(step);
+        if (step == QLatin1String("on") || step == QLatin1String("off"))
+            path.setRunning(step == QLatin1String("on"));
+        else if (step.startsWith(QLatin1Char('i')))
+            path.interval.setInterval(step.mid(1).toInt());
+        else if (match.hasMatch())
+            path.handler.handle(path.result(match.captured(1).toInt(),
+                                            match.captured(2).isEmpty() ? 0.0
+                                                                        : match.captured(2).toDouble()),
+                                false);
+        else
+            QFAIL(qPrintable(step));
+    }
+    QStringList told;
+    const QRegularExpression got(QStringLiteral("Time got: (\\d+) ms"));
+    const QRegularExpression leftOut(QStringLiteral("Results left out: (\\d+)$"));
+    for (const auto& request : path.queue.requests) {
+        QStringList parts;
+        if (request.text.contains(QStringLiteral("smaller than initial captured.\nTime got")))
+            parts << QStringLiteral("time") + got.match(request.text).captured(1);
+        if (request.text.contains(QStringLiteral("distance value smaller")))
+            parts << QStringLiteral("distance");
+        if (request.text.contains(QStringLiteral("during pause")))
+            parts << QStringLiteral("pause");
+        parts << QStringLiteral("x") + leftOut.match(request.text).captured(1);
+        told << parts.join(QLatin1Char(' '));
+    }
+    QCOMPARE(told, boxes);
 }
 
 void TestResultRecalculation::peakRowsAreRedAndNamed()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,6 +52,7 @@ private slots:
     void manualRecordingWithIntervalAndEmergencyStop();
     void manualRecordingIsOneRun_data();
     void manualRecordingIsOneRun();
+    void restartedStreamIsToldOnce();
     void manualStopThenFocusElsewhereSendsNothing_data();
     void manualStopThenFocusElsewhereSendsNothing();
     void loadDuringARunIsRefused_data();
@@ -286,6 +288,42 @@ void TestStandViewEndToEnd::manualRecordingIsOneRun()
         QVERIFY2(view.data().force(row) < 10000.0, qPrintable(QString::number(row)));
     if (!asks)
         QVERIFY(view.data().count() >= rowsBefore + 5);
+}
+
+// The stand restarts its stream during a recording: its times fall below the
+// recording's first and its distances below the highest. Each problem is one
+// box, told once results are taken again, with how many were left out.
+void TestStandViewEndToEnd::restartedStreamIsToldOnce()
+{
+    QSettings().setValue(QStringLiteral("Stand profiles/XY-300 SN10042"),
+                         QStringLiteral("Manual;0;20"));
+    StandViewBench view;
+    view.tab.show();
+    QVERIFY(view.connect());
+    auto* force = view.tab.findChild<QLineEdit*>("currentForc");
+    QTRY_VERIFY_WITH_TIMEOUT(!force->text().isEmpty(), kWaitMs);
+    // A few lines go by before the recording: its first time is past the
+    // restarted stream's first few.
+    const int streamed = view.device().sentResults();
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().sentResults() >= streamed + 5, kWaitMs);
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, kWaitMs);
+    view.device().streamUnasked(20);
+    const int before = view.data().count();
+    QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= before + 3, kWaitMs);
+    view.button("stopButton")->click();
+
+    QCOMPARE(view.queue.requests.size(), 2);
+    const QRegularExpression leftOut(QStringLiteral("\\n\\nResults left out: (\\d+)$"));
+    const QString both = view.queue.requests.at(0).text;
+    QVERIFY2(both.startsWith(QStringLiteral("Arrived result has time value smaller than initial "
+                                            "captured.\nTime got: 100 ms")), qPrintable(both));
+    QVERIFY(both.contains(QStringLiteral("distance value smaller")));
+    QVERIFY(leftOut.match(both).captured(1).toInt() >= 4);
+    const QString distance = view.queue.requests.at(1).text;
+    QVERIFY2(distance.startsWith(QStringLiteral("Arrived result has distance value smaller")),
+             qPrintable(distance));
+    QVERIFY(leftOut.match(distance).captured(1).toInt() >= 4);
 }
 
 void TestStandViewEndToEnd::manualStopThenFocusElsewhereSendsNothing_data()
