@@ -6,6 +6,7 @@
 #include "app/measurement/stand/RecalculationStatus.h"
 #include "app/measurement/stand/ResultHandlers.h"
 #include "app/measurement/stand/ResultRecalculationStatusHandler.h"
+#include "app/measurement/stand/RunAuthorship.h"
 #include "app/measurement/stand/RunUnitSystem.h"
 #include "app/measurement/stand/StandCsvLineIterator.h"
 #include "app/measurement/stand/StandRunData.h"
@@ -95,6 +96,9 @@ private slots:
     void warningsInCodeOrder();
     void oneWarningForEachProblemEpisode_data();
     void oneWarningForEachProblemEpisode();
+    void authorshipCells_data();
+    void authorshipCells();
+    void authorshipFollowsTheResultPath();
     void peakRowsAreRedAndNamed();
     void peakFollowsItsRowWhenEarlierRowsComeLate();
     void clearEmptiesTheRunInOrderAndKeepsAcquisition();
@@ -310,6 +314,59 @@ void TestResultRecalculation::oneWarningForEachProblemEpisode()
         told << parts.join(QLatin1Char(' '));
     }
     QCOMPARE(told, boxes);
+}
+
+void TestResultRecalculation::authorshipCells_data()
+{
+    using Phase = Ryn::Stand::RunAuthorship::Phase;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("to");
+    const char* phases[] = {"empty", "manual", "others"};
+    const char* events[] = {"cleared", "manual started", "manual row", "program row",
+                            "file loaded", "manual left"};
+    // Every cell: rows the manual recording did not make are another's until
+    // a clear or a Start the user agreed to.
+    const Phase table[3][6] = {
+        {Phase::Empty, Phase::Manual, Phase::Manual, Phase::Others, Phase::Others, Phase::Empty},
+        {Phase::Empty, Phase::Manual, Phase::Manual, Phase::Others, Phase::Others, Phase::Others},
+        {Phase::Empty, Phase::Manual, Phase::Others, Phase::Others, Phase::Others, Phase::Others},
+    };
+    for (int from = 0; from < 3; ++from)
+        for (int event = 0; event < 6; ++event)
+            QTest::addRow("%s + %s", phases[from], events[event])
+                << from << event << int(table[from][event]);
+}
+
+void TestResultRecalculation::authorshipCells()
+{
+    using Authorship = Ryn::Stand::RunAuthorship;
+    QFETCH(int, from);
+    QFETCH(int, event);
+    QFETCH(int, to);
+    QCOMPARE(int(Authorship::next(Authorship::Phase(from), Authorship::Event(event))), to);
+}
+
+// The result path moves the authorship: a program run's row, a program
+// choice away from Manual, a clear.
+void TestResultRecalculation::authorshipFollowsTheResultPath()
+{
+    ResultPath path;
+    const auto goesOn = [&path] {
+        return path.recalculators.authorship().manualRecordingGoesOn();
+    };
+    path.setRunning(true);
+    path.feed(path.result(5000));
+    QCOMPARE(path.recalculators.authorship().phase(), Ryn::Stand::RunAuthorship::Phase::Manual);
+    path.recalculators.setManual(true);  // the same program chosen again
+    QVERIFY(goesOn());
+    path.recalculators.setProfileActive();
+    QVERIFY(!goesOn());
+    path.recalculators.reset();
+    QVERIFY(goesOn());
+    path.setRunning(true);
+    path.feed(path.result(6000));
+    QVERIFY(!goesOn());
 }
 
 void TestResultRecalculation::peakRowsAreRedAndNamed()
