@@ -89,5 +89,13 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>This file cannot be used: one of its lines cannot be read.</source>
+        <translation>Tego pliku nie można użyć: jednego z jego wierszy nie da się odczytać.</translation>
+    </message>
+    <message>
+        <source>This file holds no samples to use.</source>
+        <translation>Ten plik nie zawiera żadnych próbek do użycia.</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,7 @@
 namespace Ryn::Fg::Sd {
 
 DialogSdFile::DialogSdFile(IFileDialogLogic& logic, QWidget* parent)
-    : QDialog(parent), m_logic(logic)
+    : QDialog(parent), m_logic(logic), m_refusal(new QLabel(this))
 {
     setObjectName(QStringLiteral("Ryn__Fg__Sd__DialogSdFile"));
     resize(400, 300);
@@ -40,9 +40,14 @@ DialogSdFile::DialogSdFile(IFileDialogLogic& logic, QWidget* parent)
     close->setObjectName(QStringLiteral("buttonClose"));
     grid->addWidget(name, 0, 0, 1, 3);
     grid->addWidget(content, 1, 0, 1, 3);
-    grid->addWidget(save, 2, 0, 1, 1);
-    grid->addWidget(use, 2, 1, 1, 1);
-    grid->addWidget(close, 2, 2, 1, 1);
+    m_refusal->setObjectName(QStringLiteral("labelRefusal"));
+    m_refusal->setTextFormat(Qt::PlainText);
+    m_refusal->setWordWrap(true);
+    m_refusal->hide();
+    grid->addWidget(m_refusal, 2, 0, 1, 3);
+    grid->addWidget(save, 3, 0, 1, 1);
+    grid->addWidget(use, 3, 1, 1, 1);
+    grid->addWidget(close, 3, 2, 1, 1);
 
     connect(close, &QPushButton::clicked, this, &DialogSdFile::onCloseClicked);
     connect(save, &QPushButton::clicked, this, &DialogSdFile::onSaveClicked);
@@ -61,7 +66,20 @@ void DialogSdFile::onSaveClicked()
 
 void DialogSdFile::onUseClicked()
 {
-    m_logic.onUseClicked();
+    // Not taken, the run stays as it was: the user hears why.
+    QString why;
+    switch (m_logic.onUseClicked()) {
+    case IFileDialogLogic::Use::Taken:
+        break;
+    case IFileDialogLogic::Use::Unusable:
+        why = tr("This file cannot be used: one of its lines cannot be read.");
+        break;
+    case IFileDialogLogic::Use::NoSamples:
+        why = tr("This file holds no samples to use.");
+        break;
+    }
+    m_refusal->setText(why);
+    m_refusal->setVisible(!why.isEmpty());
 }
 
 } // namespace Ryn::Fg::Sd

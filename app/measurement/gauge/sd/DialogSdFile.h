@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace Ryn::Fg::Sd {
 
 class IFileDialogLogic;
 
 // The text of one file of the SD card, with "Save file", "Use file data"
 // and "Close"; neither of the first two closes it. The gauge's bytes are
-// shown as plain text.
+// shown as plain text; a file that cannot be taken as run data says why
+// below them.
 class DialogSdFile : public QDialog
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ public slots:
 
 private:
     IFileDialogLogic& m_logic;
+    QLabel* m_refusal;
 };
 
 } // namespace Ryn::Fg::Sd

@@ -44,13 +44,16 @@ void FileDialogLogic::onSaveClicked()
                            proposedFileName(m_name));
 }
 
-void FileDialogLogic::onUseClicked()
+IFileDialogLogic::Use FileDialogLogic::onUseClicked()
 {
-    // A file without samples is no run: taking it would only empty the
-    // user's, as an unusable one is left, so is this.
     const std::optional<SdFileData> data = parseSdFile(m_lines);
-    if (data && !data->samples.isEmpty())
-        m_receiver.receive(*data);
+    if (!data)
+        return Use::Unusable;
+    // A file without samples is no run: taken, it would only empty the user's.
+    if (data->samples.isEmpty())
+        return Use::NoSamples;
+    m_receiver.receive(*data);
+    return Use::Taken;
 }
 
 } // namespace Ryn::Fg::Sd

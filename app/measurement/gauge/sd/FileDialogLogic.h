@@ -23,7 +23,7 @@ public:
                     const QByteArray& name, const QByteArrayList& lines);
 
     void onSaveClicked() override;
-    void onUseClicked() override;
+    Use onUseClicked() override;
     const QByteArray& fileName() const override { return m_name; }
     const QByteArrayList& fileData() const override { return m_lines; }
 

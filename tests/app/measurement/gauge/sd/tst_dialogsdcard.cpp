@@ -373,29 +373,41 @@ void TestDialogSdCard::useTakesOnlyAFileWithSamples_data()
 {
     QTest::addColumn<QByteArrayList>("lines");
     QTest::addColumn<int>("samples");  // 0: the file is not taken
+    QTest::addColumn<QString>("said"); // below the text, when not taken
     const QByteArrayList header{"*** STATS REPORT ***", "TIME: 0.1 s", "MODE: AUTO", "UNIT: N"};
-    QTest::newRow("nothing") << QByteArrayList() << 0;
-    QTest::newRow("report only") << header + QByteArrayList{"COUNT: 0"} << 0;
-    QTest::newRow("SMP. line last") << header + QByteArrayList{"SMP.\tVALUE"} << 0;
-    QTest::newRow("one sample") << header + QByteArrayList{"SMP.\tVALUE", "1\t2.5"} << 1;
+    const QString noSamples = QStringLiteral("This file holds no samples to use.");
+    QTest::newRow("nothing") << QByteArrayList() << 0 << noSamples;
+    QTest::newRow("report only") << header + QByteArrayList{"COUNT: 0"} << 0 << noSamples;
+    QTest::newRow("SMP. line last") << header + QByteArrayList{"SMP.\tVALUE"} << 0 << noSamples;
+    QTest::newRow("a sample no number") << header + QByteArrayList{"SMP.\tVALUE", "1\tx"} << 0
+        << "This file cannot be used: one of its lines cannot be read.";
+    QTest::newRow("one sample") << header + QByteArrayList{"SMP.\tVALUE", "1\t2.5"} << 1 << "";
 }
 
 // Taken, a file without samples would leave the run empty: the run the user
-// has stays, as for a file that cannot be used.
+// has stays, as for a file that cannot be used, and the preview says why.
 void TestDialogSdCard::useTakesOnlyAFileWithSamples()
 {
     QFETCH(QByteArrayList, lines);
     QFETCH(int, samples);
+    QFETCH(QString, said);
     RecordingFileMessages messages;
     Common::FileUtilFactory files{messages};
     RecordingReceiver receiver;
     Ryn::Fg::Sd::FileDialogLogic logic(files, receiver, "M001.TXT", lines);
+    Ryn::Fg::Sd::DialogSdFile preview(logic);
+    auto* refusal = preview.findChild<QLabel*>("labelRefusal");
+    QVERIFY(refusal);
+    QVERIFY(refusal->isHidden());
 
-    logic.onUseClicked();
+    preview.findChild<QPushButton*>("buttonUseData")->click();
 
     QCOMPARE(receiver.received.size(), samples > 0 ? 1 : 0);
     if (samples > 0)
         QCOMPARE(receiver.received.first().samples.size(), samples);
+    QCOMPARE(refusal->isHidden(), said.isEmpty());
+    QCOMPARE(refusal->text(), said);
+    QCOMPARE(refusal->textFormat(), Qt::PlainText);
 }
 
 void TestDialogSdCard::saveProposesTheCardsName_data()
@@ -511,6 +523,7 @@ void TestDialogSdCard::screenshots()
     QPixmap reading;
     QPixmap cancelling;
     QPixmap preview;
+    QPixmap refused;
     {
         InstalledLanguage catalogues(language);
         QVERIFY(catalogues.loaded());
@@ -538,6 +551,16 @@ void TestDialogSdCard::screenshots()
         file.show();
         QVERIFY(QTest::qWaitForWindowExposed(&file));
         preview = file.grab();
+
+        // A report without samples, after "Use file data".
+        Ryn::Fg::Sd::FileDialogLogic emptyLogic(f.files, f.receiver, "M002.TXT", lines.mid(0, 11));
+        Ryn::Fg::Sd::DialogSdFile empty(emptyLogic, &f.dialog);
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        empty.findChild<QPushButton*>("buttonUseData")->click();
+        QCoreApplication::sendPostedEvents();
+        refused = empty.grab();
+        QVERIFY(f.receiver.received.isEmpty());
     }
     // Longer Polish texts may widen them.
     QVERIFY(card.width() >= 400 && card.height() >= 300);
@@ -551,6 +574,7 @@ void TestDialogSdCard::screenshots()
         QVERIFY(cancelling.save(
             QDir(folder).filePath("dialogsdcard_cancelling_" + language + ".png")));
         QVERIFY(preview.save(QDir(folder).filePath("dialogsdfile_" + language + ".png")));
+        QVERIFY(refused.save(QDir(folder).filePath("dialogsdfile_refused_" + language + ".png")));
     }
 }
 
