@@ -451,7 +451,15 @@ void HLStandController::onSetPosSpeedFinished(bool success, Job job)
 
 void HLStandController::onLateRefusal(int command, int errorType)
 {
-    if (m_state == None || command != int(Communication::Stand::CommandId::SetPosition))
+    // One no command took is the newest target's when a stop overtook it on
+    // its way: the stand may answer it after the stop, out of its turn.
+    const auto cut = [this](Job job) {
+        return m_targets[job] == m_target && droppedForStop(m_requests[job].status())
+            && m_requests[job].droppedOnItsWay();
+    };
+    const bool target = command == int(Communication::Stand::CommandId::SetPosition)
+        || (command == NStand::kStrayCommand && (cut(SetPosition) || cut(SetPositionTwin)));
+    if (m_state == None || !target)
         return;
     ExecError err;
     err.code = PositionError;

@@ -224,7 +224,8 @@ private slots:
     void onStopSendingFinished(bool success);
     void onConnectionStateChanged(int state);
     void onStandInfoReceived(Ryn::StandInfo info);
-    // A target the stand refused after a stop had cut it short.
+    // A target the stand refused after a stop had cut it short, or a refusal
+    // no command took after a stop overtook the target.
     void onLateRefusal(int command, int errorType);
 
 private:

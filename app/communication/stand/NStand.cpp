@@ -38,6 +38,8 @@ NStand::NStand(Common::Communication::ILogger& logger, const Timings& timings, Q
     connect(&m_lineHandler, &StandLineHandler::resultReceived, this, &NStand::onResultReceived);
     connect(&m_lineHandler, &StandLineHandler::testEndPeak, this, &NStand::testEndPeak);
     connect(&m_lineHandler, &StandLineHandler::testEnd, this, &NStand::testEnd);
+    connect(&m_lineHandler, &StandLineHandler::strayRefusal, this,
+            [this](int errorType) { emit lateRefusal(kStrayCommand, errorType); });
     connect(&m_engine, &DeviceEngineComposed::fwUploadFinished, this, &NStand::fwUploadFinished);
     connect(&m_engine, &DeviceEngineComposed::fwUploadProgress, this, &NStand::fwUploadProgress);
     connect(&m_engine, &DeviceEngineComposed::fwUploadState, this, &NStand::fwUploadState);

@@ -37,6 +37,8 @@ class NStand : public QObject
 public:
     using Request = StandCommandRequester::Request;
     using CommandTarget = Common::Communication::ICommandRequester<Request, bool>;
+    // lateRefusal's command for a refusal no command took.
+    static constexpr int kStrayCommand = -1;
 
     struct Timings
     {
@@ -80,7 +82,9 @@ signals:
     void standInfoReceived(Ryn::StandInfo info);
     // A command already ended (cut short by a stop, or timed out) was
     // refused by its late answer; `errorType` an ErrorMessages::Type. Told
-    // after the outcome of the command that took the answer.
+    // after the outcome of the command that took the answer. `command` is
+    // kStrayCommand for a refusal no command took, which does not say whose
+    // it is.
     void lateRefusal(int command, int errorType);
     void fwUploadFinished(int result);
     void fwUploadProgress(int percent);

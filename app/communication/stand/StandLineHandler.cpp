@@ -1,5 +1,6 @@
 #include "app/communication/stand/StandLineHandler.h"
 
+#include "app/communication/stand/ErrorMessages.h"
 #include "app/communication/stand/StandResultLineParser.h"
 
 
@@ -41,6 +42,11 @@ bool StandLineHandler::handleStandLine(const QByteArray& line)
     }
     if (bytes.startsWith(kTestEnd)) {
         emit testEnd();
+        return true;
+    }
+    const auto type = ErrorMessages::typeFromReply(bytes);
+    if (ErrorMessages::isError(type)) {
+        emit strayRefusal(int(type));
         return true;
     }
     return false;

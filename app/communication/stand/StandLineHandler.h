@@ -16,8 +16,8 @@ class StandLineHandler : public QObject, public Common::Communication::ILineHand
 public:
     explicit StandLineHandler(QObject* parent = nullptr);
 
-    // Returns true when the line was a result, peak or end-of-test line;
-    // any other line is dropped.
+    // Returns true when the line was a result, peak or end-of-test line, or
+    // a refusal; any other line is dropped.
     bool handleStandLine(const QByteArray& line);
     void handleLine(const QByteArray& line) override { handleStandLine(line); }
 
@@ -25,6 +25,10 @@ signals:
     void resultReceived(Ryn::Communication::Stand::StandResult result, UnitSystem us);
     void testEndPeak(Ryn::Communication::Stand::StandResult result);
     void testEnd();
+    // A refusal no command took: the answer to one given up, come out of
+    // its turn or after every answer it was owed. `errorType` an
+    // ErrorMessages::Type.
+    void strayRefusal(int errorType);
 };
 
 } // namespace Ryn::Communication

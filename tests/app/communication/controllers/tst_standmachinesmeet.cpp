@@ -98,8 +98,8 @@ private slots:
     void theReleaseStopEndsTheResetItCut();
     void aWithdrawnManualStartLeavesNoMark_data();
     void aWithdrawnManualStartLeavesNoMark();
+    void aLateRefusalBehindASettledStopIsTheTargets();
 };
-
 // Every Stop() refused while a manual target drives the crosshead: the
 // status says it may move, as in Ready, until a stop is confirmed.
 void TestStandMachinesMeet::aRefusedStopInManualModeMayLeaveItMoving()
@@ -245,6 +245,33 @@ void TestStandMachinesMeet::aWithdrawnManualStartLeavesNoMark()
     QCOMPARE(f.bench.receivedLines().mid(from),
              (QList<QByteArray>{"SetSendingConfig(fptm,40)", "StartSending()"}));
     QTRY_VERIFY_WITH_TIMEOUT(f.bench.stand.isStreaming(), TestSupport::scaledMs(3000));
+}
+
+// A target's answer lost and a stop settled by its echo; the stand's
+// refusal of the target comes well after, out of its turn, taken by no
+// command: it is told as the target's, and nothing is told of the stop.
+void TestStandMachinesMeet::aLateRefusalBehindASettledStopIsTheTargets()
+{
+    Fixture f;
+    QVERIFY(f.reach(Manual));
+    TestSupport::SimulatedStand& stand = f.bench.stand;
+    stand.setTravelMs(TestSupport::scaledMs(20000));
+    const QByteArray target = "SetPosition(150,300)";
+    stand.loseNextAnswer(target);
+    f.controller.setPositionAndSpeed(150, 300);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(target), TestSupport::scaledMs(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(stand.isMoving(), TestSupport::scaledMs(3000));
+    f.controller.forceStop();
+    QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::ManualMode,
+                              TestSupport::scaledMs(5000));
+    QVERIFY(f.wire().contains("GetEcho()"));
+    QCOMPARE(f.errors, QList<int>());
+
+    QTest::qWait(TestSupport::scaledMs(400));
+    stand.sendLine(kE2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.errors, QList<int>{HLStandController::PositionError},
+                              TestSupport::scaledMs(3000));
+    QVERIFY(!f.controller.mayBeMoving());
 }
 
 QTEST_GUILESS_MAIN(TestStandMachinesMeet)

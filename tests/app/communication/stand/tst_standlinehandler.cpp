@@ -116,6 +116,10 @@ void TestStandLineHandler::lines_data()
     QTest::newRow("NUL only") << QByteArray(1, '\0') << "";
     QTest::newRow("micro sign") << QByteArray("1 N;1\xb5 mm;1 mm;1 ms") << "";
     QTest::newRow("OK") << QByteArray("OK") << "";
+    // A refusal no command took (the answer to one given up) is told, not
+    // lost: the controller finds whose it is.
+    QTest::newRow("refusal") << QByteArray("E2 (Wrong parameter)") << "refusal 1";
+    QTest::newRow("refusal of a move") << QByteArray("E3 (Unknown position)") << "refusal 2";
 
     // End of a test.
     QTest::newRow("end") << QByteArray("TEST END") << "end";
@@ -152,6 +156,8 @@ void TestStandLineHandler::lines()
     connect(&handler, &StandLineHandler::testEndPeak, this,
             [&](const StandResult& r) { seen << QStringLiteral("peak ") + describe(r); });
     connect(&handler, &StandLineHandler::testEnd, this, [&] { seen << QStringLiteral("end"); });
+    connect(&handler, &StandLineHandler::strayRefusal, this,
+            [&](int type) { seen << QStringLiteral("refusal %1").arg(type); });
 
     QCOMPARE(handler.handleStandLine(line), !event.isEmpty());
     QCOMPARE(seen, event.isEmpty() ? QStringList() : QStringList{event});
