@@ -78,9 +78,14 @@ void AppController::profileIndexChanged(int index)
 
 void AppController::requestStart()
 {
+    // A start waiting for the stand (the end of its stream or of its paused
+    // run, or a read) is under way.
+    if (m_startAfterReset)
+        return;
     const int index = m_controls->profileIndex();
-    // A start waiting for the stand to end its paused run is under way.
-    if (index < 0 || m_startAfterReset)
+    // Without a stand, or with the page out of sight, there is no list to
+    // read and nothing to start.
+    if (index < 0 && (!m_device || !m_shown))
         return;
     const App app = m_deps.currentApp.get();
     // Resuming the paused program keeps its results. Anything else is a new
@@ -104,6 +109,18 @@ void AppController::beginRun(bool newRun)
         m_startAfterReset = std::make_pair(app, index);
         m_startAfterRead.reset();
         m_deps.stand.stopManual();
+        return;
+    }
+    // The list was never read (the page was shown while the stand was busy,
+    // or its read failed): the start reads it first and runs the profile it
+    // selects, so that a press on an empty list is not lost.
+    if (index < 0) {
+        if (m_deps.stand.state() == HLStandController::Ready) {
+            startOnceListed(newRun);
+        } else {
+            m_startAfterReset = std::make_pair(app, index);
+            m_startAfterRead = newRun;
+        }
         return;
     }
     // A start would have the stand go on with a paused run it holds whatever
@@ -145,9 +162,25 @@ void AppController::startShown(bool newRun)
     m_deps.savedChoice.save(ProfileSavedSettings::keyOf(*m_device), app, index, interval);
 }
 
+void AppController::startOnceListed(bool newRun)
+{
+    // The user's start asks again for what a failure left unread.
+    m_errorPending = false;
+    refresh();
+    if (m_deps.stand.state() != HLStandController::Ready) {
+        m_startAfterReset = std::make_pair(m_deps.currentApp.get(), -1);
+        m_startAfterRead = newRun;
+        return;
+    }
+    if (m_controls->profileIndex() >= 0)
+        beginRun(newRun);
+}
+
 bool AppController::shows(const std::pair<App, int>& choice) const
 {
-    return choice == std::make_pair(m_deps.currentApp.get(), m_controls->profileIndex());
+    // A start pressed on an empty list takes whatever profile the list selects.
+    return choice.first == m_deps.currentApp.get()
+        && (choice.second < 0 || choice.second == m_controls->profileIndex());
 }
 
 void AppController::requestStop()
@@ -182,6 +215,10 @@ void AppController::onReady()
         // when the page has since been given another choice.
         if (m_deps.stand.state() == HLStandController::Ready
             && m_deps.stand.runState() == HLStandController::Idle && shows(choice)) {
+            if (choice.second < 0) {
+                startOnceListed(afterRead.value_or(true));
+                return;
+            }
             // The profile read for the start is the one the page shows.
             if (afterRead)
                 showCached(choice.first, choice.second);
@@ -201,6 +238,11 @@ void AppController::onError()
     m_startAfterReset.reset();
     // A failed read is not a profile the cache refused: the choice may ask again.
     m_askedOnce.reset();
+    // The stand stays in manual mode (it would not end its stream): no
+    // ready() follows, so the page shows now what it holds and frees its
+    // profile choice, and the next start asks for the stream's end again.
+    if (m_shown && m_deps.stand.state() == HLStandController::ManualMode)
+        refresh();
 }
 
 void AppController::onRunningStateChange(bool running)

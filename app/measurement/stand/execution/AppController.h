@@ -88,6 +88,9 @@ private:
     // The start the user agreed to: once the stand has ended a manual
     // stream or a paused run it may hold, what the page shows.
     void beginRun(bool newRun);
+    // The start pressed on an empty list: the list is read (its ids, then
+    // the profile it selects), then beginRun() goes on with that profile.
+    void startOnceListed(bool newRun);
     // Clears the results for a new run, then starts what the page shows.
     void startShown(bool newRun);
     // Whether the page still shows this program and profile.
@@ -104,10 +107,10 @@ private:
     // cannot parse, or an index past its slots); not asked again by refreshes.
     std::optional<std::pair<App, int>> m_askedOnce;
     // The new run to start once the stand has ended its manual stream or
-    // its paused run.
+    // its paused run; its profile -1 when it was pressed on an empty list.
     std::optional<std::pair<App, int>> m_startAfterReset;
-    // Set while that start waits instead for the profile to be read: whether
-    // it is a new run.
+    // Set while that start waits instead for the profile or the list to be
+    // read: whether it is a new run.
     std::optional<bool> m_startAfterRead;
 };
 

@@ -1284,6 +1284,12 @@ bool StandSession::atRest(QString* why) const
                           .arg(c.stateTextNow()));
         return true;
     }
+    // A program's page never leaves its profile list empty and locked: the
+    // user could neither choose a profile nor learn why Start waits.
+    if (!manualPage()
+        && (c.state() == HLStandController::Ready || c.state() == HLStandController::ManualMode)
+        && m_view->profileBox()->count() == 0 && !m_view->profileBox()->isEnabled())
+        return no(QStringLiteral("the profile box empty and locked in \"%1\"").arg(c.stateTextNow()));
     if (c.state() == HLStandController::Ready) {
         for (QWidget* control : {static_cast<QWidget*>(m_view->button("startButton")),
                                  static_cast<QWidget*>(m_view->appBox()),

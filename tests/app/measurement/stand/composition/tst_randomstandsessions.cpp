@@ -246,6 +246,17 @@ rc::Gen<std::string> chain()
                      [join](const std::string& read) {
                          return join({"connect", "peak", "profile0", "settle", read, "settle"});
                      }),
+        // The manual page left for a program whose profiles may not be read
+        // yet, the stand refusing the stream's end or losing its answers;
+        // then Start on that page, the stand ending the stream or refusing again.
+        rc::gen::map(rc::gen::tuple(oneOfWords({"refuse:StopSending",
+                                                "lose:StopSending lose:StopSending lose:StopSending"}),
+                                    oneOfWords({"peak", "cycle", "step", "advanced"}),
+                                    oneOfWords({"awake", "wait50"})),
+                     [join](const std::tuple<std::string, std::string, std::string>& t) {
+                         return join({"connect", "manual", "wait300", std::get<0>(t), std::get<1>(t),
+                                      "settle", std::get<2>(t), "start", "settle", "awake", "settle"});
+                     }),
         // The profile shown is the one uploaded.
         rc::gen::mapcat(rc::gen::inRange(0, 3), [join](int shown) {
             return rc::gen::map(
