@@ -30,9 +30,6 @@ public:
     // the event loop has ended.
     void tellPending();
 
-    // Why a settings file could not be written: QSettings only says that.
-    static QString reason(const QString& fileName, QSettings::Status status);
-
 private:
     struct Failure
     {
@@ -41,6 +38,8 @@ private:
     };
 
     void failed(const QString& fileName, QSettings::Status status);
+    // Why a settings file could not be written: QSettings only says that.
+    static QString reason(const QString& fileName, QSettings::Status status);
 
     QMutex m_mutex;
     QVector<Failure> m_pending;
