@@ -26,6 +26,7 @@ private slots:
     void init();
     void starterEntersManualMode_data();
     void starterEntersManualMode();
+    void aStartWithdrawnThenCutLeavesNoMark();
     void settingsLoad_data();
     void settingsLoad();
     void settingsSaveWritesTheUnitText_data();
@@ -98,6 +99,37 @@ void TestManualMode::starterEntersManualMode()
     if (streaming)
         QTRY_VERIFY(bench.events.filter("result").size() >= 2);
     QCOMPARE(bench.stand.isStreaming(), streaming);
+}
+
+// A start withdrawn while its interval is on its way, then cut off with the
+// link: the next start is a start of its own, both commands and the stream.
+void TestManualMode::aStartWithdrawnThenCutLeavesNoMark()
+{
+    TestSupport::StandDeviceBench bench;
+    QVERIFY(bench.connectLink());
+    bench.stand.replaceNext("SetSendingConfig(fptm,40)",
+                            Reply::lines({"OK"}, TestSupport::scaledMs(300)));
+    TaskManager queue;
+    ManualStarter starter;
+    starter.setDevice(bench.device);
+    starter.renew(40);
+    QSignalSpy finished(&starter, &IOTask::finished);
+    queue.add(&starter);
+    QTRY_VERIFY_WITH_TIMEOUT(bench.receivedLines().contains("SetSendingConfig(fptm,40)"),
+                             TestSupport::scaledMs(3000));
+    starter.withdraw();
+    starter.cancel();
+    queue.clear();
+    QTest::qWait(TestSupport::scaledMs(400));
+    QVERIFY(finished.isEmpty());
+
+    const int from = bench.receivedLines().size();
+    starter.renew(40);
+    queue.add(&starter);
+    QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
+    QVERIFY(finished.first().first().toBool());
+    QCOMPARE(bench.receivedLines().mid(from),
+             (QList<QByteArray>{"SetSendingConfig(fptm,40)", "StartSending()"}));
 }
 
 void TestManualMode::settingsLoad_data()
