@@ -269,7 +269,7 @@ qint64 oneStop(const Row& row, Answers answers, bool* moved)
     switch (row.stop) {
     case ForceStop: s.controller.forceStop(); break;
     case StopTest: s.controller.stop(); break;
-    case Release: s.release.prepareRelease([] {}); break;
+    case Release: s.release.prepareRelease([](bool) {}); break;
     }
     const qint64 stopAt = stopReadAtUs(s, before);
     if (stopAt < 0)

@@ -4,14 +4,36 @@
 #include "app/communication/controllers/HLStandController.h"
 #include "app/communication/tasks/ExecError.h"
 #include "app/communication/tasks/ITaskManager.h"
+#include "app/communication/tasks/RequestBuilders.h"
 
 namespace Ryn {
+
+using Stand::ReleaseStop;
+using Communication::Stand::ExecStatus;
 
 LinkReleasePreparer::LinkReleasePreparer(ITaskManager& tasks, Stand::HLStandController& stand,
                                          HLForcemeterController& gauge, QObject* parent)
     : QObject(parent), m_tasks(tasks), m_stand(stand), m_gauge(gauge)
 {
-    connect(&m_standStopper, &IOTask::finished, this, &LinkReleasePreparer::onStandStopped);
+    // Both are stops of the release: nothing else drops them.
+    m_stopTask.setYieldsToStop(false);
+    m_stopTask.setRequest(&m_stopRequest);
+    m_stopSendingTask.setYieldsToStop(false);
+    m_stopSendingTask.setRequest(&m_stopSendingRequest);
+    connect(&m_standStopper, &IOTask::finished, this, [this] {
+        onStopEnded(m_standStopper.stopConfirmed(),
+                    m_standStopper.stopNotConfirmed()
+                        || (m_standInUpload && !m_standStopper.stopConfirmed()),
+                    m_standStopper.stopStatus());
+    });
+    connect(&m_stopTask, &IOTask::finished, this, [this] {
+        onStopEnded(!m_stopRequest.hasError(),
+                    m_stopRequest.hasError()
+                        && Communication::StandStopper::notConfirmed(m_stopRequest.status()),
+                    m_stopRequest.status());
+    });
+    connect(&m_stopSendingTask, &IOTask::finished, this,
+            [this] { onStand(ReleaseStop::Event::Silenced); });
     connect(&m_stand, &Stand::HLStandController::disconnected, this,
             &LinkReleasePreparer::onStandGone);
     connect(&m_gauge, &HLForcemeterController::stateText, this, &LinkReleasePreparer::followGauge);
@@ -19,7 +41,29 @@ LinkReleasePreparer::LinkReleasePreparer(ITaskManager& tasks, Stand::HLStandCont
             &LinkReleasePreparer::onGaugeStopFailed);
 }
 
-bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
+void LinkReleasePreparer::setStandDevice(QObject* device)
+{
+    m_standStopper.setDevice(device);
+    m_stopRequest.setTarget(device);
+    m_stopSendingRequest.setTarget(device);
+}
+
+void LinkReleasePreparer::stopAhead()
+{
+    using Stand::HLStandController;
+    const HLStandController::State stand = m_stand.state();
+    // A firmware transfer holds the link: its release gives the upload up.
+    if (stand == HLStandController::None || stand == HLStandController::UploadingFirmware)
+        return;
+    onStand(ReleaseStop::Event::AheadAsked);
+}
+
+void LinkReleasePreparer::keepLink()
+{
+    onStand(ReleaseStop::Event::LinkKept);
+}
+
+bool LinkReleasePreparer::prepareRelease(std::function<void(bool letGo)> done)
 {
     if (m_done)
         return false;
@@ -38,12 +82,11 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     if (!standToStop && !gaugeStreaming)
         return false;
     m_done = std::move(done);
-    m_standPending = standToStop;
     m_gaugePending = gaugeStreaming;
     m_gaugeStopAsked = false;
     m_standInUpload = stand == HLStandController::UploadingFirmware;
     if (standToStop) {
-        m_tasks.addStop(&m_standStopper);
+        onStand(ReleaseStop::Event::ReleaseAsked);
         // The transfer holds the link and lets no command through, and the
         // link goes with it: its wait for the user is given up at once
         // (nothing was written yet), and a stop it kept off the wire is told.
@@ -55,19 +98,72 @@ bool LinkReleasePreparer::prepareRelease(std::function<void()> done)
     return true;
 }
 
-void LinkReleasePreparer::onStandStopped()
+void LinkReleasePreparer::onStand(ReleaseStop::Event event)
 {
-    if (!m_standPending)
-        return;
-    m_standPending = false;
-    if (m_standStopper.stopNotConfirmed() || (m_standInUpload && !m_standStopper.stopConfirmed()))
-        tellStopNotConfirmed(m_standStopper.stopStatus());
-    else if (m_standStopper.stopConfirmed())
+    const quint32 actions = m_release.handle(event);
+    if (actions & ReleaseStop::SendStop) {
+        Communication::Stand::prepareStop(m_stopRequest);
+        m_tasks.addStop(&m_stopTask);
+    }
+    if (actions & ReleaseStop::SendRelease)
+        m_tasks.addStop(&m_standStopper);
+    if (actions & ReleaseStop::SendStopSending) {
+        Communication::Stand::prepareStopSending(m_stopSendingRequest);
+        m_tasks.addStop(&m_stopSendingTask);
+    }
+    if (actions & ReleaseStop::ConfirmStopped)
         m_stand.confirmStoppedOutside();
-    finishIfDone();
+    if (actions & ReleaseStop::Tell)
+        tellStopNotConfirmed(m_stopStatus);
+    if (actions & ReleaseStop::AskUser)
+        askUser();
+    if (actions & ReleaseStop::LetLinkGo)
+        finishIfDone();
+    if (actions & ReleaseStop::KeepLink)
+        end(false);
 }
 
-void LinkReleasePreparer::tellStopNotConfirmed(const Communication::Stand::ExecStatus& status)
+void LinkReleasePreparer::onStopEnded(bool confirmed, bool notConfirmed, const ExecStatus& status)
+{
+    m_stopStatus = status;
+    if (confirmed)
+        onStand(ReleaseStop::Event::StopConfirmed);
+    else if (notConfirmed)
+        onStand(ReleaseStop::Event::StopUnconfirmed);
+    else
+        onStand(ReleaseStop::Event::LinkGone);  // not sent: the link is gone
+}
+
+void LinkReleasePreparer::askUser()
+{
+    // A transfer takes the link along whatever the answer; with no one to
+    // ask, the user hears of it as the link goes.
+    if (!m_question || m_standInUpload) {
+        tellStopNotConfirmed(m_stopStatus);
+        onStand(ReleaseStop::Event::LetGo);
+        return;
+    }
+    // Asked from the event loop, not from within the stop's own end.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_release.phase() != ReleaseStop::Phase::Asking)
+                return;
+            Communication::Stand::ExecError error;
+            error.code = Stand::HLStandController::ForceStopError;
+            error.status = m_stopStatus;
+            const bool letGo = m_question(error.toVariant());
+            // The link may have gone while the question was open.
+            if (m_release.phase() != ReleaseStop::Phase::Asking)
+                return;
+            if (letGo)
+                emit letGoUnstopped();
+            onStand(letGo ? ReleaseStop::Event::LetGo : ReleaseStop::Event::Stay);
+        },
+        Qt::QueuedConnection);
+}
+
+void LinkReleasePreparer::tellStopNotConfirmed(const ExecStatus& status)
 {
     Communication::Stand::ExecError error;
     error.code = Stand::HLStandController::ForceStopError;
@@ -77,16 +173,17 @@ void LinkReleasePreparer::tellStopNotConfirmed(const Communication::Stand::ExecS
 
 void LinkReleasePreparer::onStandGone()
 {
-    // The queue forgets its tasks with the link: the stopper will not finish.
-    if (!m_standPending)
+    // The queue forgets its tasks with the link: the stops will not finish.
+    const ReleaseStop::Phase phase = m_release.phase();
+    if (phase == ReleaseStop::Phase::Idle)
         return;
     m_standStopper.cancel();
-    m_standPending = false;
+    m_stopTask.cancel();
+    m_stopSendingTask.cancel();
     // The link went with a firmware transfer, the stop still behind it.
-    if (m_standInUpload)
-        tellStopNotConfirmed({Communication::Stand::ExecStatus::kNoDeviceError,
-                              Communication::Stand::ExecStatus::NotSent});
-    finishIfDone();
+    if (m_standInUpload && phase == ReleaseStop::Phase::Stopping)
+        tellStopNotConfirmed({ExecStatus::kNoDeviceError, ExecStatus::NotSent});
+    onStand(ReleaseStop::Event::LinkGone);
 }
 
 void LinkReleasePreparer::followGauge()
@@ -121,11 +218,23 @@ void LinkReleasePreparer::onGaugeStopFailed()
 
 void LinkReleasePreparer::finishIfDone()
 {
-    if (m_standPending || m_gaugePending || !m_done)
+    const ReleaseStop::Phase phase = m_release.phase();
+    const bool standPending = phase == ReleaseStop::Phase::AwaitingAhead
+        || phase == ReleaseStop::Phase::Stopping || phase == ReleaseStop::Phase::Asking
+        || phase == ReleaseStop::Phase::Silencing;
+    if (standPending || m_gaugePending || !m_done)
         return;
-    const std::function<void()> done = std::move(m_done);
+    end(true);
+}
+
+void LinkReleasePreparer::end(bool letGo)
+{
+    if (!m_done)
+        return;
+    m_gaugePending = false;
+    const std::function<void(bool)> done = std::move(m_done);
     m_done = nullptr;
-    done();
+    done(letGo);
 }
 
 } // namespace Ryn

@@ -4,7 +4,9 @@
 
 namespace Ryn::Communication {
 
-StandStopper::StandStopper(QObject* parent) : IOTask(parent)
+StandStopper::StandStopper(QObject* parent) : StandStopper(Silence::Always, parent) {}
+
+StandStopper::StandStopper(Silence silence, QObject* parent) : IOTask(parent), m_silence(silence)
 {
     setYieldsToStop(false);
     connect(&m_stop, &CommunicationRequest::finished, this, &StandStopper::onStopFinished);
@@ -37,16 +39,23 @@ void StandStopper::urge()
 
 bool StandStopper::stopNotConfirmed() const
 {
-    if (!m_stop.hasError())
-        return false;
-    // Not sent or dropped: the link is gone, or a newer stop took its place.
-    const quint32 kind = m_stop.status().kind;
+    return m_stop.hasError() && notConfirmed(m_stop.status());
+}
+
+bool StandStopper::notConfirmed(const Stand::ExecStatus& status)
+{
+    const quint32 kind = status.kind;
     return kind == Stand::ExecStatus::TimedOut || kind == Stand::ExecStatus::DeviceError
         || kind == Stand::ExecStatus::Failed;
 }
 
 void StandStopper::onStopFinished()
 {
+    if (m_silence == Silence::AfterConfirmedStop && m_stop.hasError()) {
+        emit readyToRemove();
+        emit finished(false, QVariant());
+        return;
+    }
     Stand::prepareStopSending(m_stopSending);
     m_stopSending.send();
 }

@@ -7,6 +7,7 @@
 #include "app/shell/terminal/TerminalDependencyCreator.h"
 #include "app/stand/config/CConfigWidget.h"
 #include "app/stand/config/CTabStandConfig.h"
+#include "common/search/context/SearchContext.h"
 #include "common/shell/close/IClose.h"
 #include "common/shell/context/IProgramOpts.h"
 #include "common/shell/context/MessageBoxContext.h"
@@ -182,8 +183,15 @@ void ProgramContext::connectControllers()
                      Qt::QueuedConnection);
     QObject::connect(stand, &Stand::HLStandController::stopNotConfirmed, &m_errorHandler,
                      &ErrorHandler::onStopNotConfirmed, Qt::QueuedConnection);
-    QObject::connect(&m_deviceContext.releasePreparer(), &LinkReleasePreparer::stopNotConfirmed,
-                     &m_errorHandler, &ErrorHandler::onStopNotConfirmedWith, Qt::QueuedConnection);
+    LinkReleasePreparer& release = m_deviceContext.releasePreparer();
+    QObject::connect(&release, &LinkReleasePreparer::stopNotConfirmed, &m_errorHandler,
+                     &ErrorHandler::onStopNotConfirmedWith, Qt::QueuedConnection);
+    // A stand whose stop was not confirmed goes only on the user's word.
+    ErrorHandler* errors = &m_errorHandler;
+    release.setUnstoppedQuestion(
+        [errors](const QVariant& error) { return errors->askLetGoUnstopped(error); });
+    QObject::connect(&release, &LinkReleasePreparer::letGoUnstopped, &m_standLossWarning,
+                     &StandLossWarning::onLetGoByUser);
     QObject::connect(gauge, SIGNAL(baudIntervalError(int,int)), handler,
                      SLOT(onForcemeterErrorBaudInterval(int,int)));
     QObject::connect(gauge, SIGNAL(queryIntervalError()), handler, SLOT(onForcemeterErrorQueryInterval()));
@@ -218,8 +226,14 @@ QList<Common::AbstractGuiTab*> ProgramContext::tabs() const
 
 bool ProgramContext::tryClose(std::unique_ptr<Common::IClose> close)
 {
-    if (!m_closeGuard.canClose())
+    // The stand stops at the request: a question about unsaved results may
+    // wait long, and the crosshead must not travel meanwhile.
+    Common::Communication::SearchContext& search = m_common.searchContext();
+    search.stopAhead();
+    if (!m_closeGuard.canClose()) {
+        search.keepConnection();
         return false;
+    }
     return m_common.programStopper().tryClose(std::move(close));
 }
 

@@ -18,13 +18,20 @@ StandLossWarning::StandLossWarning(HLStandController& stand, QObject* parent)
                 if (op == HLStandController::Operation::Link)
                     m_mayMoveAtLoss = crossheadMayMove(m_stand);
             });
-    connect(&stand, &HLStandController::connected, this, [this] { m_mayMoveAtLoss = false; });
+    connect(&stand, &HLStandController::connected, this, [this] {
+        m_mayMoveAtLoss = false;
+        m_letGoByUser = false;
+    });
 }
 
 QString StandLossWarning::warningFor(const Common::Communication::DeviceConnectionInfo& info)
 {
     if (Communication::fromSearchDeviceTypeId(info.deviceTypeId) != Communication::SearchStand)
         return QString();
+    if (std::exchange(m_letGoByUser, false)) {
+        m_mayMoveAtLoss = false;
+        return QString();
+    }
     // The notice may come before the controller has heard of the loss.
     const bool mayMove = std::exchange(m_mayMoveAtLoss, false)
                          || (m_stand.state() != HLStandController::None && crossheadMayMove(m_stand));

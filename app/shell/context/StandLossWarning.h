@@ -25,9 +25,15 @@ public:
 
     static bool crossheadMayMove(const Stand::HLStandController& stand);
 
+public slots:
+    // The user let the stand go though its stop was not confirmed: the
+    // link's end is theirs, not a loss.
+    void onLetGoByUser() { m_letGoByUser = true; }
+
 private:
     Stand::HLStandController& m_stand;
     bool m_mayMoveAtLoss = false;
+    bool m_letGoByUser = false;
 };
 
 } // namespace Ryn

@@ -71,10 +71,19 @@ void ErrorHandler::onStopNotConfirmed()
 
 void ErrorHandler::onStopNotConfirmedWith(const QVariant& error)
 {
+    m_messages.showStopNotConfirmed(stopDetails(error));
+}
+
+bool ErrorHandler::askLetGoUnstopped(const QVariant& error)
+{
+    return m_messages.askLetGoUnstopped(stopDetails(error));
+}
+
+QString ErrorHandler::stopDetails(const QVariant& error)
+{
     // An unanswered stop has nothing to name; a refused one names the reply.
     const ExecStatus status = ExecError::fromVariant(error).status;
-    m_messages.showStopNotConfirmed(status.kind == ExecStatus::TimedOut ? QString()
-                                                                        : detailsOf(status));
+    return status.kind == ExecStatus::TimedOut ? QString() : detailsOf(status);
 }
 
 void ErrorHandler::showMessage(const ExecError& error, const QString& details)

@@ -29,10 +29,15 @@ public slots:
     // A stop was refused or unanswered; `error` holds an ExecError with its status.
     void onStopNotConfirmedWith(const QVariant& error);
 
+public:
+    // The same before the stand is let go: true, the user lets it go anyway.
+    bool askLetGoUnstopped(const QVariant& error);
+
 signals:
     void resetHomePosition();
 
 private:
+    static QString stopDetails(const QVariant& error);
     void showMessage(const Communication::Stand::ExecError& error, const QString& details);
 
     Stand::IMessageBoxes& m_messages;

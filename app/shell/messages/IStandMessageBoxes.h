@@ -35,6 +35,9 @@ public:
     // A stop went unanswered or was refused: the stand may still move.
     // `details` name the stand's answer; empty when none came.
     virtual void showStopNotConfirmed(const QString& details) = 0;
+    // The same before the stand is let go: true to let it go anyway, false
+    // to stay connected and stop it again.
+    virtual bool askLetGoUnstopped(const QString& details) = 0;
     // True for Yes.
     virtual bool askMoveToHome() = 0;
     virtual bool askLoadDifferentApp() = 0;

@@ -202,6 +202,18 @@ void MessageBoxManager::showStopNotConfirmed(const QString& details)
     showWithDetails(tr("The stand did not confirm that it stopped."), details);
 }
 
+bool MessageBoxManager::askLetGoUnstopped(const QString& details)
+{
+    QString text = tr("The stand did not confirm that it stopped.");
+    if (!details.isEmpty())
+        text += QStringLiteral("<br><br>") + tr("Error details:") + QStringLiteral("<br>") + details;
+    text += QStringLiteral("<br><br>")
+        + tr("Its crosshead may still be moving, and once it is disconnected the program can no "
+             "longer stop it.<br>Disconnect anyway? Choose No to stay connected and stop it "
+             "again.");
+    return Common::askWarningBox(m_handler, text, Qt::RichText);
+}
+
 bool MessageBoxManager::askMoveToHome()
 {
     const QString text =

@@ -48,6 +48,7 @@ public:
     void showStopStandFailed(const QString& details) override;
     void showStopProfileFailed(const QString& details) override;
     void showStopNotConfirmed(const QString& details) override;
+    bool askLetGoUnstopped(const QString& details) override;
     bool askMoveToHome() override;
     bool askLoadDifferentApp() override;
 

@@ -26,8 +26,14 @@ bool SearchContext::startSearching(const AddressPort& direct, const std::functio
 {
     if (m_searchState != Idle || isConnectionInProgress())
         return false;
-    if (m_connectionState == Connected && confirm && !confirm())
-        return false;
+    if (m_connectionState == Connected && confirm) {
+        // The device does not go on moving while the question waits.
+        stopAhead();
+        if (!confirm()) {
+            keepConnection();
+            return false;
+        }
+    }
     m_direct = direct;
     m_stopBeforeLaunch = false;
     if (m_connectionState == Connected && m_releasePreparer) {
@@ -99,12 +105,27 @@ void SearchContext::disconnectDevice()
     requestDisconnect();
 }
 
+void SearchContext::stopAhead()
+{
+    if (m_connectionState == Connected && m_releasePreparer && !m_releasing)
+        m_releasePreparer->stopAhead();
+}
+
+void SearchContext::keepConnection()
+{
+    if (m_releasePreparer && !m_releasing)
+        m_releasePreparer->keepLink();
+}
+
 bool SearchContext::releaseThen(std::function<void()> next)
 {
     m_releasing = true;
-    const bool waits = m_releasePreparer->prepareRelease([this, next = std::move(next)] {
+    const bool waits = m_releasePreparer->prepareRelease([this, next = std::move(next)](bool letGo) {
         m_releasing = false;
-        next();
+        if (letGo)
+            next();
+        else
+            onReleaseDeclined();
     });
     if (!waits) {
         m_releasing = false;
@@ -114,6 +135,18 @@ bool SearchContext::releaseThen(std::function<void()> next)
     if (m_releasing)
         setConnectionState(RequestPending);
     return true;
+}
+
+void SearchContext::onReleaseDeclined()
+{
+    emit releaseDeclined();
+    setConnectionState(Connected);
+    // The search that was to follow never began.
+    if (m_searchState == Requested) {
+        m_searchState = Idle;
+        m_stopBeforeLaunch = false;
+        emit searchingFinished();
+    }
 }
 
 bool SearchContext::requestDisconnect()

@@ -64,8 +64,14 @@ public:
     // the request for the other one; refused while a device is being let go.
     bool connectTo(const ConnectionInfo& connection, int deviceTypeId);
     // A connected device is first prepared for the release (see
-    // setReleasePreparer); the link goes when that has ended.
+    // setReleasePreparer); the link goes when that has ended, unless the
+    // user kept it then (releaseDeclined).
     void disconnectDevice();
+    // The user asked to let the connected device go and is asked something
+    // first: it is stopped now, and the release that follows goes on from
+    // there. keepConnection() when the user declines.
+    void stopAhead();
+    void keepConnection();
     // Not owned; none: the link goes at once.
     void setReleasePreparer(ILinkReleasePreparer* preparer) { m_releasePreparer = preparer; }
     SearchResultStorage& resultStorage() { return m_deps.storage; }
@@ -74,6 +80,9 @@ public:
                                    const DevNetworkInterface& newIface) override;
 
 signals:
+    // The user kept the device after its release had begun (its stop was
+    // not confirmed); comes before the state is Connected again.
+    void releaseDeclined();
     void connectionStateChanged();
     void searchingFinished();
     void newSearchLogLine(QString logLine);
@@ -97,8 +106,10 @@ private:
     bool requestConnect(const ConnectionInfo& connection, int deviceTypeId);
     void searchAfterRelease();
     // Prepares the connected device's release and runs `next` when it has
-    // ended; false (and `next` never runs) when there is nothing to prepare.
+    // ended with the link to go; false (and `next` never runs) when there is
+    // nothing to prepare.
     bool releaseThen(std::function<void()> next);
+    void onReleaseDeclined();
     int indexOf(const QVariant& varCi) const;
 
     Deps m_deps;

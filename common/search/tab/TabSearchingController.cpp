@@ -93,9 +93,15 @@ void TabSearchingController::connectClicked(int row)
     }
     if (context.isConnected()) {
         // The device in use is connected already; another one takes its
-        // place only when the user agrees, as a new search does.
-        if (row == m_connectedRow || !m_deps.messages.askSwitchWhileConnected())
+        // place only when the user agrees, as a new search does, and it
+        // does not go on moving while the question waits.
+        if (row == m_connectedRow)
             return;
+        context.stopAhead();
+        if (!m_deps.messages.askSwitchWhileConnected()) {
+            context.keepConnection();
+            return;
+        }
     }
     if (context.isSearching()) {
         m_pending = *item;
@@ -103,7 +109,8 @@ void TabSearchingController::connectClicked(int row)
         updateConnectButton();
         return;
     }
-    context.connectTo(item->connection, item->deviceTypeId);
+    if (!context.connectTo(item->connection, item->deviceTypeId))
+        context.keepConnection();
 }
 
 void TabSearchingController::changeModuleSettings(const Communication::DeviceConnectionInfo& item)

@@ -16,9 +16,11 @@ void ProgramStopper::addFinishedCheck(std::function<bool()> check)
     m_checks.append({false, std::move(check)});
 }
 
-void ProgramStopper::addStopAction(std::function<void()> action)
+void ProgramStopper::addStopAction(std::function<void()> action, std::function<void()> undo)
 {
     m_stopActions.append(std::move(action));
+    if (undo)
+        m_undoActions.append(std::move(undo));
 }
 
 bool ProgramStopper::tryClose(std::unique_ptr<IClose> close)
@@ -62,6 +64,18 @@ void ProgramStopper::onTryToClose()
         return;
     }
     m_close->close();
+}
+
+void ProgramStopper::cancelClose()
+{
+    if (!m_closePending)
+        return;
+    m_closePending = false;
+    for (const auto& undo : qAsConst(m_undoActions))
+        undo();
+    const std::unique_ptr<IClose> close = std::move(m_close);
+    if (close)
+        close->enable();
 }
 
 } // namespace Common

@@ -13,7 +13,8 @@ class IClose;
 // Holds a close back until every completion check reports done: the first
 // refused close disables the window and starts the stop actions; when the
 // checks are all done, the held request closes the window again, once no
-// modal box is open.
+// modal box is open. A close called off (the user kept a device that did not
+// confirm its stop) undoes the stop actions and gives the window back.
 class ProgramStopper : public QObject
 {
     Q_OBJECT
@@ -22,7 +23,8 @@ public:
     ~ProgramStopper() override;
 
     void addFinishedCheck(std::function<bool()> check);
-    void addStopAction(std::function<void()> action);
+    // `undo`, when given, runs if the close is called off.
+    void addStopAction(std::function<void()> action, std::function<void()> undo = {});
 
     // True: the window may close now.
     bool tryClose(std::unique_ptr<IClose> close);
@@ -33,6 +35,7 @@ public:
 
 public slots:
     void onTryToClose();
+    void cancelClose();
 
 private:
     struct FinishedCheck
@@ -45,6 +48,7 @@ private:
     bool m_closePending = false;
     QList<FinishedCheck> m_checks;
     QList<std::function<void()>> m_stopActions;
+    QList<std::function<void()>> m_undoActions;
 };
 
 } // namespace Common

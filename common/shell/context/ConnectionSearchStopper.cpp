@@ -13,6 +13,8 @@ ConnectionSearchStopper::ConnectionSearchStopper(Communication::SearchContext& s
             &ConnectionSearchStopper::onActionFinished);
     connect(&m_searchContext, &Communication::SearchContext::searchingFinished, this,
             &ConnectionSearchStopper::onActionFinished);
+    connect(&m_searchContext, &Communication::SearchContext::releaseDeclined, this,
+            &ConnectionSearchStopper::onReleaseDeclined);
 }
 
 bool ConnectionSearchStopper::stopAndCheck()
@@ -39,6 +41,14 @@ void ConnectionSearchStopper::onActionFinished()
         m_finishedEmitted = true;
         emit finished();
     }
+}
+
+void ConnectionSearchStopper::onReleaseDeclined()
+{
+    if (!m_started || m_finishedEmitted)
+        return;
+    m_started = false;
+    emit cancelled();
 }
 
 } // namespace Common

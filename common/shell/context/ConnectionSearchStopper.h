@@ -10,6 +10,8 @@ class SearchContext;
 
 // At close: stops a running search, then lets go of a connected device, and
 // says `finished` once both have ended. A connection attempt is waited for.
+// A device the user keeps after all (its stop not confirmed) ends the close:
+// `cancelled`, and the next close starts over.
 class ConnectionSearchStopper : public QObject
 {
     Q_OBJECT
@@ -22,9 +24,11 @@ public:
 
 signals:
     void finished();
+    void cancelled();
 
 public slots:
     void onActionFinished();
+    void onReleaseDeclined();
 
 private:
     Communication::SearchContext& m_searchContext;

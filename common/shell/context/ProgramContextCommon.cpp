@@ -55,6 +55,8 @@ ProgramContextCommon::ProgramContextCommon(const Deps& deps)
     m_commonDeps.retranslatorAdder().addRetranslatable(&m_logHandler);
     QObject::connect(&m_connectionSearchStopper, &ConnectionSearchStopper::finished,
                      &m_programStopper, &ProgramStopper::onTryToClose);
+    QObject::connect(&m_connectionSearchStopper, &ConnectionSearchStopper::cancelled,
+                     &m_programStopper, &ProgramStopper::cancelClose);
 }
 
 ProgramContextCommon::~ProgramContextCommon()

@@ -36,6 +36,11 @@ void ConnectionStateChangeMessageBoxHandler::disableMessages()
     m_enabled = false;
 }
 
+void ConnectionStateChangeMessageBoxHandler::enableMessages()
+{
+    m_enabled = true;
+}
+
 void ConnectionStateChangeMessageBoxHandler::settingsChangeStarted()
 {
     m_suppressed = true;

@@ -33,6 +33,7 @@ public:
     void showConnectionMessage(const QString& header, const Communication::DeviceConnectionInfo& info,
                                bool warning = false);
     void disableMessages();
+    void enableMessages();
 
     void settingsChangeStarted() override;
     void settingsChangeFinished() override;

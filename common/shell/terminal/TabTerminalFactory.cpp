@@ -30,7 +30,8 @@ TabTerminal* createTabTerminal(const TabTerminalDeps& deps, ITerminalDependencyC
                      &TerminalSignalHandler::onCheckConnection);
     if (deps.stopper && deps.connectionBoxes) {
         auto* boxes = deps.connectionBoxes;
-        deps.stopper->addStopAction([boxes] { boxes->disableMessages(); });
+        deps.stopper->addStopAction([boxes] { boxes->disableMessages(); },
+                                    [boxes] { boxes->enableMessages(); });
     }
     return tab;
 }

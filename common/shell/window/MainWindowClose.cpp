@@ -10,6 +10,12 @@ void MainWindowClose::disable()
         m_window->setDisabled(true);
 }
 
+void MainWindowClose::enable()
+{
+    if (m_window)
+        m_window->setDisabled(false);
+}
+
 void MainWindowClose::close()
 {
     if (m_window)

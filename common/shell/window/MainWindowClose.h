@@ -14,6 +14,7 @@ public:
     explicit MainWindowClose(QWidget* window);
 
     void disable() override;
+    void enable() override;
     void close() override;
 
 private:

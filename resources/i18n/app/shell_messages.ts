@@ -128,6 +128,10 @@
         <translation>Statyw nie potwierdził zatrzymania.</translation>
     </message>
     <message>
+        <source>Its crosshead may still be moving, and once it is disconnected the program can no longer stop it.&lt;br&gt;Disconnect anyway? Choose No to stay connected and stop it again.</source>
+        <translation>Jego trawersa może nadal być w ruchu, a po rozłączeniu program nie będzie mógł już jej zatrzymać.&lt;br&gt;Rozłączyć mimo to? Wybierz „Nie”, aby pozostać połączonym i zatrzymać go ponownie.</translation>
+    </message>
+    <message>
         <source>Unknown position.&lt;br&gt;After switching on Stand has to move to home position in order to reset position counter&lt;br&gt;Would You like to move stand to home position now?&lt;br&gt;(You can do it later by hitting </source>
         <translation>Nieznana pozycja.&lt;br&gt;Po włączeniu statyw musi przejechać do pozycji bazowej, aby wyzerować licznik pozycji&lt;br&gt;Czy przesunąć statyw do pozycji bazowej teraz?&lt;br&gt;(Można to zrobić później, naciskając przycisk </translation>
     </message>

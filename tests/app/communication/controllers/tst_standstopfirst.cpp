@@ -273,7 +273,7 @@ void TestStandStopFirst::stopGoesFirst()
     case ForceStop: f.controller.forceStop(); break;
     case StopTest: f.controller.stop(); break;
     case Release:
-        QVERIFY(f.release.prepareRelease([&released] { released = true; }));
+        QVERIFY(f.release.prepareRelease([&released](bool) { released = true; }));
         break;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!f.wireFrom(pressedAt).isEmpty(), TestSupport::scaledMs(5000));
@@ -368,7 +368,7 @@ void TestStandStopFirst::aNewPressSendsTheStopAgain()
         switch (StopKind(kind)) {
         case ForceStop: f.controller.forceStop(); break;
         case StopTest: f.controller.stop(); break;
-        case Release: f.release.prepareRelease([&released] { released = true; }); break;
+        case Release: f.release.prepareRelease([&released](bool) { released = true; }); break;
         }
     };
     const int pressedAt = f.bench.receivedLines().size();
@@ -471,7 +471,7 @@ void TestStandStopFirst::aStopIsSettledByItsEcho()
     if (stop == ForceStop)
         f.controller.forceStop();
     else
-        QVERIFY(f.release.prepareRelease([&released] { released = true; }));
+        QVERIFY(f.release.prepareRelease([&released](bool) { released = true; }));
     QTRY_VERIFY_WITH_TIMEOUT(settled(), TestSupport::scaledMs(15000));
     const qint64 settledMs = clock.elapsed();
     QTRY_VERIFY_WITH_TIMEOUT(!stand.isSending(), TestSupport::scaledMs(5000));
@@ -537,7 +537,7 @@ void TestStandStopFirst::aConfirmedReleaseStopLeavesTheStandAtRest()
     QSignalSpy unconfirmed(&f.release, &LinkReleasePreparer::stopNotConfirmed);
     const int pressedAt = f.bench.receivedLines().size();
     bool released = false;
-    QVERIFY(f.release.prepareRelease([&released] { released = true; }));
+    QVERIFY(f.release.prepareRelease([&released](bool) { released = true; }));
     QTRY_VERIFY_WITH_TIMEOUT(released, TestSupport::scaledMs(15000));
     QCOMPARE(f.wireFrom(pressedAt).count("Stop()"), 1);
     QVERIFY(unconfirmed.isEmpty());

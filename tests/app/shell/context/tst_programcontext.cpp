@@ -1,4 +1,5 @@
 #include "tests/app/shell/context/ProgramRoots.h"
+#include "tests/app/shell/context/ReleaseFixtures.h"
 
 #include "app/communication/firmware/StandFirmwareUploader.h"
 #include "app/communication/stand/StandProtocolMetaTypes.h"
@@ -48,36 +49,7 @@ constexpr int kStandId = 0;
 constexpr int kGaugeId = 1;
 const int kWaitMs = TestSupport::scaledMs(8000);
 
-class RecordedClose : public Common::IClose
-{
-public:
-    explicit RecordedClose(QStringList& calls) : m_calls(calls) {}
-    void disable() override { m_calls << "disable"; }
-    void close() override { m_calls << "close"; }
-
-private:
-    QStringList& m_calls;
-};
-
-// A device the search found on this port, in the search's list.
-ConnectionInfo foundDevice(SearchContext& search, const QString& port, int typeId)
-{
-    DeviceConnectionInfo record;
-    record.connection = ConnectionInfo(SerialConnectionInfo(port));
-    record.deviceTypeId = typeId;
-    search.resultStorage().addItem(record);
-    return record.connection;
-}
-
-// The lines the stand received, its keep-alive aside.
-QByteArrayList withoutKeepAlive(const TestSupport::SimulatedStand& stand)
-{
-    QByteArrayList lines;
-    for (const auto& received : stand.receivedLines())
-        if (!received.data.startsWith("GetEcho"))
-            lines << received.data;
-    return lines;
-}
+using namespace ReleaseFixtures;
 
 bool pageEnabled(const Common::AbstractGuiTab* tab)
 {
@@ -411,19 +383,24 @@ void TestProgramContext::unconfirmedReleaseStopIsTold_data()
         + "One of parameters in a command sent to stand has wrong value.";
     const QString e7 =
         told + details + "<tt>E7 (No active profile)</tt><br>No profile was set as active.";
+    // Asked, not only told: the roots answer Yes, and the stand goes.
+    const QString asked = QStringLiteral(
+        "<br><br>Its crosshead may still be moving, and once it is disconnected the program can "
+        "no longer stop it.<br>Disconnect anyway? Choose No to stay connected and stop it again.");
     for (const QString& release : {QStringLiteral("switch"), QStringLiteral("disconnect")}) {
         const QByteArray at = release.toLatin1();
         QTest::newRow(at + ", stop confirmed") << QByteArray("OK") << release << QStringList();
-        QTest::newRow(at + ", no answer") << QByteArray() << release << QStringList{told};
+        QTest::newRow(at + ", no answer") << QByteArray() << release << QStringList{told + asked};
         QTest::newRow(at + ", E2") << QByteArray("E2 (Wrong parameter)") << release
-                                   << QStringList{e2};
+                                   << QStringList{e2 + asked};
         QTest::newRow(at + ", E7") << QByteArray("E7 (No active profile)") << release
-                                   << QStringList{e7};
+                                   << QStringList{e7 + asked};
     }
 }
 
 // A release's stop that the stand refuses leaves it as free to move as one
-// never answered: the user hears of either, with the stand's own answer.
+// never answered: the user hears of either, with the stand's own answer,
+// and decides whether it goes.
 void TestProgramContext::unconfirmedReleaseStopIsTold()
 {
     QFETCH(QByteArray, answer);

@@ -53,6 +53,7 @@ struct ConfigQuestions : Common::IMessageBoxesUnsavedWorkspace, Ryn::Stand::IMes
     void showStopStandFailed(const QString&) override {}
     void showStopProfileFailed(const QString&) override {}
     void showStopNotConfirmed(const QString&) override {}
+    bool askLetGoUnstopped(const QString&) override { return true; }
     bool askMoveToHome() override { return false; }
 };
 

@@ -48,11 +48,13 @@ public:
 class ScriptedPreparer : public ILinkReleasePreparer
 {
 public:
-    bool prepareRelease(std::function<void()> done) override
+    void stopAhead() override { ++stoppedAhead; }
+    void keepLink() override { ++kept; }
+    bool prepareRelease(std::function<void(bool)> done) override
     {
         ++asked;
         if (finishAtOnce)
-            done();
+            done(true);
         else
             pending = std::move(done);
         return works;
@@ -60,7 +62,9 @@ public:
     bool works = true;
     bool finishAtOnce = false;
     int asked = 0;
-    std::function<void()> pending;
+    int stoppedAhead = 0;
+    int kept = 0;
+    std::function<void(bool)> pending;
 };
 
 class Filter : public ISearchInfo
@@ -258,7 +262,7 @@ private slots:
             QVERIFY(!f.context.startSearching(AddressPort(), {}));
             QCOMPARE(preparer.asked, 1);
             QVERIFY(f.manager.calls.isEmpty());
-            preparer.pending();
+            preparer.pending(true);
             QCOMPARE(f.manager.calls, QStringList({request}));
         }
         if (action == QLatin1String("switch")) {

@@ -18,6 +18,7 @@ namespace {
 struct CloseLog
 {
     int disabled = 0;
+    int enabled = 0;
     int closed = 0;
     int deleted = 0;
 };
@@ -28,6 +29,7 @@ public:
     explicit LoggedClose(CloseLog& log) : m_log(log) {}
     ~LoggedClose() override { ++m_log.deleted; }
     void disable() override { ++m_log.disabled; }
+    void enable() override { ++m_log.enabled; }
     void close() override { ++m_log.closed; }
 
 private:
@@ -59,6 +61,7 @@ private slots:
     void pendingCloseWaitsForEveryCheck();
     void pendingCloseWaitsForAnOpenBox();
     void secondRequestWhilePendingIsRefused();
+    void calledOffCloseGivesTheWindowBack();
     void doneCheckIsNotAskedAgain();
     void askCleanerAsksOnlyForData_data();
     void askCleanerAsksOnlyForData();
@@ -145,6 +148,42 @@ void TestProgramStopper::secondRequestWhilePendingIsRefused()
     QCOMPARE(second.disabled, 0);
     QCOMPARE(second.deleted, 1);
     QCOMPARE(first.deleted, 0);
+}
+
+// The user kept a device whose release was under way: the window is theirs
+// again, what the stop actions switched off is on again, and a later close
+// starts over.
+void TestProgramStopper::calledOffCloseGivesTheWindowBack()
+{
+    CloseLog first;
+    Common::ProgramStopper stopper;
+    bool disconnected = false;
+    QStringList order;
+    stopper.addFinishedCheck([&] { return disconnected; });
+    stopper.addStopAction([&] { order << "notices off"; }, [&] { order << "notices on"; });
+    stopper.addStopAction([&] { order << "other"; });
+    QVERIFY(!stopper.tryClose(std::make_unique<LoggedClose>(first)));
+
+    stopper.cancelClose();
+    QVERIFY(!stopper.isClosePending());
+    QCOMPARE(first.enabled, 1);
+    QCOMPARE(first.deleted, 1);
+    QCOMPARE(order, (QStringList{"notices off", "other", "notices on"}));
+    // The end of a release that was called off closes nothing.
+    disconnected = true;
+    stopper.onTryToClose();
+    QCOMPARE(first.closed, 0);
+    stopper.cancelClose();
+    QCOMPARE(first.enabled, 1);
+
+    disconnected = false;
+    CloseLog second;
+    QVERIFY(!stopper.tryClose(std::make_unique<LoggedClose>(second)));
+    QCOMPARE(second.disabled, 1);
+    QCOMPARE(order.size(), 5);
+    disconnected = true;
+    stopper.onTryToClose();
+    QCOMPARE(second.closed, 1);
 }
 
 void TestProgramStopper::doneCheckIsNotAskedAgain()
