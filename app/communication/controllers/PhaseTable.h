@@ -22,6 +22,14 @@ struct PhaseRow
     Phase to;
 };
 
+// Learns of every row a machine takes: the machine's name as its owner hands
+// it to advance(), the row's place in its table and the table's rows. The
+// program installs none; the random stand sessions count the cells they
+// visit with one.
+using PhaseRowObserver = void (*)(const char* machine, int row, int rows);
+void setPhaseRowObserver(PhaseRowObserver observer);
+PhaseRowObserver phaseRowObserver();
+
 // A row's outcome: the actions to carry out and the phase it leads to.
 template <typename Phase>
 struct PhaseStep
@@ -62,6 +70,8 @@ public:
                      qPrintable(names(phase)));
             return 0;
         }
+        if (const PhaseRowObserver observer = phaseRowObserver())
+            observer(machine, rowOf(phase, event), int(N));
         phase = found->to;
         return found->actions;
     }
@@ -81,6 +91,14 @@ public:
     constexpr std::size_t size() const { return N; }
 
 private:
+    int rowOf(Phase from, Event event) const
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (m_rows[i].from == from && m_rows[i].event == event)
+                return int(i);
+        return -1;
+    }
+
     Row m_rows[N];
 };
 

@@ -1,4 +1,5 @@
 #include "tests/app/measurement/stand/composition/StandSession.h"
+#include "tests/app/measurement/stand/composition/TableCells.h"
 #include "tests/common/data/files/IsolatedSettings.h"
 
 #include <rapidcheck.h>
@@ -110,6 +111,7 @@ private slots:
     void randomSessions();
     void foundSessions_data();
     void foundSessions();
+    void cleanupTestCase();
 
 private:
     // A row of foundSessions, kept in order for the shares.
@@ -120,6 +122,7 @@ private:
 
     QTemporaryDir m_dir;
     QStringList m_rows;
+    bool m_randomPlayed = false;
 };
 
 namespace {
@@ -430,6 +433,17 @@ void TestRandomStandSessions::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     isolateSettings(m_dir.filePath("settings"));
+    TableCells::install();
+}
+
+// The cells of the controller's tables the random sessions of this run
+// visited, per table, so that a log keeps its seeds' reach.
+void TestRandomStandSessions::cleanupTestCase()
+{
+    if (!m_randomPlayed)
+        return;
+    for (const QString& line : TableCells::report())
+        qInfo("%s", qPrintable(line));
 }
 
 void TestRandomStandSessions::randomSessions_data()
@@ -455,7 +469,10 @@ void TestRandomStandSessions::randomSessions()
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
+    TableCells::counting() = true;
     const QString failure = playSessions(seed, sessions, 24, &steps);
+    TableCells::counting() = false;
+    m_randomPlayed = true;
     qInfo("%d sessions, %d steps in %lld ms", sessions, steps, clock.elapsed());
     // Whole: a failure's message is longer than the test log keeps.
     if (!failure.isEmpty())
