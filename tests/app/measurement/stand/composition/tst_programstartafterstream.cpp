@@ -39,6 +39,7 @@ private slots:
     void init();
     void startAfterTheStreamsEndFailed_data();
     void startAfterTheStreamsEndFailed();
+    void startOnAListWhoseReadFailed();
 
 private:
     QTemporaryDir m_dir;
@@ -164,6 +165,39 @@ void TestProgramStartAfterStream::startAfterTheStreamsEndFailed()
     QCOMPARE(view.profileBox()->currentIndex(), 0);
     QCOMPARE(view.boxTexts().size(), boxes);
     QVERIFY(!view.device().isStreaming() || view.device().isRunning());
+}
+
+// The stand opens on Peak and refuses to give its profile count: the page
+// is left with an empty list, free. Start reads the list, then runs the
+// first profile.
+void TestProgramStartAfterStream::startOnAListWhoseReadFailed()
+{
+    QSettings().setValue(QStringLiteral("Stand profiles/XY-300 SN10042"),
+                         QStringLiteral("Peak;0;20"));
+    StandViewBench view;
+    view.device().setProfileCount(kProfiles);
+    for (int i = 1; i <= kProfiles; ++i)
+        view.device().storeProfile('P', i, "p" + QByteArray::number(i) + ",M,1,2,3,4,D,N");
+    view.device().setRunLength(100000);
+    for (int i = 0; i < 3; ++i)
+        view.device().refuseNextNamed("GetProfileCnt", "E2 (Wrong parameter)");
+    view.tab.show();
+    QVERIFY(view.connect());
+    QTRY_VERIFY_WITH_TIMEOUT(view.stand.controller.state() == HLStandController::Ready
+                                 && view.profileBox()->isEnabled(),
+                             kWaitMs);
+    QCOMPARE(view.appBox()->currentIndex(), 0);
+    QCOMPARE(view.profileBox()->count(), 0);
+    view.device().clearReceived();
+
+    view.button("startButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view.device().isRunning() && !view.button("startButton")->isEnabled(),
+                             kWaitMs);
+    const QByteArrayList wire = wireOf(view);
+    QCOMPARE(wire.value(0), QByteArray("GetProfileCnt(P)"));
+    QCOMPARE(wire.count("StartAndSend()"), 1);
+    QCOMPARE(view.device().activeProfile(), qMakePair('P', 1));
+    QCOMPARE(view.profileBox()->count(), kProfiles);
 }
 
 QTEST_MAIN(TestProgramStartAfterStream)
