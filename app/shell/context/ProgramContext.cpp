@@ -125,6 +125,8 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
 
     Common::ConnectionSearchStopper& stopper = m_common.connectionSearchStopper();
     m_common.programStopper().addFinishedCheck([&stopper] { return stopper.stopAndCheck(); });
+    QObject::connect(&stopper, &Common::ConnectionSearchStopper::cancelled, &m_mainWindowController,
+                     [this] { m_closeGuard.closeCalledOff(); });
     // Closing and the user's disconnect stop a connected stand or a streaming
     // gauge before the link goes.
     m_common.searchContext().setReleasePreparer(&m_deviceContext.releasePreparer());

@@ -207,7 +207,9 @@ void TestStandRelease::unconfirmedStopLetsGoOnlyOnTheUsersWord()
     QVERIFY(f.connectAndDrive());
     f.stand.refuseEveryNamed("Stop", "E2 (Wrong parameter)");
     // Another device is picked only once the user agrees.
-    const bool asksFirst = release == QLatin1String("switch");
+    const bool asksFirst = release != QLatin1String("disconnect");
+    if (release == QLatin1String("close"))
+        f.recordUnsavedResults();
     f.answers = asksFirst ? QList<bool>{true, letGo} : QList<bool>{letGo};
     const int noticesBefore = f.roots.notices.size();
 
@@ -245,6 +247,17 @@ void TestStandRelease::unconfirmedStopLetsGoOnlyOnTheUsersWord()
         QTRY_VERIFY_WITH_TIMEOUT(!f.stand.isMoving(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(f.controller().state() == HLStandController::ManualMode, kWaitMs);
         QVERIFY(!f.controller().mayBeMoving());
+        QCOMPARE(f.boxes.size(), asksFirst ? 2 : 1);
+        if (release == QLatin1String("close")) {
+            // Results recorded since are asked about again.
+            f.answers = {false};
+            QStringList again;
+            QVERIFY(!f.roots.program->tryClose(std::make_unique<RecordedClose>(again)));
+            QCOMPARE(f.boxes.size(), 3);
+            QCOMPARE(f.boxes.last(), kUnsaved);
+            QVERIFY(again.isEmpty());
+        }
+        return;
     }
     QCOMPARE(f.boxes.size(), asksFirst ? 2 : 1);
 }

@@ -1,0 +1,126 @@
+#include "app/communication/controllers/ReleaseStop.h"
+#include "tests/support/PhaseTableRows.h"
+
+#include <QTest>
+
+using Ryn::Stand::ReleaseStop;
+using P = ReleaseStop::Phase;
+using E = ReleaseStop::Event;
+
+Q_DECLARE_METATYPE(ReleaseStop::Phase)
+Q_DECLARE_METATYPE(ReleaseStop::Event)
+
+namespace {
+
+// A release is under way: its owner waits for the link to go or stay.
+bool releasing(P phase)
+{
+    return phase == P::AwaitingAhead || phase == P::Stopping || phase == P::Asking
+        || phase == P::Silencing;
+}
+
+// A stop of ours is on the wire.
+bool stopping(P phase)
+{
+    return phase == P::StoppingAhead || phase == P::KeptStopping || phase == P::AwaitingAhead
+        || phase == P::Stopping;
+}
+
+} // namespace
+
+class TestReleaseStop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyPair_data();
+    void everyPair();
+    void namedCells_data();
+    void namedCells();
+    void describePrintsEveryRow();
+};
+
+void TestReleaseStop::everyPair_data()
+{
+    PhaseTableRows::addEveryPair<ReleaseStop>();
+}
+
+void TestReleaseStop::everyPair()
+{
+    QFETCH(P, from);
+    QFETCH(E, event);
+    const auto step = ReleaseStop::transition(from, event);
+    // The user's requests and the link's end may come at any time; a stop
+    // ends only while one is on the wire, the user answers only when asked,
+    // the stream's end only while it is on its way, and a new release only
+    // when none is under way.
+    bool listed = true;
+    switch (event) {
+    case E::AheadAsked:
+    case E::LinkKept:
+    case E::LinkGone: break;
+    case E::ReleaseAsked: listed = !releasing(from); break;
+    case E::StopConfirmed:
+    case E::StopUnconfirmed: listed = stopping(from); break;
+    case E::LetGo:
+    case E::Stay: listed = from == P::Asking; break;
+    case E::Silenced: listed = from == P::Silencing; break;
+    }
+    QCOMPARE(bool(step), listed);
+    if (!step)
+        return;
+    const quint32 actions = step->actions;
+    // The link goes, or stays, once for every release, and then all is over.
+    QCOMPARE(bool(actions & (ReleaseStop::LetLinkGo | ReleaseStop::KeepLink)),
+             releasing(from) && !releasing(step->to) && event != E::LetGo);
+    QVERIFY(!(actions & ReleaseStop::KeepLink) || event == E::Stay);
+    // A stop not confirmed never lets the link go nor ends the stream
+    // unasked: the user is asked when a release waits for it, told when the
+    // link stays.
+    if (event == E::StopUnconfirmed) {
+        QVERIFY(!(actions & (ReleaseStop::LetLinkGo | ReleaseStop::SendStopSending)));
+        QCOMPARE(bool(actions & ReleaseStop::AskUser), releasing(from));
+        QCOMPARE(bool(actions & ReleaseStop::Tell), from == P::KeptStopping);
+    }
+    // The stream ends only behind a confirmed stop or the user's word.
+    if (actions & ReleaseStop::SendStopSending)
+        QVERIFY(event == E::StopConfirmed || event == E::LetGo
+                || (from == P::HeldConfirmed && event == E::ReleaseAsked));
+    // A confirmed stop is always the controller's to know.
+    QCOMPARE(bool(actions & ReleaseStop::ConfirmStopped), event == E::StopConfirmed);
+    // The link's end leaves nothing to wait for.
+    if (event == E::LinkGone)
+        QCOMPARE(step->to, P::Idle);
+}
+
+void TestReleaseStop::namedCells_data()
+{
+    PhaseTableRows::addCellColumns<ReleaseStop>();
+    // The question about unsaved results answered Yes after the stop made
+    // at the close request was confirmed: the stream ends, no Stop() again.
+    QTest::newRow("release after a confirmed stop ahead")
+        << P::HeldConfirmed << E::ReleaseAsked << P::Silencing
+        << quint32(ReleaseStop::SendStopSending);
+    QTest::newRow("release's own stop refused")
+        << P::Stopping << E::StopUnconfirmed << P::Asking << quint32(ReleaseStop::AskUser);
+    QTest::newRow("user stays") << P::Asking << E::Stay << P::Idle
+                                << quint32(ReleaseStop::KeepLink);
+    // No after the question at close, the stop ahead refused: told.
+    QTest::newRow("kept over a refused stop ahead")
+        << P::HeldUnconfirmed << E::LinkKept << P::Idle << quint32(ReleaseStop::Tell);
+}
+
+void TestReleaseStop::namedCells()
+{
+    PhaseTableRows::checkCell<ReleaseStop>();
+}
+
+void TestReleaseStop::describePrintsEveryRow()
+{
+    const QStringList lines = ReleaseStop::describe().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), PhaseTableRows::listedPairs<ReleaseStop>());
+    QVERIFY(lines.contains(
+        QStringLiteral("AwaitingAhead + StopConfirmed -> Silencing [SendStopSending ConfirmStopped]")));
+}
+
+QTEST_GUILESS_MAIN(TestReleaseStop)
+#include "tst_releasestop.moc"
