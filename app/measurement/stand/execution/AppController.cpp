@@ -113,11 +113,15 @@ void AppController::beginRun(bool newRun)
     }
     // The list was never read (the page was shown while the stand was busy,
     // or its read failed): the start reads it first and runs the profile it
-    // selects, so that a press on an empty list is not lost.
+    // selects, so that a press on an empty list is not lost. A read of the
+    // page's own under way is waited for; during a force stop the start is
+    // refused, as with a chosen profile.
     if (index < 0) {
-        if (m_deps.stand.state() == HLStandController::Ready) {
+        const HLStandController::State state = m_deps.stand.state();
+        if (state == HLStandController::Ready) {
             startOnceListed(newRun);
-        } else {
+        } else if (state == HLStandController::LoadingAppInfo
+                   || state == HLStandController::LoadingProfile) {
             m_startAfterReset = std::make_pair(app, index);
             m_startAfterRead = newRun;
         }
