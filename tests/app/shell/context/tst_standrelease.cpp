@@ -130,6 +130,7 @@ private slots:
     void stopGoesOutBeforeTheQuestion();
     void unconfirmedStopLetsGoOnlyOnTheUsersWord_data();
     void unconfirmedStopLetsGoOnlyOnTheUsersWord();
+    void refusedStopIsToldWhenTheUserKeepsTheStand();
 };
 
 void TestStandRelease::stopGoesOutBeforeTheQuestion_data()
@@ -260,6 +261,32 @@ void TestStandRelease::unconfirmedStopLetsGoOnlyOnTheUsersWord()
         return;
     }
     QCOMPARE(f.boxes.size(), asksFirst ? 2 : 1);
+}
+
+// The stop made at the close request is refused and the user keeps the
+// unsaved results: the stand stays connected, and the user hears that it
+// may still be moving.
+void TestStandRelease::refusedStopIsToldWhenTheUserKeepsTheStand()
+{
+    MovingStand f;
+    QVERIFY(f.connectAndDrive());
+    f.recordUnsavedResults();
+    f.stand.refuseEveryNamed("Stop", "E2 (Wrong parameter)");
+    f.answers = {false};
+
+    QStringList closeCalls;
+    QVERIFY(!f.roots.program->tryClose(std::make_unique<RecordedClose>(closeCalls)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.boxes.size(), 2, kWaitMs);
+    QCOMPARE(f.boxes.first(), kUnsaved);
+    QVERIFY2(f.boxes.last().startsWith(kNotStopped + "<br><br>Error details:<br><tt>E2")
+                 && !f.boxes.last().contains(kLetGoAnyway),
+             qPrintable(f.boxes.last()));
+    QVERIFY(closeCalls.isEmpty());
+    QVERIFY(f.search.isConnected());
+    QByteArrayList stops;
+    for (int i = 0; i <= Ryn::CommunicationRequest::kDefaultMaxAttempts; ++i)
+        stops << "Stop()";
+    QCOMPARE(withoutKeepAlive(f.stand), stops);
 }
 
 QTEST_MAIN(TestStandRelease)
