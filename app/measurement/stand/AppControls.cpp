@@ -1,5 +1,6 @@
 #include "app/measurement/stand/AppControls.h"
 
+#include "common/data/widgets/ClampingSpinBox.h"
 #include "common/data/widgets/ElidedComboBox.h"
 
 #include <QComboBox>
@@ -20,7 +21,9 @@ AppControls::AppControls(QWidget* parent)
     : QWidget(parent)
     , m_layout(new QGridLayout(this))
     , m_intervalLabel(new QLabel(this))
-    , m_intervalBox(new QSpinBox(this))
+    // A typed interval goes to a streaming stand: one beyond the range is
+    // limited to it, not cut to another number by a refused keystroke.
+    , m_intervalBox(new Common::ClampingIntSpinBox(this))
     , m_intervalUnitLabel(new QLabel(this))
     , m_profileLabel(new QLabel(this))
     // The stand's profile names are as long as the stand allows: the box

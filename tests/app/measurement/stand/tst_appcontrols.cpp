@@ -19,6 +19,8 @@ private slots:
     void formAsBuilt();
     void intervalIsClamped_data();
     void intervalIsClamped();
+    void typedIntervalIsLimited_data();
+    void typedIntervalIsLimited();
     void profileRowShowsWhenAsked();
     void profileChoiceReachesBothFronts();
     void frontAnswersDefaultsUntilAttached();
@@ -65,6 +67,37 @@ void TestAppControls::intervalIsClamped()
     Ryn::Stand::NewAppControls adapter(controls);
     adapter.setInterval(given);
     QCOMPARE(adapter.interval(), kept);
+}
+
+void TestAppControls::typedIntervalIsLimited_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("announced");
+    QTest::newRow("beyond the maximum") << "20000" << QList<int>{10000};
+    QTest::newRow("below the minimum") << "2" << QList<int>{4};
+    QTest::newRow("inside") << "500" << QList<int>{500};
+}
+
+// A typed interval goes to a streaming stand on Enter: the number announced
+// is the user's, limited to the range, never one cut by a refused keystroke.
+void TestAppControls::typedIntervalIsLimited()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, announced);
+    AppControls controls;
+    controls.show();
+    QApplication::setActiveWindow(&controls);
+    QVERIFY(QTest::qWaitForWindowActive(&controls));
+    QSpinBox* box = controls.intervalBox();
+    QSignalSpy changes(box, qOverload<int>(&QSpinBox::valueChanged));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QList<int> values;
+    for (const QList<QVariant>& change : qAsConst(changes))
+        values << change.at(0).toInt();
+    QCOMPARE(values, announced);
 }
 
 void TestAppControls::profileRowShowsWhenAsked()

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 using Ryn::Communication::Stand::StandResult;
 
@@ -51,6 +52,16 @@ void release(QSlider* slider, int value)
     emit slider->sliderReleased();
 }
 
+// What the panel sent, as "target@speed".
+QStringList sentTexts(const QSignalSpy& spy)
+{
+    QStringList sent;
+    for (const QList<QVariant>& signal : spy)
+        sent << QString::number(signal.at(0).toDouble(), 'f', 0) + QLatin1Char('@')
+                    + QString::number(signal.at(1).toDouble(), 'f', 0);
+    return sent;
+}
+
 // Whether the box, as drawn, shows its text in the brown of a value not sent.
 bool drawnUnsent(QWidget* box)
 {
@@ -82,6 +93,8 @@ private slots:
     void positionSlidersSpanThePanel();
     void slidersGiveTargetAndSpeed();
     void typedTargetIsQuantisedToTheSlider();
+    void typedOutsideTheRangeIsLimited_data();
+    void typedOutsideTheRangeIsLimited();
     void unitSystemKeepsSliderPlaces();
     void standTravelSetsTheRange();
     void savedSpeed_data();
@@ -244,6 +257,68 @@ void TestDraftWidget::typedTargetIsQuantisedToTheSlider()
     box->setValue(1000.0);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(sent.last().at(0).toDouble(), 300.0);
+}
+
+void TestDraftWidget::typedOutsideTheRangeIsLimited_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<double>("shown");
+
+    // The stand at 75 mm, 300 mm of travel, the speed at 100 mm/min; the box
+    // holds 10 to 300 mm/min. Without Enter the focus leaves by Tab.
+    QTest::newRow("a target beyond the travel") << "target" << "450" << true
+                                                << QStringList{"300@100"} << 300.0;
+    QTest::newRow("a target far beyond, with a fraction")
+        << "target" << "1000.5" << true << QStringList{"300@100"} << 300.0;
+    QTest::newRow("a target below zero") << "target" << "-5" << true << QStringList{"0@100"}
+                                         << 0.0;
+    QTest::newRow("a target beyond the travel, left by tab, waits unsent")
+        << "target" << "450" << false << QStringList{} << 300.0;
+    QTest::newRow("a speed beyond the maximum") << "speed" << "999" << true
+                                                << QStringList{"75@300"} << 300.0;
+    QTest::newRow("a speed below the minimum") << "speed" << "1" << true << QStringList{"75@10"}
+                                               << 10.0;
+    QTest::newRow("a number within the range is taken as typed")
+        << "target" << "250" << true << QStringList{"250@100"} << 250.0;
+}
+
+// The user's number is never cut to another one by a refused keystroke.
+void TestDraftWidget::typedOutsideTheRangeIsLimited()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QStringList, sent);
+    QFETCH(double, shown);
+
+    QSettings().setValue(QStringLiteral("ManualMode/speed_val"), 100.0);
+    QSettings().setValue(QStringLiteral("ManualMode/speed_unit"), QStringLiteral("mm/min"));
+    QWidget window;
+    auto* panel = new DraftWidget(&window);
+    auto* elsewhere = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(panel);
+    layout->addWidget(elsewhere);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    panel->inputResult(result(75.0, 1.0));
+    QSignalSpy spy(panel, &DraftWidget::parametersChanged);
+
+    auto* field = child<QDoubleSpinBox>(
+        *panel, box == QLatin1String("target") ? "demandedPosSpinBox" : "demandedSpeedSpinBox");
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, enter ? Qt::Key_Return : Qt::Key_Tab);
+
+    const QStringList sentValues = sentTexts(spy);
+    QCOMPARE(sentValues, sent);
+    QCOMPARE(field->value(), shown);
 }
 
 void TestDraftWidget::unitSystemKeepsSliderPlaces()
@@ -502,10 +577,7 @@ void TestDraftWidget::onlyConfirmedChangesMove()
             QFAIL(qPrintable(step.token));
         }
     }
-    QStringList sentValues;
-    for (const QList<QVariant>& signal : spy)
-        sentValues << QString::number(signal.at(0).toDouble(), 'f', 0) + QLatin1Char('@')
-                          + QString::number(signal.at(1).toDouble(), 'f', 0);
+    const QStringList sentValues = sentTexts(spy);
     QCOMPARE(sentValues, sent);
     QCOMPARE(box->value(), shownTarget);
     // A value not sent looks it on screen, and says how to send it.
