@@ -19,6 +19,7 @@ public:
                    IMessageBoxes& messageBoxes);
 
     Common::IMessageBoxQueue& messageBoxQueue() override { return m_queue; }
+    Common::MessageBoxQueue& queue() { return m_queue; }
     IMessageBoxes& messageBoxes() override { return m_messageBoxes; }
     Common::Communication::Encoding::ICoder* defaultCoder() override;
     Common::ICsvControllerDeps& csvControllerDeps() override;

@@ -123,6 +123,9 @@ ProgramContext::ProgramContext(Common::ProgramContextCommon& common, IMessageBox
     // The CSV separator warning is composed text, not a widget's own.
     retranslator.addRetranslatable(&m_appConfigBundle.modelController());
 
+    Common::MessageBoxQueue& queue = m_controllerDeps.queue();
+    m_common.programStopper().addStopAction([&queue] { queue.hold(); },
+                                            [&queue] { queue.release(); });
     Common::ConnectionSearchStopper& stopper = m_common.connectionSearchStopper();
     m_common.programStopper().addFinishedCheck([&stopper] { return stopper.stopAndCheck(); });
     QObject::connect(&stopper, &Common::ConnectionSearchStopper::cancelled, &m_mainWindowController,
@@ -230,10 +233,15 @@ bool ProgramContext::tryClose(std::unique_ptr<Common::IClose> close)
 {
     // The stand stops at the request: a question about unsaved results may
     // wait long, and the crosshead must not travel meanwhile.
+    // The tab's boxes wait meanwhile: what the close itself ends (a stream,
+    // with a refused-results episode) is no news once the window is gone,
+    // and a box opened then would hold the program until answered.
+    m_controllerDeps.queue().hold();
     Common::Communication::SearchContext& search = m_common.searchContext();
     search.stopAhead();
     if (!m_closeGuard.canClose()) {
         search.keepConnection();
+        m_controllerDeps.queue().release();
         return false;
     }
     return m_common.programStopper().tryClose(std::move(close));

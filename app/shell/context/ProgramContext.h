@@ -72,6 +72,7 @@ public:
     TabStandConfigController& standConfigController() { return m_standConfigController; }
     CTabStandView* standViewTab() const { return m_tabStandView.data(); }
     Stand::TabViewBundle& standViewBundle() { return m_standViewBundle; }
+    ControllerDeps& controllerDeps() { return m_controllerDeps; }
     CTabStandConfig* standConfigTab() const { return m_tabStandConfig.data(); }
     CTabForcemeter* forceGaugeTab() const { return m_tabForcemeter.data(); }
     TabAppConfig* appConfigTab() const { return m_tabAppConfig.data(); }

@@ -24,6 +24,20 @@ void MessageBoxQueue::enqueue(const MessageBoxRequest& request)
     emit enqueued();
 }
 
+void MessageBoxQueue::hold()
+{
+    m_showing = Showing::Held;
+}
+
+void MessageBoxQueue::release()
+{
+    if (m_showing == Showing::Open)
+        return;
+    m_showing = Showing::Open;
+    if (!m_pending.isEmpty())
+        emit enqueued();
+}
+
 void MessageBoxQueue::executeMessageBoxes()
 {
     // Every enqueue posts a call, and an open box's modal loop delivers the
@@ -32,7 +46,7 @@ void MessageBoxQueue::executeMessageBoxes()
     // they come one after another in queue order instead of piling up above
     // it; only requests queued while it is open are shown on top of it.
     const int heldBack = m_heldBack;
-    while (m_pending.size() > heldBack) {
+    while (m_showing == Showing::Open && m_pending.size() > heldBack) {
         // Off the list before the box opens: a nested drain run by the box's
         // own event loop must not show it again.
         MessageBoxRequest* oldest = m_pending.takeAt(heldBack);

@@ -23,6 +23,11 @@ public:
     void enqueue(const MessageBoxRequest& request) override;
 
     int pendingCount() const { return m_pending.size(); }
+    // While the program closes, requests wait: a box opened once the window
+    // went would hold the program until answered. A close called off shows
+    // them; those still waiting when the program ends are dropped.
+    void hold();
+    void release();
 
 signals:
     void enqueued();
@@ -36,6 +41,8 @@ private:
     // How many requests at the front of the list were waiting when the box
     // open on top opened; they wait for its drain.
     int m_heldBack = 0;
+    enum class Showing { Open, Held };
+    Showing m_showing = Showing::Open;
 };
 
 } // namespace Common

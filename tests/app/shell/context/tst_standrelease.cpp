@@ -7,6 +7,8 @@
 #include "common/search/SearchResultStorage.h"
 #include "common/search/tab/TabSearching.h"
 #include "common/shell/close/IClose.h"
+#include "common/shell/messages/IMessageBoxQueue.h"
+#include "common/shell/messages/MessageBoxRequest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtWarningTrap.h"
 #include "tests/support/SimulatedForceGauge.h"
@@ -28,6 +30,7 @@ const int kWaitMs = TestSupport::scaledMs(8000);
 const QString kUnsaved = QStringLiteral("You have unsaved results.\nAre you sure you want to proceed?");
 const QString kNotStopped = QStringLiteral("The stand did not confirm that it stopped.");
 const QString kLetGoAnyway = QStringLiteral("Disconnect anyway?");
+const QString kLeftOut = QStringLiteral("3 results were left out.");
 
 using namespace ReleaseFixtures;
 
@@ -131,6 +134,8 @@ private slots:
     void unconfirmedStopLetsGoOnlyOnTheUsersWord_data();
     void unconfirmedStopLetsGoOnlyOnTheUsersWord();
     void refusedStopIsToldWhenTheUserKeepsTheStand();
+    void queuedBoxWaitsForTheCloseToEnd_data();
+    void queuedBoxWaitsForTheCloseToEnd();
 };
 
 void TestStandRelease::stopGoesOutBeforeTheQuestion_data()
@@ -291,3 +296,49 @@ void TestStandRelease::refusedStopIsToldWhenTheUserKeepsTheStand()
 
 QTEST_MAIN(TestStandRelease)
 #include "tst_standrelease.moc"
+
+void TestStandRelease::queuedBoxWaitsForTheCloseToEnd_data()
+{
+    QTest::addColumn<bool>("giveUpResults");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("closeCalls");
+    QTest::newRow("the window closes: no box after it")
+        << true << QStringList{kUnsaved} << QStringList{"disable", "close"};
+    QTest::newRow("the close called off: the box is told after the question")
+        << false << QStringList{kUnsaved, kLeftOut} << QStringList{};
+}
+
+// A box queued while the window closes (a refused-results episode ended by
+// the stream's end at the close) never opens after the window went, where it
+// would hold the program until answered; a close called off tells it.
+void TestStandRelease::queuedBoxWaitsForTheCloseToEnd()
+{
+    QFETCH(bool, giveUpResults);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, closeCalls);
+    MovingStand f;
+    QVERIFY(f.connectAndDrive());
+    f.recordUnsavedResults();
+    Common::IMessageBoxQueue& queue = f.roots.program->controllerDeps().messageBoxQueue();
+    const auto tell = [&queue] {
+        queue.enqueue({kLeftOut, QMessageBox::Warning, Qt::PlainText});
+    };
+    // Kept, the stand streams on: the episode ends as the close is asked for.
+    if (giveUpResults)
+        QObject::connect(&f.controller(), &HLStandController::runningStateChanged, &f.controller(),
+                         [tell](bool running) {
+                             if (!running)
+                                 tell();
+                         });
+    else
+        tell();
+    f.answers = {giveUpResults};
+
+    QStringList calls;
+    f.release(QStringLiteral("close"), calls);
+    QTRY_COMPARE_WITH_TIMEOUT(calls, closeCalls, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.boxes.size(), shown.size(), kWaitMs);
+    QTest::qWait(TestSupport::scaledMs(300));
+    QCOMPARE(f.boxes, shown);
+    QCOMPARE(calls, closeCalls);
+}
