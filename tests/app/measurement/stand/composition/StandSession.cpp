@@ -1,5 +1,7 @@
 #include "tests/app/measurement/stand/composition/StandSession.h"
 
+#include "tests/app/measurement/stand/composition/ManualSessionSteps.h"
+
 #include "app/communication/stand/ProfileWriter.h"
 #include "app/communication/tasks/ExecError.h"
 #include "app/stand/editors/AggregatedProfileWidget.h"
@@ -230,11 +232,13 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     m_engineThread = m_view->stand.comm.run([] { return TestSupport::RunQueueWait::currentThreadId(); });
     m_clockOffset = QDateTime::currentMSecsSinceEpoch() - sim().elapsedMs();
     m_clock.start();
+    m_manual = std::make_unique<ManualSessionSteps>(*this);
 }
 
 StandSession::~StandSession()
 {
     // The page hides as it goes, and tells the stand.
+    m_manual.reset();
     m_watch.stop();
     QObject::disconnect(&stand(), nullptr, &m_watch, nullptr);
     QObject::disconnect(&sim(), nullptr, &m_watch, nullptr);
@@ -284,6 +288,7 @@ bool StandSession::play(const QString& token)
     const int value = match.captured(3).toInt();
     ++m_steps;
     m_played << token;
+    m_manual->stepBegins(word, value);
     m_previousStepWire = std::exchange(m_stepWire, sim().receivedLines().size());
     // What the user asks for from here on is judged on its own.
     static const QStringList notAsking = {
@@ -291,7 +296,7 @@ bool StandSession::play(const QString& token)
         QStringLiteral("e2"), QStringLiteral("e5"), QStringLiteral("ignore"), QStringLiteral("refuse"),
         QStringLiteral("silent"), QStringLiteral("awake"), QStringLiteral("end"), QStringLiteral("cut"),
         QStringLiteral("wait"), QStringLiteral("heard"), QStringLiteral("settle"), QStringLiteral("row"),
-        QStringLiteral("rest")};
+        QStringLiteral("rest"), QStringLiteral("restart")};
     if (!notAsking.contains(word))
         m_askedWire = m_stepWire;
     // By hand the wire shows each step where it was played.
@@ -348,7 +353,8 @@ bool StandSession::play(const QString& token)
     // The user's side.
     } else if (word == "start") {
         checkBarrier();
-        m_view->boxes.answer = true;
+        // "start0": the clear question, if asked, answered No.
+        m_view->boxes.answer = match.captured(3) != QLatin1String("0");
         m_startResumes = !manualPage() && m_view->profileBox()->currentIndex() >= 0
             && stand().resumes(m_view->context().currentApp().get(),
                                m_view->profileBox()->currentIndex());
@@ -493,7 +499,7 @@ bool StandSession::play(const QString& token)
         // Until the crosshead stops (a move takes the stand's own time).
         (void)QTest::qWaitFor([this] { return !m_linkUp || !sim().isMoving(); },
                               settleBudgetMs(m_setup.travelMs));
-    } else {
+    } else if (!m_manual->play(word, value)) {
         --m_steps;
         m_played.removeLast();
         return false;

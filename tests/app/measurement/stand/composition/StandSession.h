@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+class ManualSessionSteps;
+
 // A user's session on the stand page against a simulated stand whose
 // crosshead moves over time, played step by step from words such as
 // "start", "target150", "lose:StopSending", "wait120", "heard:Stop2" (see play()), with
@@ -25,6 +27,9 @@
 // violation(), with the wire around it.
 class StandSession
 {
+    // The manual page's steps and invariants, in a file of their own.
+    friend class ManualSessionSteps;
+
 public:
     struct Setup
     {
@@ -151,6 +156,7 @@ private:
     Ryn::ConnectedDeviceType m_deviceType;
     TestSupport::RecordingFirmwareBoxes m_firmwareBoxes;
     std::unique_ptr<Ryn::FirmwareUploadHandler> m_firmware;
+    std::unique_ptr<ManualSessionSteps> m_manual;
     QTemporaryDir m_files;
     QTimer m_watch;
     QElapsedTimer m_clock;

@@ -1,3 +1,4 @@
+#include "tests/app/measurement/stand/composition/ManualSessionSteps.h"
 #include "tests/app/measurement/stand/composition/StandSession.h"
 #include "tests/app/measurement/stand/composition/TableCells.h"
 #include "tests/common/data/files/IsolatedSettings.h"
@@ -351,6 +352,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {2, numbered("interval", 1, 400)},
         {1, numbered("echo", 0, 2)},
         {7, chain()},
+        {8, ManualSessionSteps::steps()},
         {2, numbered("upload", 0, 3)},
         {1, just<std::string>("config")},
         {6, numbered("target", 0, 200)},
