@@ -200,7 +200,7 @@ void TestStandMachinesMeet::theReleaseStopEndsTheResetItCut()
 
     bool released = false;
     // Whatever the release then hands on, it is over.
-    QVERIFY(f.release.prepareRelease([&released](auto...) { released = true; }));
+    QVERIFY(f.release.prepareRelease([&released](bool) { released = true; }));
     QTRY_VERIFY_WITH_TIMEOUT(released, TestSupport::scaledMs(15000));
     QVERIFY(f.wire().contains("Stop()"));
     QVERIFY(!f.bench.stand.isMoving());
