@@ -18,8 +18,10 @@
 #include "tests/support/device/PtyBaudRate.h"
 #include "tests/support/device/StandUploads.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
@@ -150,6 +152,8 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     m_deviceType.setType(Ryn::ConnectedDeviceType::Stand);
     m_firmware = std::make_unique<Ryn::FirmwareUploadHandler>(
         &m_firmwareBoxes, &stand(), &m_gauge, &stand(), &m_gauge, &m_deviceType);
+    m_window = std::make_unique<Ryn::MainWindowBehaviourController>(stand(), *m_firmware);
+    m_stopKey = std::make_unique<Ryn::StopKeyFilter>(*m_window);
     QFile firmware(m_files.filePath(QStringLiteral("stand.hex")));
     if (firmware.open(QIODevice::WriteOnly))
         firmware.write(TestSupport::intelHexFile(1500, 'F'));
@@ -181,6 +185,9 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                              const QByteArray line = part.trimmed();
                              if (line == kRefusal)
                                  m_refusalsOut << sim().elapsedMs();
+                             if (line.startsWith("E") && line.size() > 1
+                                 && QChar::fromLatin1(line.at(1)).isDigit())
+                                 m_errorsOut << sim().elapsedMs();
                              else if (line.startsWith("TEST END"))
                                  m_runEndOutAt = sim().elapsedMs();
                          }
@@ -222,6 +229,12 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                          if (op == HLStandController::Operation::Motion
                              && outcome == HLStandController::Outcome::Confirmed)
                              m_stopEndedAt = sim().elapsedMs();
+                         if (op == HLStandController::Operation::Reset
+                             && (outcome == HLStandController::Outcome::Refused
+                                 || outcome == HLStandController::Outcome::Unanswered)) {
+                             m_resetFailed = true;
+                             reach(QStringLiteral("q:from %1").arg(m_resetFrom));
+                         }
                      });
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] {
         checkState();
@@ -242,6 +255,8 @@ StandSession::~StandSession()
     m_watch.stop();
     QObject::disconnect(&stand(), nullptr, &m_watch, nullptr);
     QObject::disconnect(&sim(), nullptr, &m_watch, nullptr);
+    m_stopKey.reset();
+    m_window.reset();
     m_firmware.reset();
     m_told.reset();
     m_release.reset();
@@ -307,7 +322,7 @@ bool StandSession::play(const QString& token)
         QStringLiteral("home"), QStringLiteral("reset"), QStringLiteral("red"),
         QStringLiteral("stop"), QStringLiteral("toolstop"), QStringLiteral("force"),
         QStringLiteral("toolred"), QStringLiteral("disconnect"), QStringLiteral("connect"),
-        QStringLiteral("firmware")};
+        QStringLiteral("firmware"), QStringLiteral("key"), QStringLiteral("keyheld")};
     if (voidsTyped.contains(word) || (word == "start" && !manualPage()))
         m_typedBeforeVoid = std::exchange(m_typedPlace, std::nullopt);
     const auto tool = [this](int action) { return m_view->tab.iconActions().at(action)->button(); };
@@ -358,12 +373,38 @@ bool StandSession::play(const QString& token)
         m_startResumes = !manualPage() && m_view->profileBox()->currentIndex() >= 0
             && stand().resumes(m_view->context().currentApp().get(),
                                m_view->profileBox()->currentIndex());
-        if (click(m_view->button("startButton")))
+        const Seen before = seen();
+        // A new run over a paused one resets first.
+        const QString from = QStringLiteral("Start in ") + phase();
+        if (click(m_view->button("startButton"))) {
             liftBarrier();
-    } else if (word == "stop") {
-        pressStop([&] { return click(m_view->button("stopButton")); }, StopKind::Plain);
-    } else if (word == "toolstop") {
-        pressStop([&] { return click(tool(StopAction)); }, StopKind::Plain);
+            m_resetFrom = from;
+            reach(QStringLiteral("n:start"));
+            // A stand that answers nothing has the manual page ask for its
+            // stream again and again: there is nothing to record yet.
+            if (!(m_silent && manualPage()))
+                checkPressAnswered(QStringLiteral("Start"), before);
+        }
+    } else if (word == "stop" || word == "toolstop") {
+        // A stop has something to do while the stand may move, a run is
+        // under way or the manual page records.
+        const bool due = m_linkUp
+            && (stopOwed(StopKind::Plain, sim().isMoving())
+                || (manualPage() && stand().state() == HLStandController::ManualMode
+                    && !m_view->button("startButton")->isEnabled()));
+        const Seen before = seen();
+        bool clicked = false;
+        pressStop([&] {
+            clicked = click(word == "stop" ? static_cast<QAbstractButton*>(m_view->button("stopButton"))
+                                           : tool(StopAction));
+            return clicked;
+        }, StopKind::Plain);
+        if (clicked && due) {
+            reach(QStringLiteral("n:stop"));
+            checkPressAnswered(QStringLiteral("Stop"), before);
+        }
+    } else if (word == "key" || word == "keyheld") {
+        pressStopKey(word == "keyheld");
     } else if (word == "force") {
         pressStop([&] {
             stand().forceStop();
@@ -375,15 +416,31 @@ bool StandSession::play(const QString& token)
             pressStop([&] { return click(m_view->button("redButton")); }, StopKind::Force);
         else {
             checkBarrier();
-            if (click(m_view->button("redButton")))
+            const Seen before = seen();
+            const QString from = phase();
+            const bool listed = resetJudged();
+            if (click(m_view->button("redButton"))) {
                 liftBarrier();
+                m_resetFrom = from;
+                reach(QStringLiteral("n:reset"));
+                if (listed)
+                    checkPressAnswered(QStringLiteral("Reset"), before);
+            }
         }
     } else if (word == "toolred") {
         pressStop([&] { return click(tool(EmergencyAction)); }, StopKind::Force, manualPage());
     } else if (word == "reset") {
         checkBarrier();
-        if (click(tool(ResetAction)))
+        const Seen before = seen();
+        const QString from = phase();
+        const bool listed = resetJudged();
+        if (click(tool(ResetAction))) {
             liftBarrier();
+            m_resetFrom = from;
+            reach(QStringLiteral("n:reset"));
+            if (listed)
+                checkPressAnswered(QStringLiteral("Reset"), before);
+        }
     } else if (word == "profile") {
         if (m_view->profileBox()->isVisible() && m_view->profileBox()->isEnabled()
             && value < m_view->profileBox()->count())
@@ -603,7 +660,10 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     // not count.
     const qint64 starvedMs = starvedSince(waitedAtPress, (at < 0 ? sim().elapsedMs() : at) - pressedAt);
     if (at < 0 || at - pressedAt - starvedMs > stopBoundMs())
-        fail(QStringLiteral("(a) Stop() on the wire within %1 ms of the stop").arg(stopBoundMs()),
+        fail((m_keyPress ? QStringLiteral("(r) every press of the stop key puts its Stop() on the "
+                                          "wire within %1 ms")
+                         : QStringLiteral("(a) Stop() on the wire within %1 ms of the stop"))
+                 .arg(stopBoundMs()),
              at < 0 ? QStringLiteral("no Stop() within %1 ms (\"%2\"%3)")
                           .arg(10 * stopBoundMs())
                           .arg(stand().stateTextNow(),
@@ -639,6 +699,7 @@ void StandSession::release()
         checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the crosshead moves on after the release"));
     else if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
         checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the release's Stop() was not confirmed"));
+    checkStreamEnded(QStringLiteral("the release"));
     cutLink();
 }
 
@@ -754,6 +815,7 @@ void StandSession::uploadFirmware(int variant)
             else if (!sentSince(wireFrom, "Stop()"))
                 fail(QStringLiteral("(j) the firmware transfer takes the link only after a Stop()"),
                      QStringLiteral("no Stop() since the upload was asked for"));
+            checkStreamEnded(QStringLiteral("the firmware transfer"));
             if (variant == 0) {
                 givenUp.start();
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -812,6 +874,286 @@ void StandSession::uploadFirmware(int variant)
     if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
         checkStopTold(boxesFrom, wireFrom, QStringLiteral("Request to stop stand failed!"),
                       QStringLiteral("the upload's Stop() was not confirmed"));
+}
+
+QString StandSession::phase() const
+{
+    const HLStandController& c = stand();
+    QString where;
+    switch (c.state()) {
+    case HLStandController::Ready:
+        where = c.mayHoldPausedRun() ? QStringLiteral("Ready over a paused run") : QStringLiteral("Ready");
+        break;
+    case HLStandController::ProfileMode:
+        switch (c.runState()) {
+        case HLStandController::Starting: where = QStringLiteral("a start"); break;
+        case HLStandController::Running: where = QStringLiteral("a run"); break;
+        case HLStandController::Stopping: where = QStringLiteral("a run's stop"); break;
+        case HLStandController::Paused: where = QStringLiteral("a paused run"); break;
+        case HLStandController::Resetting: where = QStringLiteral("a reset"); break;
+        default: where = QStringLiteral("a program"); break;
+        }
+        break;
+    case HLStandController::ForceStopping: where = QStringLiteral("a force stop"); break;
+    case HLStandController::ManualMode: where = QStringLiteral("manual mode"); break;
+    default: where = c.stateTextNow(); break;
+    }
+    return c.mayBeMoving() ? where + QStringLiteral(", may move") : where;
+}
+
+void StandSession::reach(const QString& what)
+{
+    if (!m_reached.contains(what))
+        m_reached << what;
+}
+
+bool StandSession::resetJudged() const
+{
+    // The program's Reset with no profile chosen (an empty list the page
+    // never read back after the stand was busy, or a list with none
+    // selected) sends nothing and tells nothing: a fault of the program's,
+    // not mended yet; left out so that (n) judges every other press.
+    return m_view->profileBox()->currentIndex() >= 0;
+}
+
+StandSession::Seen StandSession::seen() const
+{
+    Seen now;
+    now.wire = sim().receivedLines().size();
+    now.boxes = m_view->boxes.requests.size();
+    now.text = stand().stateTextNow();
+    now.states = quint32(stand().state()) | quint32(stand().runState()) << 8
+        | quint32(stand().transmissionState()) << 16;
+    now.startEnabled = m_view->button("startButton")->isEnabled();
+    return now;
+}
+
+bool StandSession::changedSince(const Seen& before) const
+{
+    // The keep-alive's echoes are nobody's answer to a press.
+    const auto& lines = sim().receivedLines();
+    for (int i = before.wire; i < lines.size(); ++i)
+        if (lines.at(i).data != "GetEcho()")
+            return true;
+    const Seen now = seen();
+    return now.boxes != before.boxes || now.text != before.text || now.states != before.states
+        || now.startEnabled != before.startEnabled;
+}
+
+// (n) An enabled Start, Stop (with something to stop) or Reset, pressed,
+// puts a command on the wire, shows a box or changes the page's state. A
+// press may wait its turn behind an operation under way: it is judged once
+// the page has been at rest for a reply time.
+void StandSession::checkPressAnswered(const QString& control, const Seen& before)
+{
+    if (!m_violation.isEmpty() || !m_linkUp)
+        return;
+    QElapsedTimer rest;
+    QString why;
+    (void)QTest::qWaitFor([&] {
+        if (!m_linkUp || changedSince(before))
+            return true;
+        if (!atRest(&why)) {
+            rest.invalidate();
+            return false;
+        }
+        if (!rest.isValid())
+            rest.start();
+        return rest.elapsed() > replyMs();
+    }, settleBudgetMs(m_setup.travelMs));
+    if (!m_linkUp || !m_violation.isEmpty() || changedSince(before))
+        return;
+    fail(QStringLiteral("(n) an enabled %1, pressed, sends something, tells something or changes "
+                        "the page").arg(control),
+         QStringLiteral("pressed in \"%1\" (%2): nothing on the wire, no box, the page unchanged%3%4")
+             .arg(before.text, phase(),
+                  sim().isStreaming() ? QStringLiteral(", the stand streaming") : QString(),
+                  manualPage() ? QString()
+                               : QStringLiteral("; the profile box holds %1 (index %2), %3")
+                                     .arg(m_view->profileBox()->count())
+                                     .arg(m_view->profileBox()->currentIndex())
+                                     .arg(m_view->profileBox()->isEnabled()
+                                              ? QStringLiteral("enabled")
+                                              : QStringLiteral("disabled"))));
+}
+
+// (o) A stand let go (the release before the link goes, the firmware
+// transfer taking the link) that still streams was asked to end that
+// stream: StopSending() for the manual stream, Stop() or StopSending() for
+// a run's, written since it began. One the stand refused is the stand's.
+void StandSession::checkStreamEnded(const QString& how)
+{
+    if (!m_linkUp || !sim().isStreaming())
+        return;
+    reach(QStringLiteral("o:%1 over a stream").arg(how));
+    const auto& lines = sim().receivedLines();
+    int start = lines.size() - 1;
+    while (start >= 0 && !lines.at(start).data.startsWith("StartSending(")
+           && !lines.at(start).data.startsWith("StartAndSend("))
+        --start;
+    const bool run = sim().isRunning() && sim().runNumber() > 0 && start >= 0
+        && lines.at(start).data.startsWith("StartAndSend(");
+    for (int i = start + 1; i < lines.size(); ++i)
+        if (lines.at(i).data == "StopSending()" || (run && lines.at(i).data == "Stop()"))
+            return;
+    fail(QStringLiteral("(o) a stand let go was asked to end its stream"),
+         QStringLiteral("%1 lets the link go while the stand streams its %2 (begun at %3 ms), no %4 "
+                        "written since")
+             .arg(how, run ? QStringLiteral("run") : QStringLiteral("manual stream"))
+             .arg(start >= 0 ? lines.at(start).atMs : 0)
+             .arg(run ? QStringLiteral("Stop() or StopSending()") : QStringLiteral("StopSending()")));
+}
+
+// (p) A stand left running when the link came (the link lost as it moved):
+// the connection's opening stop goes out first. When the crosshead moves on
+// after the opening, that stop was not confirmed: one left unanswered
+// through its tries is told in a box; one the stand refused is written
+// again, told, or at least known to the motion table (the page says the
+// stand may be moving, and every stop button sends Stop()).
+void StandSession::checkOpening(int wireFrom, int boxesFrom)
+{
+    if (!m_linkUp || !m_violation.isEmpty() || !sim().isMoving())
+        return;
+    reach(QStringLiteral("p:moving after the opening"));
+    const auto& requests = m_view->boxes.requests;
+    QStringList shown;
+    for (int i = boxesFrom; i < requests.size(); ++i) {
+        const QString text = RecordingMessageBoxHandler::shownText(requests.at(i));
+        if (text.contains(QLatin1String("stop"), Qt::CaseInsensitive))
+            return;
+        shown << text;
+    }
+    const auto& lines = sim().receivedLines();
+    qint64 firstStop = -1;
+    bool refused = false;
+    for (int i = wireFrom; i < lines.size(); ++i) {
+        if (lines.at(i).data != "Stop()")
+            continue;
+        for (qint64 out : qAsConst(m_errorsOut)) {
+            if (firstStop >= 0 && out >= firstStop && out <= lines.at(i).atMs)
+                return;  // written again after a refusal
+            refused = refused || (out >= lines.at(i).atMs && out - lines.at(i).atMs <= replyMs());
+        }
+        if (firstStop < 0)
+            firstStop = lines.at(i).atMs;
+    }
+    if (refused && stand().mayBeMoving())
+        return;
+    fail(QStringLiteral("(p) a stand left running whose opening stop was not confirmed is stopped "
+                        "again or the user told"),
+         QStringLiteral("the crosshead moves at %1 mm after the opening (\"%2\"%3), its Stop() %4, "
+                        "neither written again nor told; the boxes: %5")
+             .arg(sim().crossheadPosition(), 0, 'f', 2)
+             .arg(stand().stateTextNow(),
+                  stand().mayBeMoving() ? QStringLiteral(", may move") : QString(),
+                  firstStop < 0 ? QStringLiteral("never written")
+                                : QStringLiteral("%1 at %2 ms")
+                                      .arg(refused ? QStringLiteral("refused") : QStringLiteral("unanswered"))
+                                      .arg(firstStop),
+                  shown.join(QStringLiteral(" | "))));
+}
+
+// (q) At rest after a reset the stand refused or left unanswered, from any
+// phase: the page and its tables agree with the stand. A paused run the
+// stand still holds is one the program knows it may hold (else a start would
+// begin a new run over it); a crosshead that moves is one the motion table
+// says may move, or a run's, and "Ready" is not shown over it; a run still
+// under way keeps Start disabled.
+void StandSession::checkAfterFailedReset()
+{
+    if (!std::exchange(m_resetFailed, false) || !m_linkUp || !m_violation.isEmpty())
+        return;
+    const HLStandController& c = stand();
+    const bool runUnderWay = c.state() == HLStandController::ProfileMode
+        && (c.runState() == HLStandController::Starting || c.runState() == HLStandController::Running
+            || c.runState() == HLStandController::Stopping);
+    const QString after = QStringLiteral("a reset pressed from %1 failed; now \"%2\" (%3)")
+                              .arg(m_resetFrom, c.stateTextNow(), phase());
+    if (sim().isPaused() && !c.mayHoldPausedRun() && c.runState() != HLStandController::Paused)
+        fail(QStringLiteral("(q) after a failed reset the page knows the paused run the stand holds"),
+             QStringLiteral("%1; the stand holds run %2 paused at line %3").arg(after)
+                 .arg(sim().runNumber()).arg(sim().pausedAt()));
+    else if (sim().isMoving() && !c.mayBeMoving() && !runUnderWay)
+        fail(QStringLiteral("(q) after a failed reset the motion table knows the crosshead may move"),
+             QStringLiteral("%1; the crosshead moves at %2 mm").arg(after)
+                 .arg(sim().crossheadPosition(), 0, 'f', 2));
+    else if (sim().isRunning() && !runUnderWay && c.state() != HLStandController::ManualMode
+             && !c.mayBeMoving())
+        fail(QStringLiteral("(q) after a failed reset the run table knows the run the stand runs"),
+             QStringLiteral("%1; the stand runs run %2").arg(after).arg(sim().runNumber()));
+    else if (c.state() == HLStandController::Ready && c.mayBeMoving()
+             && c.stateTextNow() == HLStandController::tr("Ready"))
+        fail(QStringLiteral("(q) after a failed reset \"Ready\" is not shown while the crosshead may move"),
+             after);
+    else if (runUnderWay && !manualPage() && m_view->button("startButton")->isEnabled())
+        fail(QStringLiteral("(q) after a failed reset the run under way keeps Start disabled"), after);
+}
+
+// (r) The stop key, pressed in the window, through the application's key
+// filter: each press a force stop, its Stop() on the wire as the buttons'
+// (judged by (a)'s bound); a held key's repeats are that press, no Stop() of
+// their own.
+void StandSession::pressStopKey(bool held)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = &m_view->tab;
+    const auto send = [&](QEvent::Type type, bool flagged) {
+        QKeyEvent event(type, Ryn::StopKeyFilter::kKey, Qt::NoModifier, QString(), flagged);
+        event.setTimestamp(m_keyClock);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    if (m_linkUp && m_stopFailed && m_stopEndedAt >= 0
+        && sim().elapsedMs() - m_stopEndedAt <= TestSupport::scaledMs(400))
+        reach(QStringLiteral("r:the key again after a failed stop"));
+    const int from = sim().receivedLines().size();
+    m_keyPress = true;
+    pressStop([&] {
+        m_keyClock = std::max<ulong>(m_keyClock + 1, ulong(m_clock.elapsed()) + 1);
+        send(QEvent::KeyPress, false);
+        // The keyboard repeats a held key: flagged, or (as the X server
+        // does) a release and a press of the same instant.
+        for (int i = 0; held && i < 3; ++i) {
+            QTest::qWait(30);
+            m_keyClock += 30;
+            send(QEvent::KeyRelease, i % 2 == 0);
+            send(QEvent::KeyPress, i % 2 == 0);
+        }
+        m_keyClock += 30;
+        send(QEvent::KeyRelease, false);
+        return true;
+    }, StopKind::Force);
+    m_keyPress = false;
+    if (!held || !m_linkUp || !m_violation.isEmpty())
+        return;
+    // Once the stand answered one of the press's Stop()s "OK" at once, the
+    // stop is done: a Stop() after it within the hold is a repeat's.
+    (void)QTest::qWaitFor([this] { return stand().state() != HLStandController::ForceStopping; },
+                          (kEngineTries + 1) * replyMs());
+    const auto& lines = sim().receivedLines();
+    QList<qint64> stops;
+    for (int i = from; i < lines.size(); ++i)
+        if (lines.at(i).data == "Stop()")
+            stops << lines.at(i).atMs;
+    int confirmed = 0;
+    while (confirmed < stops.size() && !sim().stopAnsweredAtOnce(stops.at(confirmed)))
+        ++confirmed;
+    if (confirmed + 1 >= stops.size())
+        return;
+    // An answer kept back before the press may still come, and the stop
+    // rightly waits for it.
+    const auto& answers = sim().irregularAnswers();
+    const qint64 first = stops.first();
+    const bool owed = std::any_of(answers.cbegin(), answers.cend(), [first](const auto& answer) {
+        return answer.atMs < first && first - answer.atMs <= owedReachMs(answer.line);
+    });
+    if (!owed)
+        fail(QStringLiteral("(r) a held stop key is one press: no Stop() after its stop is confirmed"),
+             QStringLiteral("%1 Stop()s after one held press, the one at %2 ms answered \"OK\" at "
+                            "once, the next at %3 ms")
+                 .arg(stops.size())
+                 .arg(stops.at(confirmed))
+                 .arg(stops.at(confirmed + 1)));
 }
 
 void StandSession::onLine(const QByteArray& line)
@@ -875,9 +1217,12 @@ void StandSession::cutLink()
 
 void StandSession::reconnect()
 {
+    const int wireFrom = sim().receivedLines().size();
+    const int boxesFrom = m_view->boxes.requests.size();
     m_linkUp = m_view->connect();
     if (!m_linkUp)
         fail(QStringLiteral("(d) a connection ends ready"), QStringLiteral("no ready() after the link came"));
+    checkOpening(wireFrom, boxesFrom);
 }
 
 void StandSession::askAgain()
@@ -1360,6 +1705,7 @@ void StandSession::settle()
                               TestSupport::scaledMs(300));
     checkRuns();
     checkProfileShown();
+    checkAfterFailedReset();
 }
 
 // (g) The profile the page shows is the one the stand holds, every field

@@ -4,7 +4,9 @@
 #include "app/communication/controllers/LinkReleasePreparer.h"
 #include "app/communication/firmwareui/FirmwareUploadHandler.h"
 #include "app/shell/ConnectedDeviceType.h"
+#include "app/shell/context/MainWindowBehaviourController.h"
 #include "app/shell/handlers/ErrorHandler.h"
+#include "app/shell/window/StopKeyFilter.h"
 #include "tests/app/measurement/stand/composition/ShellPages.h"
 #include "tests/app/measurement/stand/composition/StandViewBench.h"
 #include "tests/support/RecordingFirmwareBoxes.h"
@@ -54,6 +56,10 @@ public:
     bool connected() const { return m_linkUp; }
 
     QString violation() const { return m_violation; }
+    // The states the checker's later invariants judge that this session
+    // reached ("n:start", "q:from run" ...), each once, for the long run's
+    // figures: a chain that never gets there judges nothing.
+    QStringList reached() const { return m_reached; }
     // How many steps and stops were played, for the long run's figures.
     int steps() const { return m_steps; }
 
@@ -85,6 +91,34 @@ private:
     qint64 starvedSince(const QPair<qint64, qint64>& from, qint64 elapsedMs) const;
     QPair<qint64, qint64> pathWaits() const;
     void release();
+    // (n) What the user sees of a press: the wire, the boxes, the state.
+    struct Seen
+    {
+        int wire = 0;
+        int boxes = 0;
+        QString text;
+        quint32 states = 0;
+        bool startEnabled = false;
+    };
+    Seen seen() const;
+    // Whether (n) judges a Reset pressed now.
+    bool resetJudged() const;
+    bool changedSince(const Seen& before) const;
+    // (n) An enabled Start, Stop or Reset, pressed, sends something, tells
+    // something, or changes what the page shows.
+    void checkPressAnswered(const QString& control, const Seen& before);
+    // (o) The stand let go streams no more, or was asked to end its stream.
+    void checkStreamEnded(const QString& how);
+    // (p) A crosshead that moves on after a connection's opening stop: the
+    // stop was written again, or the user told.
+    void checkOpening(int wireFrom, int boxesFrom);
+    // (q) At rest after a refused or unanswered reset, the page, the motion
+    // and run tables and the stand agree.
+    void checkAfterFailedReset();
+    // (r) The stop key through the window's key filter: a press and its
+    // release, or (`held`) a press the keyboard repeats before the release.
+    void pressStopKey(bool held);
+    void reach(const QString& what);
     // The firmware page over the live link: Upload, then the user gives up
     // the wait for the stand (0: Escape once the transfer waits; 1: the
     // force stop at once).
@@ -142,6 +176,8 @@ private:
     Ryn::Stand::HLStandController& stand() { return m_view->stand.controller; }
     const Ryn::Stand::HLStandController& stand() const { return m_view->stand.controller; }
     bool manualPage() const;
+    // Where the page and its tables are, in words: "Ready over a paused run".
+    QString phase() const;
     // The box's value after Enter; none when the user could not type there.
     std::optional<double> typeAndEnter(const char* box, int value);
 
@@ -156,7 +192,19 @@ private:
     Ryn::ConnectedDeviceType m_deviceType;
     TestSupport::RecordingFirmwareBoxes m_firmwareBoxes;
     std::unique_ptr<Ryn::FirmwareUploadHandler> m_firmware;
+    // The main window's controller and its stop key filter on the application.
+    std::unique_ptr<Ryn::MainWindowBehaviourController> m_window;
+    std::unique_ptr<Ryn::StopKeyFilter> m_stopKey;
     std::unique_ptr<ManualSessionSteps> m_manual;
+    // The key events' time stamps (ms).
+    ulong m_keyClock = 1;
+    // A stop key press under way: (a)'s failures are the key's.
+    bool m_keyPress = false;
+    // The page and the stand when the last reset was pressed, and whether
+    // one failed since the page was last at rest.
+    QString m_resetFrom;
+    bool m_resetFailed = false;
+    QStringList m_reached;
     QTemporaryDir m_files;
     QTimer m_watch;
     QElapsedTimer m_clock;
@@ -239,6 +287,8 @@ private:
     QPair<qint64, qint64> m_waitsAtCommand;
     // When the stand's refusals and its last run's end went out (its clock).
     QList<qint64> m_refusalsOut;
+    // When the stand refused anything, whatever its error (its clock).
+    QList<qint64> m_errorsOut;
     qint64 m_runEndOutAt = -1;
     // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).
     QList<QPair<qint64, QByteArray>> m_answers;

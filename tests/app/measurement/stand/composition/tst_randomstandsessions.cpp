@@ -47,10 +47,31 @@
 // (m) a stop the page takes as confirmed (at its own end, not when the
 // crosshead reached its target meanwhile) was carried out by the stand, not
 // confirmed by a late answer owed to an earlier command (answers that went
-// out behind a late one, or later than every try, left out).
+// out behind a late one, or later than every try, left out); (n) an enabled
+// Start, Stop (with something to stop: the stand may move, a run is under
+// way, the manual page records) or Reset, pressed, puts a command on the
+// wire, shows a box or changes the page's state, once the page has been at
+// rest a reply time (a Reset with no profile chosen left out: the
+// program's, not mended; and Start on the manual page of a stand that
+// answers nothing, which asks for its stream again and again); (o) a stand let go (the release before the link
+// goes, the firmware transfer taking the link) that still streams was asked
+// to end that stream since it began (StopSending(), or Stop() for a run's);
+// (p) a crosshead that moves on after a new connection's opening stop: a
+// stop unanswered through its tries is told in a box, one refused is
+// written again, told, or known to the motion table ("may be moving");
+// (q) at rest after a reset refused or unanswered, from any phase, the page
+// knows the paused run the stand holds, the motion table a crosshead that
+// moves, the run table a run the stand runs, "Ready" is not shown while
+// the crosshead may move, and a run still under way keeps Start disabled; (r) the stop key through the application's key
+// filter (as the window installs it): every press puts its Stop() on the
+// wire within (a)'s bound, also one given 50 to 400 ms after a refused stop,
+// and a held key's repeats (flagged, or a release and a press of one
+// instant) write no Stop() of their own.
 // The generator plays every program, fates for every
 // command (answered late, after every try, lost, refused, ignored), the
-// keep-alive, the interval box, and makes the chains that matter likely.
+// keep-alive, the interval box, and makes the chains that matter likely;
+// the long run prints how many sessions reached each state (n) to (r)
+// judge ("sessions reaching").
 //
 // Each regression kept in bench/mutations (a patch on the product, see
 // bench/README.md) carries the steps that show it: bench/mutations/run.sh
@@ -331,6 +352,65 @@ rc::Gen<std::string> chain()
                      }));
 }
 
+// Chains to what the user sees after them, each from a connected stand:
+// the stand let go (Disconnect, the firmware page) as it streams, the stream's
+// end or the stop refused or unanswered; the link lost as the crosshead moves,
+// and the new connection's stop refused or unanswered; a reset refused or
+// unanswered from every phase (Ready, over a paused run, during a start, a
+// run, a force stop or another reset); and the stop key pressed again 50 to
+// 400 ms after a refused stop, or held.
+rc::Gen<std::string> seenChain()
+{
+    const auto join = joined;
+    const auto stream = oneOfWords({"manual wait300", "manual wait300 target150 wait50",
+                                    "peak settle interval100 start row"});
+    return rc::gen::oneOf(
+        rc::gen::map(rc::gen::tuple(stream,
+                                    oneOfWords({"", "e2:StopSending", "lose:StopSending",
+                                                "ignore:StopSending ignore:StopSending ignore:StopSending",
+                                                "e2:StopSending e2:StopSending e2:StopSending",
+                                                "e2:Stop", "refuse:Stop", "silent"}),
+                                    oneOfWords({"disconnect", "firmware0", "firmware1"})),
+                     [join](const std::tuple<std::string, std::string, std::string>& t) {
+                         return join({"connect", std::get<0>(t), std::get<1>(t), std::get<2>(t),
+                                      "awake", "connect", "settle"});
+                     }),
+        rc::gen::map(rc::gen::tuple(oneOfWords({"manual wait300 target150", "manual wait300 target60",
+                                                "peak settle start row"}),
+                                    rc::gen::inRange(0, 60),
+                                    oneOfWords({"e2:Stop", "e5:Stop", "refuse:Stop",
+                                                "ignore:Stop ignore:Stop ignore:Stop", "lose:Stop"})),
+                     [join](const std::tuple<std::string, int, std::string>& t) {
+                         return join({"connect", std::get<0>(t), "wait" + std::to_string(std::get<1>(t)),
+                                      "cut", std::get<2>(t), "connect", "settle", "awake", "settle"});
+                     }),
+        rc::gen::map(rc::gen::tuple(oneOfWords({"settle", "settle start row stop settle",
+                                                "settle start wait100", "settle start row",
+                                                "settle start row force", "settle reset wait20"}),
+                                    oneOfWords({"peak", "cycle", "step", "advanced"}),
+                                    oneOfWords({"e5", "e2", "overdue", "ignore", "lose", "slow"}),
+                                    oneOfWords({"SetActiveProfile", "Reset"}),
+                                    oneOfWords({"reset", "red"}), rc::gen::inRange(0, 300)),
+                     [join](const std::tuple<std::string, std::string, std::string, std::string,
+                                             std::string, int>& t) {
+                         const std::string fate = std::get<2>(t) + ":" + std::get<3>(t);
+                         return join({"connect", std::get<1>(t), std::get<0>(t), fate,
+                                      std::get<2>(t) == "ignore" ? fate + " " + fate : "",
+                                      std::get<4>(t), "wait" + std::to_string(std::get<5>(t)),
+                                      "settle"});
+                     }),
+        rc::gen::map(rc::gen::tuple(oneOfWords({"manual wait300 target150 wait50", "peak settle start row",
+                                                "peak settle"}),
+                                    oneOfWords({"e2:Stop", "refuse:Stop", "e5:Stop"}),
+                                    oneOfWords({"key", "force", "toolred", "stop"}),
+                                    rc::gen::inRange(50, 401), oneOfWords({"key", "keyheld"})),
+                     [join](const std::tuple<std::string, std::string, std::string, int, std::string>& t) {
+                         return join({"connect", std::get<0>(t), std::get<1>(t), std::get<2>(t),
+                                      "wait" + std::to_string(std::get<3>(t)), std::get<4>(t),
+                                      "awake", "settle"});
+                     }));
+}
+
 rc::Gen<std::string> numbered(const std::string& word, int from, int to)
 {
     return rc::gen::map(rc::gen::inRange(from, to),
@@ -353,6 +433,8 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {1, numbered("echo", 0, 2)},
         {7, chain()},
         {8, ManualSessionSteps::steps()},
+        {12, seenChain()},
+        {1, rc::gen::element<std::string>("key", "keyheld")},
         {2, numbered("upload", 0, 3)},
         {1, just<std::string>("config")},
         {6, numbered("target", 0, 200)},
@@ -380,6 +462,13 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
     });
 }
 
+// How many sessions reached each state the later invariants judge.
+QMap<QString, int>& reachedSessions()
+{
+    static QMap<QString, int> reached;
+    return reached;
+}
+
 // Sessions from one seed; the message of the first failing one, shrunk.
 QString playSessions(quint64 seed, int sessions, int steps, int* played)
 {
@@ -393,6 +482,8 @@ QString playSessions(quint64 seed, int sessions, int steps, int* played)
         setup.firstConnection = *rc::gen::inRange(0, 4) == 0;
         StandSession session(setup);
         const auto keep = qScopeGuard([&] {
+            for (const QString& what : session.reached())
+                ++reachedSessions()[what];
             if (firstViolation->isEmpty() && !session.violation().isEmpty())
                 *firstViolation
                     = QStringLiteral("run length %1, travel %2 ms%3: %4")
@@ -476,6 +567,12 @@ void TestRandomStandSessions::randomSessions()
     TableCells::counting() = false;
     m_randomPlayed = true;
     qInfo("%d sessions, %d steps in %lld ms", sessions, steps, clock.elapsed());
+    // Shrinking replays sessions: the figures are the first plays' only then.
+    QStringList reached;
+    for (auto it = reachedSessions().cbegin(); it != reachedSessions().cend(); ++it)
+        reached << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    reachedSessions().clear();
+    qInfo("sessions reaching: %s", qPrintable(reached.join(QStringLiteral(", "))));
     // Whole: a failure's message is longer than the test log keeps.
     if (!failure.isEmpty())
         fprintf(stderr, "%s\n", qPrintable(failure));
@@ -1010,7 +1107,8 @@ void TestRandomStandSessions::foundSessions()
     session.settle();
     // By hand, what the stand heard.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
-        qInfo("%s\n%s", qPrintable(session.wire(0)), qPrintable(session.rows()));
+        qInfo("%s\n%s\nreached: %s", qPrintable(session.wire(0)), qPrintable(session.rows()),
+              qPrintable(session.reached().join(QStringLiteral(", "))));
     QVERIFY2(session.violation().isEmpty(), qPrintable(session.violation()));
 }
 
