@@ -28,7 +28,7 @@ void TestTranslatedText::textOfProviderKeyAndPostProcessor_data()
     QTest::newRow("provider text") << true << int(MessageBoxTrProvider::No) << false << "No";
     QTest::newRow("post-processed") << true << int(MessageBoxTrProvider::No) << true << "[No]";
     QTest::newRow("key outside the table")
-        << true << int(MessageBoxTrProvider::JsonErrorPlace) + 1 << false << "";
+        << true << int(MessageBoxTrProvider::SettingsNotSaved) + 1 << false << "";
     QTest::newRow("negative key") << true << -1 << false << "";
     QTest::newRow("no provider") << false << 0 << false << "";
     QTest::newRow("no provider, post-processor set") << false << 0 << true << "";
