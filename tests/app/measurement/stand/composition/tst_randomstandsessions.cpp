@@ -378,7 +378,11 @@ rc::Gen<std::string> seenChain()
         rc::gen::map(rc::gen::tuple(oneOfWords({"manual wait300 target150", "manual wait300 target60",
                                                 "peak settle start row"}),
                                     rc::gen::inRange(0, 60),
+                                    // Unanswered through its tries, most often: the
+                                    // crosshead must still move when they have run out.
                                     oneOfWords({"e2:Stop", "e5:Stop", "refuse:Stop",
+                                                "ignore:Stop ignore:Stop ignore:Stop",
+                                                "ignore:Stop ignore:Stop ignore:Stop",
                                                 "ignore:Stop ignore:Stop ignore:Stop", "lose:Stop"})),
                      [join](const std::tuple<std::string, int, std::string>& t) {
                          return join({"connect", std::get<0>(t), "wait" + std::to_string(std::get<1>(t)),
