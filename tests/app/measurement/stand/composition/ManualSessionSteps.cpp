@@ -2,6 +2,8 @@
 
 #include "tests/app/measurement/stand/composition/StandSession.h"
 
+#include "tests/support/TimeFactor.h"
+
 #include <QDoubleSpinBox>
 #include <QRegularExpression>
 
@@ -76,6 +78,10 @@ ManualSessionSteps::ManualSessionSteps(StandSession& session) : m_session(sessio
     QObject::connect(&session.m_watch, &QTimer::timeout, &m_context, [this] { checkMayBeMoving(); });
     QObject::connect(&session.stand(), &HLStandController::stateText, &m_context,
                      [this] { checkMayBeMoving(); });
+    // The shell's question before a stand whose stop was not confirmed is let go.
+    Ryn::ErrorHandler* told = session.m_told.get();
+    session.m_release->setUnstoppedQuestion(
+        [told](const QVariant& error) { return told->askLetGoUnstopped(error); });
     m_onManual = session.manualPage();
     m_owners.resize(view.data().count());
     m_queueSeen = view.queue.requests.size();
@@ -87,6 +93,8 @@ ManualSessionSteps::~ManualSessionSteps() = default;
 void ManualSessionSteps::stepBegins(const QString& word, int value)
 {
     m_word = word;
+    // Questions are answered Yes unless a step says otherwise.
+    m_session.m_view->boxes.answer = true;
     // A program chosen without the box's signal (the page's own choice).
     if (m_session.manualPage() != m_onManual)
         onAppChanged();
@@ -116,7 +124,66 @@ bool ManualSessionSteps::play(const QString& word, int value)
             s.sim().streamUnasked(qMax<quint32>(s.sim().sendingInterval(), 1));
         return true;
     }
+    if (word == QLatin1String("disconnectno")) {
+        disconnectKept();
+        return true;
+    }
     return false;
+}
+
+// (x) A Disconnect whose stop the stand did not confirm (refused, or never
+// answered) asks the user before the link goes; No keeps the stand
+// connected, to be stopped again.
+void ManualSessionSteps::disconnectKept()
+{
+    StandSession& s = m_session;
+    if (!s.m_linkUp)
+        return;
+    const bool moving = s.sim().isMoving();
+    const int boxesFrom = s.m_view->boxes.requests.size();
+    const int wireFrom = s.sim().receivedLines().size();
+    bool ended = false;
+    bool letGo = true;
+    s.m_view->boxes.answer = false;
+    s.pressStop([&] {
+        if (!s.m_release->prepareRelease([&](bool go) {
+                ended = true;
+                letGo = go;
+            }))
+            ended = true;
+        return true;
+    }, StandSession::StopKind::Release);
+    const int budget = 10 * 3 * StandSession::replyMs() + TestSupport::scaledMs(2000);
+    if (!QTest::qWaitFor([&] { return ended || !s.m_linkUp; }, budget))
+        s.fail(QStringLiteral("(d) the release before the link goes ends"),
+               QStringLiteral("the release never ended"));
+    s.m_view->boxes.answer = true;
+    if (!s.m_linkUp || !s.m_violation.isEmpty())
+        return;
+    static const QString unstopped = QStringLiteral("The stand did not confirm that it stopped.");
+    bool asked = false;
+    const auto& boxes = s.m_view->boxes;
+    for (int i = boxesFrom; i < boxes.requests.size(); ++i)
+        asked = asked
+            || (boxes.questions.value(i)
+                && RecordingMessageBoxHandler::shownText(boxes.requests.at(i)).startsWith(unstopped));
+    const bool unconfirmed = (moving && s.sim().isMoving())
+        || (s.stopsUnconfirmed() && s.sentSince(wireFrom, "Stop()"));
+    if (letGo && unconfirmed && !asked) {
+        s.fail(QStringLiteral("(x) never let go after a refused stop without the user's word"),
+               QStringLiteral("the release's Stop() was not confirmed%1, and the link went with no "
+                              "question")
+                   .arg(s.sim().isMoving() ? QStringLiteral(", the crosshead moving") : QString()));
+        return;
+    }
+    if (letGo) {
+        s.cutLink();
+        return;
+    }
+    // Kept: the stand stays the user's, connected.
+    if (s.stand().state() == HLStandController::None)
+        s.fail(QStringLiteral("(x) a stand the user kept stays connected"),
+               QStringLiteral("No to letting it go, yet the controller has no stand"));
 }
 
 void ManualSessionSteps::onRowsInserted(int first, int last)
@@ -249,12 +316,13 @@ void ManualSessionSteps::onLine(const QByteArray& line)
 // question answered either way; a program run (to its end, or cut by a stop
 // or a reset) then a manual recording; a recording, another program chosen,
 // then a recording again; the stand restarting its stream during a
-// recording; and targets typed while a stop is on its way, then a speed.
+// recording; targets typed while a stop is on its way, then a speed; and
+// Disconnect as the crosshead moves, the stop answered or refused.
 rc::Gen<std::string> ManualSessionSteps::steps()
 {
     const auto answer = wordOf({"start", "start0"});
     return rc::gen::oneOf(
-        wordOf({"start0", "restart"}),
+        wordOf({"start0", "restart", "disconnectno"}),
         rc::gen::map(rc::gen::tuple(answer, rc::gen::inRange(0, 400),
                                     wordOf({"stop", "start", "start0", "toolstop", "red"})),
                      [](const std::tuple<std::string, int, std::string>& t) {
@@ -293,6 +361,19 @@ rc::Gen<std::string> ManualSessionSteps::steps()
                                              std::get<1>(t), target,
                                              "wait" + std::to_string(std::get<3>(t)), "settle",
                                              std::get<4>(t) == "target" ? target : std::get<4>(t)});
+                     }),
+        // Disconnect as the crosshead moves, its stop answered, refused or
+        // unanswered, and No to letting it go; then a stop, or Disconnect
+        // again.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(50, 200), rc::gen::inRange(0, 200),
+                                    wordOf({"", "refuse:Stop", "e2:Stop", "lose:Stop",
+                                            "ignore:Stop ignore:Stop ignore:Stop"}),
+                                    wordOf({"stop", "red", "disconnect", "disconnectno", "target20"})),
+                     [](const std::tuple<int, int, std::string, std::string>& t) {
+                         return joinedWords({"connect", "manual", "wait300",
+                                             "target" + std::to_string(std::get<0>(t)),
+                                             "wait" + std::to_string(std::get<1>(t)), std::get<2>(t),
+                                             "disconnectno", "awake", std::get<3>(t), "settle"});
                      }));
 }
 

@@ -18,7 +18,9 @@ class StandSession;
 // Steps: "restart" (the stand restarts its manual stream, its clock and
 // distance from the start again, as a stand that was reset behind the
 // program's back); "start0" (in StandSession: Start, the clear question
-// answered No).
+// answered No); "disconnectno" (Disconnect, and when the stand did not
+// confirm the release's stop, No to letting it go: the user stays
+// connected). Every other question is answered Yes.
 //
 // Invariants: (s) one run per recording: a manual recording's row goes only
 // into a run that holds nothing but that recording's rows (a recording is a
@@ -30,7 +32,9 @@ class StandSession;
 // could not send it (a force stop on its way, no manual mode) never goes out
 // later, with a speed or otherwise, unless typed again; (v) "Stand may be
 // moving" in manual mode as in Ready: while the crosshead drives for a
-// target, homing or a return, the page does not say it listens.
+// target, homing or a return, the page does not say it listens; (x) never
+// let go after a refused stop without the user's word: a release whose stop
+// the stand did not confirm asks before the link goes, and No keeps it.
 class ManualSessionSteps
 {
 public:
@@ -55,6 +59,8 @@ private:
     void onAppChanged();
     void onLine(const QByteArray& line);
     void checkMayBeMoving();
+    // Disconnect with No to letting an unstopped stand go.
+    void disconnectKept();
     // New boxes of the page's queue, judged by (t) against the results
     // taken and acquisition switches so far.
     void takeBoxes();
