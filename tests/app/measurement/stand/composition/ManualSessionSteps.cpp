@@ -110,6 +110,7 @@ void ManualSessionSteps::stepBegins(const QString& word, int value)
     if (state == HLStandController::ManualMode)
         return;
     m_untaken = std::clamp(double(value), box->minimum(), box->maximum());
+    s.reach(QStringLiteral("u:a target typed the controller cannot send"));
     m_untakenWhen = QStringLiteral("typed in \"%1\" at %2 ms").arg(s.stand().stateTextNow())
                         .arg(s.sim().elapsedMs());
 }
@@ -169,6 +170,9 @@ void ManualSessionSteps::disconnectKept()
                 && RecordingMessageBoxHandler::shownText(boxes.requests.at(i)).startsWith(unstopped));
     const bool unconfirmed = (moving && s.sim().isMoving())
         || (s.stopsUnconfirmed() && s.sentSince(wireFrom, "Stop()"));
+    if (unconfirmed)
+        s.reach(letGo ? QStringLiteral("x:a release unconfirmed, let go")
+                      : QStringLiteral("x:a release unconfirmed, kept"));
     if (letGo && unconfirmed && !asked) {
         s.fail(QStringLiteral("(x) never let go after a refused stop without the user's word"),
                QStringLiteral("the release's Stop() was not confirmed%1, and the link went with no "
@@ -205,6 +209,8 @@ void ManualSessionSteps::onRowsInserted(int first, int last)
             ++m_episodeEnds;  // a result taken ends a refusal episode
         if (block || program || !m_onManual)
             continue;
+        if (!m_questions.isEmpty())
+            s.reach(QStringLiteral("s:a recording after the clear question"));
         // (s) A manual recording's row: the run holds no one else's.
         const int others = int(std::count_if(m_owners.cbegin(), m_owners.cend(),
                                              [this](int owner) { return owner != m_stay; }));
@@ -289,6 +295,7 @@ void ManualSessionSteps::takeBoxes()
             m_queueSeen = requests.size();
             return;
         }
+        s.reach(QStringLiteral("t:a refused results' box"));
         m_lastProblems = problems;
         m_lastEnds = m_episodeEnds;
     }
@@ -390,6 +397,7 @@ void ManualSessionSteps::checkMayBeMoving()
     const QByteArray cause = s.sim().movingFor();
     if (!s.sim().isMoving() || cause.isEmpty() || cause == "StartAndSend")
         return;
+    s.reach(QStringLiteral("v:manual mode, the crosshead driving"));
     const QString text = s.stand().stateTextNow();
     if (text == HLStandController::tr("Stand may be moving") || s.answerMayBeOwedAt(s.sim().elapsedMs()))
         return;
