@@ -43,9 +43,12 @@ mkdir -p "$tree" "$stage" "$logs"
     cp "$stage/$file" "$tree/$file"
   fi
 done
+# ccache, where installed, keeps the rebuild per patch short; it is not required.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVANE_WERROR=ON \
   -DMORVANE_SHARED_LAYERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >"$logs/configure.log" 2>&1 || {
+  "${launcher[@]}" >"$logs/configure.log" 2>&1 || {
   echo "configure failed: $logs/configure.log"; exit 2; }
 test=$tree/build/tests/tst_randomstandsessions
 
