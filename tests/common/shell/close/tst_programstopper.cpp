@@ -155,7 +155,9 @@ void TestProgramStopper::secondRequestWhilePendingIsRefused()
 // starts over.
 void TestProgramStopper::calledOffCloseGivesTheWindowBack()
 {
+    // Both logs outlive the stopper, which deletes the close it holds.
     CloseLog first;
+    CloseLog second;
     Common::ProgramStopper stopper;
     bool disconnected = false;
     QStringList order;
@@ -177,7 +179,6 @@ void TestProgramStopper::calledOffCloseGivesTheWindowBack()
     QCOMPARE(first.enabled, 1);
 
     disconnected = false;
-    CloseLog second;
     QVERIFY(!stopper.tryClose(std::make_unique<LoggedClose>(second)));
     QCOMPARE(second.disabled, 1);
     QCOMPARE(order.size(), 5);
