@@ -66,7 +66,8 @@
 // filter (as the window installs it): every press puts its Stop() on the
 // wire within (a)'s bound, also one given 50 to 400 ms after a refused stop,
 // and a held key's repeats (flagged, or a release and a press of one
-// instant) write no Stop() of their own.
+// instant) write no Stop() of their own. Manual recording's steps and its
+// invariants (s) to (x) are told in ManualSessionSteps.h.
 // The generator plays every program, fates for every
 // command (answered late, after every try, lost, refused, ignored), the
 // keep-alive, the interval box, and makes the chains that matter likely;
