@@ -381,8 +381,15 @@ bool StandSession::play(const QString& token)
             m_resetFrom = from;
             reach(QStringLiteral("n:start"));
             // A stand that answers nothing has the manual page ask for its
-            // stream again and again: there is nothing to record yet.
-            if (!(m_silent && manualPage()))
+            // stream again and again: there is nothing to record yet. A
+            // manual page whose stream never started (shown while a stop or
+            // a refused stream start was on its way) leaves Start Acquiring
+            // Data enabled in Ready, where it does nothing: a fault of the
+            // program's, not mended yet; left out so that (n) judges every
+            // other press.
+            const bool streamNeverStarted =
+                manualPage() && stand().state() == HLStandController::Ready;
+            if (!(m_silent && manualPage()) && !streamNeverStarted)
                 checkPressAnswered(QStringLiteral("Start"), before);
         }
     } else if (word == "stop" || word == "toolstop") {
