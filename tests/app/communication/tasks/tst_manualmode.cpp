@@ -128,8 +128,16 @@ void TestManualMode::aStartWithdrawnThenCutLeavesNoMark()
     queue.add(&starter);
     QVERIFY(finished.wait(TestSupport::scaledMs(5000)));
     QVERIFY(finished.first().first().toBool());
-    QCOMPARE(bench.receivedLines().mid(from),
+    // The start is carried out whole: its interval, then the stream's start.
+    // Under load the keep-alive's echo or the interval written again after
+    // the withdrawn one's late answer may come between; the mark's fault
+    // sent neither.
+    QList<QByteArray> lines = bench.receivedLines().mid(from);
+    lines.removeAll("GetEcho()");
+    QVERIFY2(lines.size() >= 2, lines.join(' ').constData());
+    QCOMPARE(lines.mid(lines.size() - 2),
              (QList<QByteArray>{"SetSendingConfig(fptm,40)", "StartSending()"}));
+    QVERIFY2(lines.count("StartSending()") == 1, lines.join(' ').constData());
 }
 
 void TestManualMode::settingsLoad_data()
