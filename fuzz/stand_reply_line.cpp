@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(int(status) + int(streamed) + int(dataReply) == 1);
 
     // A line the stream takes as a result or a test's end never answers a
-    // read: a read would otherwise take a result line for its value.
+    // read: a read would otherwise take a result line for its value. The
+    // handler also takes a refusal no command took, to hand it on: that one
+    // is a status line.
     StandLineHandler stream;
     if (stream.handleStandLine(line))
-        FUZZ_CHECK(streamed);
+        FUZZ_CHECK(streamed || status);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "common/communication/firmware/dialog/Ui_FirmwareDialog.h"
 #include "common/communication/firmware/dialog/Ui_SerialPortSettingsWidget.h"
 #include "common/communication/records/ConnectionInfo.h"
+#include "tests/common/data/files/IsolatedSettings.h"
 #include "tests/app/communication/firmwareui/FirmwareUser.h"
 #include "tests/common/data/files/FileDialogAnswerer.h"
 #include "tests/support/ListedPorts.h"
@@ -193,12 +194,16 @@ private:
     QString writeFile(const QString& name, const QByteArray& bytes);
 
     QTemporaryDir m_dir;
+    // The settings of this run alone: the remembered folders are checked.
+    QTemporaryDir m_settings;
 };
 
 void TestFirmwareUploadHandler::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_settings.isValid());
+    isolateSettings(m_settings.path());
     Ryn::Communication::Stand::registerTaskMetaTypes();
 }
 
