@@ -44,7 +44,9 @@ bool StandLineHandler::handleStandLine(const QByteArray& line)
         emit testEnd();
         return true;
     }
-    const auto type = ErrorMessages::typeFromReply(bytes);
+    // A refusal is judged on the whole line, as the command engine judges
+    // its status lines: a padded "E2" is no refusal to either.
+    const auto type = ErrorMessages::typeFromReply(line);
     if (ErrorMessages::isError(type)) {
         emit strayRefusal(int(type));
         return true;

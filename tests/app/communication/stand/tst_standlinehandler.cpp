@@ -120,6 +120,9 @@ void TestStandLineHandler::lines_data()
     // lost: the controller finds whose it is.
     QTest::newRow("refusal") << QByteArray("E2 (Wrong parameter)") << "refusal 1";
     QTest::newRow("refusal of a move") << QByteArray("E3 (Unknown position)") << "refusal 2";
+    // The command engine takes a padded refusal for no status line; handed
+    // on here too, it would be told twice or settle nothing.
+    QTest::newRow("refusal behind NUL") << QByteArray("E2 (Wrong parameter)\0", 21) << "";
 
     // End of a test.
     QTest::newRow("end") << QByteArray("TEST END") << "end";
