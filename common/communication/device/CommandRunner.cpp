@@ -62,8 +62,12 @@ bool CommandRunner::finish(int status, bool isEcho)
         return false;
     const int replyTimeMs = engine->lastReplyTimeMs();
     const int sinceLastWrite = engine->msSinceLastWrite();
+    // Answers that came between the command's end and now answer its early
+    // writes first, then its resends.
     const int earlyAnswers = std::exchange(m_earlyAnswersBeforeFinish, 0);
-    const int earlyWrites = engine->earlyWritesOfCurrent() - earlyAnswers;
+    const int earlyWritesAnswered = std::min(earlyAnswers, engine->earlyWritesOfCurrent());
+    const int earlyWrites = engine->earlyWritesOfCurrent() - earlyWritesAnswered;
+    const int resendsAnswered = earlyAnswers - earlyWritesAnswered;
     const int resends = engine->resendsOfCurrent();
     const int tries = engine->triesOfCurrent();
     Command* command = engine->takeCommand();
@@ -94,8 +98,8 @@ bool CommandRunner::finish(int status, bool isEcho)
         // one may still be answered.
         if (earlyAnswers == 0 && command->owedRepliesKept())
             oweReplies(command, 1, replyTimeMs, replyTimeMs);
-        else if (earlyAnswers == 0)
-            owe(*command, resends + 1, tries * replyTimeMs);
+        else if (!command->owedRepliesKept() && resends + 1 > earlyAnswers)
+            owe(*command, resends + 1 - earlyAnswers, tries * replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();
         // Carried out before its reply came: that reply may still come.
@@ -106,7 +110,7 @@ bool CommandRunner::finish(int status, bool isEcho)
         // answers (a read's as well as a status line): a device that
         // answers one write late answers each as late, so each is waited
         // for as long as the writes took and one reply time more.
-        owe(*command, resends, (resends + 1) * replyTimeMs);
+        owe(*command, resends - resendsAnswered, (resends + 1) * replyTimeMs);
     }
     bool succeeded = false;
     if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
@@ -192,8 +196,9 @@ bool CommandRunner::takeIdleLine(const QByteArray& line)
 {
     if (m_busy) {
         const CommandEngine* engine = m_holder.engine();
-        if (!engine || engine->isBusy() || !m_creator.isStatusReply(line)
-            || m_earlyAnswersBeforeFinish >= engine->earlyWritesOfCurrent())
+        if (!engine || engine->isBusy() || !m_creator.isStatusReply(line))
+            return false;
+        if (m_earlyAnswersBeforeFinish >= answersDueBeforeFinish(*engine))
             return false;
         ++m_earlyAnswersBeforeFinish;
         return true;
@@ -214,6 +219,21 @@ bool CommandRunner::takeIdleLine(const QByteArray& line)
     m_owedReplies.erase(owed);
     m_handler.owedAnswerTaken(commandId, line);
     return true;
+}
+
+int CommandRunner::answersDueBeforeFinish(const CommandEngine& engine)
+{
+    // An answer to a write of the command just ended that comes before the
+    // runner hears of the end is no owed one: left to finish(), it would be
+    // owed to the next command, which then takes its own answer for it. Its
+    // early writes may be answered; a command answered with a status line
+    // its resends too, and one that timed out every write. A stop's own
+    // writes are told apart by its echoes.
+    const Command* held = engine.currentCommand();
+    if (!held || !held->repliesWithStatus() || held->owedRepliesKept())
+        return engine.earlyWritesOfCurrent();
+    const int resends = engine.resendsOfCurrent();
+    return engine.earlyWritesOfCurrent() + (engine.currentTimedOut() ? resends + 1 : resends);
 }
 
 void CommandRunner::withdraw(const DevCommandInfo<>& request)

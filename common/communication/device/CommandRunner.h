@@ -11,6 +11,7 @@ class QObject;
 namespace Common::Communication {
 
 class Command;
+class CommandEngine;
 class EngineHolder;
 class ICommandCreator;
 class ICommandHandler;
@@ -51,6 +52,9 @@ public:
 private:
     // Tells the handler the late answers the command took for others'.
     void tellOwedAnswers(const Command& command);
+    // How many status lines, come between the held command's end and
+    // finish(), answer writes of its own.
+    static int answersDueBeforeFinish(const CommandEngine& engine);
 
     ICommandCreator& m_creator;
     ICommandHandler& m_handler;
@@ -58,8 +62,8 @@ private:
     QObject& m_owner;
     DevCommandInfo<> m_current;
     bool m_busy = false;
-    // Answers to the current command's early writes that came between its
-    // end and the runner hearing of it.
+    // Answers to the current command's writes made again that came between
+    // its end and the runner hearing of it.
     int m_earlyAnswersBeforeFinish = 0;
     // Replies owed by commands cut short or timed out, until their deadlines.
     QList<OwedReply> m_owedReplies;

@@ -146,6 +146,16 @@ Command* CommandEngine::takeCommand()
     return command;
 }
 
+const Command* CommandEngine::currentCommand() const
+{
+    return m_command;
+}
+
+bool CommandEngine::currentTimedOut() const
+{
+    return m_command && m_timedOut;
+}
+
 int CommandEngine::resendsOfCurrent() const
 {
     return m_command && !m_command->writtenOnce() ? m_retryCount + m_earlyWritesBeforeSilence : 0;

@@ -73,6 +73,10 @@ public:
     void close();
 
     Command* takeCommand();
+    // The command still held, on its way or ended and not yet taken.
+    const Command* currentCommand() const;
+    // The command still held ended without an answer.
+    bool currentTimedOut() const;
     bool isBusy() const;
     // How often the command on its way has been written so far.
     int writesOfCurrent() const { return isBusy() ? m_retryCount + 1 : 0; }

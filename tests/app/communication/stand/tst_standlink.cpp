@@ -172,6 +172,7 @@ private slots:
     void aLateAnswerOfAnotherReadIsNotTheNextReads_data();
     void aLateAnswerOfAnotherReadIsNotTheNextReads();
     void aLateStartAnswerIsNotTheNextCommands();
+    void bothAnswersOfAResentCommandAreItsOwn();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
     void aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer();
@@ -430,6 +431,24 @@ void TestStandLink::aLateStartAnswerIsNotTheNextCommands()
     QCOMPARE(bench.eventsUntilFinished(CommandId::StartAndSend),
              QStringList{"finished 10 3 none"});
     QCOMPARE(bench.stand.count("StartAndSend()"), 1);
+    QVERIFY(bench.request(CommandId::Reset, QVariant(), 1000, 0));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Reset), QStringList{"finished 11 2 E:4"});
+}
+
+// A command written again after a silence, answered for both writes at
+// once: the second answer comes before the runner hears of the end. It is
+// no answer the next command still owes, which would then take its own "OK"
+// for it and wait out its reply time.
+void TestStandLink::bothAnswersOfAResentCommandAreItsOwn()
+{
+    auto& bench = *m_bench;
+    bench.stand.replaceNext("ResetTravelDistance()", Reply::none());
+    bench.stand.replaceNext("ResetTravelDistance()", Reply::lines({"OK", "OK"}));
+    QVERIFY(bench.request(CommandId::ResetTravelDistance, QVariant(), 300, 1));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::ResetTravelDistance),
+             QStringList{"finished 5 1 none"});
+    QCOMPARE(bench.stand.count("ResetTravelDistance()"), 2);
+    bench.stand.replaceNext("Reset()", Reply::lines({"E5 (No supply)"}));
     QVERIFY(bench.request(CommandId::Reset, QVariant(), 1000, 0));
     QCOMPARE(bench.eventsUntilFinished(CommandId::Reset), QStringList{"finished 11 2 E:4"});
 }

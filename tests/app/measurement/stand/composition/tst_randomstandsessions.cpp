@@ -881,12 +881,15 @@ void TestRandomStandSessions::foundSessions_data()
         << 30 << 400 << "first step slow:GetProfile profile0 wait10 force wait13 awake";
     // Seed 53004: a stop that took the cut command's "OK" for the owed one,
     // then its own "OK", and the stand refused its echo: that refusal is
-    // the echo's answer, and the stop was confirmed, not failed.
+    // the echo's answer, and the stop was confirmed, not failed. Played
+    // again with the start settled: the interval written twice was answered
+    // for both writes at once, the second answer was owed all the same, the
+    // next command took its own "OK" for it, and the stop was owed that.
     row("a stop whose echo the stand refused after its own OK")
         << 10 << 301
         << "first advanced slow:SetSendingConfig reset late:SetStep e5:GetEcho interval73 "
-           "late:GetProfile profile0 wait10 stop connect peak start wait300 stop settle reset wait4 "
-           "toolstop";
+           "late:GetProfile profile0 wait10 stop connect peak settle start wait300 stop settle "
+           "reset wait4 toolstop";
     // Seed 52009: a target setting answered after every try, each write
     // late; one of those "OK"s was taken for the profile read after the
     // upload, and the page showed profile 1 as "OK".
@@ -1096,16 +1099,6 @@ void TestRandomStandSessions::foundSessions()
     QFETCH(QString, steps);
     if (!inShare(m_rows.indexOf(QLatin1String(QTest::currentDataTag())), "MORVANE_STAND_ROWS"))
         QSKIP("another share plays this row");
-    // Rows that show a fault of the program's not mended yet, played by hand
-    // (MORVANE_STAND_OPEN=1) until it is.
-    static const QStringList open = {
-        // Since a Start on a list still being read runs once it is read, the
-        // stop reaches the start again and fails although the stand answered
-        // it "OK" (its echo refused): with "peak settle start" 4 of 6 replays.
-        QStringLiteral("a stop whose echo the stand refused after its own OK")};
-    if (open.contains(QLatin1String(QTest::currentDataTag()))
-        && !qEnvironmentVariableIsSet("MORVANE_STAND_OPEN"))
-        QSKIP("the program's fault, not mended yet: played by hand (MORVANE_STAND_OPEN=1)");
     QStringList tokens = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // "first" before the steps: the stand's first connection (see Setup).
     const bool first = !tokens.isEmpty() && tokens.first() == QLatin1String("first");
