@@ -329,12 +329,12 @@ void SimulatedStand::respond(const QByteArray& line)
         m_stopConfirmedAt = elapsedMs();
         if (m_answerDelayMs == 0 && !isSending()) {
             m_stopAnsweredAt = m_stopConfirmedAt;
-            m_stopsAnsweredAtOnce << m_stopAnsweredAt;
+            m_stopsAnsweredAtOnce << receivedLines().size() - 1;
         }
     }
     if (line == "GetEcho()" && m_answerDelayMs == 0 && !isSending()) {
         m_echoAnsweredAt = elapsedMs();
-        m_echoesAnsweredAtOnce << m_echoAnsweredAt;
+        m_echoesAnsweredAtOnce << receivedLines().size() - 1;
     }
     noteOutOfTurn();
     send(Reply::lines(answer, m_answerDelayMs));
@@ -353,27 +353,6 @@ void SimulatedStand::noteOutOfTurn()
     // Output waits behind a late answer still on its way.
     if (m_lateOutAt > elapsedMs())
         m_outOfTurnAt = m_lateOutAt;
-}
-
-namespace {
-
-// Answered as it was read: within the millisecond it came in.
-bool answeredAtOnce(const QList<qint64>& answers, qint64 atMs)
-{
-    return std::any_of(answers.cbegin(), answers.cend(),
-                       [atMs](qint64 at) { return at >= atMs && at - atMs <= 1; });
-}
-
-} // namespace
-
-bool SimulatedStand::stopAnsweredAtOnce(qint64 atMs) const
-{
-    return answeredAtOnce(m_stopsAnsweredAtOnce, atMs);
-}
-
-bool SimulatedStand::echoAnsweredAtOnce(qint64 atMs) const
-{
-    return answeredAtOnce(m_echoesAnsweredAtOnce, atMs);
 }
 
 QList<QByteArray> SimulatedStand::answerTo(const QByteArray& line)

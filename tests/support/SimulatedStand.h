@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
 class QTimer;
 
@@ -116,16 +117,18 @@ public:
     // When the last "Stop()" was answered "OK" with nothing ahead of it on
     // the way out (ms on elapsedMs()'s clock), or -1.
     qint64 stopAnsweredAtOnceAt() const { return m_stopAnsweredAt; }
-    // Whether a "Stop()" that came at `atMs` was answered "OK" at once.
-    bool stopAnsweredAtOnce(qint64 atMs) const;
+    // Whether the "Stop()" that is receivedLines()'s `line`-th was
+    // answered "OK" at once (two may come within a millisecond).
+    bool stopAnsweredAtOnce(int line) const { return m_stopsAnsweredAtOnce.contains(line); }
     // When the last "Stop()" was carried out and its "OK" sent (behind
     // whatever was on the way out), or -1.
     qint64 stopConfirmedAt() const { return m_stopConfirmedAt; }
     // When the last "GetEcho()" was answered with nothing ahead of it on the
     // way out, or -1.
     qint64 echoAnsweredAtOnceAt() const { return m_echoAnsweredAt; }
-    // Whether a "GetEcho()" that came at `atMs` was answered at once.
-    bool echoAnsweredAtOnce(qint64 atMs) const;
+    // Whether the "GetEcho()" that is receivedLines()'s `line`-th was
+    // answered at once.
+    bool echoAnsweredAtOnce(int line) const { return m_echoesAnsweredAtOnce.contains(line); }
     // Each command answered otherwise than at once and as asked (late,
     // refused, lost, replaced or not at all), and each write of it again
     // right after, in order: when (a late answer: when it goes out) and what.
@@ -254,8 +257,9 @@ private:
     qint64 m_stopAnsweredAt = -1;
     qint64 m_stopConfirmedAt = -1;
     qint64 m_echoAnsweredAt = -1;
-    QList<qint64> m_stopsAnsweredAtOnce;
-    QList<qint64> m_echoesAnsweredAtOnce;
+    // Indices in receivedLines().
+    QSet<int> m_stopsAnsweredAtOnce;
+    QSet<int> m_echoesAnsweredAtOnce;
     QList<Irregular> m_irregulars;
     qint64 m_withheldAt = -1;
     qint64 m_stopCarriedOutAt = -1;

@@ -255,8 +255,12 @@ void HLStandController::startManual(quint32 interval)
     const bool manual =
         m_state == ManualMode || forcedFrom(ManualMode);
     const bool doubted = manual && m_stream.doubted();
-    if (!doubted && m_state != Ready)
+    if (!doubted && m_state != Ready) {
+        // The manual page shown while a force stop is on its way asks
+        // again at the ready() that stop then owes.
+        m_runs.heldBack();
         return;
+    }
     if (!doubted) {
         m_state = ManualMode;
         // The stand's paused run may outlast the manual mode.

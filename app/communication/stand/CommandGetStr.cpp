@@ -8,8 +8,9 @@ bool CommandGetStr::handleLine(const QByteArray& line)
     if (settleCommonReply(line, &taken))
         return taken;
     // A bare "OK" answers another command, one written earlier whose
-    // answers came late: a read is never answered so.
-    if (isStatusLine(line))
+    // answers came late: a read is never answered so. Nor by a result line
+    // or a test's end of a stand that streams: those are the stream's.
+    if (!isDataReply(line))
         return false;
     m_value = line;
     setFinished();

@@ -196,10 +196,17 @@ void AppController::requestStop()
 
 void AppController::requestReset()
 {
-    // Without a chosen profile there is nothing to make active.
+    // Without a chosen profile there is nothing to make active. The list
+    // was never read (the page was shown while the stand was busy, or its
+    // read failed): the press reads it, so that Reset has a profile next.
     const int index = m_controls->profileIndex();
-    if (index < 0)
+    if (index < 0) {
+        if (m_deps.stand.state() == HLStandController::Ready) {
+            m_errorPending = false;
+            refresh();
+        }
         return;
+    }
     m_deps.stand.reset(m_deps.currentApp.get(), index);
 }
 

@@ -117,6 +117,14 @@ void ManualAppExecutionController::onPosSpeedChanged(double position, double spe
 
 void ManualAppExecutionController::requestStart()
 {
+    // The stream never started (its start refused or unanswered, the page
+    // shown again over a new link): the press asks for it again, and Start
+    // records once the stand streams.
+    if (m_deps.stand.state() == HLStandController::Ready) {
+        m_startFailed = false;
+        startListening();
+        return;
+    }
     // A stream that ends (its start failed, the stand is asked to stop it)
     // has nothing to record: a recording begun then would outlast it and
     // keep Start disabled in "Ready".

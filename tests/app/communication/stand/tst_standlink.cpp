@@ -231,6 +231,15 @@ void TestStandLink::commandOutcomes_data()
         << 12 << standRequestInfo(App::Step) << QByteArray("GetMaxStepCnt(S)")
         << reply({"12 N;1.5 mm;1.5 mm;200 ms", "20"})
         << QStringList{"result 12 200 1", "finished 12 1 int:20"};
+    // A text read takes no result line for its text: a stand left
+    // streaming (its stream's end refused) sends them among the reply.
+    QTest::newRow("result line while a profile is read")
+        << 14 << standRequestInfo(App::Peak, 1) << QByteArray("GetProfile(P,1)")
+        << reply({"9.0 N;0.25 mm;0.25 mm;600 ms", "Probe,M,1,2,3,4,D,N"})
+        << QStringList{"result 9 600 1", "finished 14 1 text:Probe,M,1,2,3,4,D,N"};
+    QTest::newRow("test end while a profile id is read")
+        << 18 << standRequestInfo(App::Peak, 1) << QByteArray("GetID(P,1)")
+        << reply({"TEST END", "Probe"}) << QStringList{"end", "finished 18 1 text:Probe"};
     StandCommandInfo move;
     move.setPosition(2.0 / 3.0, 300);
     QTest::newRow("position") << 19 << QVariant::fromValue(move)

@@ -1,6 +1,7 @@
 #include "tests/app/measurement/stand/composition/ManualSessionSteps.h"
 
 #include "tests/app/measurement/stand/composition/StandSession.h"
+#include "tests/app/measurement/stand/composition/SessionWords.h"
 
 #include "tests/support/TimeFactor.h"
 
@@ -37,16 +38,12 @@ QString problemsOf(const QString& text)
 
 std::string joinedWords(std::initializer_list<std::string> parts)
 {
-    std::string text;
-    for (const std::string& part : parts)
-        if (!part.empty())
-            text += (text.empty() ? "" : " ") + part;
-    return text;
+    return SessionWords::joined(parts);
 }
 
 rc::Gen<std::string> wordOf(std::initializer_list<const char*> words)
 {
-    return rc::gen::elementOf(std::vector<std::string>(words.begin(), words.end()));
+    return SessionWords::oneOf(words);
 }
 
 } // namespace

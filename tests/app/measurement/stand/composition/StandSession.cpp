@@ -381,15 +381,8 @@ bool StandSession::play(const QString& token)
             m_resetFrom = from;
             reach(QStringLiteral("n:start"));
             // A stand that answers nothing has the manual page ask for its
-            // stream again and again: there is nothing to record yet. A
-            // manual page whose stream never started (shown while a stop or
-            // a refused stream start was on its way) leaves Start Acquiring
-            // Data enabled in Ready, where it does nothing: a fault of the
-            // program's, not mended yet; left out so that (n) judges every
-            // other press.
-            const bool streamNeverStarted =
-                manualPage() && stand().state() == HLStandController::Ready;
-            if (!(m_silent && manualPage()) && !streamNeverStarted)
+            // stream again and again: there is nothing to record yet.
+            if (!(m_silent && manualPage()))
                 checkPressAnswered(QStringLiteral("Start"), before);
         }
     } else if (word == "stop" || word == "toolstop") {
@@ -425,13 +418,11 @@ bool StandSession::play(const QString& token)
             checkBarrier();
             const Seen before = seen();
             const QString from = phase();
-            const bool listed = resetJudged();
             if (click(m_view->button("redButton"))) {
                 liftBarrier();
                 m_resetFrom = from;
                 reach(QStringLiteral("n:reset"));
-                if (listed)
-                    checkPressAnswered(QStringLiteral("Reset"), before);
+                checkPressAnswered(QStringLiteral("Reset"), before);
             }
         }
     } else if (word == "toolred") {
@@ -440,13 +431,11 @@ bool StandSession::play(const QString& token)
         checkBarrier();
         const Seen before = seen();
         const QString from = phase();
-        const bool listed = resetJudged();
         if (click(tool(ResetAction))) {
             liftBarrier();
             m_resetFrom = from;
             reach(QStringLiteral("n:reset"));
-            if (listed)
-                checkPressAnswered(QStringLiteral("Reset"), before);
+            checkPressAnswered(QStringLiteral("Reset"), before);
         }
     } else if (word == "profile") {
         if (m_view->profileBox()->isVisible() && m_view->profileBox()->isEnabled()
@@ -758,7 +747,7 @@ bool StandSession::stopRefusedInTime(int wireFrom) const
     const auto& lines = sim().receivedLines();
     bool refused = false;
     for (int i = wireFrom; i < lines.size(); ++i) {
-        if (lines.at(i).data == "GetEcho()" && !sim().echoAnsweredAtOnce(lines.at(i).atMs))
+        if (lines.at(i).data == "GetEcho()" && !sim().echoAnsweredAtOnce(i))
             return false;
         if (lines.at(i).data == "Stop()")
             for (qint64 out : m_refusalsOut)
@@ -912,15 +901,6 @@ void StandSession::reach(const QString& what)
 {
     if (!m_reached.contains(what))
         m_reached << what;
-}
-
-bool StandSession::resetJudged() const
-{
-    // The program's Reset with no profile chosen (an empty list the page
-    // never read back after the stand was busy, or a list with none
-    // selected) sends nothing and tells nothing: a fault of the program's,
-    // not mended yet; left out so that (n) judges every other press.
-    return m_view->profileBox()->currentIndex() >= 0;
 }
 
 StandSession::Seen StandSession::seen() const
@@ -1139,11 +1119,14 @@ void StandSession::pressStopKey(bool held)
                           (kEngineTries + 1) * replyMs());
     const auto& lines = sim().receivedLines();
     QList<qint64> stops;
+    QList<int> stopLines;
     for (int i = from; i < lines.size(); ++i)
-        if (lines.at(i).data == "Stop()")
+        if (lines.at(i).data == "Stop()") {
             stops << lines.at(i).atMs;
+            stopLines << i;
+        }
     int confirmed = 0;
-    while (confirmed < stops.size() && !sim().stopAnsweredAtOnce(stops.at(confirmed)))
+    while (confirmed < stops.size() && !sim().stopAnsweredAtOnce(stopLines.at(confirmed)))
         ++confirmed;
     if (confirmed + 1 >= stops.size())
         return;
@@ -1454,7 +1437,7 @@ void StandSession::checkStopSettled()
     while (before >= m_stopFrom && lines.at(before).data == "GetEcho()")
         --before;
     if (before >= m_stopFrom && before < last - 1 && lines.at(before).data == "Stop()"
-        && sim().stopAnsweredAtOnce(lines.at(before).atMs)
+        && sim().stopAnsweredAtOnce(before)
         && sim().echoAnsweredAtOnceAt() >= lines.at(last - 1).atMs
         && !answerMayBeOwedAt(lines.at(before).atMs)) {
         fail(QStringLiteral("(l) a stop the stand answered at once is settled within %1 ms")

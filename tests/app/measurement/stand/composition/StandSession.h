@@ -101,8 +101,6 @@ private:
         bool startEnabled = false;
     };
     Seen seen() const;
-    // Whether (n) judges a Reset pressed now.
-    bool resetJudged() const;
     bool changedSince(const Seen& before) const;
     // (n) An enabled Start, Stop or Reset, pressed, sends something, tells
     // something, or changes what the page shows.

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 // The cells (rows) of the stand controller's tables that the random sessions
 // take, counted through the tables' row observer while counting() is on.
 // Every row a table lists is a cell its pair walk holds as reachable, so the
@@ -108,6 +110,22 @@ inline QStringList report()
     }
     lines.prepend(QStringLiteral("table cells visited: %1/%2").arg(visited).arg(rows));
     return lines;
+}
+
+// The cells visited, "Table: from + event", in the tables' order; then the
+// count starts again (a replay by hand names what its steps reach).
+inline QStringList takeVisited()
+{
+    QStringList cells;
+    for (auto it = tables().begin(); it != tables().end(); ++it) {
+        QList<int> rows = it.value().visited.values();
+        std::sort(rows.begin(), rows.end());
+        for (int row : qAsConst(rows))
+            cells << QString::fromLatin1(it.key()) + QStringLiteral(": ")
+                    + it.value().cells.value(row, QStringLiteral("row %1").arg(row));
+        it.value().visited.clear();
+    }
+    return cells;
 }
 
 } // namespace TableCells

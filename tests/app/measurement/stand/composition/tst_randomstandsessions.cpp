@@ -1,3 +1,4 @@
+#include "tests/app/measurement/stand/composition/CellChains.h"
 #include "tests/app/measurement/stand/composition/ManualSessionSteps.h"
 #include "tests/app/measurement/stand/composition/StandSession.h"
 #include "tests/app/measurement/stand/composition/TableCells.h"
@@ -51,9 +52,9 @@
 // Start, Stop (with something to stop: the stand may move, a run is under
 // way, the manual page records) or Reset, pressed, puts a command on the
 // wire, shows a box or changes the page's state, once the page has been at
-// rest a reply time (a Reset with no profile chosen left out: the
-// program's, not mended; and Start on the manual page of a stand that
-// answers nothing, which asks for its stream again and again); (o) a stand let go (the release before the link
+// rest a reply time (Start on the manual page of a stand that answers
+// nothing left out: it asks for its stream again and again); (o) a stand
+// let go (the release before the link
 // goes, the firmware transfer taking the link) that still streams was asked
 // to end that stream since it began (StopSending(), or Stop() for a run's);
 // (p) a crosshead that moves on after a new connection's opening stop: a
@@ -439,6 +440,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {7, chain()},
         {8, ManualSessionSteps::steps()},
         {12, seenChain()},
+        {10, CellChains::chains()},
         {1, rc::gen::element<std::string>("key", "keyheld")},
         {2, numbered("upload", 0, 3)},
         {1, just<std::string>("config")},
@@ -1075,6 +1077,31 @@ void TestRandomStandSessions::foundSessions_data()
            "target39 wait30 ignore:SetSendingConfig ignore:SetSendingConfig slow:SetSendingConfig "
            "interval50 heard:SetSendingConfig3 wait167 ignore:Stop toolred wait100 stop wait18 "
            "wait95 target31 overdue:StartAndSend end rest disconnect";
+    // Seed 960007: the manual page chosen while the tool row's stop of a
+    // run's start was on its way. The stream's start was dropped and never
+    // asked again; Start Acquiring Data then did nothing in Ready.
+    row("a manual page shown while a force stop is on its way")
+        << 5 << 167 << "first peak settle start wait42 toolstop manual wait300 start";
+    // Seed 960010: the same behind a reset answered late after a run stopped.
+    row("a manual page shown while a force stop ends a late reset")
+        << 3 << 100
+        << "peak settle start row stop settle overdue:Reset reset settle force manual wait300 "
+           "start";
+    // Seed 990001: a new connection whose stream's end the stand refused;
+    // the profile read after it took a result line of that stream for the
+    // profile's text, and the page showed profile 1 unread, with no word.
+    row("a profile read while the stand streams on after a new connection")
+        << 5 << 285
+        << "first peak settle start row e2:Stop toolred wait54 key awake settle manual wait300 "
+           "e2:StopSending firmware0 awake settle ignore:GetProfile manual wait300 cut connect "
+           "settle";
+    // Seed 990005: a manual recording whose link was cut; on the new link
+    // the stand refused the stream's start, and Start Acquiring Data then
+    // did nothing in Ready.
+    row("Start on a manual page whose stream's start the new link refused")
+        << 3 << 238
+        << "first manual wait300 e5:SetSendingConfig start peak settle start row cut connect "
+           "settle start";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
@@ -1105,6 +1132,14 @@ void TestRandomStandSessions::foundSessions()
     if (first)
         tokens.removeFirst();
     StandSession session({runLength, travelMs, first});
+    // By hand, MORVANE_STAND_CELLS=1 names the table cells the steps visit.
+    const bool cells = qEnvironmentVariableIsSet("MORVANE_STAND_CELLS");
+    TableCells::counting() = cells;
+    const auto tellCells = qScopeGuard([cells] {
+        TableCells::counting() = false;
+        if (cells)
+            qInfo("cells: %s", qPrintable(TableCells::takeVisited().join(QStringLiteral(", "))));
+    });
     QVERIFY(session.open());
     for (const QString& token : qAsConst(tokens)) {
         QVERIFY2(session.play(token), qPrintable(token));

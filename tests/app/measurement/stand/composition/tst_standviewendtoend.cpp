@@ -309,6 +309,11 @@ void TestStandViewEndToEnd::restartedStreamIsToldOnce()
     view.button("startButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= 5, kWaitMs);
     view.device().streamUnasked(20);
+    // Each problem is told once the next one begins or a result is taken:
+    // the restarted stream's lines pass the recording's first time, then
+    // the last distance taken, and are taken. Lines of the earlier stream
+    // still on their way are taken too, so rows alone do not show it.
+    QTRY_COMPARE_WITH_TIMEOUT(view.queue.requests.size(), 2, kWaitMs);
     const int before = view.data().count();
     QTRY_VERIFY_WITH_TIMEOUT(view.data().count() >= before + 3, kWaitMs);
     view.button("stopButton")->click();

@@ -243,6 +243,7 @@ private slots:
     void profileTheCacheCannotTakeIsAskedOnce();
     void errorWhileShownReenablesWithoutReloading();
     void startAndResetWithoutProfileDoNothing();
+    void resetOnAListWhoseReadFailedReadsIt();
     void startClearsStartsAndSavesTheChoice();
     void startAfterFileLoadAsksOnceAndRefusalKeepsTheMark();
     void pausedProgramResumesWithoutQuestion();
@@ -431,6 +432,27 @@ void TestAppController::startAndResetWithoutProfileDoNothing()
     QCOMPARE(f.bench.controller.state(), HLStandController::Ready);
     QVERIFY(f.bench.stand->receivedLines().isEmpty());
     QVERIFY(!QSettings().contains(QStringLiteral("Stand profiles/") + kStandKey));
+}
+
+// The list's read failed while the page was shown: the list is empty and
+// free. Reset then has no profile to make active; the press reads the list
+// (as Start does), so that it is not lost without a word.
+void TestAppController::resetOnAListWhoseReadFailedReadsIt()
+{
+    Fixture f;
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    f.bench.stand->replaceNext("GetProfileCnt(P)", Reply::lines({"E5 (No supply)"}));
+    QSignalSpy errors(&f.bench.controller, &HLStandController::error);
+    QVERIFY(f.showAndSettle());
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(f.widget.profileBox()->currentIndex(), -1);
+    QCOMPARE(f.wire("GetProfileCnt(P)").size(), 1);
+
+    f.controller.requestReset();
+    QTRY_COMPARE_WITH_TIMEOUT(f.widget.profileBox()->count(), 3, kWaitMs);
+    QCOMPARE(f.wire("GetProfileCnt(P)").size(), 2);
+    QVERIFY(f.wire("Reset()").isEmpty());
 }
 
 void TestAppController::startClearsStartsAndSavesTheChoice()

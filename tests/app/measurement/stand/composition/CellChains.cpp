@@ -1,0 +1,191 @@
+#include "tests/app/measurement/stand/composition/CellChains.h"
+
+#include "tests/app/measurement/stand/composition/SessionWords.h"
+
+#include <tuple>
+#include <vector>
+
+namespace CellChains {
+
+namespace {
+
+using SessionWords::joined;
+
+rc::Gen<std::string> wordOf(std::initializer_list<const char*> words)
+{
+    return SessionWords::oneOf(words);
+}
+
+rc::Gen<std::string> waitUpTo(int ms)
+{
+    return rc::gen::map(rc::gen::inRange(0, ms + 1),
+                        [](int n) { return "wait" + std::to_string(n); });
+}
+
+rc::Gen<std::string> program()
+{
+    return wordOf({"peak", "cycle", "step", "advanced"});
+}
+
+// A force stop from the page, the tool row or the key.
+rc::Gen<std::string> forceStop()
+{
+    return wordOf({"force", "red", "toolred", "key"});
+}
+
+// The manual stream's start and end, met by a force stop, the page left or
+// shown again, the link let go or lost.
+rc::Gen<std::string> streamChain()
+{
+    return rc::gen::oneOf(
+        // A force stop while StartSending() is on its way, then the page
+        // left or the start answered.
+        rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
+                                            "late:SetSendingConfig", ""}),
+                                    waitUpTo(60), forceStop(), waitUpTo(150),
+                                    wordOf({"peak", "settle", "disconnect", "stop"})),
+                     [](const auto& t) {
+                         return joined({"connect", "peak", "settle", std::get<0>(t), "manual",
+                                        std::get<1>(t), std::get<2>(t), std::get<3>(t),
+                                        std::get<4>(t), "awake", "settle"});
+                     }),
+        // A start answered after its tries or never: the stream is ended
+        // after it, whatever that end brings.
+        rc::gen::map(rc::gen::tuple(wordOf({"overdue:StartSending",
+                                            "ignore:StartSending ignore:StartSending "
+                                            "ignore:StartSending",
+                                            "slow:StartSending"}),
+                                    wordOf({"", "refuse:StopSending", "ignore:StopSending",
+                                            "lose:StopSending"}),
+                                    waitUpTo(400), wordOf({"peak", "force", "stop", "disconnect"})),
+                     [](const auto& t) {
+                         return joined({"connect", "peak", "settle", std::get<0>(t), std::get<1>(t),
+                                        "manual", std::get<2>(t), std::get<3>(t), "awake",
+                                        "settle"});
+                     }),
+        // The stream's end refused, then the page shown again (its stream
+        // asked for once more), left, stopped or let go.
+        // (A refused command is written again: every try refused.)
+        rc::gen::map(rc::gen::tuple(wordOf({"refuse:StopSending",
+                                            "e5:StopSending e5:StopSending e5:StopSending"}),
+                                    program(),
+                                    wordOf({"", "late:StartSending", "e5:StartSending"}),
+                                    wordOf({"manual", ""}), waitUpTo(100),
+                                    wordOf({"peak", "force", "toolred", "disconnect", "stop",
+                                            "start", "cut"})),
+                     [](const auto& t) {
+                         return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                        std::get<1>(t), "wait50", std::get<2>(t), std::get<3>(t),
+                                        std::get<4>(t), std::get<5>(t), "awake", "settle"});
+                     }),
+        // The page left while the stream's end is answered late, lost or
+        // refused, then a force stop, the link let go or lost, the page
+        // shown again.
+        rc::gen::map(rc::gen::tuple(wordOf({"late:StopSending", "slow:StopSending",
+                                            "ignore:StopSending ignore:StopSending "
+                                            "ignore:StopSending",
+                                            "refuse:StopSending"}),
+                                    program(), waitUpTo(100),
+                                    wordOf({"force", "disconnect", "cut", "manual", "settle"})),
+                     [](const auto& t) {
+                         return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                        std::get<1>(t), std::get<2>(t), std::get<3>(t), "awake",
+                                        "settle"});
+                     }),
+        // A force stop on its way while listening, then the page left: the
+        // stream's end waits for the stop.
+        rc::gen::map(rc::gen::tuple(wordOf({"late:Stop", "slow:Stop"}), forceStop(), program(),
+                                    waitUpTo(200)),
+                     [](const auto& t) {
+                         return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                        std::get<1>(t), std::get<2>(t), std::get<3>(t), "settle"});
+                     }),
+        // The page shown while the program page's interval change is on its
+        // way, left at once, then a force stop: the withdrawn start ends.
+        rc::gen::map(rc::gen::tuple(program(), forceStop()), [](const auto& t) {
+            return joined({"connect", std::get<0>(t), "settle", "late:SetSendingConfig", "manual",
+                           std::get<0>(t), std::get<1>(t), "settle", "manual", "settle"});
+        }));
+}
+
+// A program's run stopped, paused, resumed, reset, force-stopped or let go
+// while the stand ends it, or its answers come late.
+rc::Gen<std::string> runChain()
+{
+    return rc::gen::oneOf(
+        // The run's end while its stop or force stop is on its way.
+        rc::gen::map(rc::gen::tuple(program(), wordOf({"late:Stop", "slow:Stop", "refuse:Stop", ""}),
+                                    wordOf({"stop", "toolstop", "force", "red"}), waitUpTo(80)),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), "settle", "start", "row",
+                                        std::get<1>(t), std::get<2>(t), std::get<3>(t), "end",
+                                        "awake", "settle"});
+                     }),
+        // A paused run resumed, its start answered late, refused or not at
+        // all, then ended, stopped or let go.
+        rc::gen::map(rc::gen::tuple(program(),
+                                    wordOf({"", "late:StartAndSend", "e5:StartAndSend",
+                                            "overdue:StartAndSend", "lose:StartAndSend"}),
+                                    waitUpTo(150),
+                                    wordOf({"end", "stop", "force", "disconnect", "reset", "cut"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), "settle", "start", "row", "stop",
+                                        "settle", std::get<1>(t), "start", std::get<2>(t),
+                                        std::get<3>(t), "awake", "settle"});
+                     }),
+        // A reset during a run or over a paused one, its answers held back,
+        // met by the run's end, a force stop, the link let go or lost.
+        rc::gen::map(rc::gen::tuple(program(), wordOf({"row", "row stop settle"}),
+                                    wordOf({"late", "slow", "overdue", "e5", "ignore"}),
+                                    wordOf({"SetActiveProfile", "Reset"}), waitUpTo(150),
+                                    wordOf({"end", "force", "disconnect", "cut", "stop", "start"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), "settle", "start", std::get<1>(t),
+                                        std::get<2>(t) + ":" + std::get<3>(t), "reset",
+                                        std::get<4>(t), std::get<5>(t), "awake", "settle"});
+                     }),
+        // A reset from Ready, its answers held back, then let go or lost.
+        rc::gen::map(rc::gen::tuple(program(), wordOf({"late", "slow", "overdue"}),
+                                    wordOf({"SetActiveProfile", "Reset"}), waitUpTo(100),
+                                    wordOf({"disconnect", "cut", "force", "start"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), "settle",
+                                        std::get<1>(t) + ":" + std::get<2>(t), "reset",
+                                        std::get<3>(t), std::get<4>(t), "awake", "settle"});
+                     }));
+}
+
+// A target or homing on its way, met by homing, a refused stop, a run, the
+// firmware page, the link's end.
+rc::Gen<std::string> motionChain()
+{
+    return rc::gen::oneOf(
+        rc::gen::map(rc::gen::tuple(wordOf({"late:SetPosition", "lose:SetPosition",
+                                            "slow:SetPosition", ""}),
+                                    rc::gen::inRange(20, 250), waitUpTo(80),
+                                    wordOf({"home", "refuse:Stop stop", "refuse:Stop force",
+                                            "firmware1", "disconnect", "peak settle start",
+                                            "force", "speed100", "cut"})),
+                     [](const auto& t) {
+                         return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                        "target" + std::to_string(std::get<1>(t)), std::get<2>(t),
+                                        std::get<3>(t), "awake", "settle"});
+                     }),
+        rc::gen::map(rc::gen::tuple(wordOf({"manual wait300", "peak settle"}),
+                                    wordOf({"late:FindHomePos", ""}), waitUpTo(100),
+                                    wordOf({"refuse:Stop stop", "refuse:Stop toolstop", "firmware1",
+                                            "disconnect", "start", "target40", "end"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), std::get<1>(t), "home",
+                                        std::get<2>(t), std::get<3>(t), "awake", "settle"});
+                     }));
+}
+
+} // namespace
+
+rc::Gen<std::string> chains()
+{
+    return rc::gen::oneOf(streamChain(), runChain(), motionChain());
+}
+
+} // namespace CellChains
