@@ -23,13 +23,16 @@ AppController::AppController(const Deps& deps, IOSingleAppControls* controls, QO
     connect(&m_deps.stand, &HLStandController::error, this, &AppController::onError);
     // The ready of a later connection is no end of the paused run, and a
     // force stop is no leave to start one.
-    connect(&m_deps.stand, &HLStandController::disconnected, this,
-            [this] { m_startAfterReset.reset(); });
+    connect(&m_deps.stand, &HLStandController::disconnected, this, [this] {
+        m_startAfterReset.reset();
+        m_resetAfterStream.reset();
+    });
     // A read the stop cut short was never refused: the ready() after it asks
     // again, so that the profile shown is the one the stand holds, whatever
     // failed and was told before the stop.
     connect(&m_deps.stand, &HLStandController::forceStopRequested, this, [this] {
         m_startAfterReset.reset();
+        m_resetAfterStream.reset();
         m_askedOnce.reset();
         m_errorPending = false;
     });
@@ -191,6 +194,7 @@ void AppController::requestStop()
 {
     // Stop before the paused run has ended: the new one is not started.
     m_startAfterReset.reset();
+    m_resetAfterStream.reset();
     m_deps.stand.stop();
 }
 
@@ -207,6 +211,14 @@ void AppController::requestReset()
         }
         return;
     }
+    // The stand still streams for the manual mode (it refused the stream's
+    // end when the panel was left): it is asked to end it first, as for a
+    // start, and the reset follows; a refusal is told and resets nothing.
+    if (m_device && m_deps.stand.state() == HLStandController::ManualMode) {
+        m_resetAfterStream = std::make_pair(m_deps.currentApp.get(), index);
+        m_deps.stand.stopManual();
+        return;
+    }
     m_deps.stand.reset(m_deps.currentApp.get(), index);
 }
 
@@ -218,6 +230,12 @@ void AppController::loadDefaultVals()
 
 void AppController::onReady()
 {
+    if (const auto reset = std::exchange(m_resetAfterStream, std::nullopt)) {
+        if (m_deps.stand.state() == HLStandController::Ready && shows(*reset)) {
+            m_deps.stand.reset(reset->first, reset->second);
+            return;
+        }
+    }
     if (m_startAfterReset) {
         const std::pair<App, int> choice = *m_startAfterReset;
         m_startAfterReset.reset();
@@ -247,6 +265,7 @@ void AppController::onError()
     // What the start waited for failed (the stand would not end its stream
     // or its run): the user starts again once told.
     m_startAfterReset.reset();
+    m_resetAfterStream.reset();
     // A failed read is not a profile the cache refused: the choice may ask again.
     m_askedOnce.reset();
     // The stand stays in manual mode (it would not end its stream): no

@@ -112,6 +112,8 @@ private:
     // Set while that start waits instead for the profile or the list to be
     // read: whether it is a new run.
     std::optional<bool> m_startAfterRead;
+    // The reset to make once the stand has ended its manual stream.
+    std::optional<std::pair<App, int>> m_resetAfterStream;
 };
 
 } // namespace Ryn::Stand

@@ -322,7 +322,8 @@ bool StandSession::play(const QString& token)
         QStringLiteral("home"), QStringLiteral("reset"), QStringLiteral("red"),
         QStringLiteral("stop"), QStringLiteral("toolstop"), QStringLiteral("force"),
         QStringLiteral("toolred"), QStringLiteral("disconnect"), QStringLiteral("connect"),
-        QStringLiteral("firmware"), QStringLiteral("key"), QStringLiteral("keyheld")};
+        QStringLiteral("firmware"), QStringLiteral("key"), QStringLiteral("keyheld"),
+        QStringLiteral("aheadgo"), QStringLiteral("aheadkept")};
     if (voidsTyped.contains(word) || (word == "start" && !manualPage()))
         m_typedBeforeVoid = std::exchange(m_typedPlace, std::nullopt);
     const auto tool = [this](int action) { return m_view->tab.iconActions().at(action)->button(); };
@@ -512,6 +513,8 @@ bool StandSession::play(const QString& token)
         m_view->tab.show();
     } else if (word == "disconnect") {
         release();
+    } else if (word == "aheadgo" || word == "aheadkept") {
+        stopAheadThen(word == "aheadgo", value);
     } else if (word == "firmware") {
         uploadFirmware(value);
     } else if (word == "connect") {
@@ -671,7 +674,35 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     checkBarrier();
 }
 
-void StandSession::release()
+void StandSession::stopAheadThen(bool letGo, int waitMs)
+{
+    if (!m_linkUp)
+        return;
+    // An earlier stop ahead still on its way (its question answered No
+    // meanwhile) is the one this close waits for: it is not written again.
+    const auto& lines = sim().receivedLines();
+    int lastStop = lines.size() - 1;
+    while (lastStop >= 0 && lines.at(lastStop).data != "Stop()")
+        --lastStop;
+    const bool stopOnItsWay = lastStop >= 0
+        && sim().stopConfirmedAt() < lines.at(lastStop).atMs
+        && sim().elapsedMs() - lines.at(lastStop).atMs <= (kEngineTries + 1) * replyMs();
+    const auto ahead = [this] {
+        m_release->stopAhead();
+        return true;
+    };
+    if (stopOnItsWay)
+        ahead();
+    else
+        pressStop(ahead, StopKind::Release);
+    QTest::qWait(TestSupport::scaledMs(waitMs));
+    if (letGo)
+        release(true);
+    else
+        m_release->keepLink();
+}
+
+void StandSession::release(bool afterAhead)
 {
     if (!m_linkUp)
         return;
@@ -679,11 +710,15 @@ void StandSession::release()
     const bool moving = sim().isMoving();
     const int boxesFrom = m_view->boxes.requests.size();
     const int wireFrom = sim().receivedLines().size();
-    pressStop([&] {
+    const auto letGo = [&] {
         if (!m_release->prepareRelease([&released] { released = true; }))
             released = true;
         return true;
-    }, StopKind::Release);
+    };
+    if (afterAhead)
+        letGo();
+    else
+        pressStop(letGo, StopKind::Release);
     if (!QTest::qWaitFor([&] { return released || !m_linkUp; }, settleBudgetMs(0)))
         fail(QStringLiteral("(d) the release before the link goes ends"),
              QStringLiteral("the release never let the link go"));

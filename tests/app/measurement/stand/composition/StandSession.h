@@ -25,8 +25,9 @@ class ManualSessionSteps;
 // crosshead moves over time, played step by step from words such as
 // "start", "target150", "lose:StopSending", "wait120", "heard:Stop2" (see play()), with
 // the page's and the stand's invariants checked after every step and, for
-// the state text, all along. The first broken invariant is kept in
-// violation(), with the wire around it.
+// the state text, all along ("aheadgo300", "aheadkept300": a close or a new
+// search, its stop ahead of the question, answered Yes or No 300 ms later).
+// The first broken invariant is kept in violation(), with the wire around it.
 class StandSession
 {
     // The manual page's steps and invariants, in a file of their own.
@@ -90,7 +91,13 @@ private:
     // window's and the engine's) since `from`, never more than `elapsedMs`.
     qint64 starvedSince(const QPair<qint64, qint64>& from, qint64 elapsedMs) const;
     QPair<qint64, qint64> pathWaits() const;
-    void release();
+    // Disconnect: the release's stop, then the link goes. `afterAhead`: a
+    // stop ahead of the question went out already (a close, a new search),
+    // and the release asks for none of its own while that one holds.
+    void release(bool afterAhead = false);
+    // A close or a new search: the stop ahead of its question, the question
+    // answered after `waitMs`: Yes lets the link go, No keeps it.
+    void stopAheadThen(bool letGo, int waitMs);
     // (n) What the user sees of a press: the wire, the boxes, the state.
     struct Seen
     {

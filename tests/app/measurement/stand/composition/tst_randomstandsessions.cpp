@@ -1102,6 +1102,13 @@ void TestRandomStandSessions::foundSessions_data()
         << 3 << 238
         << "first manual wait300 e5:SetSendingConfig start peak settle start row cut connect "
            "settle start";
+    // Seed 700002: Reset on a program page while the stand still streamed
+    // for the manual page (its stream's end refused) did nothing; it now
+    // ends the stream first, as Start does, and the reset follows.
+    row("Reset on a program page over a stream whose end was refused")
+        << 10 << 257
+        << "first cycle settle connect manual wait300 refuse:StopSending advanced settle wait50 "
+           "start settle awake settle connect cycle settle reset";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
