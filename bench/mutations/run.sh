@@ -43,8 +43,9 @@ mkdir -p "$tree" "$stage" "$logs"
     cp "$stage/$file" "$tree/$file"
   fi
 done
-# ccache, where installed, keeps the rebuild per patch short; it is not required.
-launcher=()
+# ccache, where installed, keeps the rebuild per patch short; it is not
+# required (and a copy configured with it elsewhere forgets it here).
+launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVANE_WERROR=ON \
   -DMORVANE_SHARED_LAYERS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \

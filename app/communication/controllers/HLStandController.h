@@ -177,6 +177,9 @@ public:
         onMotion(CrossheadMotion::Event::StoppedOutside);
         m_runs.confirmStoppedOutside();
     }
+    // That Stop() ended unconfirmed: a reset it overtook is over, the run
+    // it was to end goes on as the stand may hold it.
+    void stopOutsideUnconfirmed() { m_runs.stopOutsideUnconfirmed(); }
     bool profileExists(App app, int profile) const;
     AppModelUnion cachedProfile(App app, int profile) const;
     bool hasProfileIds(App app) const;

@@ -126,10 +126,12 @@ void LinkReleasePreparer::onStand(ReleaseStop::Event event)
 void LinkReleasePreparer::onStopEnded(bool confirmed, bool notConfirmed, const ExecStatus& status)
 {
     m_stopStatus = status;
-    if (confirmed)
+    if (confirmed) {
         onStand(ReleaseStop::Event::StopConfirmed);
-    else if (notConfirmed)
+    } else if (notConfirmed) {
+        m_stand.stopOutsideUnconfirmed();
         onStand(ReleaseStop::Event::StopUnconfirmed);
+    }
     else
         onStand(ReleaseStop::Event::LinkGone);  // not sent: the link is gone
 }

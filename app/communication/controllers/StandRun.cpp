@@ -120,6 +120,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromIdle, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
     // The Stop() before the link is let go overtook the reset: it is over.
     {P::ResettingFromIdle, E::StoppedOutside, kRestore | kShow | kEndReset, P::Idle},
+    {P::ResettingFromIdle, E::StopOutsideUnconfirmed, kRestore | kShow | kEndReset, P::Idle},
     {P::ResettingFromIdle, E::Disconnected, kShow, P::Idle},
 
     // The stand still holds the run it was to end: only that run resumes.
@@ -134,6 +135,8 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromRunning, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
     // Paused as a stop of the run would have paused it.
     {P::ResettingFromRunning, E::StoppedOutside, kRestore | kFinish | kCutReset, P::Paused},
+    // Not confirmed, the stop leaves the run going: the reset is over.
+    {P::ResettingFromRunning, E::StopOutsideUnconfirmed, kRestore | kShow | kCutReset, P::Running},
     {P::ResettingFromRunning, E::Disconnected, kShow, P::Idle},
 
     {P::ResettingFromPaused, E::ResetDone, kRuleOut | kShow, P::Idle},
@@ -143,6 +146,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromPaused, E::RunEnded, kHalt, P::ResettingFromIdle},
     {P::ResettingFromPaused, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
     {P::ResettingFromPaused, E::StoppedOutside, kRestore | kShow | kCutReset, P::Paused},
+    {P::ResettingFromPaused, E::StopOutsideUnconfirmed, kRestore | kShow | kCutReset, P::Paused},
     {P::ResettingFromPaused, E::Disconnected, kShow, P::Idle},
 
     // Whatever the start or a late reset brings, the run is over.
@@ -258,6 +262,7 @@ QString StandRun::toString(Event event)
     case Event::StopConfirmed: return QStringLiteral("StopConfirmed");
     case Event::StopRefused: return QStringLiteral("StopRefused");
     case Event::StoppedOutside: return QStringLiteral("StoppedOutside");
+    case Event::StopOutsideUnconfirmed: return QStringLiteral("StopOutsideUnconfirmed");
     case Event::RunEnded: return QStringLiteral("RunEnded");
     case Event::RunEndedDuringForceStop: return QStringLiteral("RunEndedDuringForceStop");
     case Event::ManualAsked: return QStringLiteral("ManualAsked");

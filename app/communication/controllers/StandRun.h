@@ -51,6 +51,9 @@ public:
         StopRefused,
         // A Stop() sent beside the controller was confirmed, in profile mode.
         StoppedOutside,
+        // One the stand did not confirm, the link kept, while a reset it
+        // overtook waited for its end.
+        StopOutsideUnconfirmed,
         RunEnded,
         RunEndedDuringForceStop,
         // Manual mode begins: a paused run may outlast it.
@@ -103,7 +106,7 @@ public:
     using Step = PhaseStep<Phase>;
 
     static constexpr int kPhases = 11;
-    static constexpr int kEvents = 23;
+    static constexpr int kEvents = 24;
 
     static std::optional<Step> transition(Phase from, Event event);
     static std::optional<PhaseStep<Held>> transition(Held from, HeldEvent event);

@@ -137,6 +137,14 @@ void StandRunControl::confirmStoppedOutside()
         onRun(StandRun::Event::StoppedOutside);
 }
 
+void StandRunControl::stopOutsideUnconfirmed()
+{
+    // A reset overtaken by that stop waits for the stop's end, which no
+    // other path brings.
+    if (m_owner.standState() == Owner::ProfileMode && m_run.resetting())
+        onRun(StandRun::Event::StopOutsideUnconfirmed);
+}
+
 void StandRunControl::reset(App app, int profile)
 {
     const quint32 state = m_owner.standState();

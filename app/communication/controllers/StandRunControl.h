@@ -53,6 +53,8 @@ public:
     void forceStop();
     // A Stop() sent beside the controller was confirmed.
     void confirmStoppedOutside();
+    // A Stop() sent beside the controller ended unconfirmed, the link kept.
+    void stopOutsideUnconfirmed();
     void reset(App app, int profile);
     // The stand reported the run's end.
     void onTestEnd();

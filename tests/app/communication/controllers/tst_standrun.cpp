@@ -64,6 +64,8 @@ bool comes(P from, E event)
     case E::StopRefused: return among(from, {P::Stopping, P::StoppingRunEnded});
     // In profile mode.
     case E::StoppedOutside: return from != P::EndedDuringForceStop;
+    // Only over a reset it overtook.
+    case E::StopOutsideUnconfirmed: return resetting;
     // Outside a force stop.
     case E::RunEnded: return from != P::EndedDuringForceStop;
     // A plain stop is never under way during a force stop.
@@ -181,13 +183,15 @@ void TestStandRun::everyPair()
         QVERIFY(actions & (StandRun::ShowRunState | StandRun::FinishRun | StandRun::EndRun));
     // A reset not carried out puts back what it was to end, program and all.
     QCOMPARE(bool(actions & StandRun::KeepRun), event == E::ResetAsked);
-    const bool stopCutsReset = event == E::StoppedOutside && StandRun::resetting(from);
+    const bool stopCutsReset = among(event, {E::StoppedOutside, E::StopOutsideUnconfirmed})
+        && StandRun::resetting(from);
     QCOMPARE(bool(actions & StandRun::RestoreRun),
              among(event, {E::ResetNotDone, E::ResetMayBeDone}) || stopCutsReset);
     // A stop cuts the run short as it would have without the reset.
     if (actions & StandRun::RestoreRun)
-        QCOMPARE(to, stopCutsReset && from == P::ResettingFromRunning ? P::Paused
-                                                                      : beforeReset(from));
+        QCOMPARE(to, event == E::StoppedOutside && from == P::ResettingFromRunning
+                         ? P::Paused
+                         : beforeReset(from));
     // The reset's end is the same row's: Ready with no run left, else the run.
     QCOMPARE(bool(actions & (StandRun::EndReset | StandRun::CutReset)), stopCutsReset);
     if (actions & (StandRun::EndReset | StandRun::CutReset))
@@ -200,10 +204,11 @@ void TestStandRun::everyPair()
     // The start that goes on with the paused run is asked for only over one.
     if (to == P::Resuming)
         QVERIFY(among(from, {P::Paused, P::Resuming}));
-    // A run starts only when the stand confirms it.
+    // A run starts only when the stand confirms it; a reset not carried out
+    // puts it back.
     if (to == P::Running)
         QVERIFY(among(from, {P::Starting, P::Resuming, P::Running, P::Stopping})
-                || event == E::ResetNotDone || event == E::ResetMayBeDone);
+                || among(event, {E::ResetNotDone, E::ResetMayBeDone, E::StopOutsideUnconfirmed}));
 }
 
 void TestStandRun::everyHeldPair_data()
@@ -267,6 +272,11 @@ void TestStandRun::namedCells_data()
     QTest::newRow("the release's stop cuts a reset during a run")
         << P::ResettingFromRunning << E::StoppedOutside << P::Paused
         << quint32(StandRun::RestoreRun | StandRun::FinishRun | StandRun::CutReset);
+    // A close's stop ahead of its question overtook a reset, the stand did
+    // not confirm it and the user stayed: the page stayed "Resetting".
+    QTest::newRow("an unconfirmed stop beside the controller ends a reset it overtook")
+        << P::ResettingFromRunning << E::StopOutsideUnconfirmed << P::Running
+        << quint32(StandRun::RestoreRun | StandRun::ShowRunState | StandRun::CutReset);
     QTest::newRow("force stop refused after the run ended")
         << P::EndedDuringForceStop << E::ForceStopRefusedInRun << P::Idle
         << quint32(StandRun::FinishRun | StandRun::Doubt);

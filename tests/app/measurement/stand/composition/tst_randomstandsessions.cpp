@@ -1109,6 +1109,13 @@ void TestRandomStandSessions::foundSessions_data()
         << 10 << 257
         << "first cycle settle connect manual wait300 refuse:StopSending advanced settle wait50 "
            "start settle awake settle connect cycle settle reset";
+    // Seed 710000: a close's stop ahead of its question overtook a reset
+    // during a run; the stand answered no Stop(), the user stayed, and the
+    // page stayed "Profile mode: Resetting" for good.
+    row("a close's unanswered stop over a reset, the link kept")
+        << 4 << 151
+        << "first connect peak settle start row late:SetActiveProfile reset ignore:Stop "
+           "ignore:Stop ignore:Stop aheadkept121 awake connect settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
