@@ -200,23 +200,23 @@ void AppController::requestStop()
 
 void AppController::requestReset()
 {
-    // Without a chosen profile there is nothing to make active. The list
-    // was never read (the page was shown while the stand was busy, or its
-    // read failed): the press reads it, so that Reset has a profile next.
     const int index = m_controls->profileIndex();
-    if (index < 0) {
-        if (m_deps.stand.state() == HLStandController::Ready) {
-            m_errorPending = false;
-            refresh();
-        }
-        return;
-    }
     // The stand still streams for the manual mode (it refused the stream's
     // end when the panel was left): it is asked to end it first, as for a
     // start, and the reset follows; a refusal is told and resets nothing.
     if (m_device && m_deps.stand.state() == HLStandController::ManualMode) {
         m_resetAfterStream = std::make_pair(m_deps.currentApp.get(), index);
         m_deps.stand.stopManual();
+        return;
+    }
+    // Without a chosen profile there is nothing to make active. The list
+    // was never read (the page was shown while the stand was busy, or its
+    // read failed): the press reads it, so that Reset has a profile next.
+    if (index < 0) {
+        if (m_deps.stand.state() == HLStandController::Ready) {
+            m_errorPending = false;
+            refresh();
+        }
         return;
     }
     m_deps.stand.reset(m_deps.currentApp.get(), index);
@@ -232,7 +232,14 @@ void AppController::onReady()
 {
     if (const auto reset = std::exchange(m_resetAfterStream, std::nullopt)) {
         if (m_deps.stand.state() == HLStandController::Ready && shows(*reset)) {
-            m_deps.stand.reset(reset->first, reset->second);
+            // Pressed on an empty list: the list is read, and Reset then
+            // has a profile.
+            if (reset->second < 0) {
+                m_errorPending = false;
+                refresh();
+            } else {
+                m_deps.stand.reset(reset->first, reset->second);
+            }
             return;
         }
     }

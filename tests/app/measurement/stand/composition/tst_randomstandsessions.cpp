@@ -1109,6 +1109,14 @@ void TestRandomStandSessions::foundSessions_data()
         << 10 << 257
         << "first cycle settle connect manual wait300 refuse:StopSending advanced settle wait50 "
            "start settle awake settle connect cycle settle reset";
+    // Seed 720001: the same with the page's list never read: the stream's
+    // end first, then the list.
+    row("Reset on an unread program page over a stream whose end was refused")
+        << 7 << 179
+        << "first target41 connect peak settle start wait100 rest wait50 settle manual wait300 "
+           "start0 wait139 stop settle wait31 connect manual wait300 refuse:StopSending advanced "
+           "settle wait50 start settle awake settle e5:FindHomePos profile0 connect advanced "
+           "settle reset";
     // Seed 710000: a close's stop ahead of its question overtook a reset
     // during a run; the stand answered no Stop(), the user stayed, and the
     // page stayed "Profile mode: Resetting" for good.
