@@ -674,27 +674,39 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
     checkBarrier();
 }
 
-void StandSession::stopAheadThen(bool letGo, int waitMs)
+bool StandSession::aheadStopOnItsWay() const
 {
-    if (!m_linkUp)
-        return;
-    // An earlier stop ahead still on its way (its question answered No
-    // meanwhile) is the one this close waits for: it is not written again.
+    // A close's or a new search's stop ahead of its question, its question
+    // answered No meanwhile, still unanswered: a later close or release
+    // waits for it and does not write its own.
     const auto& lines = sim().receivedLines();
     int lastStop = lines.size() - 1;
     while (lastStop >= 0 && lines.at(lastStop).data != "Stop()")
         --lastStop;
-    const bool stopOnItsWay = lastStop >= 0
+    return lastStop >= 0 && lastStop == m_aheadStopLine
         && sim().stopConfirmedAt() < lines.at(lastStop).atMs
         && sim().elapsedMs() - lines.at(lastStop).atMs <= (kEngineTries + 1) * replyMs();
+}
+
+void StandSession::stopAheadThen(bool letGo, int waitMs)
+{
+    if (!m_linkUp)
+        return;
+    const int from = sim().receivedLines().size();
     const auto ahead = [this] {
         m_release->stopAhead();
         return true;
     };
-    if (stopOnItsWay)
+    if (aheadStopOnItsWay())
         ahead();
     else
         pressStop(ahead, StopKind::Release);
+    const auto& lines = sim().receivedLines();
+    for (int i = from; i < lines.size(); ++i)
+        if (lines.at(i).data == "Stop()") {
+            m_aheadStopLine = i;
+            break;
+        }
     QTest::qWait(TestSupport::scaledMs(waitMs));
     if (letGo)
         release(true);
@@ -715,7 +727,7 @@ void StandSession::release(bool afterAhead)
             released = true;
         return true;
     };
-    if (afterAhead)
+    if (afterAhead || aheadStopOnItsWay())
         letGo();
     else
         pressStop(letGo, StopKind::Release);

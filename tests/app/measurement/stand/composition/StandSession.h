@@ -98,6 +98,7 @@ private:
     // A close or a new search: the stop ahead of its question, the question
     // answered after `waitMs`: Yes lets the link go, No keeps it.
     void stopAheadThen(bool letGo, int waitMs);
+    bool aheadStopOnItsWay() const;
     // (n) What the user sees of a press: the wire, the boxes, the state.
     struct Seen
     {
@@ -192,6 +193,8 @@ private:
     std::unique_ptr<ShellPages> m_pages;
     Ryn::HLForcemeterController m_gauge;
     std::unique_ptr<Ryn::LinkReleasePreparer> m_release;
+    // The wire line of the last stop ahead of a question, or -1.
+    int m_aheadStopLine = -1;
     // What the shell shows of a failed stop, into the page's recorded boxes.
     std::unique_ptr<Ryn::ErrorHandler> m_told;
     Ryn::ConnectedDeviceType m_deviceType;
