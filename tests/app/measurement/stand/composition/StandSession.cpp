@@ -683,8 +683,10 @@ bool StandSession::aheadStopOnItsWay() const
     int lastStop = lines.size() - 1;
     while (lastStop >= 0 && lines.at(lastStop).data != "Stop()")
         --lastStop;
-    return lastStop >= 0 && lastStop == m_aheadStopLine
-        && sim().stopConfirmedAt() < lines.at(lastStop).atMs
+    // Its writes again are its own while no other stop was pressed since.
+    return lastStop >= 0 && m_aheadStopLine >= 0 && lastStop >= m_aheadStopLine
+        && m_stopPresses.size() == m_stopPressesAtAhead
+        && sim().stopConfirmedAt() < lines.at(m_aheadStopLine).atMs
         && sim().elapsedMs() - lines.at(lastStop).atMs <= (kEngineTries + 1) * replyMs();
 }
 
@@ -702,11 +704,13 @@ void StandSession::stopAheadThen(bool letGo, int waitMs)
     else
         pressStop(ahead, StopKind::Release);
     const auto& lines = sim().receivedLines();
+    m_aheadStopLine = -1;
     for (int i = from; i < lines.size(); ++i)
         if (lines.at(i).data == "Stop()") {
             m_aheadStopLine = i;
             break;
         }
+    m_stopPressesAtAhead = m_stopPresses.size();
     QTest::qWait(TestSupport::scaledMs(waitMs));
     if (letGo)
         release(true);

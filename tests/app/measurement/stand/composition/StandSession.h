@@ -193,8 +193,10 @@ private:
     std::unique_ptr<ShellPages> m_pages;
     Ryn::HLForcemeterController m_gauge;
     std::unique_ptr<Ryn::LinkReleasePreparer> m_release;
-    // The wire line of the last stop ahead of a question, or -1.
+    // The wire line of the last stop ahead of a question, or -1, and the
+    // stop presses then.
     int m_aheadStopLine = -1;
+    int m_stopPressesAtAhead = 0;
     // What the shell shows of a failed stop, into the page's recorded boxes.
     std::unique_ptr<Ryn::ErrorHandler> m_told;
     Ryn::ConnectedDeviceType m_deviceType;
