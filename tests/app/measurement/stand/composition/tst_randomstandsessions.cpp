@@ -1,5 +1,6 @@
 #include "tests/app/measurement/stand/composition/CellChains.h"
 #include "tests/app/measurement/stand/composition/ManualSessionSteps.h"
+#include "tests/app/measurement/stand/composition/SessionWords.h"
 #include "tests/app/measurement/stand/composition/StandSession.h"
 #include "tests/app/measurement/stand/composition/TableCells.h"
 #include "tests/common/data/files/IsolatedSettings.h"
@@ -209,17 +210,11 @@ rc::Gen<std::string> named(const std::string& word)
                         [word](const std::string& name) { return word + ":" + name; });
 }
 
+using SessionWords::joined;
+
 rc::Gen<std::string> oneOfWords(std::initializer_list<const char*> words)
 {
-    return rc::gen::elementOf(std::vector<std::string>(words.begin(), words.end()));
-}
-
-std::string joined(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : " ") + part;
-    return text;
+    return SessionWords::oneOf(words);
 }
 
 // A command of the page's (`asked` with a profile's number) whose `command`
