@@ -277,7 +277,16 @@ void SimulatedStand::respond(const QByteArray& line)
     auto fates = m_namedFates.find(name);
     if (fates != m_namedFates.end() && !fates->isEmpty()) {
         const Fate fate = fates->takeFirst();
-        noteIrregular(line, elapsedMs() + (fate.kind == Late ? fate.delayMs : 0));
+        noteIrregular(line, elapsedMs() + (fate.kind == Late || fate.kind == RefusedBehind
+                                               ? fate.delayMs : 0));
+        if (fate.kind == RefusedBehind) {
+            m_withheldAt = elapsedMs();
+            QTimer::singleShot(fate.delayMs, this, [this, error = fate.error] {
+                m_behindOut << elapsedMs();
+                sendLine(error);
+            });
+            return;
+        }
         if (fate.kind == Refused) {
             if (!fate.error.isEmpty()) {
                 noteOutOfTurn();

@@ -82,6 +82,16 @@ public:
     void refuseNextNamed(const QByteArray& name, const QByteArray& error);
     void loseNextNamed(const QByteArray& name) { m_namedFates[name].append({Lost, {}, 0}); }
     void delayNextNamed(const QByteArray& name, int ms) { m_namedFates[name].append({Late, {}, ms}); }
+    // The next command of this name is not carried out, and refused with
+    // `error` `ms` later, out of its turn: what is answered meanwhile goes
+    // out before the refusal (a stand whose motion board judges a target
+    // after it has answered a stop).
+    void refuseBehindNextNamed(const QByteArray& name, const QByteArray& error, int ms)
+    {
+        m_namedFates[name].append({RefusedBehind, error, ms});
+    }
+    // When each refusal out of its turn went out.
+    const QList<qint64>& refusalsBehindOut() const { return m_behindOut; }
     void clearNamedFates() { m_namedFates.clear(); }
     // Every command of this name from now on is refused with `error` and not
     // carried out (a stand busy in its own menu), whatever fates were scripted
@@ -208,7 +218,7 @@ private:
     void noteOutOfTurn();
     void sendLate(const QList<QByteArray>& answer, int delayMs);
 
-    enum FateKind { Refused, Lost, Late };
+    enum FateKind { Refused, Lost, Late, RefusedBehind };
     struct Fate
     {
         FateKind kind;
@@ -243,6 +253,7 @@ private:
     bool m_manualImperial = false;
     int m_sent = 0;
     QHash<QByteArray, QList<Fate>> m_namedFates;
+    QList<qint64> m_behindOut;
     QHash<QByteArray, QByteArray> m_refusals;
     bool m_runTags = false;
     int m_runNumber = 0;

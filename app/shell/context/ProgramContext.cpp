@@ -3,6 +3,7 @@
 #include "app/shell/context/ConnectionStateChangeHandler.h"
 #include "app/shell/handlers/ControllersHandler.h"
 #include "app/shell/handlers/GuiTabsEnabler.h"
+#include "app/shell/handlers/StopAheadClose.h"
 #include "app/shell/messages/IMessageBoxes.h"
 #include "app/shell/terminal/TerminalDependencyCreator.h"
 #include "app/stand/config/CConfigWidget.h"
@@ -238,9 +239,10 @@ bool ProgramContext::tryClose(std::unique_ptr<Common::IClose> close)
     // and a box opened then would hold the program until answered.
     m_controllerDeps.queue().hold();
     Common::Communication::SearchContext& search = m_common.searchContext();
-    search.stopAhead();
-    if (!m_closeGuard.canClose()) {
-        search.keepConnection();
+    const StopAheadClose ahead({[&search] { search.stopAhead(); },
+                                [&search] { search.keepConnection(); },
+                                [this] { return m_closeGuard.canClose(); }});
+    if (!ahead.ask()) {
         m_controllerDeps.queue().release();
         return false;
     }

@@ -101,11 +101,15 @@ rc::Gen<std::string> streamChain()
                                         std::get<1>(t), std::get<2>(t), std::get<3>(t), "settle"});
                      }),
         // The page shown while the program page's interval change is on its
-        // way, left at once, then a force stop: the withdrawn start ends.
-        rc::gen::map(rc::gen::tuple(program(), forceStop()), [](const auto& t) {
-            return joined({"connect", std::get<0>(t), "settle", "late:SetSendingConfig", "manual",
-                           std::get<0>(t), std::get<1>(t), "settle", "manual", "settle"});
-        }));
+        // way, left at once, then a force stop: the withdrawn start ends, and
+        // the next start (the page's, or the controller's from Ready) begins
+        // afresh.
+        rc::gen::map(rc::gen::tuple(program(), forceStop(), wordOf({"manual", "listen40"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), "settle", "late:SetSendingConfig",
+                                        "manual", std::get<0>(t), std::get<1>(t), "settle",
+                                        std::get<2>(t), "settle"});
+                     }));
 }
 
 // A program's run stopped, paused, resumed, reset, force-stopped or let go
@@ -133,16 +137,22 @@ rc::Gen<std::string> runChain()
                                         "settle", std::get<1>(t), "start", std::get<2>(t),
                                         std::get<3>(t), "awake", "settle"});
                      }),
-        // A reset during a run or over a paused one, its answers held back,
-        // met by the run's end, a force stop, the link let go or lost.
+        // A reset during a run or over a paused one, its answers held back
+        // (a lost first write lets the stand's own lines pass before the
+        // next is answered or refused), met by the run's end, a force stop,
+        // the link let go or lost.
         rc::gen::map(rc::gen::tuple(program(), wordOf({"row", "row stop settle"}),
-                                    wordOf({"late", "slow", "overdue", "e5", "ignore"}),
+                                    wordOf({"late", "slow", "overdue", "e5", "ignore",
+                                            "ignore e5", "ignore ignore ignore"}),
                                     wordOf({"SetActiveProfile", "Reset"}), waitUpTo(150),
                                     wordOf({"end", "force", "disconnect", "cut", "stop", "start"})),
                      [](const auto& t) {
+                         std::string fates;
+                         for (const std::string& fate : SessionWords::split(std::get<2>(t)))
+                             fates = joined({fates, fate + ":" + std::get<3>(t)});
                          return joined({"connect", std::get<0>(t), "settle", "start", std::get<1>(t),
-                                        std::get<2>(t) + ":" + std::get<3>(t), "reset",
-                                        std::get<4>(t), std::get<5>(t), "awake", "settle"});
+                                        fates, "reset", std::get<4>(t), std::get<5>(t), "awake",
+                                        "settle"});
                      }),
         // A reset from Ready, its answers held back, then let go or lost.
         rc::gen::map(rc::gen::tuple(program(), wordOf({"late", "slow", "overdue"}),

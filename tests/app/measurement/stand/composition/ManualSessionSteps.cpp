@@ -143,14 +143,20 @@ void ManualSessionSteps::disconnectKept()
     bool ended = false;
     bool letGo = true;
     s.m_view->boxes.answer = false;
-    s.pressStop([&] {
+    const auto release = [&] {
         if (!s.m_release->prepareRelease([&](bool go) {
                 ended = true;
                 letGo = go;
             }))
             ended = true;
         return true;
-    }, StandSession::StopKind::Release);
+    };
+    // Behind a close's stop still on its way the release writes no Stop()
+    // of its own: it waits for that one.
+    if (s.aheadStopOnItsWay())
+        release();
+    else
+        s.pressStop(release, StandSession::StopKind::Release);
     const int budget = 10 * 3 * StandSession::replyMs() + TestSupport::scaledMs(2000);
     if (!QTest::qWaitFor([&] { return ended || !s.m_linkUp; }, budget))
         s.fail(QStringLiteral("(d) the release before the link goes ends"),

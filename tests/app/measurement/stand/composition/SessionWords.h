@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -17,6 +18,20 @@ inline std::string joined(std::initializer_list<std::string> parts)
         if (!part.empty())
             text += (text.empty() ? "" : " ") + part;
     return text;
+}
+
+// The words of a text, at its spaces.
+inline std::vector<std::string> split(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string::size_type from = 0;
+    while (from < text.size()) {
+        const std::string::size_type end = std::min(text.find(' ', from), text.size());
+        if (end > from)
+            words.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return words;
 }
 
 inline rc::Gen<std::string> oneOf(std::initializer_list<const char*> words)

@@ -1,5 +1,7 @@
 #include "tests/app/measurement/stand/composition/StandSession.h"
 
+#include "app/shell/handlers/StopAheadClose.h"
+
 #include "tests/app/measurement/stand/composition/ManualSessionSteps.h"
 
 #include "app/communication/stand/ProfileWriter.h"
@@ -191,6 +193,9 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                              else if (line.startsWith("TEST END"))
                                  m_runEndOutAt = sim().elapsedMs();
                          }
+                         while (m_behindJudged.size() < sim().refusalsBehindOut().size())
+                             m_behindJudged.append({sim().refusalsBehindOut().at(m_behindJudged.size()),
+                                                    m_view->boxes.requests.size(), m_linkUp});
                          const QByteArray line = bytes.trimmed();
                          if (wireByHand && !line.isEmpty() && !QChar::fromLatin1(line.at(0)).isDigit())
                              m_answers.append({sim().elapsedMs(), line});
@@ -222,6 +227,7 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         checkRuns();
         checkStopSettled();
         checkOperationGoesOn();
+        checkRefusalsBehindTold();
     });
     // The crosshead known at rest: a stop confirmed, a run's end, a target reached.
     QObject::connect(&stand(), &HLStandController::operationEnded, &m_watch,
@@ -311,7 +317,7 @@ bool StandSession::play(const QString& token)
         QStringLiteral("e2"), QStringLiteral("e5"), QStringLiteral("ignore"), QStringLiteral("refuse"),
         QStringLiteral("silent"), QStringLiteral("awake"), QStringLiteral("end"), QStringLiteral("cut"),
         QStringLiteral("wait"), QStringLiteral("heard"), QStringLiteral("settle"), QStringLiteral("row"),
-        QStringLiteral("rest"), QStringLiteral("restart")};
+        QStringLiteral("rest"), QStringLiteral("restart"), QStringLiteral("behind")};
     if (!notAsking.contains(word))
         m_askedWire = m_stepWire;
     // By hand the wire shows each step where it was played.
@@ -343,6 +349,9 @@ bool StandSession::play(const QString& token)
                                                   : replyMs() * (kEngineTries + 1));
     } else if (word == "lose") {
         sim().loseNextNamed(name);
+    } else if (word == "behind") {
+        // Refused `value` ms later, out of its turn.
+        sim().refuseBehindNextNamed(name, "E2 (Wrong parameter)", TestSupport::scaledMs(value));
     } else if (word == "e2" || word == "e5" || word == "ignore") {
         sim().refuseNextNamed(name, word == "e2" ? "E2 (Wrong parameter)"
                                   : word == "e5" ? "E5 (No supply)"
@@ -380,6 +389,7 @@ bool StandSession::play(const QString& token)
         if (click(m_view->button("startButton"))) {
             liftBarrier();
             m_resetFrom = from;
+            m_resetPressedAt = sim().elapsedMs();
             reach(QStringLiteral("n:start"));
             // A stand that answers nothing has the manual page ask for its
             // stream again and again: there is nothing to record yet.
@@ -422,6 +432,7 @@ bool StandSession::play(const QString& token)
             if (click(m_view->button("redButton"))) {
                 liftBarrier();
                 m_resetFrom = from;
+                m_resetPressedAt = sim().elapsedMs();
                 reach(QStringLiteral("n:reset"));
                 checkPressAnswered(QStringLiteral("Reset"), before);
             }
@@ -435,6 +446,7 @@ bool StandSession::play(const QString& token)
         if (click(tool(ResetAction))) {
             liftBarrier();
             m_resetFrom = from;
+            m_resetPressedAt = sim().elapsedMs();
             reach(QStringLiteral("n:reset"));
             checkPressAnswered(QStringLiteral("Reset"), before);
         }
@@ -517,6 +529,8 @@ bool StandSession::play(const QString& token)
         stopAheadThen(word == "aheadgo", value);
     } else if (word == "firmware") {
         uploadFirmware(value);
+    } else if (word == "listen") {
+        listenFromReady(value > 0 ? value : 40);
     } else if (word == "connect") {
         if (!m_linkUp) {
             askAgain();
@@ -695,14 +709,23 @@ void StandSession::stopAheadThen(bool letGo, int waitMs)
     if (!m_linkUp)
         return;
     const int from = sim().receivedLines().size();
-    const auto ahead = [this] {
-        m_release->stopAhead();
+    // The close as the program makes it: the question (answered after
+    // `waitMs`) comes after the stop, and No keeps the link.
+    const Ryn::StopAheadClose close({[this] { m_release->stopAhead(); },
+                                     [this] { m_release->keepLink(); },
+                                     [&] {
+                                         QTest::qWait(TestSupport::scaledMs(waitMs));
+                                         return letGo;
+                                     }});
+    bool closes = false;
+    const auto ask = [&] {
+        closes = close.ask();
         return true;
     };
     if (aheadStopOnItsWay())
-        ahead();
+        ask();
     else
-        pressStop(ahead, StopKind::Release);
+        pressStop(ask, StopKind::Release);
     const auto& lines = sim().receivedLines();
     m_aheadStopLine = -1;
     for (int i = from; i < lines.size(); ++i)
@@ -711,11 +734,8 @@ void StandSession::stopAheadThen(bool letGo, int waitMs)
             break;
         }
     m_stopPressesAtAhead = m_stopPresses.size();
-    QTest::qWait(TestSupport::scaledMs(waitMs));
-    if (letGo)
+    if (closes)
         release(true);
-    else
-        m_release->keepLink();
 }
 
 void StandSession::release(bool afterAhead)
@@ -914,6 +934,7 @@ void StandSession::uploadFirmware(int variant)
             fail(QStringLiteral("(d) a firmware upload that had the link lets it go"),
                  QStringLiteral("state \"%1\"").arg(stand().stateTextNow()));
         m_linkUp = false;
+        forgetUnreadRefusals();
         m_cutOnNext = false;
         m_view->bundle.disconnectionListener().onDisconnected();
         return;
@@ -1091,6 +1112,77 @@ void StandSession::checkOpening(int wireFrom, int boxesFrom)
                   shown.join(QStringLiteral(" | "))));
 }
 
+// (y) The controller's manual start asked for by another caller than the
+// manual page (which asks again when a start ends at once): from Ready on a
+// program page, it writes its interval, or ends told or over a lost link.
+// The stream is then ended again, as leaving the page would.
+void StandSession::listenFromReady(int interval)
+{
+    if (!m_linkUp || manualPage() || m_configShown || stand().state() != HLStandController::Ready)
+        return;
+    checkBarrier();
+    liftBarrier();
+    reach(QStringLiteral("y:a manual start asked of the controller"));
+    const int wireFrom = sim().receivedLines().size();
+    const int errorsFrom = m_errors;
+    const QByteArray written = "SetSendingConfig(fptm," + QByteArray::number(interval) + ")";
+    const auto began = [&] { return sentSince(wireFrom, written); };
+    stand().startManual(quint32(interval));
+    (void)QTest::qWaitFor([&] {
+        return began() || m_errors != errorsFrom || !m_linkUp
+            || stand().state() != HLStandController::ManualMode;
+    }, (kEngineTries + 1) * replyMs());
+    if (m_linkUp && !began() && m_errors == errorsFrom)
+        fail(QStringLiteral("(y) a manual start asked of the controller writes its interval or is told"),
+             QStringLiteral("startManual(%1) from Ready: nothing on the wire, nothing told; now \"%2\"")
+                 .arg(interval).arg(stand().stateTextNow()));
+    stand().stopManual();
+}
+
+void StandSession::forgetUnreadRefusals()
+{
+    for (BehindRefusal& refusal : m_behindJudged)
+        refusal.linkUp = false;
+}
+
+// (w) A refusal the stand sends out of its turn, after it has answered
+// later commands, is told: whichever command the program takes it for, the
+// user reads the stand's error. One read by a link the session let go or
+// lost meanwhile is not judged.
+void StandSession::checkRefusalsBehindTold()
+{
+    const qint64 now = sim().elapsedMs();
+    for (BehindRefusal& refusal : m_behindJudged) {
+        if (refusal.judged || now - refusal.outAt < 2 * replyMs())
+            continue;
+        refusal.judged = true;
+        if (!refusal.linkUp || !m_violation.isEmpty())
+            continue;
+        // One that came while another command waited for its answer may be
+        // taken for that answer: the program cannot tell.
+        const auto& lines = sim().receivedLines();
+        if (std::any_of(lines.cbegin(), lines.cend(), [&](const auto& line) {
+                return line.atMs >= refusal.outAt - replyMs()
+                    && line.atMs <= refusal.outAt + TestSupport::scaledMs(20);
+            }))
+            continue;
+        reach(QStringLiteral("w:a refusal out of its turn"));
+        const auto& requests = m_view->boxes.requests;
+        QStringList shown;
+        for (int i = refusal.boxesFrom; i < requests.size(); ++i) {
+            shown << RecordingMessageBoxHandler::shownText(requests.at(i));
+            if (shown.last().contains(QLatin1String("E2 (Wrong parameter)")))
+                return;
+        }
+        fail(QStringLiteral("(w) a refusal the stand sends out of its turn is told"),
+             QStringLiteral("\"E2 (Wrong parameter)\" went out at %1 ms, behind the answers to "
+                            "later commands; now \"%2\" (%3); the boxes since: %4")
+                 .arg(refusal.outAt)
+                 .arg(stand().stateTextNow(), phase(), shown.join(QStringLiteral(" | "))));
+        return;
+    }
+}
+
 // (q) At rest after a reset the stand refused or left unanswered, from any
 // phase: the page and its tables agree with the stand. A paused run the
 // stand still holds is one the program knows it may hold (else a start would
@@ -1123,6 +1215,15 @@ void StandSession::checkAfterFailedReset()
              && c.stateTextNow() == HLStandController::tr("Ready"))
         fail(QStringLiteral("(q) after a failed reset \"Ready\" is not shown while the crosshead may move"),
              after);
+    // A run's end the stand told after the reset was pressed, with nothing
+    // that moves written since the press (a Reset() written, even unanswered,
+    // may have ended the run and started the return), shows the crosshead at
+    // rest.
+    else if (c.mayBeMoving() && !sim().isMoving() && m_resetPressedAt >= 0
+             && m_runEndOutAt >= m_resetPressedAt && m_moveWrittenAt < m_resetPressedAt)
+        fail(QStringLiteral("(q) after a failed reset over a run's end the crosshead is known at rest"),
+             QStringLiteral("%1; the stand ended its run at %2 ms and was sent nowhere since")
+                 .arg(after).arg(m_runEndOutAt));
     else if (runUnderWay && !manualPage() && m_view->button("startButton")->isEnabled())
         fail(QStringLiteral("(q) after a failed reset the run under way keeps Start disabled"), after);
 }
@@ -1181,12 +1282,14 @@ void StandSession::pressStopKey(bool held)
         ++confirmed;
     if (confirmed + 1 >= stops.size())
         return;
-    // An answer kept back before the press may still come, and the stop
-    // rightly waits for it.
+    // An answer kept back before the press, or from one of its own writes
+    // before the one answered at once (lost, say), may still come: the
+    // program cannot tell that "OK" from the one owed, and rightly settles
+    // the stop with its echo and one more write.
     const auto& answers = sim().irregularAnswers();
-    const qint64 first = stops.first();
-    const bool owed = std::any_of(answers.cbegin(), answers.cend(), [first](const auto& answer) {
-        return answer.atMs < first && first - answer.atMs <= owedReachMs(answer.line);
+    const qint64 answeredWrite = stops.at(confirmed);
+    const bool owed = std::any_of(answers.cbegin(), answers.cend(), [answeredWrite](const auto& answer) {
+        return answer.atMs < answeredWrite && answeredWrite - answer.atMs <= owedReachMs(answer.line);
     });
     if (!owed)
         fail(QStringLiteral("(r) a held stop key is one press: no Stop() after its stop is confirmed"),
@@ -1208,6 +1311,10 @@ void StandSession::onLine(const QByteArray& line)
     // goes out with it.
     // (c) From the wire: a start of a new run over a paused run the stand
     // holds goes on with that run; it may only follow a confirmed Reset().
+    static const QList<QByteArray> moves = {"Reset(", "FindHomePos(", "StartAndSend(", "SetPosition("};
+    for (const QByteArray& move : moves)
+        if (line.startsWith(move))
+            m_moveWrittenAt = sim().elapsedMs();
     if (line.startsWith("StartAndSend(") && sim().isPaused() && !m_startResumes)
         fail(QStringLiteral("(c) a new run is started only after a Reset() the stand confirmed"),
              QStringLiteral("StartAndSend() while the stand holds its run %1 paused at line %2")
@@ -1247,6 +1354,7 @@ void StandSession::cutLink()
     if (!m_linkUp)
         return;
     m_linkUp = false;
+    forgetUnreadRefusals();
     m_cutOnNext = false;
     m_view->stand.comm.run([this] { m_view->stand.device->engineTarget()->dropLink(); });
     if (!QTest::qWaitFor([this] { return stand().state() == HLStandController::None; },
@@ -1747,6 +1855,14 @@ void StandSession::settle()
     checkRuns();
     checkProfileShown();
     checkAfterFailedReset();
+    // A refusal out of its turn that went out is judged once the program
+    // has had the time to tell it.
+    (void)QTest::qWaitFor([this] {
+        checkRefusalsBehindTold();
+        return std::all_of(m_behindJudged.cbegin(), m_behindJudged.cend(),
+                           [](const BehindRefusal& r) { return r.judged || !r.linkUp; })
+            || !m_violation.isEmpty();
+    }, 3 * replyMs());
 }
 
 // (g) The profile the page shows is the one the stand holds, every field

@@ -26,7 +26,10 @@ class ManualSessionSteps;
 // "start", "target150", "lose:StopSending", "wait120", "heard:Stop2" (see play()), with
 // the page's and the stand's invariants checked after every step and, for
 // the state text, all along ("aheadgo300", "aheadkept300": a close or a new
-// search, its stop ahead of the question, answered Yes or No 300 ms later).
+// search, its stop ahead of the question, answered Yes or No 300 ms later;
+// "behind:SetPosition900": the next target refused 900 ms later, out of its
+// turn; "listen40": the controller's manual stream asked for from Ready by
+// a caller other than the manual page).
 // The first broken invariant is kept in violation(), with the wire around it.
 class StandSession
 {
@@ -121,6 +124,13 @@ private:
     // (q) At rest after a refused or unanswered reset, the page, the motion
     // and run tables and the stand agree.
     void checkAfterFailedReset();
+    // (w) A refusal the stand sends out of its turn is told.
+    void checkRefusalsBehindTold();
+    // (y) The controller's manual start asked for from Ready by a caller
+    // other than the manual page.
+    void listenFromReady(int interval);
+    // The link goes: refusals not yet judged were read by a link let go.
+    void forgetUnreadRefusals();
     // (r) The stop key through the window's key filter: a press and its
     // release, or (`held`) a press the keyboard repeats before the release.
     void pressStopKey(bool held);
@@ -300,6 +310,20 @@ private:
     // When the stand refused anything, whatever its error (its clock).
     QList<qint64> m_errorsOut;
     qint64 m_runEndOutAt = -1;
+    // When a command that moves the crosshead was last written, and when a
+    // reset was last pressed (the stand's clock).
+    qint64 m_moveWrittenAt = -1;
+    // Each refusal the stand sent out of its turn: when, the boxes then, and
+    // whether the link was up to read it.
+    struct BehindRefusal
+    {
+        qint64 outAt = -1;
+        int boxesFrom = 0;
+        bool linkUp = false;
+        bool judged = false;
+    };
+    QList<BehindRefusal> m_behindJudged;
+    qint64 m_resetPressedAt = -1;
     // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).
     QList<QPair<qint64, QByteArray>> m_answers;
 };

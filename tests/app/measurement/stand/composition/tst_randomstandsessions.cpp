@@ -400,6 +400,33 @@ rc::Gen<std::string> seenChain()
                                       std::get<4>(t), "wait" + std::to_string(std::get<5>(t)),
                                       "settle"});
                      }),
+        // A target the stand refuses out of its turn, after it has answered
+        // the stop that overtook it (as a stand whose motion board judges
+        // the target late does); nothing else is asked until it has come,
+        // where the program could not tell whose refusal it is.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(100, 1200), rc::gen::inRange(20, 250),
+                                    rc::gen::inRange(0, 80), oneOfWords({"force", "stop", "red", "key"}),
+                                    rc::gen::inRange(100, 400)),
+                     [join](const std::tuple<int, int, int, std::string, int>& t) {
+                         return join({"connect", "manual", "wait300",
+                                      "behind:SetPosition" + std::to_string(std::get<0>(t)),
+                                      "target" + std::to_string(std::get<1>(t)),
+                                      "wait" + std::to_string(std::get<2>(t)), std::get<3>(t), "settle",
+                                      "wait" + std::to_string(std::get<0>(t) + std::get<4>(t))});
+                     }),
+        // A reset during a run whose first write the stand lost: the run
+        // ends before the next write is refused or goes unanswered.
+        rc::gen::map(rc::gen::tuple(oneOfWords({"peak", "cycle", "step", "advanced"}),
+                                    oneOfWords({"SetActiveProfile", "SetActiveProfile", "Reset"}),
+                                    oneOfWords({"e5", "ignore ignore"}), rc::gen::inRange(0, 150)),
+                     [join](const std::tuple<std::string, std::string, std::string, int>& t) {
+                         std::string fates = "ignore:" + std::get<1>(t);
+                         for (const std::string& fate : SessionWords::split(std::get<2>(t)))
+                             fates += " " + fate + ":" + std::get<1>(t);
+                         return join({"connect", std::get<0>(t), "settle", "start", "row", fates,
+                                      "reset", "wait" + std::to_string(std::get<3>(t)), "end",
+                                      "settle"});
+                     }),
         rc::gen::map(rc::gen::tuple(oneOfWords({"manual wait300 target150 wait50", "peak settle start row",
                                                 "peak settle"}),
                                     oneOfWords({"e2:Stop", "refuse:Stop", "e5:Stop"}),
@@ -431,6 +458,7 @@ rc::Gen<std::shared_ptr<const Command>> step(const Model& model)
         {3, numbered("profile", 0, 3)},
         {6, rc::gen::element<std::string>("peak", "cycle", "step", "advanced", "manual", "manual")},
         {2, numbered("interval", 1, 400)},
+        {1, numbered("listen", 20, 400)},
         {1, numbered("echo", 0, 2)},
         {7, chain()},
         {8, ManualSessionSteps::steps()},
@@ -1119,6 +1147,12 @@ void TestRandomStandSessions::foundSessions_data()
         << 4 << 151
         << "first connect peak settle start row late:SetActiveProfile reset ignore:Stop "
            "ignore:Stop ignore:Stop aheadkept121 awake connect settle";
+    // Seed 500004: a held key's first Stop() lost, its write again refused,
+    // the next answered at once: that "OK" may be the lost one's, and the
+    // stop is settled by its echo and one more write (the checker took it
+    // for a repeat's).
+    row("a held key's stop whose first write was lost")
+        << 13 << 288 << "peak settle start row lose:Stop e2:Stop keyheld settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
