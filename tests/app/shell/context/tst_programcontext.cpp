@@ -336,6 +336,19 @@ void TestProgramContext::samplesOfAGaugeFoundStreamingAreTold()
 
 // A stand whose opening stop goes unanswered through all its resends may
 // still move: the user hears it once, and the stand is connected all the same.
+namespace {
+
+// Every line the stand heard, keep-alive echoes too, with its time.
+QString wholeWire(const TestSupport::SimulatedStand& stand)
+{
+    QStringList lines;
+    for (const auto& line : stand.receivedLines())
+        lines << QStringLiteral("%1: %2").arg(line.atMs).arg(QString::fromLatin1(line.data));
+    return lines.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 void TestProgramContext::unansweredOpeningStopIsToldOnce()
 {
     Ryn::Communication::Stand::registerStandProtocolMetaTypes();
@@ -361,7 +374,12 @@ void TestProgramContext::unansweredOpeningStopIsToldOnce()
     QCOMPARE(roots.program->deviceContext().standController().state(),
              Ryn::Stand::HLStandController::Ready);
     const QString told = QStringLiteral("The stand did not confirm that it stopped.");
-    QTRY_COMPARE_WITH_TIMEOUT(roots.boxes, QStringList({told}), kWaitMs);
+    // On failure the wire and the state tell which way the stop ended.
+    const bool toldOnce = QTest::qWaitFor([&] { return roots.boxes == QStringList({told}); }, kWaitMs);
+    QVERIFY2(toldOnce, qPrintable(QStringLiteral("boxes: %1; \"%2\"; wire: %3")
+                                      .arg(roots.boxes.join(QStringLiteral(" | ")),
+                                           roots.program->deviceContext().standController().stateTextNow(),
+                                           wholeWire(simulated))));
     const QByteArrayList lines = withoutKeepAlive(simulated);
     QByteArrayList expected;
     for (int i = 0; i < sends; ++i)
