@@ -99,17 +99,25 @@ rc::Gen<std::string> streamChain()
                      [](const auto& t) {
                          return joined({"connect", "manual", "wait300", std::get<0>(t),
                                         std::get<1>(t), std::get<2>(t), std::get<3>(t), "settle"});
-                     }),
-        // The page shown while the program page's interval change is on its
-        // way, left at once, then a force stop: the withdrawn start ends, and
-        // the next start (the page's, or the controller's from Ready) begins
-        // afresh.
-        rc::gen::map(rc::gen::tuple(program(), forceStop(), wordOf({"manual", "listen40"})),
-                     [](const auto& t) {
-                         return joined({"connect", std::get<0>(t), "settle", "late:SetSendingConfig",
-                                        "manual", std::get<0>(t), std::get<1>(t), "settle",
-                                        std::get<2>(t), "settle"});
                      }));
+}
+
+// The manual page shown while its interval is on its way and left at once
+// (its start withdrawn before StartSending()), the start then ended by a
+// force stop from the program page, a refusal or a lost link; the next start,
+// the page's or the controller's from Ready, begins afresh.
+rc::Gen<std::string> withdrawnStartChain()
+{
+    return rc::gen::map(
+        rc::gen::tuple(program(), wordOf({"force", "key", "e5:SetSendingConfig", "cut"}),
+                       wordOf({"listen40", "listen40", "manual"})),
+        [](const auto& t) {
+            const bool refused = std::get<1>(t) == "e5:SetSendingConfig";
+            return joined({"connect", std::get<0>(t), "settle",
+                           refused ? std::get<1>(t) : "late:SetSendingConfig", "manual",
+                           std::get<0>(t), refused ? "" : std::get<1>(t), "connect", "settle",
+                           std::get<2>(t), "settle"});
+        });
 }
 
 // A program's run stopped, paused, resumed, reset, force-stopped or let go
@@ -218,7 +226,8 @@ rc::Gen<std::string> releaseChain()
 
 rc::Gen<std::string> chains()
 {
-    return rc::gen::oneOf(streamChain(), runChain(), motionChain(), releaseChain());
+    return rc::gen::oneOf(streamChain(), runChain(), motionChain(), releaseChain(),
+                          withdrawnStartChain());
 }
 
 } // namespace CellChains
