@@ -281,8 +281,8 @@ void SimulatedStand::respond(const QByteArray& line)
                                                ? fate.delayMs : 0));
         if (fate.kind == RefusedBehind) {
             m_withheldAt = elapsedMs();
-            QTimer::singleShot(fate.delayMs, this, [this, error = fate.error] {
-                m_behindOut << elapsedMs();
+            QTimer::singleShot(fate.delayMs, this, [this, error = fate.error, writtenAt = elapsedMs()] {
+                m_behindOut.append({writtenAt, elapsedMs()});
                 sendLine(error);
             });
             return;

@@ -90,8 +90,9 @@ public:
     {
         m_namedFates[name].append({RefusedBehind, error, ms});
     }
-    // When each refusal out of its turn went out.
-    const QList<qint64>& refusalsBehindOut() const { return m_behindOut; }
+    // Each refusal out of its turn: when its command was written, and when
+    // the refusal went out.
+    const QList<QPair<qint64, qint64>>& refusalsBehind() const { return m_behindOut; }
     void clearNamedFates() { m_namedFates.clear(); }
     // Every command of this name from now on is refused with `error` and not
     // carried out (a stand busy in its own menu), whatever fates were scripted
@@ -253,7 +254,7 @@ private:
     bool m_manualImperial = false;
     int m_sent = 0;
     QHash<QByteArray, QList<Fate>> m_namedFates;
-    QList<qint64> m_behindOut;
+    QList<QPair<qint64, qint64>> m_behindOut;
     QHash<QByteArray, QByteArray> m_refusals;
     bool m_runTags = false;
     int m_runNumber = 0;

@@ -193,9 +193,11 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                              else if (line.startsWith("TEST END"))
                                  m_runEndOutAt = sim().elapsedMs();
                          }
-                         while (m_behindJudged.size() < sim().refusalsBehindOut().size())
-                             m_behindJudged.append({sim().refusalsBehindOut().at(m_behindJudged.size()),
+                         while (m_behindJudged.size() < sim().refusalsBehind().size()) {
+                             const auto& behind = sim().refusalsBehind().at(m_behindJudged.size());
+                             m_behindJudged.append({behind.first, behind.second,
                                                     m_view->boxes.requests.size(), m_linkUp});
+                         }
                          const QByteArray line = bytes.trimmed();
                          if (wireByHand && !line.isEmpty() && !QChar::fromLatin1(line.at(0)).isDigit())
                              m_answers.append({sim().elapsedMs(), line});
@@ -214,6 +216,8 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
             m_stopEndedAt = sim().elapsedMs();
             m_stopFailed = true;
         }
+        if (code == HLStandController::StopError || code == HLStandController::ForceStopError)
+            m_stopFailures << sim().elapsedMs();
         if ((code == HLStandController::StopError || code == HLStandController::ForceStopError)
             && m_stopFrom >= 0 && answeredAt >= m_stopPressedAt && !mistakable)
             fail(QStringLiteral("(i) a stop the stand answered is not reported as failed"),
@@ -1146,8 +1150,9 @@ void StandSession::forgetUnreadRefusals()
 }
 
 // (w) A refusal the stand sends out of its turn, after it has answered
-// later commands, is told: whichever command the program takes it for, the
-// user reads the stand's error. One read by a link the session let go or
+// later commands (the stop that overtook its command, confirmed), is told:
+// whichever command the program takes it for, the user reads the stand's
+// error. One read by a link the session let go or
 // lost meanwhile is not judged.
 void StandSession::checkRefusalsBehindTold()
 {
@@ -1157,6 +1162,11 @@ void StandSession::checkRefusalsBehindTold()
             continue;
         refusal.judged = true;
         if (!refusal.linkUp || !m_violation.isEmpty())
+            continue;
+        // One behind a stop not confirmed (its echo refused, say) may be
+        // taken for that stop's own, out of its turn: its failure is told.
+        if (std::any_of(m_stopFailures.cbegin(), m_stopFailures.cend(),
+                        [&](qint64 at) { return at >= refusal.writtenAt; }))
             continue;
         // One that came while another command waited for its answer may be
         // taken for that answer: the program cannot tell.

@@ -317,12 +317,15 @@ private:
     // whether the link was up to read it.
     struct BehindRefusal
     {
+        qint64 writtenAt = -1;
         qint64 outAt = -1;
         int boxesFrom = 0;
         bool linkUp = false;
         bool judged = false;
     };
     QList<BehindRefusal> m_behindJudged;
+    // When a stop's failure was told (the stand's clock).
+    QList<qint64> m_stopFailures;
     qint64 m_resetPressedAt = -1;
     // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).
     QList<QPair<qint64, QByteArray>> m_answers;
