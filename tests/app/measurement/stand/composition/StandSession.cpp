@@ -1297,10 +1297,11 @@ void StandSession::pressStopKey(bool held)
     // program cannot tell that "OK" from the one owed, and rightly settles
     // the stop with its echo and one more write.
     const auto& answers = sim().irregularAnswers();
-    const qint64 answeredWrite = stops.at(confirmed);
-    const bool owed = std::any_of(answers.cbegin(), answers.cend(), [answeredWrite](const auto& answer) {
-        return answer.atMs < answeredWrite && answeredWrite - answer.atMs <= owedReachMs(answer.line);
-    });
+    const qint64 first = stops.first();
+    const qint64 withheld = sim().answerWithheldAt();
+    const bool owed = std::any_of(answers.cbegin(), answers.cend(), [first](const auto& answer) {
+        return answer.atMs < first && first - answer.atMs <= owedReachMs(answer.line);
+    }) || (withheld >= first && withheld < stops.at(confirmed));
     if (!owed)
         fail(QStringLiteral("(r) a held stop key is one press: no Stop() after its stop is confirmed"),
              QStringLiteral("%1 Stop()s after one held press, the one at %2 ms answered \"OK\" at "
