@@ -155,11 +155,8 @@ rc::Gen<std::string> runChain()
                                     wordOf({"SetActiveProfile", "Reset"}), waitUpTo(150),
                                     wordOf({"end", "force", "disconnect", "cut", "stop", "start"})),
                      [](const auto& t) {
-                         std::string fates;
-                         for (const std::string& fate : SessionWords::split(std::get<2>(t)))
-                             fates = joined({fates, fate + ":" + std::get<3>(t)});
                          return joined({"connect", std::get<0>(t), "settle", "start", std::get<1>(t),
-                                        fates, "reset", std::get<4>(t), std::get<5>(t), "awake",
+                                        SessionWords::fatesOf(std::get<2>(t), std::get<3>(t)), "reset", std::get<4>(t), std::get<5>(t), "awake",
                                         "settle"});
                      }),
         // A reset from Ready, its answers held back, then let go or lost.

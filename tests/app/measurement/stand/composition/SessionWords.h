@@ -34,6 +34,16 @@ inline std::vector<std::string> split(const std::string& text)
     return words;
 }
 
+// Each of the stand's fates ("ignore e5") for the next commands of one name:
+// "ignore:Reset e5:Reset".
+inline std::string fatesOf(const std::string& fates, const std::string& name)
+{
+    std::string text;
+    for (const std::string& fate : split(fates))
+        text = joined({text, fate + ":" + name});
+    return text;
+}
+
 inline rc::Gen<std::string> oneOf(std::initializer_list<const char*> words)
 {
     return rc::gen::elementOf(std::vector<std::string>(words.begin(), words.end()));

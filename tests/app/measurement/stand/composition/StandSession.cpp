@@ -1152,8 +1152,8 @@ void StandSession::forgetUnreadRefusals()
 // (w) A refusal the stand sends out of its turn, after it has answered
 // later commands (the stop that overtook its command, confirmed), is told:
 // whichever command the program takes it for, the user reads the stand's
-// error. One read by a link the session let go or
-// lost meanwhile is not judged.
+// error. One read by a link the session let go or lost meanwhile is not
+// judged.
 void StandSession::checkRefusalsBehindTold()
 {
     const qint64 now = sim().elapsedMs();

@@ -420,9 +420,8 @@ rc::Gen<std::string> seenChain()
                                     oneOfWords({"SetActiveProfile", "SetActiveProfile", "Reset"}),
                                     oneOfWords({"e5", "ignore ignore"}), rc::gen::inRange(0, 150)),
                      [join](const std::tuple<std::string, std::string, std::string, int>& t) {
-                         std::string fates = "ignore:" + std::get<1>(t);
-                         for (const std::string& fate : SessionWords::split(std::get<2>(t)))
-                             fates += " " + fate + ":" + std::get<1>(t);
+                         const std::string fates
+                             = SessionWords::fatesOf("ignore " + std::get<2>(t), std::get<1>(t));
                          return join({"connect", std::get<0>(t), "settle", "start", "row", fates,
                                       "reset", "wait" + std::to_string(std::get<3>(t)), "end",
                                       "settle"});
