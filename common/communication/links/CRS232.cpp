@@ -49,6 +49,7 @@ CRS232::CRS232(const QString& portName, int baudRate, const QString& label, QObj
 bool CRS232::open()
 {
     m_portErrorsInRow = 0;
+    m_portLost = false;
     if (!m_port->open(QIODevice::ReadWrite)) {
         setState(InterfaceClosed);
         return false;
@@ -71,15 +72,24 @@ void CRS232::onPortError(QSerialPort::SerialPortError error)
 {
     // On a descriptor whose other end is gone the port reports an error for
     // every poll of its reader, and of its writer while bytes wait, in a tight
-    // loop. Such a port is lost: stop the polling at once (pause the port's
-    // read notifier, drop the bytes that cannot leave) and close the link, so
-    // that the loss is known now and not when an echo goes unanswered. The
-    // close waits for the port to be done reporting.
-    if (error != QSerialPort::ReadError && error != QSerialPort::WriteError
-        && error != QSerialPort::ResourceError)
+    // loop. Or just once: a read that ends in an I/O error (an unplugged
+    // adapter's, or one left in errno by an earlier call when the hung-up
+    // descriptor's read returns nothing) is a resource error, for which the
+    // port stops its reader for good. Either way the port is lost: stop the
+    // polling at once (pause the port's read notifier, drop the bytes that
+    // cannot leave) and close the link, so that the loss is known now and not
+    // when an echo goes unanswered. The close waits for the port to be done
+    // reporting.
+    if (m_portLost
+        || (error != QSerialPort::ReadError && error != QSerialPort::WriteError
+            && error != QSerialPort::ResourceError))
         return;
-    if (++m_portErrorsInRow < kPortErrorsInRowLimit)
+    const bool readerGone = error == QSerialPort::ResourceError && !readNotifierEnabled();
+    if (!readerGone && ++m_portErrorsInRow < kPortErrorsInRowLimit)
         return;
+    // What the port reports from here on (the clear's own failure) is this
+    // same loss.
+    m_portLost = true;
     m_portErrorsInRow = 0;
     const auto notifiers = m_port->findChildren<QSocketNotifier*>();
     for (QSocketNotifier* notifier : notifiers) {
@@ -94,6 +104,16 @@ void CRS232::onPortError(QSerialPort::SerialPortError error)
                 close();
         },
         Qt::QueuedConnection);
+}
+
+bool CRS232::readNotifierEnabled() const
+{
+    const auto notifiers = m_port->findChildren<QSocketNotifier*>();
+    for (const QSocketNotifier* notifier : notifiers) {
+        if (notifier->type() == QSocketNotifier::Read && notifier->isEnabled())
+            return true;
+    }
+    return false;
 }
 
 bool CRS232::write(const QByteArray& data)

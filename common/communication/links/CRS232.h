@@ -56,11 +56,13 @@ private slots:
     void onPortError(QSerialPort::SerialPortError error);
 
 private:
+    bool readNotifierEnabled() const;
     QSerialPort* m_port;
     Settings m_settings;
     QString m_label;
     QTimer* m_settlingTimer;
     int m_portErrorsInRow = 0;
+    bool m_portLost = false;
 };
 
 } // namespace Common::Communication

@@ -734,7 +734,16 @@ void TestProgramContext::lostStandLinkWarnsWhileTheCrossheadMayMove()
     QElapsedTimer sincePull;
     sincePull.start();
     pty.unplug();
-    QTRY_COMPARE_WITH_TIMEOUT(roots.notices.size(), 2, kWaitMs);
+    // On failure: whether the link was let go, the state the page shows,
+    // the boxes and the whole wire with its times.
+    const bool noticed = QTest::qWaitFor([&] { return roots.notices.size() == 2; }, kWaitMs);
+    QVERIFY2(noticed, qPrintable(QStringLiteral("notices: %1; connected %2, connecting %3; \"%4\"; "
+                                                "boxes: %5; wire: %6")
+                                     .arg(roots.notices.join(QStringLiteral(" | ")))
+                                     .arg(search.isConnected())
+                                     .arg(search.isConnectionInProgress())
+                                     .arg(stand.stateTextNow(), roots.boxes.join(QStringLiteral(" | ")),
+                                          wholeWire(simulated))));
     const qint64 noticeAfterMs = sincePull.elapsed();
 
     QVERIFY2(noticeAfterMs < noticeBoundMs, qPrintable(QString::number(noticeAfterMs)));

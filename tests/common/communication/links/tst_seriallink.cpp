@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <cerrno>
 
 #include <memory>
 
@@ -24,6 +25,7 @@ private slots:
     void closeBeforeSettlingStaysClosed();
     void failedOpenEmitsNothing();
     void closeReportsClosedOnce();
+    void unpluggedPortClosesAtOnceWithoutSpinning_data();
     void unpluggedPortClosesAtOnceWithoutSpinning();
     void descriptionAndConnectionInfo_data();
     void descriptionAndConnectionInfo();
@@ -118,8 +120,21 @@ void TestSerialLink::closeReportsClosedOnce()
     QTRY_COMPARE(device.sim.count("again"), 1);
 }
 
+void TestSerialLink::unpluggedPortClosesAtOnceWithoutSpinning_data()
+{
+    // What errno holds when the port's reader first finds the end of a hung-up
+    // descriptor: the read returns nothing and sets none, so the port reports
+    // whatever an earlier call left (a failed write's EIO, a non-blocking
+    // read's EAGAIN). As a resource error, the port stops its reader for good.
+    QTest::addColumn<int>("leftOver");
+    QTest::newRow("nothing left") << 0;
+    QTest::newRow("a failed write's I/O error") << int(EIO);
+    QTest::newRow("an empty non-blocking read's EAGAIN") << int(EAGAIN);
+}
+
 void TestSerialLink::unpluggedPortClosesAtOnceWithoutSpinning()
 {
+    QFETCH(int, leftOver);
     SimulatedSerialDevice device;
     const std::unique_ptr<CRS232> link(device.makeLink());
     QVERIFY(SimulatedSerialDevice::openAndWait(*link));
@@ -133,6 +148,7 @@ void TestSerialLink::unpluggedPortClosesAtOnceWithoutSpinning()
     // port would report tens of thousands of errors meanwhile, one per poll
     // of its reader and of its pending output.
     device.pty.unplug();
+    errno = leftOver;
     QTRY_COMPARE(states.count(), 1);
     QCOMPARE(states.at(0).at(0).value<InterfaceState>(), InterfaceClosed);
     QCOMPARE(link->state(), InterfaceClosed);
