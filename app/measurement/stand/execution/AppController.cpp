@@ -321,7 +321,8 @@ void AppController::refresh()
         return;
     }
     if (!m_deps.stand.hasProfileIds(app)) {
-        m_deps.stand.loadAppInfo(app);
+        if (!endsStreamFirst())
+            m_deps.stand.loadAppInfo(app);
         return;
     }
     // Filling the list and restoring the choice are no pick of the user's.
@@ -372,11 +373,26 @@ void AppController::selectProfile(int index, bool picked)
         freeProfileChoice();
         return;
     }
+    if (endsStreamFirst())
+        return;
     // Only a request the stand takes up counts as asked.
     const bool accepted = m_deps.stand.state() == HLStandController::Ready;
     m_deps.stand.loadProfile(app, index);
     if (accepted)
         m_askedOnce = wanted;
+}
+
+bool AppController::endsStreamFirst()
+{
+    // The stand still streams for the manual mode (it refused the stream's
+    // end when the panel was left): no read goes over that stream. It is
+    // asked to end it first, and the ready() after it reads; a refusal is
+    // told, and the page frees its profile choice.
+    if (!m_device || m_deps.stand.state() != HLStandController::ManualMode
+        || m_deps.stand.transmissionState() != HLStandController::Listening)
+        return false;
+    m_deps.stand.stopManual();
+    return true;
 }
 
 } // namespace Ryn::Stand

@@ -85,6 +85,7 @@ private:
     bool showCached(App app, int index);
     // The profile is the user's to choose again, unless a run holds it.
     void freeProfileChoice();
+    bool endsStreamFirst();
     // The start the user agreed to: once the stand has ended a manual
     // stream or a paused run it may hold, what the page shows.
     void beginRun(bool newRun);

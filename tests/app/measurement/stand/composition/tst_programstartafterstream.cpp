@@ -24,6 +24,40 @@ QByteArrayList wireOf(StandViewBench& view)
     return wire;
 }
 
+void storeProfiles(StandViewBench& view)
+{
+    view.device().setProfileCount(kProfiles);
+    for (int i = 1; i <= kProfiles; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        view.device().storeProfile('P', i, "p" + n + ",M,1,2,3,4,D,N");
+        view.device().storeProfile('C', i, "c" + n + ",M,0,100,80,20,50,D,N,N,0,0,C,0,5");
+        view.device().storeProfile('S', i, "s" + n + ",M,0,1,2,N,N");
+        view.device().storeStep('S', i, 1, "0,100,10,D,2");
+        view.device().storeProfile('A', i, "a" + n + ",M,0,1,2,N,N");
+        view.device().storeStep('A', i, 1, "100,D,U,5");
+    }
+    view.device().setRunLength(100000);
+}
+
+// Connected over a stand that holds the profiles, the first connection on the
+// manual page, its stream started; the controller's failures shown as the
+// shell shows them.
+bool listensOnTheManualPage(StandViewBench& view, Ryn::ErrorHandler& told)
+{
+    QObject::connect(&view.stand.controller, &HLStandController::error, &told,
+                     [&told](const QVariant& v) {
+                         told.handleError(Ryn::Communication::Stand::ExecError::fromVariant(v));
+                     });
+    storeProfiles(view);
+    view.tab.show();
+    return view.connect() && QTest::qWaitFor(
+               [&view] {
+                   return view.device().isStreaming()
+                       && view.stand.controller.transmissionState() == HLStandController::Listening;
+               },
+               kWaitMs);
+}
+
 } // namespace
 
 // A first connection opens on the manual page, with no program's profiles
@@ -40,6 +74,8 @@ private slots:
     void startAfterTheStreamsEndFailed_data();
     void startAfterTheStreamsEndFailed();
     void startOnAListWhoseReadFailed();
+    void programChosenAfterTheStreamsEndFailed_data();
+    void programChosenAfterTheStreamsEndFailed();
 
 private:
     QTemporaryDir m_dir;
@@ -87,29 +123,8 @@ void TestProgramStartAfterStream::startAfterTheStreamsEndFailed()
     auto timings = StandViewBench::timings();
     timings.replyTimeoutMs = TestSupport::scaledMs(400);
     StandViewBench view(CTabStandView::kScrollIntervalMs, timings);
-    // What the shell shows of the controller's failures.
     Ryn::ErrorHandler told(view.standMessages);
-    QObject::connect(&view.stand.controller, &HLStandController::error, &told,
-                     [&told](const QVariant& v) {
-                         told.handleError(Ryn::Communication::Stand::ExecError::fromVariant(v));
-                     });
-    view.device().setProfileCount(kProfiles);
-    for (int i = 1; i <= kProfiles; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        view.device().storeProfile('P', i, "p" + n + ",M,1,2,3,4,D,N");
-        view.device().storeProfile('C', i, "c" + n + ",M,0,100,80,20,50,D,N,N,0,0,C,0,5");
-        view.device().storeProfile('S', i, "s" + n + ",M,0,1,2,N,N");
-        view.device().storeStep('S', i, 1, "0,100,10,D,2");
-        view.device().storeProfile('A', i, "a" + n + ",M,0,1,2,N,N");
-        view.device().storeStep('A', i, 1, "100,D,U,5");
-    }
-    view.device().setRunLength(100000);
-    view.tab.show();
-    QVERIFY(view.connect());
-    QTRY_VERIFY_WITH_TIMEOUT(view.device().isStreaming()
-                                 && view.stand.controller.transmissionState()
-                                     == HLStandController::Listening,
-                             kWaitMs);
+    QVERIFY(listensOnTheManualPage(view, told));
     QCOMPARE(view.appBox()->currentIndex(), 4);
 
     if (fate == "refused") {
@@ -198,6 +213,51 @@ void TestProgramStartAfterStream::startOnAListWhoseReadFailed()
     QCOMPARE(wire.count("StartAndSend()"), 1);
     QCOMPARE(view.device().activeProfile(), qMakePair('P', 1));
     QCOMPARE(view.profileBox()->count(), kProfiles);
+}
+
+void TestProgramStartAfterStream::programChosenAfterTheStreamsEndFailed_data()
+{
+    QTest::addColumn<bool>("endsNow"); // the stand ends the stream when the next page asks
+    QTest::newRow("the stand ends it: the next program's list is read") << true;
+    QTest::newRow("refused again: told again, the list free") << false;
+}
+
+// The stream's end refused as the manual page was left for Peak; then
+// another program is chosen. Its list cannot be read over the stream: the
+// choice asks for the stream's end again, and the list follows it.
+void TestProgramStartAfterStream::programChosenAfterTheStreamsEndFailed()
+{
+    QFETCH(bool, endsNow);
+    StandViewBench view;
+    Ryn::ErrorHandler told(view.standMessages);
+    QVERIFY(listensOnTheManualPage(view, told));
+    view.device().refuseEveryNamed("StopSending", "E2 (Wrong parameter)");
+    view.appBox()->setCurrentIndex(0);
+    QTRY_COMPARE_WITH_TIMEOUT(view.boxTexts().size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->isEnabled(), kWaitMs);
+
+    if (endsNow)
+        view.device().clearRefusals();
+    view.device().clearReceived();
+    view.appBox()->setCurrentIndex(2);
+    if (!endsNow) {
+        QTRY_COMPARE_WITH_TIMEOUT(view.boxTexts().size(), 2, kWaitMs);
+        QVERIFY(view.boxTexts().constLast().startsWith(kStreamEndFailed));
+        const QByteArrayList wire = wireOf(view);
+        QVERIFY(!wire.isEmpty());
+        QCOMPARE(wire.count("StopSending()"), wire.size());
+        QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->isEnabled(), kWaitMs);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(view.profileBox()->count() == kProfiles
+                                 && view.profileBox()->isEnabled(),
+                             kWaitMs);
+    const QByteArrayList wire = wireOf(view);
+    QCOMPARE(wire.value(0), QByteArray("StopSending()"));
+    QVERIFY(wire.contains("GetProfileCnt(S)"));
+    QVERIFY(!view.device().isStreaming());
+    QCOMPARE(view.stand.controller.state(), HLStandController::Ready);
+    QCOMPARE(view.boxTexts().size(), 1);
 }
 
 QTEST_MAIN(TestProgramStartAfterStream)
