@@ -153,6 +153,11 @@ void StandRunControl::reset(App app, int profile)
         && run != Owner::Stopping && run != Owner::Resetting;
     if (state != Owner::Ready && !fromProfileMode)
         return;
+    // An earlier reset that a stop let go still has a command on its way:
+    // prepared again, that request would never hear its answer, and this
+    // reset would never end.
+    if (m_requests[SetActiveProfile].isPending() || m_requests[Reset].isPending())
+        return;
     m_reset.handle(state == Owner::Ready ? ResetOverlay::Event::AskedFromReady
                                          : ResetOverlay::Event::AskedFromProfileMode);
     m_owner.setStandState(Owner::ProfileMode);

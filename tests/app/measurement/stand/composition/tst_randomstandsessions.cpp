@@ -1152,6 +1152,16 @@ void TestRandomStandSessions::foundSessions_data()
     // for a repeat's).
     row("a held key's stop whose first write was lost")
         << 13 << 288 << "peak settle start row lose:Stop e2:Stop keyheld settle";
+    // Seed 1100011: a reset during a run, its SetActiveProfile() queued
+    // behind the stop at the run's end; that stop went unanswered and let
+    // the reset go, the SetActiveProfile() still on its way. A second reset
+    // prepared the same request again, which then never heard its answer:
+    // "Profile mode: Resetting" for good, nothing written.
+    row("a second reset while the first one's command is still on its way")
+        << 5 << 131
+        << "first connect peak settle start row ignore:Stop ignore:Stop ignore:Stop aheadkept129 "
+           "awake connect settle start row ignore:SetActiveProfile ignore:SetActiveProfile "
+           "ignore:SetActiveProfile reset wait18 end settle reset awake connect settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
