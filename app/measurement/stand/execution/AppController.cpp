@@ -71,6 +71,9 @@ void AppController::onAppChanged(bool)
 {
     m_controls->clearProfiles();
     m_askedOnce.reset();
+    // A failure told before is the last program's (its start, its read):
+    // the one chosen now reads its list and profile all the same.
+    m_errorPending = false;
     refresh();
 }
 

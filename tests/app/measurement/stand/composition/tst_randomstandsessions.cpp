@@ -1162,6 +1162,16 @@ void TestRandomStandSessions::foundSessions_data()
         << "first connect peak settle start row ignore:Stop ignore:Stop ignore:Stop aheadkept129 "
            "awake connect settle start row ignore:SetActiveProfile ignore:SetActiveProfile "
            "ignore:SetActiveProfile reset wait18 end settle reset awake connect settle";
+    // Seed 1100050: a start on Advanced refused, told after the force stop
+    // that followed; the next program chosen took that failure for its own
+    // read's and showed its profile 1 unread.
+    row("another program chosen after a start's failure reads its profile")
+        << 4 << 101
+        << "first wait96 start0 reset connect advanced settle start row slow:SetActiveProfile red "
+           "wait51 settle connect step settle start row stop settle overdue:StartAndSend start "
+           "wait16 force awake settle slow:GetEcho connect manual wait300 start wait123 restart "
+           "wait57 disconnect settle advanced peak refuse:Stop profile0 connect advanced settle "
+           "start row e5:SetActiveProfile red wait38 settle connect step settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
