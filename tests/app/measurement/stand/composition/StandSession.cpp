@@ -790,6 +790,8 @@ bool StandSession::mistakableOk(qint64 answeredAt) const
     const qint64 lateOutAt = sim().lateAnswerOutAt();
     if (lateOutAt >= answeredAt && lateOutAt - sim().lateAnswerDelayMs() <= answeredAt)
         return true;
+    if (overtookAnUnreadAnswer(answeredAt))
+        return true;
     const qint64 withheldAt = sim().answerWithheldAt();
     if (withheldAt < 0)
         return false;
@@ -809,6 +811,30 @@ bool StandSession::mistakableOk(qint64 answeredAt) const
             break;
         if (line.data == lines.at(withheld).data)
             return answeredAt - line.atMs <= owedReachMs(line.data);
+    }
+    return false;
+}
+
+bool StandSession::overtookAnUnreadAnswer(qint64 answeredAt) const
+{
+    // A stop written within a reply time of another command may find that
+    // command's answer not yet read (a busy machine reads late) and take it
+    // for an owed one: only the echo it then asks for tells the two "OK"s
+    // apart, and an echo the stand does not answer at once leaves the stop
+    // rightly unconfirmed.
+    const auto& lines = sim().receivedLines();
+    int stop = int(lines.size()) - 1;
+    while (stop >= 0 && (lines.at(stop).atMs > answeredAt || lines.at(stop).data != "Stop()"))
+        --stop;
+    if (stop <= 0)
+        return false;
+    const auto& before = lines.at(stop - 1);
+    if (before.data == "GetEcho()" || before.data == "Stop()"
+        || lines.at(stop).atMs - before.atMs > replyMs())
+        return false;
+    for (int i = stop + 1; i < lines.size(); ++i) {
+        if (lines.at(i).data == "GetEcho()")
+            return !sim().echoAnsweredAtOnce(i);
     }
     return false;
 }

@@ -147,6 +147,7 @@ private:
     bool stopRefusedInTime(int wireFrom) const;
     // Whether an "OK" at `answeredAt` may be taken for an answer the stand
     // kept back.
+    bool overtookAnUnreadAnswer(qint64 answeredAt) const;
     bool mistakableOk(qint64 answeredAt) const;
     // Whether an answer the stand gave otherwise may still be owed at
     // `atMs`: until its command's tries have had their reply times and as
