@@ -1,5 +1,7 @@
 #include "common/communication/links/CRS232.h"
 
+#include <algorithm>
+
 #include <QSerialPort>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -91,11 +93,8 @@ void CRS232::onPortError(QSerialPort::SerialPortError error)
     // same loss.
     m_portLost = true;
     m_portErrorsInRow = 0;
-    const auto notifiers = m_port->findChildren<QSocketNotifier*>();
-    for (QSocketNotifier* notifier : notifiers) {
-        if (notifier->type() == QSocketNotifier::Read)
-            notifier->setEnabled(false);
-    }
+    for (QSocketNotifier* notifier : readNotifiers())
+        notifier->setEnabled(false);
     m_port->clear(QSerialPort::Output);
     QMetaObject::invokeMethod(
         this,
@@ -106,14 +105,22 @@ void CRS232::onPortError(QSerialPort::SerialPortError error)
         Qt::QueuedConnection);
 }
 
+QList<QSocketNotifier*> CRS232::readNotifiers() const
+{
+    QList<QSocketNotifier*> readers;
+    const auto notifiers = m_port->findChildren<QSocketNotifier*>();
+    for (QSocketNotifier* notifier : notifiers) {
+        if (notifier->type() == QSocketNotifier::Read)
+            readers << notifier;
+    }
+    return readers;
+}
+
 bool CRS232::readNotifierEnabled() const
 {
-    const auto notifiers = m_port->findChildren<QSocketNotifier*>();
-    for (const QSocketNotifier* notifier : notifiers) {
-        if (notifier->type() == QSocketNotifier::Read && notifier->isEnabled())
-            return true;
-    }
-    return false;
+    const auto readers = readNotifiers();
+    return std::any_of(readers.cbegin(), readers.cend(),
+                       [](const QSocketNotifier* notifier) { return notifier->isEnabled(); });
 }
 
 bool CRS232::write(const QByteArray& data)

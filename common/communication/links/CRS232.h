@@ -4,6 +4,7 @@
 
 #include <QSerialPort>
 
+class QSocketNotifier;
 class QTimer;
 
 namespace Common::Communication {
@@ -56,6 +57,8 @@ private slots:
     void onPortError(QSerialPort::SerialPortError error);
 
 private:
+    // The port's own read notifiers (a port has one; none while closed).
+    QList<QSocketNotifier*> readNotifiers() const;
     bool readNotifierEnabled() const;
     QSerialPort* m_port;
     Settings m_settings;

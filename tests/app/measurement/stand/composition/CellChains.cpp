@@ -156,8 +156,8 @@ rc::Gen<std::string> runChain()
                                     wordOf({"end", "force", "disconnect", "cut", "stop", "start"})),
                      [](const auto& t) {
                          return joined({"connect", std::get<0>(t), "settle", "start", std::get<1>(t),
-                                        SessionWords::fatesOf(std::get<2>(t), std::get<3>(t)), "reset", std::get<4>(t), std::get<5>(t), "awake",
-                                        "settle"});
+                                        SessionWords::fatesOf(std::get<2>(t), std::get<3>(t)),
+                                        "reset", std::get<4>(t), std::get<5>(t), "awake", "settle"});
                      }),
         // A reset from Ready, its answers held back, then let go or lost.
         rc::gen::map(rc::gen::tuple(program(), wordOf({"late", "slow", "overdue"}),

@@ -212,14 +212,14 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
         const int code = Ryn::Communication::Stand::ExecError::fromVariant(v).code;
         const qint64 answeredAt = sim().stopAnsweredAtOnceAt();
         const bool mistakable = mistakableOk(answeredAt);
-        if (code == HLStandController::StopError || code == HLStandController::ForceStopError) {
+        const bool stopFailed =
+            code == HLStandController::StopError || code == HLStandController::ForceStopError;
+        if (stopFailed) {
             m_stopEndedAt = sim().elapsedMs();
             m_stopFailed = true;
-        }
-        if (code == HLStandController::StopError || code == HLStandController::ForceStopError)
             m_stopFailures << sim().elapsedMs();
-        if ((code == HLStandController::StopError || code == HLStandController::ForceStopError)
-            && m_stopFrom >= 0 && answeredAt >= m_stopPressedAt && !mistakable)
+        }
+        if (stopFailed && m_stopFrom >= 0 && answeredAt >= m_stopPressedAt && !mistakable)
             fail(QStringLiteral("(i) a stop the stand answered is not reported as failed"),
                  QStringLiteral("the stand answered Stop() \"OK\" at %1 ms, yet the stop failed")
                      .arg(sim().stopAnsweredAtOnceAt()));
