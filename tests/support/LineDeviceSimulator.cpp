@@ -147,6 +147,7 @@ void LineDeviceSimulator::sendDue()
     if (m_queue.isEmpty())
         return;
     const QByteArray bytes = m_queue.dequeue().bytes;
+    ++m_piecesSent;
     m_endpoint.write(bytes);
     emit bytesSent(bytes);
     schedule();

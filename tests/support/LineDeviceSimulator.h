@@ -92,6 +92,10 @@ public:
     qint64 elapsedMs() const { return m_clock.elapsed(); }
     qint64 elapsedUs() const { return m_clock.nsecsElapsed() / 1000; }
     bool isSending() const { return !m_queue.isEmpty() || m_endpoint.hasPendingOutput(); }
+    // Pieces written so far, and written once all queued ones are: a piece
+    // sent now goes out when piecesSent() reaches piecesQueued().
+    quint64 piecesSent() const { return m_piecesSent; }
+    quint64 piecesQueued() const { return m_piecesSent + quint64(m_queue.size()); }
     DeviceEndpoint& endpoint() { return m_endpoint; }
 
 signals:
@@ -122,6 +126,7 @@ private:
     QHash<QByteArray, Reply> m_answers;
     QHash<QByteArray, QQueue<Reply>> m_nextAnswers;
     QQueue<Piece> m_queue;
+    quint64 m_piecesSent = 0;
     QTimer* m_timer;
     int m_gapMs = kDefaultGapMs;
 };

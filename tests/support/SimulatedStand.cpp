@@ -50,6 +50,13 @@ SimulatedStand::SimulatedStand(DeviceEndpoint& endpoint, QObject* parent)
       m_streamTimer(new QTimer(this))
 {
     connect(m_streamTimer, &QTimer::timeout, this, &SimulatedStand::onStreamTimer);
+    connect(this, &LineDeviceSimulator::bytesSent, this, &SimulatedStand::noteBehindSent);
+}
+
+void SimulatedStand::noteBehindSent()
+{
+    while (!m_behindQueued.isEmpty() && piecesSent() >= m_behindQueued.first().second)
+        m_behindOut.append({m_behindQueued.takeFirst().first, elapsedMs()});
 }
 
 QByteArray SimulatedStand::resultLine(int n, bool imperial)
@@ -282,8 +289,11 @@ void SimulatedStand::respond(const QByteArray& line)
         if (fate.kind == RefusedBehind) {
             m_withheldAt = elapsedMs();
             QTimer::singleShot(fate.delayMs, this, [this, error = fate.error, writtenAt = elapsedMs()] {
-                m_behindOut.append({writtenAt, elapsedMs()});
+                // It goes out behind whatever is queued before it (a late
+                // answer still on its way).
                 sendLine(error);
+                m_behindQueued.append({writtenAt, piecesQueued()});
+                noteBehindSent();
             });
             return;
         }

@@ -217,6 +217,7 @@ private:
     void moveTo(double place, const QByteArray& cause);
     void halt();
     void noteOutOfTurn();
+    void noteBehindSent();
     void sendLate(const QList<QByteArray>& answer, int delayMs);
 
     enum FateKind { Refused, Lost, Late, RefusedBehind };
@@ -255,6 +256,9 @@ private:
     int m_sent = 0;
     QHash<QByteArray, QList<Fate>> m_namedFates;
     QList<QPair<qint64, qint64>> m_behindOut;
+    // Refusals out of their turn queued behind other output: when their
+    // command was written, and the piece that carries them.
+    QList<QPair<qint64, quint64>> m_behindQueued;
     QHash<QByteArray, QByteArray> m_refusals;
     bool m_runTags = false;
     int m_runNumber = 0;

@@ -155,9 +155,16 @@ void StandRunControl::reset(App app, int profile)
         return;
     // An earlier reset that a stop let go still has a command on its way:
     // prepared again, that request would never hear its answer, and this
-    // reset would never end.
-    if (m_requests[SetActiveProfile].isPending() || m_requests[Reset].isPending())
+    // reset would never end. The press is told as a reset not sent, and a
+    // start that waited for it learns it ended.
+    if (m_requests[SetActiveProfile].isPending() || m_requests[Reset].isPending()) {
+        ExecError err;
+        err.code = Owner::ResetError;
+        err.status.kind = ExecStatus::NotSent;
+        emit error(err.toVariant());
+        emit resetEnded(Owner::Refused);
         return;
+    }
     m_reset.handle(state == Owner::Ready ? ResetOverlay::Event::AskedFromReady
                                          : ResetOverlay::Event::AskedFromProfileMode);
     m_owner.setStandState(Owner::ProfileMode);

@@ -99,6 +99,7 @@ private slots:
     void aWithdrawnManualStartLeavesNoMark_data();
     void aWithdrawnManualStartLeavesNoMark();
     void aLateRefusalBehindASettledStopIsTheTargets();
+    void aResetPressedWhileTheLastOnesCommandIsOnItsWayIsTold();
 };
 // Every Stop() refused while a manual target drives the crosshead: the
 // status says it may move, as in Ready, until a stop is confirmed.
@@ -272,6 +273,45 @@ void TestStandMachinesMeet::aLateRefusalBehindASettledStopIsTheTargets()
     QTRY_COMPARE_WITH_TIMEOUT(f.errors, QList<int>{HLStandController::PositionError},
                               TestSupport::scaledMs(3000));
     QVERIFY(!f.controller.mayBeMoving());
+}
+
+// A close's stop ahead of its question during a run, never answered, the
+// link kept: a reset pressed meanwhile waited behind that stop and ended
+// with it, its SetActiveProfile() still to go out and then unanswered. A
+// second reset cannot take that command's place: it is told as not sent,
+// nothing goes out, and the controller does not wait for it.
+void TestStandMachinesMeet::aResetPressedWhileTheLastOnesCommandIsOnItsWayIsTold()
+{
+    Fixture f;
+    QVERIFY(f.reach(Run));
+    TestSupport::SimulatedStand& stand = f.bench.stand;
+    stand.setStreamsRuns(false);
+    for (int i = 0; i < 3; ++i)
+        stand.refuseNextNamed("Stop", QByteArray());
+    f.release.stopAhead();
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("Stop()"), TestSupport::scaledMs(3000));
+    const QByteArray held = "SetActiveProfile(S,1)";
+    for (int i = 0; i < 3; ++i)
+        stand.refuseNextNamed("SetActiveProfile", QByteArray());
+    f.controller.reset(App::Step, 0);
+    f.release.keepLink();
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(held), TestSupport::scaledMs(15000));
+    QTRY_VERIFY_WITH_TIMEOUT(f.controller.runState() != HLStandController::Resetting,
+                             TestSupport::scaledMs(3000));
+    QCOMPARE(f.controller.state(), HLStandController::ProfileMode);
+    f.errors.clear();
+
+    QSignalSpy ends(&f.controller, &HLStandController::operationEnded);
+    const int from = f.bench.receivedLines().size();
+    f.controller.reset(App::Step, 0);
+    QCOMPARE(f.errors, QList<int>{HLStandController::ResetError});
+    QCOMPARE(ends.size(), 1);
+    QCOMPARE(ends.at(0).at(0).value<HLStandController::Operation>(),
+             HLStandController::Operation::Reset);
+    QVERIFY(ends.at(0).at(1).value<HLStandController::Outcome>() != HLStandController::Confirmed);
+    QCOMPARE(f.controller.runState(), HLStandController::Running);
+    QTest::qWait(TestSupport::scaledMs(200));
+    QCOMPARE(f.bench.receivedLines().mid(from), QList<QByteArray>());
 }
 
 QTEST_GUILESS_MAIN(TestStandMachinesMeet)

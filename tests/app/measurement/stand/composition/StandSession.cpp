@@ -1230,6 +1230,14 @@ void StandSession::checkAfterFailedReset()
     if (!std::exchange(m_resetFailed, false) || !m_linkUp || !m_violation.isEmpty())
         return;
     const HLStandController& c = stand();
+    // A run under way counts as settled: a run's end the stand sent since
+    // the press may still be unread.
+    const bool runEndSince = m_resetPressedAt >= 0 && m_runEndOutAt >= m_resetPressedAt;
+    if (runEndSince)
+        (void)QTest::qWaitFor([&] { return !c.mayBeMoving() || !m_linkUp; },
+                              TestSupport::scaledMs(300));
+    if (!m_linkUp || !m_violation.isEmpty())
+        return;
     const bool runUnderWay = c.state() == HLStandController::ProfileMode
         && (c.runState() == HLStandController::Starting || c.runState() == HLStandController::Running
             || c.runState() == HLStandController::Stopping);
@@ -1255,8 +1263,8 @@ void StandSession::checkAfterFailedReset()
     // that moves written since the press (a Reset() written, even unanswered,
     // may have ended the run and started the return), shows the crosshead at
     // rest.
-    else if (c.mayBeMoving() && !sim().isMoving() && m_resetPressedAt >= 0
-             && m_runEndOutAt >= m_resetPressedAt && m_moveWrittenAt < m_resetPressedAt)
+    else if (c.mayBeMoving() && !sim().isMoving() && runEndSince
+             && m_moveWrittenAt < m_resetPressedAt)
         fail(QStringLiteral("(q) after a failed reset over a run's end the crosshead is known at rest"),
              QStringLiteral("%1; the stand ended its run at %2 ms and was sent nowhere since")
                  .arg(after).arg(m_runEndOutAt));

@@ -1172,6 +1172,18 @@ void TestRandomStandSessions::foundSessions_data()
            "wait16 force awake settle slow:GetEcho connect manual wait300 start wait123 restart "
            "wait57 disconnect settle advanced peak refuse:Stop profile0 connect advanced settle "
            "start row e5:SetActiveProfile red wait38 settle connect step settle";
+    // Seed 1200703, the test's own: a reset refused during a run, the run's
+    // end on the wire behind the refusal; a run under way counts as
+    // settled, and the end was judged before the program had read it.
+    row("a run's end right behind a refused reset")
+        << 5 << 101 << "connect step settle start row e5:SetActiveProfile reset wait9 end awake settle";
+    // Seed 1200501, the test's own: a target's refusal held behind a slow
+    // echo went out only while the stop written again waited for its
+    // answer, and was rightly taken for that stop's.
+    row("a target's refusal out of its turn behind a slow echo")
+        << 4 << 210
+        << "home slow:GetEcho connect manual wait300 behind:SetPosition210 target28 wait12 force "
+           "settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
