@@ -119,10 +119,12 @@ void StandProfiles::onUploadFinished(bool success, const QVariant& err)
     const App app = m_configurator.app();
     const ExecError failure = ExecError::fromVariant(err);
     const bool profileLineFailed = !success && failure.code == ExecError::ProfileWrite;
-    // Nothing is on the stand when the profile's own line was refused
-    // or never sent: no read-back.
+    // Nothing is on the stand when the profile's own line was never sent:
+    // no read-back. A refusal proves no more than an unanswered line: the
+    // line written again after silence may have been taken at its later
+    // write, the refusal answering the earlier one.
     if (!success
-        && ((profileLineFailed && failure.status.kind == ExecStatus::DeviceError)
+        && ((profileLineFailed && failure.status.kind == ExecStatus::NotSent)
             || failure.data.toInt() == -1)) {
         m_pendingProfileId.reset();
         emit failed(err);
@@ -130,8 +132,8 @@ void StandProfiles::onUploadFinished(bool success, const QVariant& err)
         return;
     }
     if (profileLineFailed) {
-        // Unanswered, the stand may have taken it or not: as after an
-        // upload a stop cut short, it is unknown until read back.
+        // Unanswered or refused, the stand may have taken it or not: as
+        // after an upload a stop cut short, it is unknown until read back.
         forgetDroppedUpload();
         requestProfileLoad(app, m_pendingProfile);
     } else {

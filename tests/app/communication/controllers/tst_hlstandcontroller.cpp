@@ -671,10 +671,14 @@ void TestHLStandController::uploadProfileReadsItBack_data()
         << QStringList{"text:Uploading profile", "text:Loading profile", "error(7,2,2)",
                        "text:Ready", "ready"}
         << QStringList{"", "Three steps", ""} << true << three;
+    // Refused, the header may still have been taken at a later write of it
+    // (written again after silence, the refusal answering the first): the
+    // profile is read back, and the page shows what the stand holds.
     QTest::newRow("the header fails")
         << QByteArray("SetProfile(S,2,Three steps,M,0,1,3,N,N)")
-        << QStringList{"text:Uploading profile", "error(5,2,2)", "text:Ready", "ready"}
-        << QStringList{"", "Old", ""} << false << three;
+        << QStringList{"text:Uploading profile", "text:Loading profile", "error(5,2,2)",
+                       "text:Ready", "ready"}
+        << QStringList{"", "Old", ""} << true << three;
 }
 
 void TestHLStandController::uploadProfileReadsItBack()

@@ -1184,6 +1184,14 @@ void TestRandomStandSessions::foundSessions_data()
         << 4 << 210
         << "home slow:GetEcho connect manual wait300 behind:SetPosition210 target28 wait12 force "
            "settle";
+    // Seed 1200400: an upload behind a reset's overdue answers, its profile
+    // line written again after silence; the stand refused the first write
+    // and took the second. The refusal was taken as the line's, and the
+    // page kept showing the old profile the stand no longer held.
+    row("an upload refused at its first write and taken at its second")
+        << 4 << 118
+        << "first connect peak settle e5:SetProfile connect cycle settle reset wait20 "
+           "overdue:Reset red wait70 settle late:Stop upload0 settle connect peak settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
