@@ -20,6 +20,7 @@ constexpr quint32 kKeep = StandRun::KeepRun;
 constexpr quint32 kRestore = StandRun::RestoreRun;
 constexpr quint32 kEndReset = StandRun::EndReset;
 constexpr quint32 kCutReset = StandRun::CutReset;
+constexpr quint32 kForget = StandRun::ForgetRun;
 
 // A pair not listed cannot come from the controller (a stop's answer with
 // no stop of the run on its way, a start asked in profile mode): it is
@@ -111,7 +112,7 @@ constexpr PhaseRow<P, E> kRows[] = {
 
     {P::ResettingFromIdle, E::ResetDone, kRuleOut | kShow, P::Idle},
     {P::ResettingFromIdle, E::ResetNotDone, kRestore | kShow, P::Idle},
-    {P::ResettingFromIdle, E::ResetMayBeDone, kRestore | kDoubt | kShow, P::Idle},
+    {P::ResettingFromIdle, E::ResetMayBeDone, kRestore | kForget | kDoubt | kShow, P::Idle},
     {P::ResettingFromIdle, E::ResetMayBeDoneOnItsWay, kDoubt, P::ResettingFromIdle},
     // The run's end halts the crosshead here too: a Reset() answered before
     // it keeps its return going (CrossheadMotion), one answered after it
@@ -126,7 +127,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     // The stand still holds the run it was to end: only that run resumes.
     {P::ResettingFromRunning, E::ResetDone, kRuleOut | kShow, P::Idle},
     {P::ResettingFromRunning, E::ResetNotDone, kRestore | kShow, P::Running},
-    {P::ResettingFromRunning, E::ResetMayBeDone, kRestore | kDoubt | kShow, P::Running},
+    {P::ResettingFromRunning, E::ResetMayBeDone, kRestore | kForget | kDoubt | kShow, P::Running},
     // Overtaken on its way, it may have ended the run: none is put back.
     {P::ResettingFromRunning, E::ResetMayBeDoneOnItsWay, kDoubt, P::ResettingFromIdle},
     // A reset ends the run anyway; one cut short puts back no run that has
@@ -141,7 +142,7 @@ constexpr PhaseRow<P, E> kRows[] = {
 
     {P::ResettingFromPaused, E::ResetDone, kRuleOut | kShow, P::Idle},
     {P::ResettingFromPaused, E::ResetNotDone, kRestore | kShow, P::Paused},
-    {P::ResettingFromPaused, E::ResetMayBeDone, kRestore | kDoubt | kShow, P::Paused},
+    {P::ResettingFromPaused, E::ResetMayBeDone, kRestore | kForget | kDoubt | kShow, P::Paused},
     {P::ResettingFromPaused, E::ResetMayBeDoneOnItsWay, kDoubt, P::ResettingFromIdle},
     {P::ResettingFromPaused, E::RunEnded, kHalt, P::ResettingFromIdle},
     {P::ResettingFromPaused, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
@@ -209,6 +210,8 @@ quint32 StandRun::handle(Event event)
         m_beforeReset = m_run;
     if (actions & RestoreRun)
         m_run = m_beforeReset;
+    if (actions & ForgetRun)
+        m_run = {};
     return actions;
 }
 
@@ -299,6 +302,7 @@ QString StandRun::actionsToString(quint32 actions)
         {ShowRunState, "ShowRunState"},     {Doubt, "Doubt"},     {RuleOut, "RuleOut"},
         {KeepRun, "KeepRun"},               {RestoreRun, "RestoreRun"},
         {EndReset, "EndReset"},             {CutReset, "CutReset"},
+        {ForgetRun, "ForgetRun"},
     };
     for (const auto& [action, name] : all)
         if (actions & action)

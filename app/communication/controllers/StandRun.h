@@ -99,6 +99,9 @@ public:
         EndReset = 1u << 8,
         // or into the run it was to end, the stand's still.
         CutReset = 1u << 9,
+        // A Reset() left unanswered may have ended the run put back: a start
+        // no longer goes on with it, but begins a new run (ending any first).
+        ForgetRun = 1u << 10,
     };
     // Whether the stand may hold a paused run the phase does not show.
     enum class Held : quint8 { RuledOut, MayHold };

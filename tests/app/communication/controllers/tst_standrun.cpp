@@ -116,6 +116,8 @@ private slots:
     void namedCells();
     void startPressedAgainWhileResumingIsThatRun();
     void onlyConfirmedResetRulesOutPausedRun();
+    void aRunAfterAnUnansweredResetIsNotResumed_data();
+    void aRunAfterAnUnansweredResetIsNotResumed();
     void refusedEventIsLoggedAndChangesNothing();
     void describePrintsEveryRow();
 };
@@ -198,9 +200,11 @@ void TestStandRun::everyPair()
         QCOMPARE(bool(actions & StandRun::EndReset), to == P::Idle);
     if (event == E::ResetAsked)
         QCOMPARE(beforeReset(to), from);
-    // A reset left unanswered may have ended the run, or not.
+    // A reset left unanswered may have ended the run, or not: the run put
+    // back is no longer one a start goes on with.
     if (among(event, {E::ResetMayBeDone, E::ResetMayBeDoneOnItsWay}))
         QVERIFY(actions & StandRun::Doubt);
+    QCOMPARE(bool(actions & StandRun::ForgetRun), event == E::ResetMayBeDone);
     // The start that goes on with the paused run is asked for only over one.
     if (to == P::Resuming)
         QVERIFY(among(from, {P::Paused, P::Resuming}));
@@ -331,6 +335,41 @@ void TestStandRun::onlyConfirmedResetRulesOutPausedRun()
     run.handle(E::ResetDone);
     QCOMPARE(run.app(), App::Peak);
     QVERIFY(!run.mayHoldPausedRun());
+}
+
+void TestStandRun::aRunAfterAnUnansweredResetIsNotResumed_data()
+{
+    QTest::addColumn<bool>("paused");  // the reset pressed over a paused run, else a running one
+    QTest::newRow("during a run") << false;
+    QTest::newRow("over a paused run") << true;
+}
+
+// A Reset() the stand never answered may have ended the run: the run put
+// back is paused by a stop as before, but a start of it begins a new run
+// rather than going on with one the stand may no longer hold, whose results
+// would follow the old run's.
+void TestStandRun::aRunAfterAnUnansweredResetIsNotResumed()
+{
+    QFETCH(bool, paused);
+    StandRun run;
+    run.handle(E::StartAsked);
+    run.choose(App::Cycle, 1);
+    run.handle(E::StartConfirmed);
+    if (paused) {
+        run.handle(E::StopAsked);
+        run.handle(E::StopConfirmed);
+    }
+    run.handle(E::ResetAsked);
+    run.choose(App::Cycle, 1);
+    run.handle(E::ResetMayBeDone);
+    QCOMPARE(run.phase(), paused ? P::Paused : P::Running);
+    if (!paused) {
+        run.handle(E::StopAsked);
+        run.handle(E::StopConfirmed);
+    }
+    QCOMPARE(run.phase(), P::Paused);
+    QVERIFY(!run.resumes(App::Cycle, 1));
+    QVERIFY(run.mayHoldPausedRun());
 }
 
 void TestStandRun::refusedEventIsLoggedAndChangesNothing()

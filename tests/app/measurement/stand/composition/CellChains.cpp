@@ -159,6 +159,18 @@ rc::Gen<std::string> runChain()
                                         SessionWords::fatesOf(std::get<2>(t), std::get<3>(t)),
                                         "reset", std::get<4>(t), std::get<5>(t), "awake", "settle"});
                      }),
+        // A reset over a paused run refused, unanswered or lost, then the
+        // next start, a stop or nothing: the paused run is still the stand's.
+        rc::gen::map(rc::gen::tuple(program(), wordOf({"e5", "e2", "overdue", "ignore ignore ignore",
+                                                       "lose"}),
+                                    wordOf({"SetActiveProfile", "Reset"}), wordOf({"reset", "red"}),
+                                    waitUpTo(150), wordOf({"", "start row", "stop", "force"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), "settle", "start", "row", "stop",
+                                        "settle", SessionWords::fatesOf(std::get<1>(t), std::get<2>(t)),
+                                        std::get<3>(t), std::get<4>(t), "settle", std::get<5>(t),
+                                        "awake", "settle"});
+                     }),
         // A reset from Ready, its answers held back, then let go or lost.
         rc::gen::map(rc::gen::tuple(program(), wordOf({"late", "slow", "overdue"}),
                                     wordOf({"SetActiveProfile", "Reset"}), waitUpTo(100),

@@ -1192,6 +1192,15 @@ void TestRandomStandSessions::foundSessions_data()
         << 4 << 118
         << "first connect peak settle e5:SetProfile connect cycle settle reset wait20 "
            "overdue:Reset red wait70 settle late:Stop upload0 settle connect peak settle";
+    // CI's seed 3 on a later generator: a reset during a run, its Reset()
+    // answered only after every try, then a force stop paused the run put
+    // back. The stand had carried the reset out; the next start went on
+    // with a run it no longer held, and its rows followed the old run's.
+    row("a start after a reset left unanswered during a run is a new run")
+        << 9 << 253
+        << "first connect cycle settle start connect cycle settle overdue:Reset reset wait0 start "
+           "awake settle home start force target29 connect manual wait300 start wait120 restart "
+           "wait144";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
