@@ -32,8 +32,20 @@ LinkReleasePreparer::LinkReleasePreparer(ITaskManager& tasks, Stand::HLStandCont
                         && Communication::StandStopper::notConfirmed(m_stopRequest.status()),
                     m_stopRequest.status());
     });
-    connect(&m_stopSendingTask, &IOTask::finished, this,
-            [this] { onStand(ReleaseStop::Event::Silenced); });
+    connect(&m_stopSendingTask, &IOTask::finished, this, [this] {
+        // The device takes one command at a time: a command the queue let go
+        // for a stop may still be on the wire, and StopSending() is no
+        // command that overtakes it there. It goes out once that one ends.
+        if (m_stopSendingRequest.hasError()
+            && m_stopSendingRequest.status().kind == ExecStatus::NotSent
+            && m_stopSendingRequest.target() && m_stand.state() != Stand::HLStandController::None) {
+            m_stopSendingAfterBusy = connect(
+                m_stopSendingRequest.target(), SIGNAL(commandFinished(int, int, QVariant)), this,
+                SLOT(sendStopSendingAgain()), Qt::QueuedConnection);
+            return;
+        }
+        onStand(ReleaseStop::Event::Silenced);
+    });
     connect(&m_stand, &Stand::HLStandController::disconnected, this,
             &LinkReleasePreparer::onStandGone);
     connect(&m_gauge, &HLForcemeterController::stateText, this, &LinkReleasePreparer::followGauge);
@@ -182,10 +194,20 @@ void LinkReleasePreparer::onStandGone()
     m_standStopper.cancel();
     m_stopTask.cancel();
     m_stopSendingTask.cancel();
+    disconnect(m_stopSendingAfterBusy);
     // The link went with a firmware transfer, the stop still behind it.
     if (m_standInUpload && phase == ReleaseStop::Phase::Stopping)
         tellStopNotConfirmed({ExecStatus::kNoDeviceError, ExecStatus::NotSent});
     onStand(ReleaseStop::Event::LinkGone);
+}
+
+void LinkReleasePreparer::sendStopSendingAgain()
+{
+    disconnect(m_stopSendingAfterBusy);
+    if (m_release.phase() != ReleaseStop::Phase::Silencing)
+        return;
+    Communication::Stand::prepareStopSending(m_stopSendingRequest);
+    m_tasks.addStop(&m_stopSendingTask);
 }
 
 void LinkReleasePreparer::followGauge()

@@ -59,6 +59,10 @@ signals:
     // The user let the stand go though its stop was not confirmed.
     void letGoUnstopped();
 
+private slots:
+    // Once the command on the wire has ended.
+    void sendStopSendingAgain();
+
 private:
     void onStand(Stand::ReleaseStop::Event event);
     void onStopEnded(bool confirmed, bool notConfirmed, const Communication::Stand::ExecStatus& status);
@@ -81,6 +85,8 @@ private:
     RequestTask m_stopTask;
     Communication::Stand::GenericRequest m_stopSendingRequest;
     RequestTask m_stopSendingTask;
+    // Waits for the end of the command a stop let go on the wire.
+    QMetaObject::Connection m_stopSendingAfterBusy;
     Communication::Stand::ExecStatus m_stopStatus;
     UnstoppedQuestion m_question;
     std::function<void(bool)> m_done;

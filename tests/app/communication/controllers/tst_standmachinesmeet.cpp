@@ -100,6 +100,7 @@ private slots:
     void aWithdrawnManualStartLeavesNoMark();
     void aLateRefusalBehindASettledStopIsTheTargets();
     void aResetPressedWhileTheLastOnesCommandIsOnItsWayIsTold();
+    void theReleaseEndsTheStreamBehindACommandOnTheWire();
 };
 // Every Stop() refused while a manual target drives the crosshead: the
 // status says it may move, as in Ready, until a stop is confirmed.
@@ -312,6 +313,37 @@ void TestStandMachinesMeet::aResetPressedWhileTheLastOnesCommandIsOnItsWayIsTold
     QCOMPARE(f.controller.runState(), HLStandController::Running);
     QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.bench.receivedLines().mid(from), QList<QByteArray>());
+}
+
+// A close over the manual stream: its stop ahead of the question refused, a
+// target typed meanwhile goes out once that stop has ended, and the user
+// lets the stand go while the target waits for its answer. The release's
+// StopSending() cannot overtake that command on the wire: it goes out once
+// the command has ended, before the link goes.
+void TestStandMachinesMeet::theReleaseEndsTheStreamBehindACommandOnTheWire()
+{
+    Fixture f;
+    QVERIFY(f.reach(Manual));
+    TestSupport::SimulatedStand& stand = f.bench.stand;
+    stand.refuseEveryNamed("Stop", kE2);
+    const QByteArray target = "SetPosition(150,300)";
+    stand.replaceNext(target, Reply::lines({"OK"}, TestSupport::scaledMs(400)));
+    f.release.setUnstoppedQuestion([](const QVariant&) { return true; });
+    f.release.stopAhead();
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("Stop()"), TestSupport::scaledMs(3000));
+    f.controller.setPositionAndSpeed(150, 300);
+    bool ended = false;
+    bool letGo = false;
+    QVERIFY(f.release.prepareRelease([&](bool go) {
+        ended = true;
+        letGo = go;
+    }));
+    QTRY_VERIFY_WITH_TIMEOUT(ended, TestSupport::scaledMs(20000));
+    QVERIFY(letGo);
+    const QList<QByteArray> wire = f.wire();
+    QVERIFY2(wire.contains(target), qPrintable(wire.join(' ')));
+    QVERIFY2(wire.lastIndexOf("StopSending()") > wire.indexOf(target), qPrintable(wire.join(' ')));
+    QTRY_VERIFY_WITH_TIMEOUT(!stand.isStreaming(), TestSupport::scaledMs(3000));
 }
 
 QTEST_GUILESS_MAIN(TestStandMachinesMeet)

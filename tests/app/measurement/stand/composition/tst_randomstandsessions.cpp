@@ -1201,6 +1201,15 @@ void TestRandomStandSessions::foundSessions_data()
         << "first connect cycle settle start connect cycle settle overdue:Reset reset wait0 start "
            "awake settle home start force target29 connect manual wait300 start wait120 restart "
            "wait144";
+    // Seed 1300005: a close kept after its stop went unanswered, a target
+    // typed behind that stop, then a close let go after its stop was not
+    // confirmed. The target was on the wire; the StopSending() before the
+    // link went was refused by the device, which takes one command at a
+    // time, and the link went with the stand streaming.
+    row("a release's stream end behind a target on the wire")
+        << 3 << 100
+        << "first connect manual wait300 ignore:Stop ignore:Stop ignore:Stop aheadkept139 awake "
+           "connect settle target150 late:Stop aheadgo41";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
