@@ -316,6 +316,11 @@ void ManualSessionSteps::onLine(const QByteArray& line)
     const QRegularExpressionMatch match = setPosition.match(QString::fromLatin1(line));
     if (!match.hasMatch() || std::abs(match.captured(1).toDouble() - *m_untaken) > 0.01)
         return;
+    // The place of a crosshead at rest, sent with a speed, is no move: the
+    // typed target may merely be where the crosshead already is.
+    const TestSupport::SimulatedStand& stand = m_session.sim();
+    if (!stand.isMoving() && std::abs(stand.crossheadPosition() - *m_untaken) <= 0.01)
+        return;
     m_session.fail(QStringLiteral("(u) no move to a target the stand did not take"),
                    QStringLiteral("%1 at the step \"%2\"; that target was %3, while the controller "
                                   "could not send it")

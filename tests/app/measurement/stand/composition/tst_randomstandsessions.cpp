@@ -1210,6 +1210,11 @@ void TestRandomStandSessions::foundSessions_data()
         << 3 << 100
         << "first connect manual wait300 ignore:Stop ignore:Stop ignore:Stop aheadkept139 awake "
            "connect settle target150 late:Stop aheadgo41";
+    // Seed 1300108, the test's own: a target of 0 typed during a force stop
+    // was dropped; the crosshead stood at 0, and the speed went with that
+    // place, as after any stop: no move.
+    row("a speed with the place of a crosshead at rest equal to a dropped target")
+        << 5 << 136 << "first connect manual wait300 lose:Stop force target0 wait36 settle speed200";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
