@@ -169,8 +169,10 @@ public:
     // A manual target went out that the stand is not known to have reached,
     // and no stop has been confirmed since: the crosshead may be moving.
     bool mayBeMoving() const override { return m_motion.mayMove(); }
-    // A Stop() sent beside the controller (the one before the link is let
-    // go) was confirmed: a target or homing in progress has halted, and a
+    // A Stop() goes out beside the controller (the one before the link is
+    // let go): what the user was about to send is void, as at a force stop.
+    void stopSentOutside() { emit forceStopRequested(); }
+    // A Stop() sent beside the controller was confirmed: a target or homing in progress has halted, and a
     // running program is paused as a stop of it would have paused it.
     void confirmStoppedOutside()
     {

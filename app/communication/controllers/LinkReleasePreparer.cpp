@@ -113,6 +113,8 @@ bool LinkReleasePreparer::prepareRelease(std::function<void(bool letGo)> done)
 void LinkReleasePreparer::onStand(ReleaseStop::Event event)
 {
     const quint32 actions = m_release.handle(event);
+    if (actions & (ReleaseStop::SendStop | ReleaseStop::SendRelease))
+        m_stand.stopSentOutside();
     if (actions & ReleaseStop::SendStop) {
         Communication::Stand::prepareStop(m_stopRequest);
         m_tasks.addStop(&m_stopTask);

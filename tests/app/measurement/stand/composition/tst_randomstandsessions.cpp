@@ -1215,6 +1215,11 @@ void TestRandomStandSessions::foundSessions_data()
     // place, as after any stop: no move.
     row("a speed with the place of a crosshead at rest equal to a dropped target")
         << 5 << 136 << "first connect manual wait300 lose:Stop force target0 wait36 settle speed200";
+    // Seed 1400000: Start on a profile whose read had failed reads it
+    // first; the close's stop went out meanwhile, and the run began once
+    // the read was answered, after the stop.
+    row("a start waiting for its profile's read when the close's stop goes out")
+        << 4 << 108 << "first e5:GetProfile connect peak settle start row refuse:Stop aheadgo137";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
