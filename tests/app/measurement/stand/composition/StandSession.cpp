@@ -247,6 +247,8 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
                          }
                      });
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] {
+        if (stand().runState() == HLStandController::Running)
+            m_runShownAt = sim().elapsedMs();
         checkState();
         followStop();
     });
@@ -1264,12 +1266,21 @@ void StandSession::checkAfterFailedReset()
     // may have ended the run and started the return), shows the crosshead at
     // rest.
     else if (c.mayBeMoving() && !sim().isMoving() && runEndSince
-             && m_moveWrittenAt < m_resetPressedAt)
+             && m_moveWrittenAt < m_resetPressedAt && !sentElsewhereBeforePress())
         fail(QStringLiteral("(q) after a failed reset over a run's end the crosshead is known at rest"),
              QStringLiteral("%1; the stand ended its run at %2 ms and was sent nowhere since")
                  .arg(after).arg(m_runEndOutAt));
     else if (runUnderWay && !manualPage() && m_view->button("startButton")->isEnabled())
         fail(QStringLiteral("(q) after a failed reset the run under way keeps Start disabled"), after);
+}
+
+// Homing or a reset's return written before the press, with no stop
+// confirmed and no run shown running since: a run's end (of a start perhaps
+// begun) does not tell the program that motion has ended.
+bool StandSession::sentElsewhereBeforePress() const
+{
+    return m_elsewhereWrittenAt >= 0 && m_elsewhereWrittenAt < m_resetPressedAt
+        && m_elsewhereWrittenAt > m_stopEndedAt && m_elsewhereWrittenAt > m_runShownAt;
 }
 
 // (r) The stop key, pressed in the window, through the application's key
@@ -1360,6 +1371,8 @@ void StandSession::onLine(const QByteArray& line)
     for (const QByteArray& move : moves)
         if (line.startsWith(move))
             m_moveWrittenAt = sim().elapsedMs();
+    if (line.startsWith("Reset(") || line.startsWith("FindHomePos("))
+        m_elsewhereWrittenAt = sim().elapsedMs();
     if (line.startsWith("StartAndSend(") && sim().isPaused() && !m_startResumes)
         fail(QStringLiteral("(c) a new run is started only after a Reset() the stand confirmed"),
              QStringLiteral("StartAndSend() while the stand holds its run %1 paused at line %2")

@@ -124,6 +124,7 @@ private:
     // (q) At rest after a refused or unanswered reset, the page, the motion
     // and run tables and the stand agree.
     void checkAfterFailedReset();
+    bool sentElsewhereBeforePress() const;
     // (w) A refusal the stand sends out of its turn is told.
     void checkRefusalsBehindTold();
     // (y) The controller's manual start asked for from Ready by a caller
@@ -254,6 +255,10 @@ private:
     qint64 m_stopAnswerSeen = -1;
     QPair<qint64, qint64> m_waitsAtStopAnswer;
     qint64 m_stopEndedAt = -1;
+    // The last FindHomePos() or Reset() written, and the last time the page
+    // showed a run running: a run confirmed since replaces that motion.
+    qint64 m_elsewhereWrittenAt = -1;
+    qint64 m_runShownAt = -1;
     // A stop under way, and whether the page told it failed.
     bool m_stopUnderWay = false;
     bool m_stopFailed = false;
