@@ -172,8 +172,9 @@ public:
     // A Stop() goes out beside the controller (the one before the link is
     // let go): what the user was about to send is void, as at a force stop.
     void stopSentOutside() { emit forceStopRequested(); }
-    // A Stop() sent beside the controller was confirmed: a target or homing in progress has halted, and a
-    // running program is paused as a stop of it would have paused it.
+    // A Stop() sent beside the controller was confirmed: a target or homing
+    // in progress has halted, and a running program is paused as a stop of
+    // it would have paused it.
     void confirmStoppedOutside()
     {
         onMotion(CrossheadMotion::Event::StoppedOutside);

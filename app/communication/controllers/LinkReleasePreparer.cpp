@@ -38,7 +38,8 @@ LinkReleasePreparer::LinkReleasePreparer(ITaskManager& tasks, Stand::HLStandCont
         // command that overtakes it there. It goes out once that one ends.
         if (m_stopSendingRequest.hasError()
             && m_stopSendingRequest.status().kind == ExecStatus::NotSent
-            && m_stopSendingRequest.target() && m_stand.state() != Stand::HLStandController::None) {
+            && m_stopSendingRequest.target()
+            && m_stand.state() != Stand::HLStandController::None) {
             m_stopSendingAfterBusy = connect(
                 m_stopSendingRequest.target(), SIGNAL(commandFinished(int, int, QVariant)), this,
                 SLOT(sendStopSendingAgain()), Qt::QueuedConnection);
