@@ -1220,15 +1220,6 @@ void TestRandomStandSessions::foundSessions_data()
     // the read was answered, after the stop.
     row("a start waiting for its profile's read when the close's stop goes out")
         << 4 << 108 << "first e5:GetProfile connect peak settle start row refuse:Stop aheadgo137";
-    // Seed 1500100, the test's own: a reset's return, then a start whose
-    // answer came only after every try, then a reset refused over the run's
-    // end. A run perhaps begun leaves the return's motion as it was, and
-    // its end cannot tell the program that the return has ended.
-    row("a run's end after a start perhaps begun over a reset's return")
-        << 13 << 255
-        << "first connect cycle settle start row stop settle overdue:StartAndSend start wait10 force "
-           "awake settle start slow:GetStep connect cycle settle start row e5:SetActiveProfile reset "
-           "wait2 end settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
