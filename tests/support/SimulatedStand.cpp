@@ -293,7 +293,6 @@ void SimulatedStand::respond(const QByteArray& line)
                 // answer still on its way).
                 sendLine(error);
                 m_behindQueued.append({writtenAt, piecesQueued()});
-                noteBehindSent();
             });
             return;
         }

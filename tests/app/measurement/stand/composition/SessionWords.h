@@ -49,4 +49,26 @@ inline rc::Gen<std::string> oneOf(std::initializer_list<const char*> words)
     return rc::gen::elementOf(std::vector<std::string>(words.begin(), words.end()));
 }
 
+inline rc::Gen<std::string> wordOf(std::initializer_list<const char*> words)
+{
+    return oneOf(words);
+}
+
+inline rc::Gen<std::string> waitUpTo(int ms)
+{
+    return rc::gen::map(rc::gen::inRange(0, ms + 1),
+                        [](int n) { return "wait" + std::to_string(n); });
+}
+
+inline rc::Gen<std::string> program()
+{
+    return wordOf({"peak", "cycle", "step", "advanced"});
+}
+
+// A force stop from the page, the tool row or the key.
+inline rc::Gen<std::string> forceStop()
+{
+    return wordOf({"force", "red", "toolred", "key"});
+}
+
 } // namespace SessionWords

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include <rapidcheck.h>
+
+namespace CellChains {
+
+// A target or homing on its way, met by homing, a refused stop, a run, the
+// firmware page, the link's end.
+rc::Gen<std::string> motionChain();
+
+} // namespace CellChains
