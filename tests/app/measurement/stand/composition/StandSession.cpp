@@ -227,6 +227,7 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     // The state text, all along.
     m_watch.setInterval(5);
     QObject::connect(&m_watch, &QTimer::timeout, &m_watch, [this] {
+        noteMayMove();
         checkState();
         checkRuns();
         checkStopSettled();
@@ -237,8 +238,10 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     QObject::connect(&stand(), &HLStandController::operationEnded, &m_watch,
                      [this](HLStandController::Operation op, HLStandController::Outcome outcome) {
                          if (op == HLStandController::Operation::Motion
-                             && outcome == HLStandController::Outcome::Confirmed)
+                             && outcome == HLStandController::Outcome::Confirmed) {
                              m_stopEndedAt = sim().elapsedMs();
+                             m_mayMoveSince = -1;
+                         }
                          if (op == HLStandController::Operation::Reset
                              && (outcome == HLStandController::Outcome::Refused
                                  || outcome == HLStandController::Outcome::Unanswered)) {
@@ -249,6 +252,7 @@ StandSession::StandSession(const Setup& setup) : m_setup(setup)
     QObject::connect(&stand(), &HLStandController::stateText, &m_watch, [this] {
         if (stand().runState() == HLStandController::Running)
             m_runShownAt = sim().elapsedMs();
+        noteMayMove();
         checkState();
         followStop();
     });
@@ -1276,11 +1280,22 @@ void StandSession::checkAfterFailedReset()
 
 // Homing or a reset's return written before the press, with no stop
 // confirmed and no run shown running since: a run's end (of a start perhaps
-// begun) does not tell the program that motion has ended.
+// begun) does not tell the program that motion has ended. A stop written
+// before the Reset() but confirmed after it ends no return: the page's
+// "may move" then begins again after that confirmation.
 bool StandSession::sentElsewhereBeforePress() const
 {
     return m_elsewhereWrittenAt >= 0 && m_elsewhereWrittenAt < m_resetPressedAt
-        && m_elsewhereWrittenAt > m_stopEndedAt && m_elsewhereWrittenAt > m_runShownAt;
+        && (m_elsewhereWrittenAt > m_stopEndedAt || m_mayMoveSince >= m_elsewhereWrittenAt)
+        && m_elsewhereWrittenAt > m_runShownAt;
+}
+
+void StandSession::noteMayMove()
+{
+    if (!m_linkUp || !stand().mayBeMoving())
+        m_mayMoveSince = -1;
+    else if (m_mayMoveSince < 0)
+        m_mayMoveSince = sim().elapsedMs();
 }
 
 // (r) The stop key, pressed in the window, through the application's key

@@ -168,6 +168,8 @@ private:
     void checkBarrier();
     void checkRuns();
     void checkState();
+    // Notes when the page's "may move" began.
+    void noteMayMove();
     void checkStopSettled();
     // Follows the stop under way ("Force stopping", a run's stopping) to its
     // end, where (m) judges one taken as confirmed.
@@ -259,6 +261,9 @@ private:
     // showed a run running: a run confirmed since replaces that motion.
     qint64 m_elsewhereWrittenAt = -1;
     qint64 m_runShownAt = -1;
+    // Since when the page has held, without a break, that the crosshead may
+    // move (-1: it holds it at rest).
+    qint64 m_mayMoveSince = -1;
     // A stop under way, and whether the page told it failed.
     bool m_stopUnderWay = false;
     bool m_stopFailed = false;
