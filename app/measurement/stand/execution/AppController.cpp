@@ -95,9 +95,10 @@ void AppController::requestStart()
         return;
     const App app = m_deps.currentApp.get();
     // Resuming the paused program keeps its results. Anything else is a new
-    // run, after one question: another program or profile, or the paused one
-    // once a loaded file has taken its results' place.
-    const bool newRun = m_dataLoaded || !m_deps.stand.resumes(app, index);
+    // run, after one question: another program or profile, the paused one
+    // once a loaded file has taken its results' place, or any start pressed
+    // while a reset is on its way (which ends the paused run if carried out).
+    const bool newRun = m_dataLoaded || resetting() || !m_deps.stand.resumes(app, index);
     if (newRun && !m_deps.clearQuestion.agreesToClear())
         return;
     m_dataLoaded = false;
@@ -115,6 +116,15 @@ void AppController::beginRun(bool newRun)
         m_startAfterReset = std::make_pair(app, index);
         m_startAfterRead.reset();
         m_deps.stand.stopManual();
+        return;
+    }
+    // A reset on its way: the start waits for its end, and the page keeps
+    // its results until then, so that a reset the stand does not carry out
+    // leaves the paused run and its rows as they were (and the start is
+    // dropped, the failure told).
+    if (m_device && resetting()) {
+        m_startAfterReset = std::make_pair(app, index);
+        m_startAfterRead.reset();
         return;
     }
     // The list was never read (the page was shown while the stand was busy,
@@ -184,6 +194,12 @@ void AppController::startOnceListed(bool newRun)
     }
     if (m_controls->profileIndex() >= 0)
         beginRun(newRun);
+}
+
+bool AppController::resetting() const
+{
+    return m_deps.stand.state() == HLStandController::ProfileMode
+        && m_deps.stand.runState() == HLStandController::Resetting;
 }
 
 bool AppController::shows(const std::pair<App, int>& choice) const

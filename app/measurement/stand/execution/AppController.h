@@ -94,6 +94,8 @@ private:
     void startOnceListed(bool newRun);
     // Clears the results for a new run, then starts what the page shows.
     void startShown(bool newRun);
+    // A reset of the page's or of a start's is on its way.
+    bool resetting() const;
     // Whether the page still shows this program and profile.
     bool shows(const std::pair<App, int>& choice) const;
 

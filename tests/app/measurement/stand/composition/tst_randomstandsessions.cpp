@@ -1220,6 +1220,13 @@ void TestRandomStandSessions::foundSessions_data()
     // the read was answered, after the stop.
     row("a start waiting for its profile's read when the close's stop goes out")
         << 4 << 108 << "first e5:GetProfile connect peak settle start row refuse:Stop aheadgo137";
+    // Seed 2100021: the rows were cleared at the press, the reset then not
+    // carried out, and the next Start went on with the paused run.
+    row("a start pressed during a reset that is not carried out")
+        << 3 << 100
+        << "first disconnect connect advanced settle start row stop settle ignore:SetActiveProfile "
+           "ignore:SetActiveProfile ignore:SetActiveProfile reset wait27 start awake settle wait70 "
+           "start end end awake";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)

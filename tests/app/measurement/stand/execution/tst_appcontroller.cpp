@@ -263,6 +263,8 @@ private slots:
     void resetDuringARunFreesThePage_data();
     void resetDuringARunFreesThePage();
     void startPressedAgainWhileAResumeStartsIsThatRun();
+    void startPressedDuringAResetWaitsForIt_data();
+    void startPressedDuringAResetWaitsForIt();
     void startEndsAStreamTheStandWouldNotEnd_data();
     void startEndsAStreamTheStandWouldNotEnd();
     void startReadsAProfileWhoseReadTheBusyStandDropped();
@@ -943,6 +945,75 @@ void TestAppController::resetDuringARunFreesThePage()
     QVERIFY(!running.isEmpty());
     QCOMPARE(running.last().first().toBool(), false);
     QVERIFY(!f.bench.stand->isStreaming());
+}
+
+void TestAppController::startPressedDuringAResetWaitsForIt_data()
+{
+    QTest::addColumn<QByteArray>("answer");  // the stand's to Reset(); empty: none
+    QTest::newRow("reset done") << QByteArray("OK");
+    QTest::newRow("reset refused") << QByteArray("E5 (No supply)");
+    QTest::newRow("reset unanswered") << QByteArray();
+}
+
+// Start pressed while Reset/Load over a paused run is on its way: a new run
+// (the question asked at the press), begun only once the stand confirms the
+// reset. Until then the page keeps the paused run's rows, so a reset the
+// stand does not carry out leaves the run and its rows together: its next
+// Start goes on with it, into the rows it recorded.
+void TestAppController::startPressedDuringAResetWaitsForIt()
+{
+    QFETCH(QByteArray, answer);
+    Fixture f;
+    QVERIFY(f.pauseARun());
+    const int cleared = f.run.cleared;
+    const int asked = f.cleaner.asked;
+    f.bench.stand->clearReceived();
+    f.bench.stand->delayNextNamed("SetActiveProfile", TestSupport::scaledMs(300));
+    const int writes = answer.isEmpty() ? 1 + Common::Communication::CommandEngine::kDefaultResends
+                                        : 1;
+    if (answer != "OK")
+        for (int i = 0; i < writes; ++i)
+            f.bench.stand->replaceNext("Reset()", answer.isEmpty() ? Reply::none()
+                                                                  : Reply::lines({answer}));
+    ResetEnds ended(f.bench.controller);
+
+    f.controller.requestReset();
+    QCOMPARE(f.bench.controller.runState(), HLStandController::Resetting);
+    f.controller.requestStart();
+    QCOMPARE(f.cleaner.asked, asked + 1);
+    QCOMPARE(f.run.cleared, cleared);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, (writes + 1) * TestSupport::scaledMs(1000));
+    if (answer == "OK") {
+        QCOMPARE(ended.first(), HLStandController::Confirmed);
+        QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                                     && f.bench.stand->isStreaming(),
+                                 kWaitMs);
+        QCOMPARE(f.run.cleared, cleared + 1);
+        const QList<QByteArray> wire = f.wire("");
+        const QList<QByteArray> start = Fixture::startWire("P,1)", true);
+        QCOMPARE(wire.mid(wire.size() - start.size()), start);
+        return;
+    }
+    QVERIFY(f.settled());
+    QCOMPARE(f.run.cleared, cleared);
+    QVERIFY(f.wire("StartAndSend(").isEmpty());
+    QVERIFY(f.bench.stand->isPaused());
+    QVERIFY(f.bench.controller.isPaused());
+
+    // The run and its rows are still one: Start goes on with it. A reset
+    // left unanswered may have ended it, so Start then begins a new run
+    // (asked again, the stand's run ended first).
+    const bool resumes = !answer.isEmpty();
+    f.bench.stand->clearReceived();
+    f.controller.requestStart();
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                                 && f.bench.stand->isStreaming(),
+                             kWaitMs);
+    QCOMPARE(f.cleaner.asked, asked + (resumes ? 1 : 2));
+    QCOMPARE(f.run.cleared, cleared + (resumes ? 0 : 1));
+    const QList<QByteArray> wire = f.wire("");
+    const QList<QByteArray> start = Fixture::startWire("P,1)", !resumes);
+    QCOMPARE(resumes ? wire : wire.mid(wire.size() - start.size()), start);
 }
 
 // Start pressed again while the paused run's resume is still on its way
