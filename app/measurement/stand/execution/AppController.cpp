@@ -171,12 +171,23 @@ void AppController::beginRun(bool newRun)
 
 void AppController::startShown(bool newRun)
 {
+    const App app = m_deps.currentApp.get();
+    const int index = m_controls->profileIndex();
+    // A stand busy otherwise takes no start now, and the rows stay: a read
+    // of the page's own is waited for, a force stop refuses the start.
+    const HLStandController::State state = m_deps.stand.state();
+    if (m_device && state != HLStandController::Ready) {
+        if (state == HLStandController::LoadingAppInfo
+            || state == HLStandController::LoadingProfile) {
+            m_startAfterReset = std::make_pair(app, index);
+            m_startAfterRead = newRun;
+        }
+        return;
+    }
     if (newRun)
         m_deps.runCleaner.clear();
     if (!m_device)
         return;
-    const App app = m_deps.currentApp.get();
-    const int index = m_controls->profileIndex();
     const int interval = m_controls->interval();
     m_deps.stand.start(app, index, quint32(interval));
     m_deps.savedChoice.save(ProfileSavedSettings::keyOf(*m_device), app, index, interval);

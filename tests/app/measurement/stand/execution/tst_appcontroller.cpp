@@ -264,6 +264,8 @@ private slots:
     void resetDuringARunFreesThePage();
     void startPressedAgainWhileAResumeStartsIsThatRun();
     void startPressedDuringAResetWaitsForIt_data();
+    void startPressedWhileTheStandIsBusyKeepsTheRows_data();
+    void startPressedWhileTheStandIsBusyKeepsTheRows();
     void startPressedDuringAResetWaitsForIt();
     void startEndsAStreamTheStandWouldNotEnd_data();
     void startEndsAStreamTheStandWouldNotEnd();
@@ -1014,6 +1016,54 @@ void TestAppController::startPressedDuringAResetWaitsForIt()
     const QList<QByteArray> wire = f.wire("");
     const QList<QByteArray> start = Fixture::startWire("P,1)", !resumes);
     QCOMPARE(resumes ? wire : wire.mid(wire.size() - start.size()), start);
+}
+
+void TestAppController::startPressedWhileTheStandIsBusyKeepsTheRows_data()
+{
+    QTest::addColumn<bool>("forceStop");  // else the page's read of another profile
+    QTest::newRow("a force stop on its way") << true;
+    QTest::newRow("another profile being read") << false;
+}
+
+// Start pressed while the stand is busy with something else: the rows are
+// cleared only when the new run begins. A force stop refuses the start; a
+// read of the page's own is waited for, and the run then starts.
+void TestAppController::startPressedWhileTheStandIsBusyKeepsTheRows()
+{
+    QFETCH(bool, forceStop);
+    Fixture f;
+    f.bench.stand->setRunLength(100000);
+    QVERIFY(f.connect());
+    f.controller.onConnection(standInfo());
+    QVERIFY(f.showAndSettle());
+    f.widget.intervalBox()->setValue(20);
+    const int cleared = f.run.cleared;
+    f.bench.stand->clearReceived();
+    if (forceStop) {
+        f.bench.stand->delayNextNamed("Stop", TestSupport::scaledMs(300));
+        f.bench.controller.forceStop();
+        QCOMPARE(f.bench.controller.state(), HLStandController::ForceStopping);
+    } else {
+        f.bench.stand->delayNextNamed("GetProfile", TestSupport::scaledMs(300));
+        f.widget.profileBox()->setCurrentIndex(2);
+        QCOMPARE(f.bench.controller.state(), HLStandController::LoadingProfile);
+    }
+
+    f.controller.requestStart();
+    QCOMPARE(f.run.cleared, cleared);
+    if (forceStop) {
+        QVERIFY(f.settled());
+        QCOMPARE(f.run.cleared, cleared);
+        QVERIFY(f.wire("StartAndSend(").isEmpty());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
+                                 && f.bench.stand->isStreaming(),
+                             kWaitMs);
+    QCOMPARE(f.run.cleared, cleared + 1);
+    const QList<QByteArray> wire = f.wire("");
+    const QList<QByteArray> start = Fixture::startWire("P,3)", true);
+    QCOMPARE(wire.mid(wire.size() - start.size()), start);
 }
 
 // Start pressed again while the paused run's resume is still on its way
