@@ -12,13 +12,14 @@ constexpr quint32 kRest = CrossheadMotion::TellAtRest | CrossheadMotion::TellMay
 constexpr quint32 kMove = CrossheadMotion::TellMayMove;
 constexpr quint32 kNone = 0;
 
-// Every phase lists every event: what the stand tells or is asked is known
-// here whatever the program thought of the crosshead before.
+// Every phase lists every event the controller can bring in it, whatever the
+// program thought of the crosshead before; a pair it cannot bring (a result
+// at a target the stand has not taken, a target's answer after a run's start,
+// the opening over a crosshead that may move) is refused and logged.
 constexpr PhaseRow<P, E> kRows[] = {
     {P::AtRest, E::TargetSent, kMove, P::TargetOnItsWay},
     // A stop confirmed before the target's answer: nothing left to reach.
     {P::AtRest, E::TargetAnswered, kNone, P::AtRest},
-    {P::AtRest, E::ResultAtTarget, kNone, P::AtRest},
     {P::AtRest, E::Homing, kMove, P::MovingElsewhere},
     {P::AtRest, E::ResetAnswered, kMove, P::MovingElsewhere},
     {P::AtRest, E::StartUnconfirmed, kMove, P::MovingForRun},
@@ -38,13 +39,12 @@ constexpr PhaseRow<P, E> kRows[] = {
     // A newer target replaces the one on its way.
     {P::TargetOnItsWay, E::TargetSent, kNone, P::TargetOnItsWay},
     {P::TargetOnItsWay, E::TargetAnswered, kNone, P::TargetTaken},
-    // Passing the target before the stand took it is not reaching it.
-    {P::TargetOnItsWay, E::ResultAtTarget, kNone, P::TargetOnItsWay},
     {P::TargetOnItsWay, E::Homing, kNone, P::MovingElsewhere},
     {P::TargetOnItsWay, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::TargetOnItsWay, E::StartUnconfirmed, kNone, P::MovingForRun},
+    // The page offers an upload only at rest; the controller takes one
+    // asked for all the same, its stop as any other.
     {P::TargetOnItsWay, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
-    {P::TargetOnItsWay, E::ConnectedUnstopped, kNone, P::MovingForRun},
     {P::TargetOnItsWay, E::StopConfirmed, kRest, P::AtRest},
     {P::TargetOnItsWay, E::StopRefused, kNone, P::TargetOnItsWay},
     {P::TargetOnItsWay, E::RunEnded, kRest, P::AtRest},
@@ -60,7 +60,6 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::TargetTaken, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::TargetTaken, E::StartUnconfirmed, kNone, P::MovingForRun},
     {P::TargetTaken, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
-    {P::TargetTaken, E::ConnectedUnstopped, kNone, P::MovingForRun},
     {P::TargetTaken, E::StopConfirmed, kRest, P::AtRest},
     {P::TargetTaken, E::StopRefused, kNone, P::TargetTaken},
     {P::TargetTaken, E::RunEnded, kRest, P::AtRest},
@@ -70,13 +69,10 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::TargetTaken, E::RunStarted, kNone, P::MovingForRun},
 
     {P::MovingForRun, E::TargetSent, kNone, P::TargetOnItsWay},
-    {P::MovingForRun, E::TargetAnswered, kNone, P::MovingForRun},
-    {P::MovingForRun, E::ResultAtTarget, kNone, P::MovingForRun},
     {P::MovingForRun, E::Homing, kNone, P::MovingElsewhere},
     {P::MovingForRun, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::MovingForRun, E::StartUnconfirmed, kNone, P::MovingForRun},
     {P::MovingForRun, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
-    {P::MovingForRun, E::ConnectedUnstopped, kNone, P::MovingForRun},
     {P::MovingForRun, E::StopConfirmed, kRest, P::AtRest},
     {P::MovingForRun, E::StopRefused, kNone, P::MovingForRun},
     {P::MovingForRun, E::RunEnded, kRest, P::AtRest},
@@ -88,12 +84,10 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::MovingElsewhere, E::TargetSent, kNone, P::TargetOnItsWay},
     // The answer of a target sent before the crosshead went elsewhere.
     {P::MovingElsewhere, E::TargetAnswered, kNone, P::MovingElsewhere},
-    {P::MovingElsewhere, E::ResultAtTarget, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::Homing, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::StartUnconfirmed, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::FirmwareStopUnconfirmed, kNone, P::MovingElsewhere},
-    {P::MovingElsewhere, E::ConnectedUnstopped, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::StopConfirmed, kRest, P::AtRest},
     {P::MovingElsewhere, E::StopRefused, kNone, P::MovingElsewhere},
     // A run the stand may have begun before homing was asked: its end is

@@ -38,6 +38,22 @@ bool mayRunIt(E event)
                          E::ConnectedUnstopped});
 }
 
+// Which events the controller can bring in a phase.
+bool comes(P from, E event)
+{
+    switch (event) {
+    // Results are read for a target only once the stand took it.
+    case E::ResultAtTarget: return from == P::TargetTaken;
+    // A run's motion begins at the end of a command (a start's, the firmware
+    // stop's) or at the opening: a target sent before has had its answer by
+    // then, or was dropped for the stop; one sent after sets the phase.
+    case E::TargetAnswered: return from != P::MovingForRun;
+    // The opening follows the link's end, which left the crosshead at rest.
+    case E::ConnectedUnstopped: return from == P::AtRest;
+    default: return true;
+    }
+}
+
 } // namespace
 
 class TestCrossheadMotion : public QObject
@@ -62,9 +78,12 @@ void TestCrossheadMotion::everyPair()
 {
     QFETCH(P, from);
     QFETCH(E, event);
-    // Each event is something the stand told or was asked: never refused.
+    // Each event the controller brings is something the stand told or was
+    // asked: never refused.
     const auto step = CrossheadMotion::transition(from, event);
-    QVERIFY(step);
+    QCOMPARE(bool(step), comes(from, event));
+    if (!step)
+        return;
     const bool told = step->actions & CrossheadMotion::TellAtRest;
     // The page's "Ready" / "Stand may be moving" follows every change, and only a change.
     QCOMPARE(bool(step->actions & CrossheadMotion::TellMayMove),
@@ -152,16 +171,21 @@ void TestCrossheadMotion::namedCells()
 }
 
 // A result at the target before the stand took it is the crosshead passing
-// by; once taken, it is the target reached.
+// by, which the controller does not bring (and the table refuses); once
+// taken, it is the target reached.
 void TestCrossheadMotion::targetReachedOnlyOnceTaken()
 {
+    const char* refused = "CrossheadMotion: event ResultAtTarget refused in phase TargetOnItsWay";
     CrossheadMotion motion;
     QCOMPARE(motion.handle(E::TargetSent), quint32(CrossheadMotion::TellMayMove));
+    QTest::ignoreMessage(QtWarningMsg, refused);
     QCOMPARE(motion.handle(E::ResultAtTarget), quint32(0));
     QVERIFY(motion.mayMove());
     motion.handle(E::TargetAnswered);
     motion.handle(E::TargetSent);  // a newer one, not yet taken
+    QTest::ignoreMessage(QtWarningMsg, refused);
     QCOMPARE(motion.handle(E::ResultAtTarget), quint32(0));
+    QCOMPARE(motion.phase(), P::TargetOnItsWay);
     motion.handle(E::TargetAnswered);
     QCOMPARE(motion.handle(E::ResultAtTarget),
              quint32(CrossheadMotion::TellAtRest | CrossheadMotion::TellMayMove));
@@ -171,7 +195,7 @@ void TestCrossheadMotion::targetReachedOnlyOnceTaken()
 void TestCrossheadMotion::describePrintsEveryRow()
 {
     const QStringList lines = CrossheadMotion::describe().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), CrossheadMotion::kPhases * CrossheadMotion::kEvents);
+    QCOMPARE(lines.size(), PhaseTableRows::listedPairs<CrossheadMotion>());
     QVERIFY(lines.contains(
         QStringLiteral("TargetTaken + ResultAtTarget -> AtRest [TellAtRest TellMayMove]")));
 }
