@@ -3,6 +3,7 @@
 #include "tests/app/measurement/stand/composition/SessionWords.h"
 
 #include <tuple>
+#include <vector>
 
 namespace CellChains {
 
@@ -13,39 +14,43 @@ using SessionWords::wordOf;
 
 namespace {
 
-// What the page takes the crosshead for as a program's start goes out, the
-// program page shown: at rest, moving to a target the stand took or refused
-// (no result there on this page tells it reached), or moving for what a
-// refused firmware stop may have left running.
-rc::Gen<std::string> motionBeforeStart(const std::string& run)
+// A target typed on the manual page, answered or refused, then the program
+// page again: no result there tells the target reached.
+rc::Gen<std::string> targetLeft(const std::string& fate, const std::string& run)
 {
-    // Each of the four as often.
-    return rc::gen::weightedOneOf<std::string>({
-        {1, rc::gen::just<std::string>("")},
-        {2, rc::gen::map(rc::gen::tuple(wordOf({"", "e5:SetPosition"}), rc::gen::inRange(20, 250)),
-                         [run](const auto& t) {
-                             return joined({"manual", "wait300", std::get<0>(t),
-                                            "target" + std::to_string(std::get<1>(t)), run,
-                                            "settle"});
-                         })},
-        {1, rc::gen::just<std::string>("refuse:Stop firmware1 awake settle")},
+    return rc::gen::map(rc::gen::inRange(20, 250), [fate, run](int place) {
+        return joined({"manual", "wait300", fate, "target" + std::to_string(place), run, "settle"});
     });
 }
 
-// A start over such motion, after a run that ended so that no reset goes
-// first: answered, never answered, or its answer lost while the stand ends
-// the run it began.
+// A program's start after a run that ended, so that no reset goes first,
+// over a crosshead the page takes for moving (to a target the stand took or
+// refused, for what a refused firmware stop may have left running) or at
+// rest: answered, never answered, or its answer lost while the stand ends
+// the run it began. Each motion meets only the answers that bring it a cell
+// of its own, each pair as often.
 rc::Gen<std::string> startOverMotion()
 {
     return rc::gen::mapcat(program(), [](const std::string& run) {
-        return rc::gen::map(
-            rc::gen::tuple(motionBeforeStart(run),
-                           wordOf({"start row", "ignore:StartAndSend start settle",
-                                   "lose:StartAndSend start heard:StartAndSend1 end wait300"})),
-            [run](const auto& t) {
-                return joined({"connect", run, "settle", "start", "row", "end", "wait100",
-                               "settle", std::get<0>(t), std::get<1>(t), "awake", "settle"});
-            });
+        const std::string answered = "start row";
+        const std::string unanswered = "ignore:StartAndSend start settle";
+        const std::string lost = "lose:StartAndSend start heard:StartAndSend1 end wait300";
+        const auto then = [run](const rc::Gen<std::string>& motion,
+                                const std::vector<std::string>& starts) {
+            return rc::gen::map(rc::gen::tuple(motion, rc::gen::elementOf(starts)),
+                                [run](const auto& t) {
+                                    return joined({"connect", run, "settle", "start", "row", "end",
+                                                   "wait100", "settle", std::get<0>(t),
+                                                   std::get<1>(t), "awake", "settle"});
+                                });
+        };
+        return rc::gen::weightedOneOf<std::string>({
+            {1, then(rc::gen::just<std::string>(""), {lost})},
+            {2, then(targetLeft("", run), {unanswered, lost})},
+            {3, then(targetLeft("e5:SetPosition", run), {answered, unanswered, lost})},
+            {2, then(rc::gen::just<std::string>("refuse:Stop firmware1 awake settle"),
+                     {answered, unanswered})},
+        });
     });
 }
 
