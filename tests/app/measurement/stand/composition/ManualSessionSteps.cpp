@@ -176,7 +176,18 @@ void ManualSessionSteps::disconnectKept()
     if (unconfirmed)
         s.reach(letGo ? QStringLiteral("x:a release unconfirmed, let go")
                       : QStringLiteral("x:a release unconfirmed, kept"));
-    if (letGo && unconfirmed && !asked) {
+    // A late answer of another command (answers carry no id) that went out
+    // after the release's first Stop() may be taken for that stop's "OK":
+    // over a crosshead at rest the program rightly took the stop as
+    // confirmed.
+    qint64 firstStopAt = -1;
+    const auto& lines = s.sim().receivedLines();
+    for (int i = wireFrom; i < lines.size() && firstStopAt < 0; ++i)
+        if (lines.at(i).data == "Stop()")
+            firstStopAt = lines.at(i).atMs;
+    const bool tookLateOk = firstStopAt >= 0 && s.sim().lateAnswerOutAt() >= firstStopAt
+        && !s.sim().isMoving();
+    if (letGo && unconfirmed && !asked && !tookLateOk) {
         s.fail(QStringLiteral("(x) never let go after a refused stop without the user's word"),
                QStringLiteral("the release's Stop() was not confirmed%1, and the link went with no "
                               "question")

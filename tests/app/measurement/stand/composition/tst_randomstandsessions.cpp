@@ -1227,6 +1227,15 @@ void TestRandomStandSessions::foundSessions_data()
         << "first disconnect connect advanced settle start row stop settle ignore:SetActiveProfile "
            "ignore:SetActiveProfile ignore:SetActiveProfile reset wait27 start awake settle wait70 "
            "start end end awake";
+    // Seed 2100017: the manual start's three answers overdue, the first going
+    // out with the release's third Stop(), each of which the stand refused.
+    row("a release's stop that takes another command's overdue answer")
+        << 3 << 134
+        << "first wait74 reset connect step settle late:SetSendingConfig manual step force connect "
+           "settle manual settle connect peak settle aheadkept137 awake connect settle settle awake "
+           "connect settle rest connect peak profile0 settle late:GetProfile profile1 wait9 force "
+           "settle restart settle wait7 wait64 target20 home reset overdue:StartSending wait6 wait68 "
+           "wait93 connect manual wait300 target83 wait15 refuse:Stop disconnectno";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
