@@ -16,15 +16,16 @@ constexpr quint32 kAsk = ReleaseStop::AskUser;
 constexpr quint32 kTell = ReleaseStop::Tell;
 constexpr quint32 kGo = ReleaseStop::LetLinkGo;
 
-// A release is asked only when none is under way; once under way, a new
-// request or the user's change of mind elsewhere changes nothing.
+// A stop ahead comes with a question (a modal box) that is answered before
+// any other request can be made: No keeps the link, Yes asks the release. No
+// request comes while a release is under way (the owner's caller has none to
+// make then), and the link's loss is heard only while a stop or a release
+// is under way.
 constexpr PhaseRow<P, E> kRows[] = {
     {P::Idle, E::AheadAsked, kStop, P::StoppingAhead},
     {P::Idle, E::ReleaseAsked, ReleaseStop::SendRelease, P::Stopping},
     {P::Idle, E::LinkKept, kNone, P::Idle},
-    {P::Idle, E::LinkGone, kNone, P::Idle},
 
-    {P::StoppingAhead, E::AheadAsked, kNone, P::StoppingAhead},
     {P::StoppingAhead, E::ReleaseAsked, kNone, P::AwaitingAhead},
     {P::StoppingAhead, E::LinkKept, kNone, P::KeptStopping},
     {P::StoppingAhead, E::StopConfirmed, kConfirm, P::HeldConfirmed},
@@ -34,42 +35,31 @@ constexpr PhaseRow<P, E> kRows[] = {
     // The stop still ends as any stop does: confirmed, or told.
     {P::KeptStopping, E::AheadAsked, kNone, P::StoppingAhead},
     {P::KeptStopping, E::ReleaseAsked, kNone, P::AwaitingAhead},
-    {P::KeptStopping, E::LinkKept, kNone, P::KeptStopping},
     {P::KeptStopping, E::StopConfirmed, kConfirm, P::Idle},
     {P::KeptStopping, E::StopUnconfirmed, kTell, P::Idle},
     {P::KeptStopping, E::LinkGone, kNone, P::Idle},
 
-    // A new request over a stop held from an earlier one stops again.
-    {P::HeldConfirmed, E::AheadAsked, kStop, P::StoppingAhead},
+    // The stop ahead ended while its question waits.
     {P::HeldConfirmed, E::ReleaseAsked, kSilence, P::Silencing},
     {P::HeldConfirmed, E::LinkKept, kNone, P::Idle},
     {P::HeldConfirmed, E::LinkGone, kNone, P::Idle},
 
-    {P::HeldUnconfirmed, E::AheadAsked, kStop, P::StoppingAhead},
     {P::HeldUnconfirmed, E::ReleaseAsked, kAsk, P::Asking},
     {P::HeldUnconfirmed, E::LinkKept, kTell, P::Idle},
     {P::HeldUnconfirmed, E::LinkGone, kNone, P::Idle},
 
-    {P::AwaitingAhead, E::AheadAsked, kNone, P::AwaitingAhead},
-    {P::AwaitingAhead, E::LinkKept, kNone, P::AwaitingAhead},
     {P::AwaitingAhead, E::StopConfirmed, kConfirm | kSilence, P::Silencing},
     {P::AwaitingAhead, E::StopUnconfirmed, kAsk, P::Asking},
     {P::AwaitingAhead, E::LinkGone, kGo, P::Idle},
 
-    {P::Stopping, E::AheadAsked, kNone, P::Stopping},
-    {P::Stopping, E::LinkKept, kNone, P::Stopping},
     {P::Stopping, E::StopConfirmed, kConfirm | kGo, P::Idle},
     {P::Stopping, E::StopUnconfirmed, kAsk, P::Asking},
     {P::Stopping, E::LinkGone, kGo, P::Idle},
 
-    {P::Asking, E::AheadAsked, kNone, P::Asking},
-    {P::Asking, E::LinkKept, kNone, P::Asking},
     {P::Asking, E::LetGo, kSilence, P::Silencing},
     {P::Asking, E::Stay, ReleaseStop::KeepLink, P::Idle},
     {P::Asking, E::LinkGone, kGo, P::Idle},
 
-    {P::Silencing, E::AheadAsked, kNone, P::Silencing},
-    {P::Silencing, E::LinkKept, kNone, P::Silencing},
     {P::Silencing, E::Silenced, kGo, P::Idle},
     {P::Silencing, E::LinkGone, kGo, P::Idle},
 };

@@ -49,15 +49,24 @@ void TestReleaseStop::everyPair()
     QFETCH(P, from);
     QFETCH(E, event);
     const auto step = ReleaseStop::transition(from, event);
-    // The user's requests and the link's end may come at any time; a stop
-    // ends only while one is on the wire, the user answers only when asked,
-    // the stream's end only while it is on its way, and a new release only
-    // when none is under way.
+    // A stop ahead is followed at once by its question, a modal box that
+    // lets no other request through: the next stop ahead comes at rest or
+    // after a No while that stop is still on the wire; the No comes while
+    // the question waits, its stop on the wire or ended, or at rest once the
+    // link went meanwhile (or there was no stand to stop). No request comes
+    // while a release is under way: the search context holds them back. The
+    // link's loss is heard only while something is under way, a stop ends
+    // only while one is on the wire, the user answers only when asked, the
+    // stream's end only while it is on its way, and a new release only when
+    // none is under way.
     bool listed = true;
     switch (event) {
-    case E::AheadAsked:
+    case E::AheadAsked: listed = from == P::Idle || from == P::KeptStopping; break;
     case E::LinkKept:
-    case E::LinkGone: break;
+        listed = from == P::Idle || from == P::StoppingAhead || from == P::HeldConfirmed
+            || from == P::HeldUnconfirmed;
+        break;
+    case E::LinkGone: listed = from != P::Idle; break;
     case E::ReleaseAsked: listed = !releasing(from); break;
     case E::StopConfirmed:
     case E::StopUnconfirmed: listed = stopping(from); break;
