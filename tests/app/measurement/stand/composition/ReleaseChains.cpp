@@ -99,6 +99,18 @@ rc::Gen<std::string> releaseChain()
                      [](const auto& t) {
                          return joined({"connect", std::get<0>(t), std::get<1>(t), std::get<2>(t),
                                         std::get<3>(t), "awake", "connect", "settle"});
+                     }),
+        // The stop ahead confirmed, refused or never answered while its
+        // question waits, then No (told if not confirmed), Yes (the user
+        // asked if not confirmed) or the link lost.
+        rc::gen::map(rc::gen::tuple(underWay(),
+                                    wordOf({"", "refuse:Stop",
+                                            "ignore:Stop ignore:Stop ignore:Stop"}),
+                                    wordOf({"aheadkept500", "aheadgo500", "cut:Stop aheadkept500",
+                                            "cut:Stop aheadgo500"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), std::get<1>(t), std::get<2>(t),
+                                        "awake", "connect", "settle"});
                      }));
 }
 
