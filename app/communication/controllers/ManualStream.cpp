@@ -15,40 +15,32 @@ constexpr quint32 kReady = ManualStream::SettleReady;
 
 // A pair not listed cannot come from the controller (a start asked while one
 // is under way is not the stream's to take, a stop before the start's write
-// is only asked while starting): it is refused and logged.
+// is only asked while starting): it is refused and logged. Nor does a force
+// stop meet a stream that is off or starting: manual mode, and a force stop
+// that returns to it, last only while the stream is on (its end settles
+// Ready); the force stop's Stop() drops the start on its way, and a start
+// asked during it waits behind that Stop(), its StartSending() unwritten.
 constexpr PhaseRow<P, E> kRows[] = {
     {P::Off, E::StartAsked, kStart, P::Starting},
-    {P::Off, E::StopAsked, kNone, P::Off},
-    {P::Off, E::StopAskedDuringForceStop, kNone, P::Off},
-    {P::Off, E::ForceStopEnded, kNone, P::Off},
     {P::Off, E::Disconnected, kNone, P::Off},
 
     // Once the stand streams, or it would stream on unasked.
     {P::Starting, E::StopAsked, kNone, P::StartingStopOwed},
     {P::Starting, E::StopAskedBeforeStartSent, ManualStream::WithdrawStart, P::Starting},
-    {P::Starting, E::StopAskedDuringForceStop, kNone, P::StartingStopOwed},
     {P::Starting, E::StartConfirmed, kNone, P::Listening},
-    {P::Starting, E::StartConfirmedDuringForceStop, kNone, P::Listening},
     {P::Starting, E::StartFailed, kReady, P::Off},
     // Its answer late or lost, the StartSending() may still have reached the stand.
     {P::Starting, E::StartFailedAfterWrite, kEnd, P::StoppingAfterFailedStart},
-    {P::Starting, E::ForceStopEnded, kNone, P::Starting},
     {P::Starting, E::Disconnected, kNone, P::Off},
 
     {P::StartingStopOwed, E::StopAsked, kNone, P::StartingStopOwed},
-    {P::StartingStopOwed, E::StopAskedDuringForceStop, kNone, P::StartingStopOwed},
     {P::StartingStopOwed, E::StartConfirmed, kEnd, P::Stopping},
-    // The force stop on its way carries out the stop when it ends.
-    {P::StartingStopOwed, E::StartConfirmedDuringForceStop, kNone, P::ListeningStopOwed},
     {P::StartingStopOwed, E::StartFailedAfterWrite, kEnd, P::StoppingAfterFailedStart},
-    {P::StartingStopOwed, E::ForceStopEnded, kNone, P::StartingStopOwed},
     {P::StartingStopOwed, E::Disconnected, kNone, P::Off},
 
     {P::Restarting, E::StopAsked, kNone, P::RestartingStopOwed},
     {P::Restarting, E::StopAskedBeforeStartSent, ManualStream::WithdrawStart, P::Restarting},
-    {P::Restarting, E::StopAskedDuringForceStop, kNone, P::RestartingStopOwed},
     {P::Restarting, E::StartConfirmed, kNone, P::Listening},
-    {P::Restarting, E::StartConfirmedDuringForceStop, kNone, P::Listening},
     // A withdrawn start over a doubted stream: the stand refused its end
     // and streams on, so the stream is ended, not left.
     {P::Restarting, E::StartFailed, kEnd, P::Stopping},
@@ -57,11 +49,8 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Restarting, E::Disconnected, kNone, P::Off},
 
     {P::RestartingStopOwed, E::StopAsked, kNone, P::RestartingStopOwed},
-    {P::RestartingStopOwed, E::StopAskedDuringForceStop, kNone, P::RestartingStopOwed},
     {P::RestartingStopOwed, E::StartConfirmed, kEnd, P::Stopping},
-    {P::RestartingStopOwed, E::StartConfirmedDuringForceStop, kNone, P::ListeningStopOwed},
     {P::RestartingStopOwed, E::StartFailedAfterWrite, kEnd, P::StoppingAfterFailedStart},
-    {P::RestartingStopOwed, E::ForceStopEnded, kNone, P::RestartingStopOwed},
     {P::RestartingStopOwed, E::Disconnected, kNone, P::Off},
 
     {P::Listening, E::StopAsked, kEnd, P::Stopping},

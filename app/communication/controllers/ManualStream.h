@@ -41,6 +41,7 @@ public:
         StopAskedBeforeStartSent,
         StopAskedDuringForceStop,
         StartConfirmed,
+        // In no row: no start is confirmed during a force stop (see the table).
         StartConfirmedDuringForceStop,
         // The start failed before its StartSending() was written.
         StartFailed,

@@ -29,6 +29,14 @@ bool owesStop(P phase)
                          P::DoubtedStopOwed});
 }
 
+// During a force stop from manual mode: its Stop() dropped the start then on
+// its way, and a start asked since waits behind it, StartSending() unwritten
+// (a stop then withdraws it); manual mode never shows a stream that is off.
+bool forceStopMeets(P phase)
+{
+    return !among(phase, {P::Off, P::Starting, P::StartingStopOwed, P::RestartingStopOwed});
+}
+
 // Which events the controller can bring in a phase: its guards, as the
 // stand's operations allow them.
 bool comes(P from, E event)
@@ -37,19 +45,23 @@ bool comes(P from, E event)
     // A first start from Ready, or the doubted stream asked for again.
     case E::StartAsked: return among(from, {P::Off, P::Doubted, P::DoubtedStopOwed});
     case E::StopAskedBeforeStartSent: return among(from, {P::Starting, P::Restarting});
-    // A stop owed exists only while a force stop is on its way.
-    case E::StopAsked: return !among(from, {P::ListeningStopOwed, P::DoubtedStopOwed});
+    // A stop owed exists only while a force stop is on its way; manual mode
+    // ends as the stream does.
+    case E::StopAsked:
+        return !among(from, {P::Off, P::ListeningStopOwed, P::DoubtedStopOwed});
     case E::StartConfirmed:
-    case E::StartConfirmedDuringForceStop:
     case E::StartFailedAfterWrite: return ManualStream::starting(from);
+    // Nothing confirms a start that a force stop has not dropped.
+    case E::StartConfirmedDuringForceStop: return false;
     // An owed stop was asked after the write.
     case E::StartFailed: return among(from, {P::Starting, P::Restarting});
     case E::StopSendingConfirmed:
     case E::StopSendingRefused:
     case E::StopSendingUnanswered:
     case E::StopSendingDropped: return stopping(from);
-    case E::StopAskedDuringForceStop:
-    case E::ForceStopEnded:
+    // A start asked during it is withdrawn instead.
+    case E::StopAskedDuringForceStop: return forceStopMeets(from) && from != P::Restarting;
+    case E::ForceStopEnded: return forceStopMeets(from);
     case E::Disconnected: return true;
     }
     return false;
@@ -130,11 +142,6 @@ void TestManualStream::namedCells_data()
     QTest::newRow("refused end after a failed start")
         << P::StoppingAfterFailedStart << E::StopSendingRefused << P::Off
         << quint32(ManualStream::SettleReady);
-    // A stop pressed as the stream starts, under a force stop: carried out
-    // once the force stop ends, not before.
-    QTest::newRow("stop owed through a force stop")
-        << P::StartingStopOwed << E::StartConfirmedDuringForceStop << P::ListeningStopOwed
-        << quint32(0);
     QTest::newRow("owed stop once the force stop ends")
         << P::ListeningStopOwed << E::ForceStopEnded << P::Stopping
         << quint32(ManualStream::QueueStopSending);
