@@ -12,73 +12,149 @@ using SessionWords::program;
 using SessionWords::waitUpTo;
 using SessionWords::wordOf;
 
+namespace {
+
+// A force stop pressed away from the manual page: its red button resets
+// there, and the tool row shows its emergency stop on the manual page alone.
+rc::Gen<std::string> forceStopAway()
+{
+    return wordOf({"force", "key"});
+}
+
+// Listening, a force stop on its way (its Stop() slow, or queued behind the
+// release's stop ahead that the user kept the link after), and the page left
+// during it: the stream's end is owed to the stop's end. Then the page shown
+// (held back) and left again, or the link lost while that stop still waits.
+rc::Gen<std::string> pageLeftDuringForceStop()
+{
+    return rc::gen::map(
+        rc::gen::tuple(wordOf({"", "aheadkept10", "aheadkept50"}), forceStop(), program(),
+                       wordOf({"cut", "again", "again cut"})),
+        [](const auto& t) {
+            const std::string& page = std::get<2>(t);
+            const std::string& then = std::get<3>(t);
+            return joined({"connect", "manual", "wait300", "slow:Stop", std::get<0>(t),
+                           std::get<1>(t), page, then == "cut" ? "" : "manual wait20 " + page,
+                           then == "again" ? "" : "cut", "awake", "settle"});
+        });
+}
+
+// The page left as the stream's end is slow, a force stop, the page shown
+// (held back) and left again: the stop asked while the end is on its way.
+rc::Gen<std::string> pageLeftTwiceAsStreamEnds()
+{
+    return rc::gen::map(rc::gen::tuple(program(), forceStopAway(), waitUpTo(40)),
+                        [](const auto& t) {
+                            const std::string& page = std::get<0>(t);
+                            return joined({"connect", "manual", "wait300", "slow:StopSending", page,
+                                           "slow:Stop", std::get<1>(t), "manual", std::get<2>(t),
+                                           page, "settle"});
+                        });
+}
+
+// The stream's end refused with the page away (the stand streams on), then
+// the page shown again, asking for the stream once more: the link lost as it
+// starts, a force stop before (the start waits behind its Stop()), or the
+// page left once StartSending() is written, then the start answered or the
+// stream's end asked again (the page shown and left, a program's start).
+rc::Gen<std::string> doubtedStreamAskedAgain()
+{
+    return rc::gen::map(
+        rc::gen::tuple(program(), forceStopAway(),
+                       wordOf({"late:StartSending", "slow:StartSending"}),
+                       wordOf({"cut", "force", "left", "left", "again", "start"})),
+        [](const auto& t) {
+            const std::string& page = std::get<0>(t);
+            const std::string& then = std::get<3>(t);
+            const std::string refused = joined(
+                {"connect", "manual", "wait300", "refuse:StopSending", page, "wait300", "awake"});
+            if (then == "cut")
+                return joined({refused, "manual", "cut", "settle"});
+            if (then == "force")
+                return joined({refused, "slow:Stop", std::get<1>(t), "manual", "settle"});
+            const std::string left = joined({then == "left" ? std::get<2>(t) : "slow:StartSending",
+                                             "manual", "heard:StartSending1", page});
+            return joined({refused, left, then == "again" ? "manual " + page : "",
+                           then == "start" ? "start" : "", "settle"});
+        });
+}
+
+} // namespace
+
 // The manual stream's start and end, met by a force stop, the page left or
 // shown again, the link let go or lost.
 rc::Gen<std::string> streamChain()
 {
-    return rc::gen::oneOf(
+    return rc::gen::weightedOneOf<std::string>({
+        {3, pageLeftDuringForceStop()},
+        {2, pageLeftTwiceAsStreamEnds()},
+        {4, doubtedStreamAskedAgain()},
         // A force stop while StartSending() is on its way, then the page
         // left or the start answered.
-        rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
-                                            "late:SetSendingConfig", ""}),
-                                    waitUpTo(60), forceStop(), waitUpTo(150),
-                                    wordOf({"peak", "settle", "disconnect", "stop"})),
-                     [](const auto& t) {
-                         return joined({"connect", "peak", "settle", std::get<0>(t), "manual",
-                                        std::get<1>(t), std::get<2>(t), std::get<3>(t),
-                                        std::get<4>(t), "awake", "settle"});
-                     }),
+        {2, rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
+                                                "late:SetSendingConfig", ""}),
+                                        waitUpTo(60), forceStop(), waitUpTo(150),
+                                        wordOf({"peak", "settle", "disconnect", "stop"})),
+                         [](const auto& t) {
+                             return joined({"connect", "peak", "settle", std::get<0>(t), "manual",
+                                            std::get<1>(t), std::get<2>(t), std::get<3>(t),
+                                            std::get<4>(t), "awake", "settle"});
+                         })},
         // A start answered after its tries or never: the stream is ended
         // after it, whatever that end brings.
-        rc::gen::map(rc::gen::tuple(wordOf({"overdue:StartSending",
-                                            "ignore:StartSending ignore:StartSending "
-                                            "ignore:StartSending",
-                                            "slow:StartSending"}),
-                                    wordOf({"", "refuse:StopSending", "ignore:StopSending",
-                                            "lose:StopSending"}),
-                                    waitUpTo(400), wordOf({"peak", "force", "stop", "disconnect"})),
-                     [](const auto& t) {
-                         return joined({"connect", "peak", "settle", std::get<0>(t), std::get<1>(t),
-                                        "manual", std::get<2>(t), std::get<3>(t), "awake",
-                                        "settle"});
-                     }),
+        {2, rc::gen::map(rc::gen::tuple(wordOf({"overdue:StartSending",
+                                                "ignore:StartSending ignore:StartSending "
+                                                "ignore:StartSending",
+                                                "slow:StartSending"}),
+                                        wordOf({"", "refuse:StopSending", "ignore:StopSending",
+                                                "lose:StopSending"}),
+                                        waitUpTo(400),
+                                        wordOf({"peak", "force", "stop", "disconnect"})),
+                         [](const auto& t) {
+                             return joined({"connect", "peak", "settle", std::get<0>(t),
+                                            std::get<1>(t), "manual", std::get<2>(t),
+                                            std::get<3>(t), "awake", "settle"});
+                         })},
         // The stream's end refused, then the page shown again (its stream
         // asked for once more), left, stopped or let go.
         // (A refused command is written again: every try refused.)
-        rc::gen::map(rc::gen::tuple(wordOf({"refuse:StopSending",
-                                            "e5:StopSending e5:StopSending e5:StopSending"}),
-                                    program(),
-                                    wordOf({"", "late:StartSending", "e5:StartSending"}),
-                                    wordOf({"manual", ""}), waitUpTo(100),
-                                    wordOf({"peak", "force", "toolred", "disconnect", "stop",
-                                            "start", "cut"})),
-                     [](const auto& t) {
-                         return joined({"connect", "manual", "wait300", std::get<0>(t),
-                                        std::get<1>(t), "wait50", std::get<2>(t), std::get<3>(t),
-                                        std::get<4>(t), std::get<5>(t), "awake", "settle"});
-                     }),
+        {2, rc::gen::map(rc::gen::tuple(wordOf({"refuse:StopSending",
+                                                "e5:StopSending e5:StopSending e5:StopSending"}),
+                                        program(),
+                                        wordOf({"", "late:StartSending", "e5:StartSending"}),
+                                        wordOf({"manual", ""}), waitUpTo(100),
+                                        wordOf({"peak", "force", "toolred", "disconnect", "stop",
+                                                "start", "cut"})),
+                         [](const auto& t) {
+                             return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                            std::get<1>(t), "wait50", std::get<2>(t),
+                                            std::get<3>(t), std::get<4>(t), std::get<5>(t),
+                                            "awake", "settle"});
+                         })},
         // The page left while the stream's end is answered late, lost or
         // refused, then a force stop, the link let go or lost, the page
         // shown again.
-        rc::gen::map(rc::gen::tuple(wordOf({"late:StopSending", "slow:StopSending",
-                                            "ignore:StopSending ignore:StopSending "
-                                            "ignore:StopSending",
-                                            "refuse:StopSending"}),
-                                    program(), waitUpTo(100),
-                                    wordOf({"force", "disconnect", "cut", "manual", "settle"})),
-                     [](const auto& t) {
-                         return joined({"connect", "manual", "wait300", std::get<0>(t),
-                                        std::get<1>(t), std::get<2>(t), std::get<3>(t), "awake",
-                                        "settle"});
-                     }),
+        {2, rc::gen::map(rc::gen::tuple(wordOf({"late:StopSending", "slow:StopSending",
+                                                "ignore:StopSending ignore:StopSending "
+                                                "ignore:StopSending",
+                                                "refuse:StopSending"}),
+                                        program(), waitUpTo(100),
+                                        wordOf({"force", "disconnect", "cut", "manual", "settle"})),
+                         [](const auto& t) {
+                             return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                            std::get<1>(t), std::get<2>(t), std::get<3>(t), "awake",
+                                            "settle"});
+                         })},
         // A force stop on its way while listening, then the page left: the
         // stream's end waits for the stop.
-        rc::gen::map(rc::gen::tuple(wordOf({"late:Stop", "slow:Stop"}), forceStop(), program(),
-                                    waitUpTo(200)),
-                     [](const auto& t) {
-                         return joined({"connect", "manual", "wait300", std::get<0>(t),
-                                        std::get<1>(t), std::get<2>(t), std::get<3>(t), "settle"});
-                     }));
+        {2, rc::gen::map(rc::gen::tuple(wordOf({"late:Stop", "slow:Stop"}), forceStop(), program(),
+                                        waitUpTo(200)),
+                         [](const auto& t) {
+                             return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                            std::get<1>(t), std::get<2>(t), std::get<3>(t),
+                                            "settle"});
+                         })},
+    });
 }
 
 // The manual page shown while its interval is on its way and left at once
