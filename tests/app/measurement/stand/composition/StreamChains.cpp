@@ -53,28 +53,38 @@ rc::Gen<std::string> pageLeftTwiceAsStreamEnds()
 }
 
 // The stream's end refused with the page away (the stand streams on), then
-// the page shown again, asking for the stream once more: the link lost as it
-// starts, a force stop before (the start waits behind its Stop()), or the
-// page left once StartSending() is written, then the start answered or the
+// the link lost, or the page shown again, asking for the stream once more:
+// the link lost as it starts, a force stop before (the start waits behind
+// its Stop()), the page left at once (the start withdrawn) or once
+// StartSending() is written, then the start answered or failed, or the
 // stream's end asked again (the page shown and left, a program's start).
+// Some begin from Ready instead: the first start met the same way.
 rc::Gen<std::string> doubtedStreamAskedAgain()
 {
     return rc::gen::map(
         rc::gen::tuple(program(), forceStopAway(),
-                       wordOf({"late:StartSending", "slow:StartSending"}),
-                       wordOf({"cut", "force", "left", "left", "again", "start"})),
+                       wordOf({"late:StartSending", "slow:StartSending", "overdue:StartSending"}),
+                       wordOf({"doubted", "doubted", "ready"}),
+                       wordOf({"gone", "cut", "force", "withdrawn", "left", "left", "again",
+                               "start"})),
         [](const auto& t) {
             const std::string& page = std::get<0>(t);
-            const std::string& then = std::get<3>(t);
-            const std::string refused = joined(
-                {"connect", "manual", "wait300", "refuse:StopSending", page, "wait300", "awake"});
+            const std::string& then = std::get<4>(t);
+            const std::string before = std::get<3>(t) == "ready"
+                ? joined({"connect", page, "settle"})
+                : joined({"connect", "manual", "wait300", "refuse:StopSending", page, "wait300",
+                          "awake"});
+            if (then == "gone")
+                return joined({before, "cut", "settle"});
             if (then == "cut")
-                return joined({refused, "manual", "cut", "settle"});
+                return joined({before, "manual", "cut", "settle"});
             if (then == "force")
-                return joined({refused, "slow:Stop", std::get<1>(t), "manual", "settle"});
+                return joined({before, "slow:Stop", std::get<1>(t), "manual", "settle"});
+            if (then == "withdrawn")
+                return joined({before, "late:SetSendingConfig", "manual", page, "settle"});
             const std::string left = joined({then == "left" ? std::get<2>(t) : "slow:StartSending",
                                              "manual", "heard:StartSending1", page});
-            return joined({refused, left, then == "again" ? "manual " + page : "",
+            return joined({before, left, then == "again" ? "manual " + page : "",
                            then == "start" ? "start" : "", "settle"});
         });
 }
@@ -88,7 +98,7 @@ rc::Gen<std::string> streamChain()
     return rc::gen::weightedOneOf<std::string>({
         {3, pageLeftDuringForceStop()},
         {2, pageLeftTwiceAsStreamEnds()},
-        {4, doubtedStreamAskedAgain()},
+        {5, doubtedStreamAskedAgain()},
         // A force stop while StartSending() is on its way, then the page
         // left or the start answered.
         {2, rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
