@@ -64,9 +64,9 @@ rc::Gen<std::string> doubtedStreamAskedAgain()
     return rc::gen::map(
         rc::gen::tuple(program(), forceStopAway(),
                        wordOf({"late:StartSending", "slow:StartSending", "overdue:StartSending"}),
-                       wordOf({"doubted", "doubted", "ready"}),
-                       wordOf({"gone", "cut", "force", "withdrawn", "left", "left", "again",
-                               "start"})),
+                       wordOf({"doubted", "doubted", "doubted", "ready"}),
+                       wordOf({"gone", "cut", "cut", "force", "force", "withdrawn", "left",
+                               "again", "start"})),
         [](const auto& t) {
             const std::string& page = std::get<0>(t);
             const std::string& then = std::get<4>(t);
@@ -98,7 +98,7 @@ rc::Gen<std::string> streamChain()
     return rc::gen::weightedOneOf<std::string>({
         {3, pageLeftDuringForceStop()},
         {2, pageLeftTwiceAsStreamEnds()},
-        {5, doubtedStreamAskedAgain()},
+        {6, doubtedStreamAskedAgain()},
         // A force stop while StartSending() is on its way, then the page
         // left or the start answered.
         {2, rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
