@@ -53,20 +53,22 @@ rc::Gen<std::string> pageLeftTwiceAsStreamEnds()
 }
 
 // The stream's end refused with the page away (the stand streams on), then
-// the link lost, or the page shown again, asking for the stream once more:
-// the link lost as it starts, a force stop before (the start waits behind
-// its Stop()), the page left at once (the start withdrawn) or once
-// StartSending() is written, then the start answered or failed, or the
-// stream's end asked again (the page shown and left, a program's start).
-// Some begin from Ready instead: the first start met the same way.
+// the link lost or a force stop, or the page shown again, asking for the
+// stream once more: the link lost as it starts, a force stop before (the
+// start waits behind its Stop()), the page left at once (the start
+// withdrawn) or once StartSending() is written, then the start answered or
+// failed, or the stream's end asked again (the page shown and left, a
+// program's start, also after the failed start's end went out, a force stop
+// first). Some begin from Ready instead: the first start met the same way.
 rc::Gen<std::string> doubtedStreamAskedAgain()
 {
     return rc::gen::map(
         rc::gen::tuple(program(), forceStopAway(),
                        wordOf({"late:StartSending", "slow:StartSending", "overdue:StartSending"}),
                        wordOf({"doubted", "doubted", "doubted", "ready"}),
-                       wordOf({"gone", "cut", "cut", "force", "force", "withdrawn", "left",
-                               "again", "start"})),
+                       wordOf({"gone", "cut", "cut", "force", "force", "still", "withdrawn",
+                               "left", "again", "start", "failed", "failed"}),
+                       wordOf({"", "slow:Stop"})),
         [](const auto& t) {
             const std::string& page = std::get<0>(t);
             const std::string& then = std::get<4>(t);
@@ -80,6 +82,13 @@ rc::Gen<std::string> doubtedStreamAskedAgain()
                 return joined({before, "manual", "cut", "settle"});
             if (then == "force")
                 return joined({before, "slow:Stop", std::get<1>(t), "manual", "settle"});
+            if (then == "still")
+                return joined({before, "slow:Stop", std::get<1>(t), "settle"});
+            if (then == "failed")
+                return joined({before, "overdue:StartSending", "slow:StopSending", "manual",
+                               "heard:StartSending1", page, "heard:StopSending1", std::get<5>(t),
+                               std::get<5>(t).empty() ? "" : std::get<1>(t), "manual", page,
+                               "settle"});
             if (then == "withdrawn")
                 return joined({before, "late:SetSendingConfig", "manual", page, "settle"});
             const std::string left = joined({then == "left" ? std::get<2>(t) : "slow:StartSending",
@@ -98,7 +107,7 @@ rc::Gen<std::string> streamChain()
     return rc::gen::weightedOneOf<std::string>({
         {3, pageLeftDuringForceStop()},
         {2, pageLeftTwiceAsStreamEnds()},
-        {6, doubtedStreamAskedAgain()},
+        {7, doubtedStreamAskedAgain()},
         // A force stop while StartSending() is on its way, then the page
         // left or the start answered.
         {2, rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
