@@ -14,6 +14,10 @@ using SessionWords::wordOf;
 
 namespace {
 
+// Connected, with no run under way nor recording, whose running state would
+// keep the page from being changed.
+const std::string kFromRest = "connect stop settle";
+
 // A force stop pressed away from the manual page: its red button resets
 // there, and the tool row shows its emergency stop on the manual page alone.
 rc::Gen<std::string> forceStopAway()
@@ -33,7 +37,7 @@ rc::Gen<std::string> pageLeftDuringForceStop()
         [](const auto& t) {
             const std::string& page = std::get<2>(t);
             const std::string& then = std::get<3>(t);
-            return joined({"connect", "manual", "wait300", "slow:Stop", std::get<0>(t),
+            return joined({kFromRest, "manual", "wait300", "slow:Stop", std::get<0>(t),
                            std::get<1>(t), page, then == "cut" ? "" : "manual wait20 " + page,
                            then == "again" ? "" : "cut", "awake", "settle"});
         });
@@ -46,9 +50,9 @@ rc::Gen<std::string> pageLeftTwiceAsStreamEnds()
     return rc::gen::map(rc::gen::tuple(program(), forceStopAway(), waitUpTo(40)),
                         [](const auto& t) {
                             const std::string& page = std::get<0>(t);
-                            return joined({"connect", "manual", "wait300", "slow:StopSending", page,
-                                           "slow:Stop", std::get<1>(t), "manual", std::get<2>(t),
-                                           page, "settle"});
+                            return joined({kFromRest, "manual", "wait300", "slow:StopSending",
+                                           page, "slow:Stop", std::get<1>(t), "manual",
+                                           std::get<2>(t), page, "settle"});
                         });
 }
 
@@ -73,8 +77,8 @@ rc::Gen<std::string> doubtedStreamAskedAgain()
             const std::string& page = std::get<0>(t);
             const std::string& then = std::get<4>(t);
             const std::string before = std::get<3>(t) == "ready"
-                ? joined({"connect", page, "settle"})
-                : joined({"connect", "manual", "wait300", "refuse:StopSending", page, "wait300",
+                ? joined({kFromRest, page, "settle"})
+                : joined({kFromRest, "manual", "wait300", "refuse:StopSending", page, "wait300",
                           "awake"});
             if (then == "gone")
                 return joined({before, "cut", "settle"});
