@@ -23,22 +23,22 @@ constexpr quint32 kCutReset = StandRun::CutReset;
 constexpr quint32 kForget = StandRun::ForgetRun;
 
 // A pair not listed cannot come from the controller (a stop's answer with
-// no stop of the run on its way, a start asked in profile mode): it is
-// refused and logged.
+// no stop of the run on its way, a start asked in profile mode, a start's
+// answer during a force stop, which drops the start at once): it is refused
+// and logged.
 constexpr PhaseRow<P, E> kRows[] = {
     // A stand left running is paused by the opening stop.
     {P::Idle, E::Connected, kDoubt, P::Idle},
     {P::Idle, E::StartAsked, kShow, P::Starting},
     {P::Idle, E::ManualAsked, kNone, P::Idle},
     {P::Idle, E::ResetAsked, kKeep | kShow, P::ResettingFromIdle},
-    {P::Idle, E::ResetDoneAfterCutShort, kRuleOut, P::Idle},
     // A late end outside a run only puts the crosshead at rest: the mode
     // the page is in (a manual stream starting, an upload) is not the run's
     // and goes on to its own end.
     {P::Idle, E::RunEnded, kHalt, P::Idle},
     {P::Idle, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
-    {P::Idle, E::StoppedOutside, kNone, P::Idle},
-    // A start the force stop dropped may have begun a run it then paused.
+    // A reset during a run cut short, after the run ended or its Reset()
+    // was overtaken: no run is put back, but the stand may still hold one.
     {P::Idle, E::ForceStopEndedInRun, kOver, P::Idle},
     {P::Idle, E::ForceStopRefusedInRun, kOver, P::Idle},
     {P::Idle, E::ForceStopEndedOutsideRun, kNone, P::Idle},
@@ -48,11 +48,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Starting, E::StartFailed, kShow, P::Idle},
     {P::Starting, E::StartFailedMayHaveBegun, kDoubt | kShow, P::Idle},
     {P::Starting, E::RunEnded, kEnd, P::Idle},
-    {P::Starting, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
     {P::Starting, E::StoppedOutside, kNone, P::Starting},
-    {P::Starting, E::ResetDoneAfterCutShort, kRuleOut, P::Starting},
-    {P::Starting, E::ForceStopEndedInRun, kFinish, P::Paused},
-    {P::Starting, E::ForceStopRefusedInRun, kNone, P::Starting},
     {P::Starting, E::Disconnected, kShow, P::Idle},
 
     {P::Resuming, E::StartConfirmed, kShow, P::Running},
@@ -60,11 +56,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Resuming, E::StartFailed, kDoubt | kShow, P::Idle},
     {P::Resuming, E::StartFailedMayHaveBegun, kDoubt | kShow, P::Idle},
     {P::Resuming, E::RunEnded, kEnd, P::Idle},
-    {P::Resuming, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
     {P::Resuming, E::StoppedOutside, kNone, P::Resuming},
-    {P::Resuming, E::ResetDoneAfterCutShort, kRuleOut, P::Resuming},
-    {P::Resuming, E::ForceStopEndedInRun, kFinish, P::Paused},
-    {P::Resuming, E::ForceStopRefusedInRun, kNone, P::Resuming},
     {P::Resuming, E::Disconnected, kShow, P::Idle},
 
     {P::Running, E::StopAsked, kShow, P::Stopping},
@@ -73,7 +65,6 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Running, E::RunEnded, kEnd, P::Idle},
     {P::Running, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
     {P::Running, E::ResetAsked, kKeep | kShow, P::ResettingFromRunning},
-    {P::Running, E::ResetDoneAfterCutShort, kRuleOut, P::Running},
     {P::Running, E::ForceStopEndedInRun, kFinish, P::Paused},
     {P::Running, E::ForceStopRefusedInRun, kNone, P::Running},
     {P::Running, E::Disconnected, kShow, P::Idle},
@@ -83,7 +74,6 @@ constexpr PhaseRow<P, E> kRows[] = {
     // A stop on its way is no pause any more, and is left to end.
     {P::Stopping, E::RunEnded, kHalt, P::StoppingRunEnded},
     {P::Stopping, E::StoppedOutside, kNone, P::Stopping},
-    {P::Stopping, E::ResetDoneAfterCutShort, kRuleOut, P::Stopping},
     {P::Stopping, E::Disconnected, kShow, P::Idle},
 
     // The stand holds no paused run unless its end and the stop crossed
@@ -92,7 +82,6 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::StoppingRunEnded, E::StopRefused, kOver, P::Idle},
     {P::StoppingRunEnded, E::RunEnded, kHalt, P::StoppingRunEnded},
     {P::StoppingRunEnded, E::StoppedOutside, kNone, P::StoppingRunEnded},
-    {P::StoppingRunEnded, E::ResetDoneAfterCutShort, kRuleOut, P::StoppingRunEnded},
     {P::StoppingRunEnded, E::Disconnected, kShow, P::Idle},
 
     // Another program or profile is a new run; the paused one may outlast
@@ -101,12 +90,8 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Paused, E::ResumeAsked, kShow, P::Resuming},
     {P::Paused, E::ManualAsked, kDoubt, P::Idle},
     {P::Paused, E::ResetAsked, kKeep | kShow, P::ResettingFromPaused},
-    {P::Paused, E::ResetDoneAfterCutShort, kRuleOut | kShow, P::Idle},
     {P::Paused, E::RunEnded, kEnd, P::Idle},
     {P::Paused, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
-    {P::Paused, E::StoppedOutside, kNone, P::Paused},
-    {P::Paused, E::ForceStopEndedInRun, kFinish, P::Paused},
-    {P::Paused, E::ForceStopRefusedInRun, kNone, P::Paused},
     {P::Paused, E::ForceStopEndedOutsideRun, kNone, P::Paused},
     {P::Paused, E::Disconnected, kShow, P::Idle},
 
@@ -150,12 +135,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromPaused, E::StopOutsideUnconfirmed, kRestore | kShow | kCutReset, P::Paused},
     {P::ResettingFromPaused, E::Disconnected, kShow, P::Idle},
 
-    // Whatever the start or a late reset brings, the run is over.
-    {P::EndedDuringForceStop, E::StartConfirmed, kShow, P::EndedDuringForceStop},
-    {P::EndedDuringForceStop, E::StartFailed, kShow, P::EndedDuringForceStop},
-    {P::EndedDuringForceStop, E::StartFailedMayHaveBegun, kDoubt | kShow, P::EndedDuringForceStop},
     {P::EndedDuringForceStop, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
-    {P::EndedDuringForceStop, E::ResetDoneAfterCutShort, kRuleOut, P::EndedDuringForceStop},
     {P::EndedDuringForceStop, E::ForceStopEndedInRun, kOver, P::Idle},
     {P::EndedDuringForceStop, E::ForceStopRefusedInRun, kOver, P::Idle},
     // From Ready or a load: whatever paused run the stand held has ended.

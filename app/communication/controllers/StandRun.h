@@ -60,7 +60,8 @@ public:
         ManualAsked,
         ResetAsked,
         ResetDone,
-        // A late confirmation of a reset a force stop cut short.
+        // A late confirmation of a reset a force stop cut short. No row
+        // takes it: every stop drops the Reset() queued or on its way.
         ResetDoneAfterCutShort,
         // Refused, its profile not taken, or cut short by a force stop.
         ResetNotDone,

@@ -48,6 +48,7 @@ P beforeReset(P phase)
 bool comes(P from, E event)
 {
     const bool resetting = StandRun::resetting(from);
+    const bool starting = among(from, {P::Starting, P::Resuming});
     switch (event) {
     // Only after a disconnection.
     case E::Connected: return from == P::Idle;
@@ -55,30 +56,39 @@ bool comes(P from, E event)
     case E::StartAsked:
     case E::ManualAsked: return among(from, {P::Idle, P::Paused});
     case E::ResumeAsked: return from == P::Paused;
+    // A force stop drops the start's command as it is asked: no start is
+    // under way during one.
     case E::StartConfirmed:
     case E::StartFailed:
-    case E::StartFailedMayHaveBegun:
-        return among(from, {P::Starting, P::Resuming, P::EndedDuringForceStop});
+    case E::StartFailedMayHaveBegun: return starting;
     case E::StopAsked: return from == P::Running;
     case E::StopConfirmed:
     case E::StopRefused: return among(from, {P::Stopping, P::StoppingRunEnded});
-    // In profile mode.
-    case E::StoppedOutside: return from != P::EndedDuringForceStop;
+    // In profile mode, which Idle and Paused leave in the step that enters
+    // them; a force stop is none.
+    case E::StoppedOutside: return !among(from, {P::Idle, P::Paused, P::EndedDuringForceStop});
     // Only over a reset it overtook.
     case E::StopOutsideUnconfirmed: return resetting;
     // Outside a force stop.
     case E::RunEnded: return from != P::EndedDuringForceStop;
-    // A plain stop is never under way during a force stop.
-    case E::RunEndedDuringForceStop: return !among(from, {P::Stopping, P::StoppingRunEnded});
+    // A plain stop is never under way during a force stop, nor a start.
+    case E::RunEndedDuringForceStop:
+        return !starting && !among(from, {P::Stopping, P::StoppingRunEnded});
     case E::ResetAsked: return among(from, {P::Idle, P::Running, P::Paused});
     case E::ResetDone:
     case E::ResetNotDone:
     case E::ResetMayBeDone:
     case E::ResetMayBeDoneOnItsWay: return resetting;
-    case E::ResetDoneAfterCutShort: return !resetting;
-    // The reset the force stop cut short has been put back first.
+    // Every stop drops the Reset() queued or on its way: none is answered
+    // after the stop cut its reset short.
+    case E::ResetDoneAfterCutShort: return false;
+    // The reset the force stop cut short has been put back first. The stop
+    // returns to profile mode from a run or a reset during one; a paused
+    // run is in Ready, and so is a reset of it once put back.
     case E::ForceStopEndedInRun:
-    case E::ForceStopRefusedInRun: return !resetting && !among(from, {P::Stopping, P::StoppingRunEnded});
+    case E::ForceStopRefusedInRun:
+        return !resetting && !starting
+            && !among(from, {P::Stopping, P::StoppingRunEnded, P::Paused});
     case E::ForceStopEndedOutsideRun: return among(from, {P::Idle, P::Paused, P::EndedDuringForceStop});
     case E::Disconnected: return true;
     }
