@@ -11,9 +11,20 @@ using SessionWords::program;
 using SessionWords::waitUpTo;
 using SessionWords::wordOf;
 
-// A program's run stopped, paused, resumed, reset, force-stopped or let go
-// while the stand ends it, or its answers come late.
-rc::Gen<std::string> runChain()
+namespace {
+
+// One of the steps, played with the program chosen, then connected again.
+rc::Gen<std::string> thenConnected(std::initializer_list<const char*> steps)
+{
+    return rc::gen::map(rc::gen::tuple(program(), wordOf(steps)), [](const auto& t) {
+        return joined({"connect", std::get<0>(t), "settle", std::get<1>(t), "awake", "connect",
+                       "settle"});
+    });
+}
+
+// A run stopped, resumed or reset while the stand ends it or its answers
+// come late.
+rc::Gen<std::string> lateAnswers()
 {
     return rc::gen::oneOf(
         // The run's end while its stop or force stop is on its way.
@@ -71,6 +82,55 @@ rc::Gen<std::string> runChain()
                                         std::get<1>(t) + ":" + std::get<2>(t), "reset",
                                         std::get<3>(t), std::get<4>(t), "awake", "settle"});
                      }));
+}
+
+} // namespace
+
+// A program's run stopped, paused, resumed, reset, force-stopped or let go
+// while the stand ends it, or its answers come late. Each of the last three
+// is drawn two or three times as often as each late answer: it carries
+// several cells.
+rc::Gen<std::string> runChain()
+{
+    return rc::gen::weightedOneOf<std::string>({
+        {5, lateAnswers()},
+        // A close's stop ahead of its question, the link kept at once, still
+        // on its way (answered late, or first ignored) while the user starts
+        // a new run, resumes the paused one or stops it, and the stand ends
+        // it or the link is lost behind it: the stop confirmed beside the
+        // controller meets a start, a stop, or a stop the run's end overtook.
+        {2, thenConnected({"start row end settle late:Stop aheadkept0 start",
+                            "start row stop settle late:Stop aheadkept0 start",
+                            "start row ignore:Stop late:Stop aheadkept0 stop cut",
+                            "start row ignore:Stop ignore:Stop ignore:Stop aheadkept0 stop end "
+                            "cut"})},
+        // The same stop ignored while a force stop waits behind it: the run
+        // ends, or the page asks for a read the stop holds back, and the link
+        // is lost; or, over a reset of the paused run, the stop is refused or
+        // confirmed late and the reset it overtook ends with it; or a reset
+        // during a run waits behind its own profile's answer as the link is lost.
+        {2, thenConnected({"start row ignore:Stop ignore:Stop ignore:Stop aheadkept0 force end "
+                            "cut",
+                            "ignore:Stop ignore:Stop ignore:Stop aheadkept0 force manual cut",
+                            "start row stop settle late:SetActiveProfile reset refuse:Stop "
+                            "aheadkept0 settle",
+                            "start row stop settle late:SetActiveProfile reset late:Stop "
+                            "aheadkept0 settle",
+                            "start row late:SetActiveProfile reset cut"})},
+        // A force stop refused late or confirmed after ignored writes, or a
+        // stop refused, while the stand ends the run: during the run, or
+        // during a reset the force stop cut short (its Reset() ignored, so
+        // the run goes on until its end).
+        {3, rc::gen::map(rc::gen::tuple(program(), wordOf({"", "late:SetActiveProfile reset",
+                                                           "ignore:Reset reset heard:Reset1"}),
+                                        wordOf({"refuse:Stop late:Stop force",
+                                                "ignore:Stop ignore:Stop force",
+                                                "ignore:Stop ignore:Stop ignore:Stop stop"})),
+                         [](const auto& t) {
+                             return joined({"connect", std::get<0>(t), "settle", "start", "row",
+                                            std::get<1>(t), std::get<2>(t), "end", "settle",
+                                            "awake", "settle"});
+                         })}});
 }
 
 } // namespace CellChains
