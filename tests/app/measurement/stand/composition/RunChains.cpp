@@ -99,11 +99,14 @@ rc::Gen<std::string> runChain()
         // a new run, resumes the paused one or stops it, and the stand ends
         // it or the link is lost behind it: the stop confirmed beside the
         // controller meets a start, a stop, or a stop the run's end overtook.
+        // Or the resumed run ends before its start's answer, which is lost.
         {2, thenConnected({"start row end settle late:Stop aheadkept0 start",
                             "start row stop settle late:Stop aheadkept0 start",
                             "start row ignore:Stop late:Stop aheadkept0 stop cut",
                             "start row ignore:Stop ignore:Stop ignore:Stop aheadkept0 stop end "
-                            "cut"})},
+                            "cut",
+                            "start row stop settle lose:StartAndSend start heard:StartAndSend1 "
+                            "end"})},
         // The same stop ignored while a force stop waits behind it: the run
         // ends, or the page asks for a read the stop holds back, and the link
         // is lost; or, over a reset of the paused run, the stop is refused or
