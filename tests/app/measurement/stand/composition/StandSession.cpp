@@ -708,9 +708,12 @@ bool StandSession::aheadStopOnItsWay() const
     while (lastStop >= 0 && lines.at(lastStop).data != "Stop()")
         --lastStop;
     // Its writes again are its own while no other stop was pressed since.
+    // One the stand answered may still wait for its echo before the program
+    // takes it as confirmed.
     return lastStop >= 0 && m_aheadStopLine >= 0 && lastStop >= m_aheadStopLine
         && m_stopPresses.size() == m_stopPressesAtAhead
-        && sim().stopConfirmedAt() < lines.at(m_aheadStopLine).atMs
+        && (sim().stopConfirmedAt() < lines.at(m_aheadStopLine).atMs
+            || m_stopEndedAt < sim().stopConfirmedAt())
         && sim().elapsedMs() - lines.at(lastStop).atMs <= (kEngineTries + 1) * replyMs();
 }
 

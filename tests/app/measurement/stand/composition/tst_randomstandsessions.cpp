@@ -1236,6 +1236,18 @@ void TestRandomStandSessions::foundSessions_data()
            "connect settle rest connect peak profile0 settle late:GetProfile profile1 wait9 force "
            "settle restart settle wait7 wait64 target20 home reset overdue:StartSending wait6 wait68 "
            "wait93 connect manual wait300 target83 wait15 refuse:Stop disconnectno";
+    // Seed 2100302: the close's stop ahead answered, its echo late, when the
+    // release came: the release rightly waited for that stop.
+    row("a release behind a close's stop whose echo is late")
+        << 5 << 162
+        << "first connect manual wait300 start wait148 restart restart wait59 peak settle target39 "
+           "speed54 connect manual wait300 start wait121 restart wait132 stop settle rest profile0 "
+           "connect manual wait300 start wait21 stop connect manual wait300 target60 wait7 cut "
+           "refuse:Stop connect settle awake settle connect manual wait300 target150 wait50 e2:Stop "
+           "key wait105 key awake settle refuse:Stop stop connect peak settle e2:Stop stop wait121 key "
+           "awake settle slow:FindHomePos target12 interval54 settle red late:GetEcho connect peak "
+           "settle start row late:SetActiveProfile reset aheadkept135 awake connect settle "
+           "disconnectno";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
