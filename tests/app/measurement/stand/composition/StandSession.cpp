@@ -978,6 +978,10 @@ void StandSession::uploadFirmware(int variant)
         m_view->bundle.disconnectionListener().onDisconnected();
         return;
     }
+    // A link lost during the upload's stop ends the upload as any lost link
+    // does (cutLink() judges that): no stop failure is told over it.
+    if (!m_linkUp)
+        return;
     if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
         checkStopTold(boxesFrom, wireFrom, QStringLiteral("Request to stop stand failed!"),
                       QStringLiteral("the upload's Stop() was not confirmed"));

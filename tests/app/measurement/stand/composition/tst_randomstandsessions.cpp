@@ -1248,6 +1248,9 @@ void TestRandomStandSessions::foundSessions_data()
            "awake settle slow:FindHomePos target12 interval54 settle red late:GetEcho connect peak "
            "settle start row late:SetActiveProfile reset aheadkept135 awake connect settle "
            "disconnectno";
+    // Seed 2200000: the link cut as the upload's Stop() went out.
+    row("a link lost during a firmware upload's stop")
+        << 10 << 267 << "first silent settle cut:Stop connect cycle settle refuse:Stop firmware1";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
