@@ -180,11 +180,7 @@ void ManualSessionSteps::disconnectKept()
     // after the release's first Stop() may be taken for that stop's "OK":
     // over a crosshead at rest the program rightly took the stop as
     // confirmed.
-    qint64 firstStopAt = -1;
-    const auto& lines = s.sim().receivedLines();
-    for (int i = wireFrom; i < lines.size() && firstStopAt < 0; ++i)
-        if (lines.at(i).data == "Stop()")
-            firstStopAt = lines.at(i).atMs;
+    const qint64 firstStopAt = s.firstSentSince(wireFrom, "Stop()");
     const bool tookLateOk = firstStopAt >= 0 && s.sim().lateAnswerOutAt() >= firstStopAt
         && !s.sim().isMoving();
     if (letGo && unconfirmed && !asked && !tookLateOk) {

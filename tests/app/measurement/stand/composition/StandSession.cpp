@@ -785,11 +785,16 @@ void StandSession::release(bool afterAhead)
 
 bool StandSession::sentSince(int from, const QByteArray& line) const
 {
+    return firstSentSince(from, line) >= 0;
+}
+
+qint64 StandSession::firstSentSince(int from, const QByteArray& line) const
+{
     const auto& lines = sim().receivedLines();
     for (int i = from; i < lines.size(); ++i)
         if (lines.at(i).data == line)
-            return true;
-    return false;
+            return lines.at(i).atMs;
+    return -1;
 }
 
 bool StandSession::mistakableOk(qint64 answeredAt) const

@@ -157,6 +157,8 @@ private:
     // Whether the stand confirms no Stop(): it refuses every one, or answers nothing.
     bool stopsUnconfirmed() const { return m_refusedStop || m_silent; }
     bool sentSince(int from, const QByteArray& line) const;
+    // When `line` was first written since line `from`; -1: not since.
+    qint64 firstSentSince(int from, const QByteArray& line) const;
     // The stand's firmware transfer has the link (it set the upload's baud rate).
     bool transferHoldsTheLink() const;
     void reconnect();

@@ -126,7 +126,9 @@ struct Fixture
 
     // A run of Peak profile 1 at 20 ms, stopped after a few results: the
     // stand holds it paused. `times` gathers the stand's clock of each result.
-    bool pauseARun()
+    // Connected and shown, Peak profile 1 at 20 ms chosen, the stand's runs
+    // long enough to last until they are stopped.
+    bool readyForLongRuns()
     {
         bench.stand->setRunLength(100000);
         if (!connect())
@@ -135,6 +137,13 @@ struct Fixture
         if (!showAndSettle())
             return false;
         widget.intervalBox()->setValue(20);
+        return true;
+    }
+
+    bool pauseARun()
+    {
+        if (!readyForLongRuns())
+            return false;
         gatherTimes();
         controller.requestStart();
         const auto running = [&] {
@@ -920,11 +929,7 @@ void TestAppController::resetDuringARunFreesThePage()
 {
     QFETCH(QByteArray, answer);
     Fixture f;
-    f.bench.stand->setRunLength(100000);
-    QVERIFY(f.connect());
-    f.controller.onConnection(standInfo());
-    QVERIFY(f.showAndSettle());
-    f.widget.intervalBox()->setValue(20);
+    QVERIFY(f.readyForLongRuns());
     f.controller.requestStart();
     QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.runState() == HLStandController::Running
                                  && f.bench.stand->isStreaming(),
@@ -1032,11 +1037,7 @@ void TestAppController::startPressedWhileTheStandIsBusyKeepsTheRows()
 {
     QFETCH(bool, forceStop);
     Fixture f;
-    f.bench.stand->setRunLength(100000);
-    QVERIFY(f.connect());
-    f.controller.onConnection(standInfo());
-    QVERIFY(f.showAndSettle());
-    f.widget.intervalBox()->setValue(20);
+    QVERIFY(f.readyForLongRuns());
     const int cleared = f.run.cleared;
     f.bench.stand->clearReceived();
     if (forceStop) {
