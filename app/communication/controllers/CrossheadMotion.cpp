@@ -15,7 +15,8 @@ constexpr quint32 kNone = 0;
 // Every phase lists every event the controller can bring in it, whatever the
 // program thought of the crosshead before; a pair it cannot bring (a result
 // at a target the stand has not taken, a target's answer after a run's start,
-// the opening over a crosshead that may move) is refused and logged.
+// the opening or an upload over a crosshead that may move) is refused and
+// logged.
 constexpr PhaseRow<P, E> kRows[] = {
     {P::AtRest, E::TargetSent, kMove, P::TargetOnItsWay},
     // A stop confirmed before the target's answer: nothing left to reach.
@@ -42,13 +43,9 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::TargetOnItsWay, E::Homing, kNone, P::MovingElsewhere},
     {P::TargetOnItsWay, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::TargetOnItsWay, E::StartUnconfirmed, kNone, P::MovingForRun},
-    // The page offers an upload only at rest; the controller takes one
-    // asked for all the same, its stop as any other.
-    {P::TargetOnItsWay, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
     {P::TargetOnItsWay, E::StopConfirmed, kRest, P::AtRest},
     {P::TargetOnItsWay, E::StopRefused, kNone, P::TargetOnItsWay},
     {P::TargetOnItsWay, E::RunEnded, kRest, P::AtRest},
-    {P::TargetOnItsWay, E::TransferStarted, kRest, P::AtRest},
     {P::TargetOnItsWay, E::StoppedOutside, kRest, P::AtRest},
     {P::TargetOnItsWay, E::Disconnected, kMove, P::AtRest},
     {P::TargetOnItsWay, E::RunStarted, kNone, P::MovingForRun},
@@ -59,11 +56,9 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::TargetTaken, E::Homing, kNone, P::MovingElsewhere},
     {P::TargetTaken, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::TargetTaken, E::StartUnconfirmed, kNone, P::MovingForRun},
-    {P::TargetTaken, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
     {P::TargetTaken, E::StopConfirmed, kRest, P::AtRest},
     {P::TargetTaken, E::StopRefused, kNone, P::TargetTaken},
     {P::TargetTaken, E::RunEnded, kRest, P::AtRest},
-    {P::TargetTaken, E::TransferStarted, kRest, P::AtRest},
     {P::TargetTaken, E::StoppedOutside, kRest, P::AtRest},
     {P::TargetTaken, E::Disconnected, kMove, P::AtRest},
     {P::TargetTaken, E::RunStarted, kNone, P::MovingForRun},
@@ -72,7 +67,6 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::MovingForRun, E::Homing, kNone, P::MovingElsewhere},
     {P::MovingForRun, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::MovingForRun, E::StartUnconfirmed, kNone, P::MovingForRun},
-    {P::MovingForRun, E::FirmwareStopUnconfirmed, kNone, P::MovingForRun},
     {P::MovingForRun, E::StopConfirmed, kRest, P::AtRest},
     {P::MovingForRun, E::StopRefused, kNone, P::MovingForRun},
     {P::MovingForRun, E::RunEnded, kRest, P::AtRest},
@@ -87,13 +81,11 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::MovingElsewhere, E::Homing, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::ResetAnswered, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::StartUnconfirmed, kNone, P::MovingElsewhere},
-    {P::MovingElsewhere, E::FirmwareStopUnconfirmed, kNone, P::MovingElsewhere},
     {P::MovingElsewhere, E::StopConfirmed, kRest, P::AtRest},
     {P::MovingElsewhere, E::StopRefused, kNone, P::MovingElsewhere},
     // A run the stand may have begun before homing was asked: its end is
     // not homing's.
     {P::MovingElsewhere, E::RunEnded, kNone, P::MovingElsewhere},
-    {P::MovingElsewhere, E::TransferStarted, kRest, P::AtRest},
     {P::MovingElsewhere, E::StoppedOutside, kRest, P::AtRest},
     {P::MovingElsewhere, E::Disconnected, kMove, P::AtRest},
     // The program's motion replaces homing's.

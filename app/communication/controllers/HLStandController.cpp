@@ -163,7 +163,9 @@ int HLStandController::availability() const
 bool HLStandController::upload(const QByteArray& fileBytes,
                                Common::Communication::FirmwareProgressBroker* broker)
 {
-    if (m_state != Ready || !m_device)
+    // As the page offers it: a crosshead that may move is stopped by the
+    // user first, not by a transfer that then waits for the user.
+    if (availability() != IFirmwareUploadAvailability::Ready || !m_device)
         return false;
     auto file = std::make_shared<StandFirmwareFileDataIterator>(fileBytes);
     // Without a line to write the uploader can only fail, and the link

@@ -42,6 +42,9 @@ public:
     // Until startUpdate() the stand runs its program: each command line is
     // answered "OK" and is no frame (off: every byte counts as a frame).
     void setAnswersCommands(bool answers) { m_answersCommands = answers; }
+    // The updated stand runs its program again: commands are answered once
+    // more, and no further update starts.
+    void endUpdate() { m_updateStarted = false; }
 
     // Frames in arrival order, resends included.
     const QList<QByteArray>& frames() const { return m_frames; }

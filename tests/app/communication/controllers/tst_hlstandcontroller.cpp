@@ -788,17 +788,32 @@ void TestHLStandController::firmwareThroughTheConnectedStand()
     QCOMPARE(TestSupport::withoutResends(f.loader.frames()), TestSupport::standUploadFrames(hex));
     QCOMPARE(f.loader.baudAtFirstFrame(), 115200);
 
-    // Connected again, the same receiver hears the next upload's end once
-    // (whatever it is: the boot loader has already had its file).
+    // Connected again to the stand, which runs its program once more: the
+    // same receiver hears the next upload's end once (cancelled here before
+    // its stop's answer).
+    f.loader.endUpdate();
     QVERIFY(f.connectLink());
+    QCOMPARE(f.controller.availability(), 0);
     QVERIFY(f.controller.upload(hex, &f.broker));
-    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(10000));
-    // The boot loader takes the stop for a frame: without its answer no
-    // transfer begins, and the link stays.
+    QVERIFY(f.controller.cancelUpload());
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 2, TestSupport::scaledMs(3000));
     QTRY_COMPARE_WITH_TIMEOUT(f.controller.state(), HLStandController::Ready,
                               TestSupport::scaledMs(3000));
     QTest::qWait(TestSupport::scaledMs(200));
     QCOMPARE(f.receiver.log.filter("finished").size(), 2);
+
+    // An upload whose stop the stand leaves unanswered does not begin, and
+    // the crosshead may move: the controller then refuses an upload as the
+    // page does.
+    f.loader.setAnswersCommands(false);
+    QVERIFY(f.controller.upload(hex, &f.broker));
+    QTRY_COMPARE_WITH_TIMEOUT(f.receiver.log.filter("finished").size(), 3, TestSupport::scaledMs(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(f.controller.state() == HLStandController::Ready
+                                 && f.controller.mayBeMoving(),
+                             TestSupport::scaledMs(5000));
+    QCOMPARE(f.controller.availability(), 2);
+    QVERIFY(!f.controller.upload(hex, &f.broker));
+    QCOMPARE(f.controller.state(), HLStandController::Ready);
 }
 
 void TestHLStandController::offlineUploadOnlyWithoutAStand()
