@@ -20,6 +20,9 @@ constexpr quint32 kReady = ManualStream::SettleReady;
 // that returns to it, last only while the stream is on (its end settles
 // Ready); the force stop's Stop() drops the start on its way, and a start
 // asked during it waits behind that Stop(), its StartSending() unwritten.
+// Nor does a stop asked during a force stop meet a doubted stream: only the
+// manual panel's leaving asks for one, and over a doubted stream the panel
+// is shown only to ask for the stream again.
 constexpr PhaseRow<P, E> kRows[] = {
     {P::Off, E::StartAsked, kStart, P::Starting},
     {P::Off, E::Disconnected, kNone, P::Off},
@@ -66,15 +69,8 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Doubted, E::StartAsked, kStart, P::Restarting},
     // A program's start after the refused end asks the stand again first.
     {P::Doubted, E::StopAsked, kEnd, P::Stopping},
-    {P::Doubted, E::StopAskedDuringForceStop, kNone, P::DoubtedStopOwed},
     {P::Doubted, E::ForceStopEnded, kNone, P::Doubted},
     {P::Doubted, E::Disconnected, kNone, P::Off},
-
-    // Asked for again, the stream is wanted: the stop owed is void.
-    {P::DoubtedStopOwed, E::StartAsked, kStart, P::Restarting},
-    {P::DoubtedStopOwed, E::StopAskedDuringForceStop, kNone, P::DoubtedStopOwed},
-    {P::DoubtedStopOwed, E::ForceStopEnded, kEnd, P::Stopping},
-    {P::DoubtedStopOwed, E::Disconnected, kNone, P::Off},
 
     {P::Stopping, E::StopAsked, kNone, P::Stopping},
     {P::Stopping, E::StopAskedDuringForceStop, kNone, P::Stopping},
@@ -132,8 +128,7 @@ quint32 ManualStream::transmission(Phase phase)
     case Phase::RestartingStopOwed: return 1;
     case Phase::Listening:
     case Phase::ListeningStopOwed:
-    case Phase::Doubted:
-    case Phase::DoubtedStopOwed: return 2;
+    case Phase::Doubted: return 2;
     case Phase::Stopping:
     case Phase::StoppingAfterFailedStart: return 3;
     }
@@ -145,7 +140,7 @@ QString ManualStream::toString(Phase phase)
     static const char* const names[kPhases] = {
         "Off",     "Starting",          "StartingStopOwed", "Restarting",
         "RestartingStopOwed", "Listening", "ListeningStopOwed", "Doubted",
-        "DoubtedStopOwed", "Stopping", "StoppingAfterFailedStart"};
+        "Stopping", "StoppingAfterFailedStart"};
     return QString::fromLatin1(names[int(phase)]);
 }
 

@@ -27,9 +27,10 @@ public:
         Listening,
         // The stop asked while a force stop was on its way: once it ends.
         ListeningStopOwed,
-        // The stand refused the stream's end.
+        // The stand refused the stream's end. The manual panel is shown
+        // over it only to ask for the stream again, at once, also during a
+        // force stop: no stop asked during one ever meets it.
         Doubted,
-        DoubtedStopOwed,
         Stopping,
         // StopSending() after a start that failed: Ready whatever it brings.
         StoppingAfterFailedStart,
@@ -68,7 +69,7 @@ public:
     };
     using Step = PhaseStep<Phase>;
 
-    static constexpr int kPhases = 11;
+    static constexpr int kPhases = 10;
     static constexpr int kEvents = 14;
 
     static std::optional<Step> transition(Phase from, Event event);
@@ -76,7 +77,7 @@ public:
     static quint32 transmission(Phase phase);
     static constexpr bool doubted(Phase phase)
     {
-        return phase == Phase::Doubted || phase == Phase::DoubtedStopOwed;
+        return phase == Phase::Doubted;
     }
     static constexpr bool starting(Phase phase)
     {

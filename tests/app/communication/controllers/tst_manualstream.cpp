@@ -25,8 +25,7 @@ bool stopping(P phase)
 
 bool owesStop(P phase)
 {
-    return among(phase, {P::StartingStopOwed, P::RestartingStopOwed, P::ListeningStopOwed,
-                         P::DoubtedStopOwed});
+    return among(phase, {P::StartingStopOwed, P::RestartingStopOwed, P::ListeningStopOwed});
 }
 
 // During a force stop from manual mode: its Stop() dropped the start then on
@@ -43,12 +42,12 @@ bool comes(P from, E event)
 {
     switch (event) {
     // A first start from Ready, or the doubted stream asked for again.
-    case E::StartAsked: return among(from, {P::Off, P::Doubted, P::DoubtedStopOwed});
+    case E::StartAsked: return among(from, {P::Off, P::Doubted});
     case E::StopAskedBeforeStartSent: return among(from, {P::Starting, P::Restarting});
     // A stop owed exists only while a force stop is on its way; manual mode
     // ends as the stream does.
     case E::StopAsked:
-        return !among(from, {P::Off, P::ListeningStopOwed, P::DoubtedStopOwed});
+        return !among(from, {P::Off, P::ListeningStopOwed});
     case E::StartConfirmed:
     case E::StartFailedAfterWrite: return ManualStream::starting(from);
     // Nothing confirms a start that a force stop has not dropped.
@@ -59,8 +58,11 @@ bool comes(P from, E event)
     case E::StopSendingRefused:
     case E::StopSendingUnanswered:
     case E::StopSendingDropped: return stopping(from);
-    // A start asked during it is withdrawn instead.
-    case E::StopAskedDuringForceStop: return forceStopMeets(from) && from != P::Restarting;
+    // A start asked during it is withdrawn instead. Only the manual panel's
+    // leaving asks for a stop during a force stop, and over a doubted
+    // stream the panel is shown only to ask for the stream again.
+    case E::StopAskedDuringForceStop:
+        return forceStopMeets(from) && !among(from, {P::Restarting, P::Doubted});
     case E::ForceStopEnded: return forceStopMeets(from);
     case E::Disconnected: return true;
     }
