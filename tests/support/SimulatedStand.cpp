@@ -145,6 +145,17 @@ void SimulatedStand::endRunNow()
     sendLine(m_peakAtEnd && measured > 0 ? "TEST END;" + runLine(measured) : QByteArray("TEST END"));
 }
 
+void SimulatedStand::endRunFromPanel()
+{
+    if (isRunning()) {
+        endRunNow();
+        return;
+    }
+    m_paused = false;
+    m_startPending = false;
+    sendLine("TEST END");
+}
+
 QByteArray SimulatedStand::runLine(int n) const
 {
     const QByteArray line = resultLine(n, m_imperial);

@@ -110,6 +110,9 @@ public:
     // The run ends now, as its end condition would end it: "TEST END", with
     // the last line sent as its peak.
     void endRunNow();
+    // The stand's own end key: its run ends, also a paused one, and each
+    // press sends "TEST END", whether a run was under way or not.
+    void endRunFromPanel();
     void setRunTags(bool tags) { m_runTags = tags; }
     // The run the last start began (0: none yet).
     int runNumber() const { return m_runNumber; }

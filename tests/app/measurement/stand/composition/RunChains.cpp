@@ -133,7 +133,21 @@ rc::Gen<std::string> runChain()
                              return joined({"connect", std::get<0>(t), "settle", "start", "row",
                                             std::get<1>(t), std::get<2>(t), "end", "settle",
                                             "awake", "settle"});
-                         })}});
+                         })},
+        // The stand's own end key over a paused run, as it stands, during
+        // a force stop (its first Stop() unanswered) or a reset (its profile
+        // slow, also cut short by a force stop), or pressed again after the
+        // run's end met a stop or a force stop; or the link lost as the
+        // stand takes the reset of the paused run.
+        {2, thenConnected({"start row stop settle endkey wait200",
+                            "start row stop settle ignore:Stop force endkey wait200",
+                            "start row stop settle slow:SetActiveProfile reset endkey wait200",
+                            "start row stop settle slow:SetActiveProfile reset wait20 slow:Stop "
+                            "force endkey wait200",
+                            "start row ignore:Stop stop end endkey wait200",
+                            "start row ignore:Stop force end endkey wait200",
+                            "start row stop settle cut:SetActiveProfile reset settle",
+                            "start row stop settle cut:Reset reset settle"})}});
 }
 
 } // namespace CellChains

@@ -325,8 +325,8 @@ bool StandSession::play(const QString& token)
     static const QStringList notAsking = {
         QStringLiteral("late"), QStringLiteral("slow"), QStringLiteral("overdue"), QStringLiteral("lose"),
         QStringLiteral("e2"), QStringLiteral("e5"), QStringLiteral("ignore"), QStringLiteral("refuse"),
-        QStringLiteral("silent"), QStringLiteral("awake"), QStringLiteral("end"), QStringLiteral("cut"),
-        QStringLiteral("wait"), QStringLiteral("heard"), QStringLiteral("settle"), QStringLiteral("row"),
+        QStringLiteral("silent"), QStringLiteral("awake"), QStringLiteral("end"), QStringLiteral("endkey"),
+        QStringLiteral("cut"), QStringLiteral("wait"), QStringLiteral("heard"), QStringLiteral("settle"), QStringLiteral("row"),
         QStringLiteral("rest"), QStringLiteral("restart"), QStringLiteral("behind")};
     if (!notAsking.contains(word))
         m_askedWire = m_stepWire;
@@ -378,6 +378,8 @@ bool StandSession::play(const QString& token)
         }
     } else if (word == "end") {
         sim().endRunNow();
+    } else if (word == "endkey") {
+        sim().endRunFromPanel();
     } else if (word == "cut") {
         if (name.isEmpty()) {
             cutLink();
