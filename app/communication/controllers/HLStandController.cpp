@@ -275,7 +275,7 @@ void HLStandController::startManual(quint32 interval)
 void HLStandController::stopManual()
 {
     const bool forced = forcedFrom(ManualMode);
-    if (m_state != ManualMode && !forced)
+    if (m_state != ManualMode && !forced && !streamLeftOn())
         return;
     // Before its StartSending() the start is given up instead.
     if (m_stream.starting() && !m_manualStarter.startSent())
@@ -369,6 +369,9 @@ void HLStandController::onDeviceReady()
     // the page says so, and every stop button sends Stop().
     if (!m_opening.stopConfirmed())
         onMotion(CrossheadMotion::Event::ConnectedUnstopped);
+    // A stand found streaming that would not end its stream streams on.
+    if (m_opening.streamEndRefused())
+        onStream(ManualStream::Event::OpeningEndRefused);
     emit connected();
     setState(Ready);
     emit ready();

@@ -155,6 +155,13 @@ public:
     State state() const { return m_state; }
     RunState runState() const { return RunState(m_runs.runState()); }
     TransmissionState transmissionState() const { return m_transmission; }
+    // Ready, and the stand may still send a stream it was not asked for
+    // (it refused to end it at the connection, or when asked since): a run
+    // or a reset ends it first.
+    bool streamLeftOn() const
+    {
+        return m_state == Ready && ManualStream::leftOn(m_stream.phase());
+    }
     bool isPaused() const { return runState() == Paused; }
     App runningApp() const { return m_runs.run().app(); }
     // A start of this program and profile continues the paused run. So

@@ -26,6 +26,7 @@ constexpr quint32 kReady = ManualStream::SettleReady;
 constexpr PhaseRow<P, E> kRows[] = {
     {P::Off, E::StartAsked, kStart, P::Starting},
     {P::Off, E::Disconnected, kNone, P::Off},
+    {P::Off, E::OpeningEndRefused, kNone, P::LeftOn},
 
     // Once the stand streams, or it would stream on unasked.
     {P::Starting, E::StopAsked, kNone, P::StartingStopOwed},
@@ -71,6 +72,12 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::Doubted, E::StopAsked, kEnd, P::Stopping},
     {P::Doubted, E::ForceStopEnded, kNone, P::Doubted},
     {P::Doubted, E::Disconnected, kNone, P::Off},
+
+    // Asked for, the stream is the manual mode's: a start withdrawn ends it.
+    {P::LeftOn, E::StartAsked, kStart, P::Restarting},
+    // A program's start or reset ends it first.
+    {P::LeftOn, E::StopAsked, kEnd, P::Stopping},
+    {P::LeftOn, E::Disconnected, kNone, P::Off},
 
     {P::Stopping, E::StopAsked, kNone, P::Stopping},
     {P::Stopping, E::StopAskedDuringForceStop, kNone, P::Stopping},
@@ -129,6 +136,8 @@ quint32 ManualStream::transmission(Phase phase)
     case Phase::Listening:
     case Phase::ListeningStopOwed:
     case Phase::Doubted: return 2;
+    // Not the manual mode's: nothing the page shows of a transmission.
+    case Phase::LeftOn: return 0;
     case Phase::Stopping:
     case Phase::StoppingAfterFailedStart: return 3;
     }
@@ -140,7 +149,7 @@ QString ManualStream::toString(Phase phase)
     static const char* const names[kPhases] = {
         "Off",     "Starting",          "StartingStopOwed", "Restarting",
         "RestartingStopOwed", "Listening", "ListeningStopOwed", "Doubted",
-        "Stopping", "StoppingAfterFailedStart"};
+        "LeftOn", "Stopping", "StoppingAfterFailedStart"};
     return QString::fromLatin1(names[int(phase)]);
 }
 
@@ -153,7 +162,8 @@ QString ManualStream::toString(Event event)
         "StartFailed",          "StartFailedAfterWrite",
         "StopSendingConfirmed", "StopSendingRefused",
         "StopSendingUnanswered", "StopSendingDropped",
-        "ForceStopEnded",       "Disconnected"};
+        "ForceStopEnded",       "Disconnected",
+        "OpeningEndRefused"};
     return QString::fromLatin1(names[int(event)]);
 }
 

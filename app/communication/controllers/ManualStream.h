@@ -31,6 +31,10 @@ public:
         // over it only to ask for the stream again, at once, also during a
         // force stop: no stop asked during one ever meets it.
         Doubted,
+        // The stand refused the connection's stream end: it may stream in
+        // Ready, unasked. The next manual start goes over it as over a
+        // doubted stream, and a program's start or reset ends it first.
+        LeftOn,
         Stopping,
         // StopSending() after a start that failed: Ready whatever it brings.
         StoppingAfterFailedStart,
@@ -56,6 +60,8 @@ public:
         // The force stop asked from manual mode ended.
         ForceStopEnded,
         Disconnected,
+        // The connection's opening: the stand refused its StopSending().
+        OpeningEndRefused,
     };
     enum Action : quint32 {
         QueueStart = 1u << 0,
@@ -69,8 +75,8 @@ public:
     };
     using Step = PhaseStep<Phase>;
 
-    static constexpr int kPhases = 10;
-    static constexpr int kEvents = 14;
+    static constexpr int kPhases = 11;
+    static constexpr int kEvents = 15;
 
     static std::optional<Step> transition(Phase from, Event event);
     // The specified transmission state each phase shows.
@@ -78,6 +84,12 @@ public:
     static constexpr bool doubted(Phase phase)
     {
         return phase == Phase::Doubted;
+    }
+    // A stream the stand may send outside manual mode, left by the opening
+    // or by a refused end of it.
+    static constexpr bool leftOn(Phase phase)
+    {
+        return phase == Phase::LeftOn || phase == Phase::Doubted;
     }
     static constexpr bool starting(Phase phase)
     {

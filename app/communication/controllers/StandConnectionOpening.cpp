@@ -54,6 +54,7 @@ void StandConnectionOpening::begin()
     m_opening = true;
     m_stop = StopWanted;
     m_stopResult = kNoStopResult;
+    m_silenceResult = kNoStopResult;
     sendWanted();
 }
 
@@ -62,6 +63,7 @@ void StandConnectionOpening::cancel()
     m_opening = false;
     m_stop = StopDone;
     m_stopResult = kNoStopResult;
+    m_silenceResult = kNoStopResult;
     m_identity = IdentityIdle;
     m_retryTimer.stop();
 }
@@ -85,6 +87,11 @@ bool StandConnectionOpening::stopConfirmed() const
     return m_stopResult == Common::Communication::CommandEngine::Succeeded;
 }
 
+bool StandConnectionOpening::streamEndRefused() const
+{
+    return m_silenceResult == Common::Communication::CommandEngine::Failed;
+}
+
 void StandConnectionOpening::onCommandFinished(int result, int command, QVariant)
 {
     if (m_stop == StopSent && command == int(CommandId::Stop)) {
@@ -92,6 +99,7 @@ void StandConnectionOpening::onCommandFinished(int result, int command, QVariant
         m_stopResult = result;
     } else if (m_stop == SilenceSent && command == int(CommandId::StopSending)) {
         m_stop = StopDone;
+        m_silenceResult = result;
     } else if (m_identity == IdentitySent && command == int(CommandId::GetInfo)) {
         m_identity = IdentityIdle;
     }

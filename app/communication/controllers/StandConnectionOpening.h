@@ -54,6 +54,9 @@ public:
     // After opened(): the stand answered the stop "OK". A stop it refused or
     // left unanswered leaves a crosshead that may still be moving.
     bool stopConfirmed() const;
+    // After opened(): the stand refused the stream's end, so it may stream
+    // on whatever the page asks for next.
+    bool streamEndRefused() const;
 
 public slots:
     void onCommandFinished(int result, int command, QVariant response);
@@ -78,6 +81,8 @@ private:
     // How the opening's stop ended (the engine's finish status), if it has.
     static constexpr int kNoStopResult = 0;
     int m_stopResult = kNoStopResult;
+    // How its StopSending() ended, if it has.
+    int m_silenceResult = kNoStopResult;
     QTimer m_retryTimer;
 };
 

@@ -110,9 +110,10 @@ void AppController::beginRun(bool newRun)
     const App app = m_deps.currentApp.get();
     const int index = m_controls->profileIndex();
     // The stand still streams for the manual mode (it refused the stream's
-    // end when the panel was left): a run would go over that stream. It is
-    // asked to end it first; a refusal is told and starts nothing.
-    if (m_device && m_deps.stand.state() == HLStandController::ManualMode) {
+    // end when the panel was left, or at the connection): a run would go
+    // over that stream and take its lines for the run's. It is asked to end
+    // it first; a refusal is told and starts nothing.
+    if (m_device && streamsOn()) {
         m_startAfterReset = std::make_pair(app, index);
         m_startAfterRead.reset();
         m_deps.stand.stopManual();
@@ -232,9 +233,10 @@ void AppController::requestReset()
 {
     const int index = m_controls->profileIndex();
     // The stand still streams for the manual mode (it refused the stream's
-    // end when the panel was left): it is asked to end it first, as for a
-    // start, and the reset follows; a refusal is told and resets nothing.
-    if (m_device && m_deps.stand.state() == HLStandController::ManualMode) {
+    // end when the panel was left, or at the connection): it is asked to
+    // end it first, as for a start, and the reset follows; a refusal is
+    // told and resets nothing.
+    if (m_device && streamsOn()) {
         m_resetAfterStream = std::make_pair(m_deps.currentApp.get(), index);
         m_deps.stand.stopManual();
         return;
@@ -305,10 +307,10 @@ void AppController::onError()
     m_resetAfterStream.reset();
     // A failed read is not a profile the cache refused: the choice may ask again.
     m_askedOnce.reset();
-    // The stand stays in manual mode (it would not end its stream): no
-    // ready() follows, so the page shows now what it holds and frees its
-    // profile choice, and the next start asks for the stream's end again.
-    if (m_shown && m_deps.stand.state() == HLStandController::ManualMode)
+    // The stand streams on (it would not end its stream): no ready()
+    // follows, so the page shows now what it holds and frees its profile
+    // choice, and the next start asks for the stream's end again.
+    if (m_shown && streamsOn())
         refresh();
 }
 
@@ -410,6 +412,11 @@ void AppController::selectProfile(int index, bool picked)
     m_deps.stand.loadProfile(app, index);
     if (accepted)
         m_askedOnce = wanted;
+}
+
+bool AppController::streamsOn() const
+{
+    return m_deps.stand.state() == HLStandController::ManualMode || m_deps.stand.streamLeftOn();
 }
 
 bool AppController::endsStreamFirst()

@@ -86,6 +86,9 @@ private:
     // The profile is the user's to choose again, unless a run holds it.
     void freeProfileChoice();
     bool endsStreamFirst();
+    // The stand may stream for no recording: the manual mode's stream, or
+    // one it would not end.
+    bool streamsOn() const;
     // The start the user agreed to: once the stand has ended a manual
     // stream or a paused run it may hold, what the page shows.
     void beginRun(bool newRun);

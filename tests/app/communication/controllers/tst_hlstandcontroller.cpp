@@ -239,6 +239,8 @@ private slots:
     void linkLostDuringTheOpening();
     void anOpeningStopNotConfirmedMayLeaveItMoving_data();
     void anOpeningStopNotConfirmedMayLeaveItMoving();
+    void theStreamTheOpeningLeftOnIsEnded_data();
+    void theStreamTheOpeningLeftOnIsEnded();
     void uploadProfileReadsItBack_data();
     void uploadProfileReadsItBack();
     void profilesCacheFollowsTheConnection();
@@ -939,6 +941,59 @@ void TestHLStandController::anOpeningStopNotConfirmedMayLeaveItMoving()
     QTRY_COMPARE_WITH_TIMEOUT(f.log.filter("text:").value(f.log.filter("text:").size() - 1),
                               QStringLiteral("text:Ready"),
                               TestSupport::scaledMs(3000));
+}
+
+void TestHLStandController::theStreamTheOpeningLeftOnIsEnded_data()
+{
+    QTest::addColumn<QByteArray>("silence");  // the answer to the opening's StopSending()
+    QTest::addColumn<bool>("manual");         // a manual start given up, or a program's start
+    QTest::addColumn<QList<QByteArray>>("wire");
+    QTest::addColumn<QStringList>("log");
+    const QStringList stopping{"text:Manual mode: Starting transmission",
+                               "text:Manual mode: Stopping transmission", "text:Manual mode: ",
+                               "text:Ready", "ready"};
+    QTest::newRow("stream ended at the opening")
+        << QByteArray("OK") << true << QList<QByteArray>{"SetSendingConfig(fptm,30)"}
+        << QStringList{"text:Manual mode: Starting transmission", "text:Manual mode: ",
+                       "text:Ready", "ready"};
+    QTest::newRow("stream's end refused at the opening, a manual start given up")
+        << kE2 << true << QList<QByteArray>{"SetSendingConfig(fptm,30)", "StopSending()"}
+        << stopping;
+    QTest::newRow("stream's end refused at the opening, a program's start")
+        << kE2 << false << QList<QByteArray>{"StopSending()"}
+        << QStringList{"text:Ready", "text:Ready", "text:Ready", "ready"};
+}
+
+// A stand found streaming that refused the opening's stream end streams on
+// in Ready. Neither the manual panel shown and left before its
+// StartSending() nor a program's start may leave that stream to the next
+// run, which would take its lines for the run's own.
+void TestHLStandController::theStreamTheOpeningLeftOnIsEnded()
+{
+    QFETCH(QByteArray, silence);
+    QFETCH(bool, manual);
+    QFETCH(QList<QByteArray>, wire);
+    QFETCH(QStringList, log);
+    Fixture f;
+    f.bench.stand.streamUnasked(20);
+    if (silence != "OK")
+        f.bench.stand.refuseNextNamed("StopSending", silence);
+    QVERIFY(f.bench.connectLink());
+    QVERIFY(f.waitFor("ready"));
+    QCOMPARE(f.bench.stand.isStreaming(), silence != "OK");
+    QCOMPARE(f.controller.streamLeftOn(), silence != "OK");
+    QCOMPARE(f.controller.transmissionState(), HLStandController::TransmissionIdle);
+    f.log.clear();
+    f.wireFrom = f.bench.receivedLines().size();
+
+    if (manual)
+        f.controller.startManual(30);
+    f.controller.stopManual();
+    QTRY_COMPARE_WITH_TIMEOUT(f.log, log, TestSupport::scaledMs(3000));
+    QCOMPARE(f.wire(), wire);
+    QVERIFY(!f.bench.stand.isStreaming());
+    QCOMPARE(f.controller.state(), HLStandController::Ready);
+    QVERIFY(!f.controller.streamLeftOn());
 }
 
 void TestHLStandController::commandsWhileOneIsOnItsWay_data()

@@ -31,9 +31,11 @@ bool owesStop(P phase)
 // During a force stop from manual mode: its Stop() dropped the start then on
 // its way, and a start asked since waits behind it, StartSending() unwritten
 // (a stop then withdraws it); manual mode never shows a stream that is off.
+// A stream the connection left on is Ready's, which no force stop returns to it.
 bool forceStopMeets(P phase)
 {
-    return !among(phase, {P::Off, P::Starting, P::StartingStopOwed, P::RestartingStopOwed});
+    return !among(phase, {P::Off, P::Starting, P::StartingStopOwed, P::RestartingStopOwed,
+                          P::LeftOn});
 }
 
 // Which events the controller can bring in a phase: its guards, as the
@@ -42,7 +44,9 @@ bool comes(P from, E event)
 {
     switch (event) {
     // A first start from Ready, or the doubted stream asked for again.
-    case E::StartAsked: return among(from, {P::Off, P::Doubted});
+    case E::StartAsked: return among(from, {P::Off, P::Doubted, P::LeftOn});
+    // The connection's opening, which only a link's end precedes.
+    case E::OpeningEndRefused: return from == P::Off;
     case E::StopAskedBeforeStartSent: return among(from, {P::Starting, P::Restarting});
     // A stop owed exists only while a force stop is on its way; manual mode
     // ends as the stream does.
@@ -136,6 +140,14 @@ void TestManualStream::namedCells_data()
     QTest::newRow("withdrawn start of a doubted stream")
         << P::Restarting << E::StartFailed << P::Stopping
         << quint32(ManualStream::QueueStopSending);
+    // A stand that would not end its stream at the connection: the manual
+    // start goes over it as over a doubted one, and a program's start ends it.
+    QTest::newRow("stream left on by the opening")
+        << P::Off << E::OpeningEndRefused << P::LeftOn << quint32(0);
+    QTest::newRow("manual start over the stream left on")
+        << P::LeftOn << E::StartAsked << P::Restarting << quint32(ManualStream::QueueStart);
+    QTest::newRow("program start over the stream left on")
+        << P::LeftOn << E::StopAsked << P::Stopping << quint32(ManualStream::QueueStopSending);
     // Start on a program page after a refused stream end: the stand is
     // asked again to end it before the run.
     QTest::newRow("program start after a refused end")

@@ -1251,6 +1251,16 @@ void TestRandomStandSessions::foundSessions_data()
     // Seed 2200000: the link cut as the upload's Stop() went out.
     row("a link lost during a firmware upload's stop")
         << 10 << 267 << "first silent settle cut:Stop connect cycle settle refuse:Stop firmware1";
+    // The stand refused the new link's stream end and streamed on; the
+    // manual page's start was given up before its StartSending() as
+    // the Cycle page was picked, and the run took a line of that stream for
+    // its first, refusing its own first lines as earlier.
+    row("a run after a manual start given up over the stream the opening left on")
+        << 4 << 274
+        << "first end e2:GetEcho connect manual wait300 e2:StopSending e2:StopSending "
+           "e2:StopSending firmware1 awake connect settle start wait48 profile0 start cut connect "
+           "cycle settle start row end wait100 settle manual wait300 e5:SetPosition target57 cycle "
+           "settle lose:StartAndSend start heard:StartAndSend1";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)

@@ -1095,30 +1095,47 @@ void TestAppController::startPressedAgainWhileAResumeStartsIsThatRun()
 
 void TestAppController::startEndsAStreamTheStandWouldNotEnd_data()
 {
-    QTest::addColumn<bool>("endsIt");  // the stand ends the stream when the start asks
-    QTest::newRow("the stand ends it at the start: the run goes") << true;
-    QTest::newRow("the stand refuses again: nothing cleared, told") << false;
+    QTest::addColumn<bool>("atConnection");  // refused at the connection, or as the panel left
+    QTest::addColumn<bool>("endsIt");        // the stand ends the stream when the start asks
+    for (bool atConnection : {false, true}) {
+        const char* when = atConnection ? "at the connection" : "as the panel left";
+        QTest::addRow("refused %s, the stand ends it at the start: the run goes", when)
+            << atConnection << true;
+        QTest::addRow("refused %s, the stand refuses again: nothing cleared, told", when)
+            << atConnection << false;
+    }
 }
 
-// The manual panel was left and the stand refused the stream's end: it
-// streams on, in manual mode. A program's start asks it again before it
-// clears anything; a run never goes over that stream.
+// The stand refused the stream's end, when the manual panel was left (it
+// streams on in manual mode) or at the connection (it streams on in
+// Ready). A program's start asks it again before it clears anything; a run
+// never goes over that stream, whose lines it would take for its own.
 void TestAppController::startEndsAStreamTheStandWouldNotEnd()
 {
+    QFETCH(bool, atConnection);
     QFETCH(bool, endsIt);
     Fixture f;
+    if (atConnection) {
+        f.bench.stand->streamUnasked(20);
+        f.bench.stand->refuseNextNamed("StopSending", "E5 (No supply)");
+    }
     QVERIFY(f.connect());
     f.controller.onConnection(standInfo());
     QVERIFY(f.showAndSettle());
-    f.bench.controller.startManual(20);
-    QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.transmissionState() == HLStandController::Listening
-                                 && f.bench.stand->isStreaming(),
-                             kWaitMs);
     QSignalSpy errors(&f.bench.controller, &HLStandController::error);
-    f.bench.stand->refuseNextNamed("StopSending", "E5 (No supply)");
-    f.bench.controller.stopManual();
-    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kWaitMs);
-    QCOMPARE(f.bench.controller.state(), HLStandController::ManualMode);
+    const auto streamsOn = atConnection ? HLStandController::Ready : HLStandController::ManualMode;
+    if (!atConnection) {
+        f.bench.controller.startManual(20);
+        QTRY_VERIFY_WITH_TIMEOUT(f.bench.controller.transmissionState() == HLStandController::Listening
+                                     && f.bench.stand->isStreaming(),
+                                 kWaitMs);
+        f.bench.stand->refuseNextNamed("StopSending", "E5 (No supply)");
+        f.bench.controller.stopManual();
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kWaitMs);
+    }
+    QVERIFY(f.bench.stand->isStreaming());
+    QCOMPARE(f.bench.controller.state(), streamsOn);
+    const int told = errors.size();
     if (!endsIt)
         f.bench.stand->refuseNextNamed("StopSending", "E5 (No supply)");
     f.bench.stand->clearReceived();
@@ -1128,11 +1145,11 @@ void TestAppController::startEndsAStreamTheStandWouldNotEnd()
     f.controller.requestStart();
     QCOMPARE(f.cleaner.asked, asked + 1);
     if (!endsIt) {
-        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), told + 1, kWaitMs);
         QCOMPARE(f.wire(""), QList<QByteArray>{"StopSending()"});
         QCOMPARE(f.run.cleared, cleared);
         QVERIFY(f.bench.stand->isStreaming());
-        QCOMPARE(f.bench.controller.state(), HLStandController::ManualMode);
+        QCOMPARE(f.bench.controller.state(), streamsOn);
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(f.bench.controller.runState(), HLStandController::Running, kWaitMs);
@@ -1140,7 +1157,7 @@ void TestAppController::startEndsAStreamTheStandWouldNotEnd()
     QCOMPARE(wire.value(0), QByteArray("StopSending()"));
     QCOMPARE(wire.count("StartAndSend()"), 1);
     QCOMPARE(f.run.cleared, cleared + 1);
-    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.size(), told);
 }
 
 // The profile ids were read while the page was out of sight; the page was
