@@ -108,6 +108,8 @@ public:
     // taken for an owed reply); empty otherwise.
     QByteArray takeEchoBarrier();
     bool awaitsEcho() const { return m_barrier == BarrierAwaited; }
+    // Its echo came: every answer before it is accounted for.
+    bool echoPassed() const { return m_barrier == BarrierPassed; }
     // While the barrier is awaited: true for its echo (or, for a stop, a
     // refusal of it), which leaves nothing owed.
     bool passEchoBarrier(const QByteArray& line);

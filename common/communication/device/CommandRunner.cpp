@@ -94,11 +94,14 @@ bool CommandRunner::finish(int status, bool isEcho)
                 reply.deadline = QDeadlineTimer((resends + 1) * replyTimeMs);
                 m_owedReplies << reply;
             }
-        // A stop's own writes are told apart by its echoes: only its last
-        // one may still be answered.
-        if (earlyAnswers == 0 && command->owedRepliesKept())
+        // A stop's own writes are told apart by its echo: past it, only
+        // its last one may still be answered. One that never heard its echo
+        // owes every write as any command does: a device holding its
+        // answers behind a late one answers each of them.
+        const bool toldApart = command->owedRepliesKept() && command->echoPassed();
+        if (earlyAnswers == 0 && toldApart)
             oweReplies(command, 1, replyTimeMs, replyTimeMs);
-        else if (!command->owedRepliesKept() && resends + 1 > earlyAnswers)
+        else if (!toldApart && resends + 1 > earlyAnswers)
             owe(*command, resends + 1 - earlyAnswers, tries * replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();

@@ -176,6 +176,7 @@ private slots:
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho_data();
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
     void aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer();
+    void everyWriteOfAStopThatRanOutOfTriesInSilenceIsOwed();
     void resultsOfARun();
 
 private:
@@ -522,6 +523,41 @@ void TestStandLink::aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer()
     QVERIFY(stop());
     QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 1 none"});
     QCOMPARE(bench.stand.count("Stop()"), 3);
+}
+
+// A stop overtakes a move whose "OK" is overdue and runs out of tries in
+// silence, its echo never asked: the stand holds every answer behind the
+// move's, and each of the stop's writes is answered late. The next command
+// takes them all for owed ones and its own answer after them; a stop after
+// it that the stand refuses takes no stale "OK" for its confirmation.
+void TestStandLink::everyWriteOfAStopThatRanOutOfTriesInSilenceIsOwed()
+{
+    auto& bench = *m_bench;
+    // The move's "OK" after the stop's three reply times, the stop's own
+    // ones apart and within as many again.
+    const int replyMs = 300;
+    const int staleGapMs = TestSupport::scaledMs(150);
+    bench.stand.replaceNext("FindHomePos()", Reply::lines({"OK"}, TestSupport::scaledMs(1150)));
+    for (int write = 0; write < 3; ++write)
+        bench.stand.replaceNext("Stop()", Reply::lines({"OK"}, staleGapMs));
+    QVERIFY(bench.request(CommandId::FindHomePos, QVariant(), replyMs));
+    QTRY_COMPARE(bench.stand.count("FindHomePos()"), 1);
+    const auto stop = [&] {
+        return bench.engine->requestOperation(EngineOperation::urgentCommand(
+            DevCommandInfo<>(int(CommandId::Stop), QVariant(), TestSupport::scaledMs(replyMs), 2)));
+    };
+    QVERIFY(stop());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop),
+             (QStringList{"finished 4 2 none", "finished 20 3 none"}));
+    QCOMPARE(bench.stand.count("Stop()"), 3);
+    QCOMPARE(bench.stand.count("GetEcho()"), 0);
+
+    QVERIFY(bench.request(CommandId::ResetTravelDistance, QVariant(), 2000));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::ResetTravelDistance),
+             QStringList{"finished 5 1 none"});
+    bench.stand.refuseEveryNamed("Stop", "E2 (Wrong parameter)");
+    QVERIFY(stop());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 2 E:1"});
 }
 
 void TestStandLink::resultsOfARun()

@@ -1261,6 +1261,20 @@ void TestRandomStandSessions::foundSessions_data()
            "e2:StopSending firmware1 awake connect settle start wait48 profile0 start cut connect "
            "cycle settle start row end wait100 settle manual wait300 e5:SetPosition target57 cycle "
            "settle lose:StartAndSend start heard:StartAndSend1";
+
+    // Seed 2200007: a tool stop's three writes ran out of tries behind a
+    // move's overdue answer, owing only the last; the stream's end took two
+    // of their late "OK"s for owed ones and the third for its own, and the
+    // release's Stop(), which the stand refused, took the fourth.
+    row("a release's refused stop behind a silent stop's late answers")
+        << 14 << 378
+        << "connect manual wait300 behind:SetPosition108 target42 wait2 key settle wait262 "
+           "disconnectno e2:GetID connect cycle settle start row ignore:Stop ignore:Stop "
+           "ignore:Stop aheadkept0 force end cut awake connect settle firmware0 red connect step "
+           "settle start row force lose:SetActiveProfile red wait24 settle overdue:SetPosition "
+           "connect peak settle silent upload2 wait1064 awake settle settle awake wait48 wait96 "
+           "connect manual wait300 target100 wait15 lose:StopSending advanced wait6 toolstop reset "
+           "late:GetID e2:Reset connect peak settle interval100 start row refuse:Stop disconnect";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
