@@ -70,7 +70,6 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::MovingForRun, E::StopConfirmed, kRest, P::AtRest},
     {P::MovingForRun, E::StopRefused, kNone, P::MovingForRun},
     {P::MovingForRun, E::RunEnded, kRest, P::AtRest},
-    {P::MovingForRun, E::TransferStarted, kRest, P::AtRest},
     {P::MovingForRun, E::StoppedOutside, kRest, P::AtRest},
     {P::MovingForRun, E::Disconnected, kMove, P::AtRest},
     {P::MovingForRun, E::RunStarted, kNone, P::MovingForRun},

@@ -50,10 +50,10 @@ bool comes(P from, E event)
     case E::TargetAnswered: return from != P::MovingForRun;
     // The opening follows the link's end, which left the crosshead at rest.
     case E::ConnectedUnstopped: return from == P::AtRest;
-    // An upload begins only at rest, and nothing but its stop's outcome
-    // moves the phase before the transfer.
-    case E::FirmwareStopUnconfirmed: return from == P::AtRest;
-    case E::TransferStarted: return from == P::AtRest || from == P::MovingForRun;
+    // An upload begins only at rest, and its transfer only after its stop
+    // was confirmed.
+    case E::FirmwareStopUnconfirmed:
+    case E::TransferStarted: return from == P::AtRest;
     default: return true;
     }
 }
