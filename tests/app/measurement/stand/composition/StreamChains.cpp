@@ -112,6 +112,28 @@ rc::Gen<std::string> streamChain()
         {3, pageLeftDuringForceStop()},
         {2, pageLeftTwiceAsStreamEnds()},
         {7, doubtedStreamAskedAgain()},
+        // A stand that streams on through the link's loss and refuses the
+        // new link's stream end: the manual page asks for the stream again
+        // and is left before its StartSending() or once it streams, or a
+        // program's page starts or resets over it, first refused again.
+        {2, rc::gen::map(rc::gen::tuple(program(), wordOf({"given up", "asked", "start", "reset"})),
+                         [](const auto& t) {
+                             const std::string& page = std::get<0>(t);
+                             const std::string& then = std::get<1>(t);
+                             if (then == "start" || then == "reset")
+                                 return joined({"connect", "manual", "wait300",
+                                                "refuse:StopSending", page, "settle", "cut",
+                                                "connect", "settle",
+                                                then == "start" ? "start row" : "reset", "awake",
+                                                "settle", then == "start" ? "start row" : "reset",
+                                                "settle"});
+                             return joined({"connect", "manual", "wait300", "cut", "e2:StopSending",
+                                            "connect", "settle",
+                                            then == "given up" ? "late:SetSendingConfig manual "
+                                                                 "heard:SetSendingConfig1"
+                                                               : "manual wait300",
+                                            page, "settle", "start", "row", "settle"});
+                         })},
         // A force stop while StartSending() is on its way, then the page
         // left or the start answered.
         {2, rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
