@@ -1202,6 +1202,13 @@ void StandSession::forgetUnreadRefusals()
 // judged.
 void StandSession::checkRefusalsBehindTold()
 {
+    // A stop on its way may have taken the refusal before its echo: it waits
+    // for the echo its tries' reply times from the echo's write, well past
+    // two reply times from a refusal that came late in the first, and tells
+    // its failure only as it ends.
+    if (stand().state() == HLStandController::ForceStopping
+        || stand().runState() == HLStandController::Stopping)
+        return;
     const qint64 now = sim().elapsedMs();
     for (BehindRefusal& refusal : m_behindJudged) {
         if (refusal.judged || now - refusal.outAt < 2 * replyMs())

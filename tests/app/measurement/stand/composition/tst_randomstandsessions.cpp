@@ -1275,6 +1275,16 @@ void TestRandomStandSessions::foundSessions_data()
            "connect peak settle silent upload2 wait1064 awake settle settle awake wait48 wait96 "
            "connect manual wait300 target100 wait15 lose:StopSending advanced wait6 toolstop reset "
            "late:GetID e2:Reset connect peak settle interval100 start row refuse:Stop disconnect";
+
+    // A target's refusal out of its turn just after the first reply time of
+    // a force stop's unanswered echo: the stop took it for its own and told
+    // its failure once its echo's tries ran out, after the refusal had been
+    // judged untold.
+    row("a target's refusal out of its turn while a force stop's echo goes unanswered")
+        << 12 << 371
+        << "connect advanced settle start row force overdue:SetActiveProfile red wait53 settle "
+           "wait67 disconnect start target1 ignore:GetEcho e5:SetProfile connect manual wait300 "
+           "behind:SetPosition159 target74 wait2 force settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
