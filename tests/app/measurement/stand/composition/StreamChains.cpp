@@ -115,11 +115,18 @@ rc::Gen<std::string> streamChain()
         // A stand that streams on through the link's loss and refuses the
         // new link's stream end: the manual page asks for the stream again
         // and is left before its StartSending() or once it streams, or a
-        // program's page starts or resets over it, first refused again.
-        {2, rc::gen::map(rc::gen::tuple(program(), wordOf({"given up", "asked", "start", "reset"})),
+        // program's page starts or resets over it, first refused again; or
+        // the link is lost again first.
+        {2, rc::gen::map(rc::gen::tuple(program(),
+                                        wordOf({"given up", "asked", "start", "reset", "lost"})),
                          [](const auto& t) {
                              const std::string& page = std::get<0>(t);
                              const std::string& then = std::get<1>(t);
+                             if (then == "lost")
+                                 return joined({"connect", "manual", "wait300", "cut",
+                                                "e2:StopSending", "connect", "settle", "cut",
+                                                "connect", page, "settle", "start", "row",
+                                                "settle"});
                              if (then == "start" || then == "reset")
                                  return joined({"connect", "manual", "wait300",
                                                 "refuse:StopSending", page, "settle", "cut",
