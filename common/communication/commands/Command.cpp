@@ -1,5 +1,7 @@
 #include "common/communication/commands/Command.h"
 
+#include <algorithm>
+
 namespace Common::Communication {
 
 Command::Command(QObject* parent) : QObject(parent) {}
@@ -164,6 +166,16 @@ QByteArray Command::ownReplyBeforeEcho() const
     if (!m_owedRepliesKept || m_barrier != BarrierPassed || m_repliesSeen <= m_keptOwedAtWrite)
         return {};
     return m_lastReply;
+}
+
+int Command::keptRepliesUnanswered() const
+{
+    return std::max(0, m_keptOwedAtWrite - m_repliesSeen);
+}
+
+int Command::ownWritesUnanswered() const
+{
+    return std::max(0, m_writes - std::max(0, m_repliesSeen - m_keptOwedAtWrite));
 }
 
 void Command::timeout()

@@ -127,6 +127,11 @@ public:
     QByteArray ownReplyBeforeEcho() const;
     // Counts a write of the command itself (its barrier's excepted).
     void noteWritten() { ++m_writes; }
+    // For a stop its echo never settled: the device answers in order, so
+    // the status lines it saw answered the replies it kept first, then its
+    // own writes. How many of each may still come.
+    int keptRepliesUnanswered() const;
+    int ownWritesUnanswered() const;
     // For a stop past its echo: true when the line that passed it answered
     // a write of the stop made after the echo, one answer fewer owed.
     bool answeredAfterEcho() const { return m_answeredAfterEcho; }

@@ -89,20 +89,31 @@ bool CommandRunner::finish(int status, bool isEcho)
         // A stop met by silence heard none of the replies it kept: the
         // device answers in order, so they come, if at all, before its own,
         // each as late as the stop's writes went unanswered.
-        if (command->owedRepliesKept())
-            for (OwedReply reply : command->owedReplies()) {
+        // Those its lines answered, in order, come no more.
+        if (command->owedRepliesKept()) {
+            const QList<OwedReply> kept = command->owedReplies();
+            int answered = int(std::count_if(kept.cbegin(), kept.cend(),
+                                             [](const OwedReply& reply) { return !reply.data; }))
+                - command->keptRepliesUnanswered();
+            for (OwedReply reply : kept) {
+                if (!reply.data && answered-- > 0)
+                    continue;
                 reply.deadline = QDeadlineTimer((resends + 1) * replyTimeMs);
                 m_owedReplies << reply;
             }
+        }
         // A stop's own writes are told apart by its echo: past it, only
         // its last one may still be answered. One that never heard its echo
-        // owes every write as any command does: a device holding its
-        // answers behind a late one answers each of them.
+        // owes every write its lines did not answer, as any command does: a
+        // device holding its answers behind a late one answers each of
+        // them. Its silent waits for the echo are no writes.
         const bool toldApart = command->owedRepliesKept() && command->echoPassed();
+        const int unanswered =
+            command->owedRepliesKept() ? command->ownWritesUnanswered() : resends + 1;
         if (earlyAnswers == 0 && toldApart)
             oweReplies(command, 1, replyTimeMs, replyTimeMs);
-        else if (!toldApart && resends + 1 > earlyAnswers)
-            owe(*command, resends + 1 - earlyAnswers, tries * replyTimeMs);
+        else if (!toldApart && unanswered > earlyAnswers)
+            owe(*command, unanswered - earlyAnswers, tries * replyTimeMs);
     } else {
         m_owedReplies = command->owedReplies();
         // Carried out before its reply came: that reply may still come.

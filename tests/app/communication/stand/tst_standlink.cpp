@@ -177,6 +177,7 @@ private slots:
     void aStopAnsweredBehindAnOverdueAnswerIsSettledByItsEcho();
     void aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer();
     void everyWriteOfAStopThatRanOutOfTriesInSilenceIsOwed();
+    void aStopWhoseEchoWasLostOwesNoAnswerItSaw();
     void resultsOfARun();
 
 private:
@@ -558,6 +559,37 @@ void TestStandLink::everyWriteOfAStopThatRanOutOfTriesInSilenceIsOwed()
     bench.stand.refuseEveryNamed("Stop", "E2 (Wrong parameter)");
     QVERIFY(stop());
     QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 2 E:1"});
+}
+
+// A stop overtakes a move the stand refuses late, out of its turn: the
+// stop's own "OK" comes first and is taken for the move's, its echo is
+// lost, and the refusal comes while the echo is awaited. Two lines answered
+// the two writes before the echo; the stop runs out of tries owing none of
+// them, and the next stop, answered at once, is confirmed by its "OK" and
+// written once.
+void TestStandLink::aStopWhoseEchoWasLostOwesNoAnswerItSaw()
+{
+    auto& bench = *m_bench;
+    const int replyMs = TestSupport::scaledMs(300);
+    bench.stand.refuseBehindNextNamed("FindHomePos", "E2 (Wrong parameter)",
+                                      TestSupport::scaledMs(150));
+    bench.stand.loseNextNamed("GetEcho");
+    QVERIFY(bench.request(CommandId::FindHomePos, QVariant(), 300));
+    QTRY_COMPARE(bench.stand.count("FindHomePos()"), 1);
+    const auto stop = [&] {
+        return bench.engine->requestOperation(EngineOperation::urgentCommand(
+            DevCommandInfo<>(int(CommandId::Stop), QVariant(), replyMs, 2)));
+    };
+    QVERIFY(stop());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop),
+             (QStringList{"finished 4 2 none", "finished 20 3 none"}));
+    QCOMPARE(bench.stand.count("Stop()"), 1);
+    QCOMPARE(bench.stand.count("GetEcho()"), 1);
+
+    QVERIFY(stop());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 1 none"});
+    QCOMPARE(bench.stand.count("Stop()"), 2);
+    QCOMPARE(bench.stand.count("GetEcho()"), 1);
 }
 
 void TestStandLink::resultsOfARun()

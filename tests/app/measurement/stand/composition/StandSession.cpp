@@ -61,17 +61,20 @@ char programLetter(App app)
     }
 }
 
-// What moves the crosshead or makes the stand stream.
 // How long after its last write a command's answer may still be owed: one
 // written again times out a reply time after that write and owes its
 // answers for its tries' reply times; the start, written once, waits out
-// its tries first and owes its answer for as long again.
+// its tries first and owes its answer for as long again, as does a stop
+// after its echo: it waits for the echo with its tries, unwritten, and then
+// owes its own writes' answers.
 qint64 owedReachMs(const QByteArray& command)
 {
     const qint64 tries = kEngineTries;
-    return (command == "StartAndSend()" ? 2 * tries : tries + 1) * StandSession::replyMs();
+    const bool writtenOnce = command == "StartAndSend()" || command == "GetEcho()";
+    return (writtenOnce ? 2 * tries : tries + 1) * StandSession::replyMs();
 }
 
+// What moves the crosshead or makes the stand stream.
 bool moves(const QByteArray& line)
 {
     for (const char* name : {"SetPosition(", "FindHomePos(", "StartAndSend(", "StartSending(",
