@@ -428,7 +428,12 @@ void HLStandController::onStream(ManualStream::Event event)
     }
     if (actions & ManualStream::TellStopRefused)
         emitError(StopSendingError, StopSending);
-    if (actions & ManualStream::SettleReady)
+    // The stream's end ends manual mode. A stream the stand kept in Ready
+    // may end after another operation began (a page's read of its list):
+    // that one keeps its state until its own end, which tells Ready.
+    if ((actions & ManualStream::SettleReady)
+        && (m_state == ManualMode || m_state == Ready
+            || (m_state == ForceStopping && (forcedFrom(ManualMode) || forcedFrom(Ready)))))
         settleReady();
 }
 

@@ -241,6 +241,7 @@ private slots:
     void anOpeningStopNotConfirmedMayLeaveItMoving();
     void theStreamTheOpeningLeftOnIsEnded_data();
     void theStreamTheOpeningLeftOnIsEnded();
+    void aKeptStreamsEndLeavesAReadBegunMeanwhile();
     void uploadProfileReadsItBack_data();
     void uploadProfileReadsItBack();
     void profilesCacheFollowsTheConnection();
@@ -994,6 +995,35 @@ void TestHLStandController::theStreamTheOpeningLeftOnIsEnded()
     QVERIFY(!f.bench.stand.isStreaming());
     QCOMPARE(f.controller.state(), HLStandController::Ready);
     QVERIFY(!f.controller.streamLeftOn());
+}
+
+// A program's start asks the stand to end the stream it kept at the
+// opening; before the end is answered the page reads another program's
+// list. The stream's end leaves that read its state: Ready, and the start
+// waiting for it, come with the read's own end.
+void TestHLStandController::aKeptStreamsEndLeavesAReadBegunMeanwhile()
+{
+    Fixture f;
+    f.bench.stand.streamUnasked(20);
+    f.bench.stand.refuseNextNamed("StopSending", kE2);
+    QVERIFY(f.bench.connectLink());
+    QVERIFY(f.waitFor("ready"));
+    QVERIFY(f.controller.streamLeftOn());
+    f.log.clear();
+
+    f.bench.stand.delayNextNamed("StopSending", TestSupport::scaledMs(150));
+    f.controller.stopManual();
+    f.controller.loadAppInfo(App::Step);
+    QCOMPARE(f.controller.state(), HLStandController::LoadingAppInfo);
+    QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains("GetMaxStepCnt(S)")
+                                 && f.controller.state() == HLStandController::Ready
+                                 && f.log.contains("ready"),
+                             TestSupport::scaledMs(3000));
+    QCOMPARE(f.log.count("ready"), 1);
+    const QStringList read = f.log.mid(f.log.indexOf("text:Loading app info"));
+    QCOMPARE(read.count("text:Ready"), 1);
+    QCOMPARE(read.mid(read.size() - 2), (QStringList{"text:Ready", "ready"}));
+    QVERIFY(!f.bench.stand.isStreaming());
 }
 
 void TestHLStandController::commandsWhileOneIsOnItsWay_data()

@@ -64,14 +64,11 @@ char programLetter(App app)
 // How long after its last write a command's answer may still be owed: one
 // written again times out a reply time after that write and owes its
 // answers for its tries' reply times; the start, written once, waits out
-// its tries first and owes its answer for as long again, as does a stop
-// after its echo: it waits for the echo with its tries, unwritten, and then
-// owes its own writes' answers.
+// its tries first and owes its answer for as long again.
 qint64 owedReachMs(const QByteArray& command)
 {
     const qint64 tries = kEngineTries;
-    const bool writtenOnce = command == "StartAndSend()" || command == "GetEcho()";
-    return (writtenOnce ? 2 * tries : tries + 1) * StandSession::replyMs();
+    return (command == "StartAndSend()" ? 2 * tries : tries + 1) * StandSession::replyMs();
 }
 
 // What moves the crosshead or makes the stand stream.
@@ -1658,8 +1655,31 @@ void StandSession::checkStopConfirmed()
 bool StandSession::answerMayBeOwedAt(qint64 atMs) const
 {
     const auto& answers = sim().irregularAnswers();
-    return std::any_of(answers.cbegin(), answers.cend(), [atMs](const auto& answer) {
-        return atMs - answer.atMs <= owedReachMs(answer.line);
+    const auto& lines = sim().receivedLines();
+    const auto unanswered = [&answers](const auto& line) {
+        return std::any_of(answers.cbegin(), answers.cend(), [&line](const auto& answer) {
+            return answer.line == line.data && answer.atMs >= line.atMs
+                && answer.atMs - line.atMs <= 2;
+        });
+    };
+    // A stop keeps the answers owed when it is written; one whose echo goes
+    // unanswered waits out its tries for it and then owes them, and its own,
+    // for as long again.
+    const auto keptPastEcho = [&](const auto& answer) {
+        const qint64 reach = answer.atMs + owedReachMs(answer.line);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).data != "Stop()" || lines.at(i).atMs < answer.atMs
+                || lines.at(i).atMs > reach)
+                continue;
+            for (int j = i + 1; j < lines.size() && lines.at(j).data != "Stop()"; ++j)
+                if (lines.at(j).data == "GetEcho()" && unanswered(lines.at(j))
+                    && atMs - lines.at(i).atMs <= 2 * kEngineTries * replyMs())
+                    return true;
+        }
+        return false;
+    };
+    return std::any_of(answers.cbegin(), answers.cend(), [&](const auto& answer) {
+        return atMs - answer.atMs <= owedReachMs(answer.line) || keptPastEcho(answer);
     });
 }
 

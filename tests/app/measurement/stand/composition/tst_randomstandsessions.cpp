@@ -414,6 +414,21 @@ rc::Gen<std::string> seenChain()
                                       "wait" + std::to_string(std::get<2>(t)), std::get<3>(t), "settle",
                                       "wait" + std::to_string(std::get<0>(t) + std::get<4>(t))});
                      }),
+        // The same refusal while the stop's echo is lost: the stop waits out
+        // its tries for the echo, the refusal coming meanwhile, and a stop
+        // soon after, answered at once, owes nothing those lines answered.
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(100, 300), rc::gen::inRange(20, 250),
+                                    rc::gen::inRange(0, 80), oneOfWords({"force", "stop", "red", "key"}),
+                                    rc::gen::inRange(0, 900),
+                                    oneOfWords({"force", "stop", "toolstop", "key"})),
+                     [join](const std::tuple<int, int, int, std::string, int, std::string>& t) {
+                         return join({"connect", "manual", "wait300",
+                                      "behind:SetPosition" + std::to_string(std::get<0>(t)),
+                                      "target" + std::to_string(std::get<1>(t)),
+                                      "wait" + std::to_string(std::get<2>(t)), "lose:GetEcho",
+                                      std::get<3>(t), "settle", "wait" + std::to_string(std::get<4>(t)),
+                                      std::get<5>(t), "settle"});
+                     }),
         // A reset during a run whose first write the stand lost: the run
         // ends before the next write is refused or goes unanswered.
         rc::gen::map(rc::gen::tuple(oneOfWords({"peak", "cycle", "step", "advanced"}),
@@ -1285,6 +1300,16 @@ void TestRandomStandSessions::foundSessions_data()
         << "connect advanced settle start row force overdue:SetActiveProfile red wait53 settle "
            "wait67 disconnect start target1 ignore:GetEcho e5:SetProfile connect manual wait300 "
            "behind:SetPosition159 target74 wait2 force settle";
+
+    // Seed 2100011: a silent stand's interval and a release's refused stop
+    // whose echo went unanswered leave answers owed after the echo's
+    // tries, for as long again: the next stop, answered at once, rightly
+    // writes itself again behind its echo while they may still come.
+    row("a stop answered at once while a release's unanswered echo still owes")
+        << 6 << 170
+        << "first silent interval92 settle advanced slow:SetPosition speed50 start start connect "
+           "manual wait300 target57 wait29 refuse:Stop disconnectno awake stop settle wait95 cycle "
+           "force wait14";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
