@@ -1678,8 +1678,11 @@ bool StandSession::answerMayBeOwedAt(qint64 atMs) const
         }
         return false;
     };
+    // An echo's own answer is no status line: owed, it never stands for a
+    // stop's "OK".
     return std::any_of(answers.cbegin(), answers.cend(), [&](const auto& answer) {
-        return atMs - answer.atMs <= owedReachMs(answer.line) || keptPastEcho(answer);
+        return (answer.line != "GetEcho()" && atMs - answer.atMs <= owedReachMs(answer.line))
+            || keptPastEcho(answer);
     });
 }
 

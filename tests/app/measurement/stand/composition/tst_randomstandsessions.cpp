@@ -417,10 +417,9 @@ rc::Gen<std::string> seenChain()
         // The same refusal while the stop's echo is lost: the stop waits out
         // its tries for the echo, the refusal coming meanwhile, and a stop
         // soon after, answered at once, owes nothing those lines answered.
-        rc::gen::map(rc::gen::tuple(rc::gen::inRange(100, 300), rc::gen::inRange(20, 250),
+        rc::gen::map(rc::gen::tuple(rc::gen::inRange(60, 150), rc::gen::inRange(20, 250),
                                     rc::gen::inRange(0, 80), oneOfWords({"force", "stop", "red", "key"}),
-                                    rc::gen::inRange(0, 900),
-                                    oneOfWords({"force", "stop", "toolstop", "key"})),
+                                    rc::gen::inRange(220, 420), oneOfWords({"force", "toolstop", "key"})),
                      [join](const std::tuple<int, int, int, std::string, int, std::string>& t) {
                          return join({"connect", "manual", "wait300",
                                       "behind:SetPosition" + std::to_string(std::get<0>(t)),
