@@ -49,13 +49,14 @@ rc::Gen<std::string> lateAnswers()
                      }),
         // A reset during a run or over a paused one, its answers held back
         // (a lost first write lets the stand's own lines pass before the
-        // next is answered or refused), met by the run's end, a force stop,
-        // the link let go or lost.
+        // next is answered or refused), met by the run's end (the stand's
+        // end key over a paused one), a force stop, the link let go or lost.
         rc::gen::map(rc::gen::tuple(program(), wordOf({"row", "row stop settle"}),
                                     wordOf({"late", "slow", "overdue", "e5", "ignore",
                                             "ignore e5", "ignore ignore ignore"}),
                                     wordOf({"SetActiveProfile", "Reset"}), waitUpTo(150),
-                                    wordOf({"end", "force", "disconnect", "cut", "stop", "start"})),
+                                    wordOf({"end", "endkey", "force", "disconnect", "cut", "stop",
+                                            "start"})),
                      [](const auto& t) {
                          return joined({"connect", std::get<0>(t), "settle", "start", std::get<1>(t),
                                         SessionWords::fatesOf(std::get<2>(t), std::get<3>(t)),
