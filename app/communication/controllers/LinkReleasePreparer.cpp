@@ -117,7 +117,10 @@ void LinkReleasePreparer::onStand(ReleaseStop::Event event)
     if (actions & (ReleaseStop::SendStop | ReleaseStop::SendRelease))
         m_stand.stopSentOutside();
     if (actions & ReleaseStop::SendStop) {
-        Communication::Stand::prepareStop(m_stopRequest);
+        // One on its way is not rebuilt, or its answer would no longer be
+        // taken: the queue has it written again.
+        if (!m_stopRequest.isPending())
+            Communication::Stand::prepareStop(m_stopRequest);
         m_tasks.addStop(&m_stopTask);
     }
     if (actions & ReleaseStop::SendRelease)

@@ -32,8 +32,10 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::StoppingAhead, E::StopUnconfirmed, kNone, P::HeldUnconfirmed},
     {P::StoppingAhead, E::LinkGone, kNone, P::Idle},
 
-    // The stop still ends as any stop does: confirmed, or told.
-    {P::KeptStopping, E::AheadAsked, kNone, P::StoppingAhead},
+    // The stop still ends as any stop does: confirmed, or told. A second
+    // close while it is on its way writes it again, as a second press of a
+    // stop does: the stand may not have heard it.
+    {P::KeptStopping, E::AheadAsked, kStop, P::StoppingAhead},
     {P::KeptStopping, E::ReleaseAsked, kNone, P::AwaitingAhead},
     {P::KeptStopping, E::StopConfirmed, kConfirm, P::Idle},
     {P::KeptStopping, E::StopUnconfirmed, kTell, P::Idle},

@@ -99,6 +99,9 @@ void TestReleaseStop::everyPair()
     // The link's end leaves nothing to wait for.
     if (event == E::LinkGone)
         QCOMPARE(step->to, P::Idle);
+    // Every stop ahead writes its Stop(), also over one still on its way.
+    if (event == E::AheadAsked)
+        QVERIFY(actions & ReleaseStop::SendStop);
 }
 
 void TestReleaseStop::namedCells_data()
@@ -116,6 +119,9 @@ void TestReleaseStop::namedCells_data()
     // No after the question at close, the stop ahead refused: told.
     QTest::newRow("kept over a refused stop ahead")
         << P::HeldUnconfirmed << E::LinkKept << P::Idle << quint32(ReleaseStop::Tell);
+    // A second close after No while the first one's stop goes unanswered.
+    QTest::newRow("stop ahead again over a kept stop")
+        << P::KeptStopping << E::AheadAsked << P::StoppingAhead << quint32(ReleaseStop::SendStop);
 }
 
 void TestReleaseStop::namedCells()
