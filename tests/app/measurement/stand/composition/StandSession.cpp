@@ -1668,12 +1668,12 @@ bool StandSession::answerMayBeOwedAt(qint64 atMs) const
     const auto keptPastEcho = [&](const auto& answer) {
         const qint64 reach = answer.atMs + owedReachMs(answer.line);
         for (int i = 0; i < lines.size(); ++i) {
-            if (lines.at(i).data != "Stop()" || lines.at(i).atMs < answer.atMs
-                || lines.at(i).atMs > reach)
+            const qint64 stopAt = lines.at(i).atMs;
+            if (lines.at(i).data != "Stop()" || stopAt < answer.atMs || stopAt > reach
+                || atMs - stopAt > 2 * kEngineTries * replyMs())
                 continue;
             for (int j = i + 1; j < lines.size() && lines.at(j).data != "Stop()"; ++j)
-                if (lines.at(j).data == "GetEcho()" && unanswered(lines.at(j))
-                    && atMs - lines.at(i).atMs <= 2 * kEngineTries * replyMs())
+                if (lines.at(j).data == "GetEcho()" && unanswered(lines.at(j)))
                     return true;
         }
         return false;
