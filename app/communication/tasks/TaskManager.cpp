@@ -28,11 +28,7 @@ void TaskManager::addStop(IOTask* stop)
 {
     if (!stop)
         return;
-    // A new press while this stop is on its way: its Stop() goes out again.
-    if (stop == m_current.task) {
-        stop->urge();
-        return;
-    }
+    // Whatever was asked since the last press gives way to this one.
     QList<Entry> dropped;
     QList<Entry> kept;
     for (const Entry& entry : qAsConst(m_queue)) {
@@ -46,6 +42,13 @@ void TaskManager::addStop(IOTask* stop)
         }
     }
     m_queue = kept;
+    // A new press while this stop is on its way: its Stop() goes out again.
+    if (stop == m_current.task) {
+        stop->urge();
+        for (const Entry& gone : qAsConst(dropped))
+            gone.task->drop();
+        return;
+    }
     if (m_current.task && m_current.task->yieldsToStop()) {
         // Its command gives way on the wire too: the stop overtakes it there.
         forget(m_current);

@@ -30,6 +30,7 @@ public:
 
     void start() override { m_log << m_name + QStringLiteral(" start"); }
     void cancel() override { m_log << m_name + QStringLiteral(" cancel"); }
+    void urge() override { m_log << m_name + QStringLiteral(" urged"); }
     void end()
     {
         emit readyToRemove();
@@ -53,6 +54,7 @@ private slots:
     void clearLeavesTheRunningTaskAlone();
     void destroyedTasksAreForgotten();
     void stopGoesFirst();
+    void aStopAskedAgainDropsWhatWasAskedSince();
     void refusedRequestTaskCompletesInsideAdd();
     void baudRateFitsInterval_data();
     void baudRateFitsInterval();
@@ -161,10 +163,31 @@ void TestTaskManager::stopGoesFirst()
     log.clear();
     queue.add(&a);
     queue.addStop(&stop);
-    QCOMPARE(log, QStringList({"a cancel", "a dropped"}));
+    QCOMPARE(log, QStringList({"other urged", "a cancel", "a dropped"}));
     QCOMPARE(queue.currentTask(), &other);
     other.end();
     QCOMPARE(log.last(), QStringLiteral("stop start"));
+    QCOMPARE(queue.queuedCount(), 0);
+}
+
+// A target typed while the stop is on its way waits behind it; the stop
+// asked again (a second close, say) drops it, as a new press does.
+void TestTaskManager::aStopAskedAgainDropsWhatWasAskedSince()
+{
+    QStringList log;
+    StepTask target("target", log), other("other", log), stop("stop", log);
+    other.setYieldsToStop(false);
+    stop.setYieldsToStop(false);
+    TaskManager queue;
+    queue.addStop(&stop);
+    queue.add(&target);
+    queue.add(&other);
+    log.clear();
+    queue.addStop(&stop);
+    QCOMPARE(log, QStringList({"stop urged", "target cancel", "target dropped"}));
+    QCOMPARE(queue.currentTask(), &stop);
+    stop.end();
+    QCOMPARE(queue.currentTask(), &other);
     QCOMPARE(queue.queuedCount(), 0);
 }
 

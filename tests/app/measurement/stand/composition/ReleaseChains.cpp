@@ -100,6 +100,19 @@ rc::Gen<std::string> releaseChain()
                          return joined({"connect", std::get<0>(t), std::get<1>(t), std::get<2>(t),
                                         std::get<3>(t), "awake", "connect", "settle"});
                      }),
+        // A second close while the first one's stop ahead is still on its
+        // way, unanswered or slow: it writes that stop again at once, and
+        // drops a target typed meanwhile, which waited behind the stop.
+        rc::gen::map(rc::gen::tuple(wordOf({"manual wait300 target150", "peak settle start row"}),
+                                    wordOf({"ignore:Stop ignore:Stop ignore:Stop", "slow:Stop",
+                                            "overdue:Stop"}),
+                                    wordOf({"", "target60"}),
+                                    wordOf({"aheadkept0", "aheadgo0", "disconnect"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), std::get<1>(t), "aheadkept0",
+                                        std::get<2>(t), "aheadkept0", std::get<3>(t), "awake",
+                                        "connect", "settle"});
+                     }),
         // The stop ahead confirmed, refused or never answered while its
         // question waits, then No (told if not confirmed), Yes (the user
         // asked if not confirmed) or the link lost.

@@ -62,11 +62,13 @@ rc::Gen<std::string> lateAnswers()
                                         SessionWords::fatesOf(std::get<2>(t), std::get<3>(t)),
                                         "reset", std::get<4>(t), std::get<5>(t), "awake", "settle"});
                      }),
-        // A reset over a paused run refused, unanswered or lost, then the
-        // next start, a stop or nothing: the paused run is still the stand's.
-        rc::gen::map(rc::gen::tuple(program(), wordOf({"e5", "e2", "overdue", "ignore ignore ignore",
-                                                       "lose"}),
-                                    wordOf({"SetActiveProfile", "Reset"}), wordOf({"reset", "red"}),
+        // A reset over a paused run refused (most often), unanswered or
+        // lost, then the next start, a stop or nothing: the paused run is
+        // still the stand's.
+        rc::gen::map(rc::gen::tuple(program(), wordOf({"e5", "e2", "e5", "e2", "overdue",
+                                                       "ignore ignore ignore", "lose"}),
+                                    wordOf({"SetActiveProfile", "Reset"}),
+                                    wordOf({"reset", "reset", "red"}),
                                     waitUpTo(150), wordOf({"", "start row", "stop", "force"})),
                      [](const auto& t) {
                          return joined({"connect", std::get<0>(t), "settle", "start", "row", "stop",

@@ -703,8 +703,8 @@ void StandSession::pressStop(const std::function<bool()>& press, StopKind kind, 
 bool StandSession::aheadStopOnItsWay() const
 {
     // A close's or a new search's stop ahead of its question, its question
-    // answered No meanwhile, still unanswered: a later close or release
-    // waits for it and does not write its own.
+    // answered No meanwhile, still unanswered: a later release waits for
+    // it and does not write its own.
     const auto& lines = sim().receivedLines();
     int lastStop = lines.size() - 1;
     while (lastStop >= 0 && lines.at(lastStop).data != "Stop()")
@@ -737,10 +737,10 @@ void StandSession::stopAheadThen(bool letGo, int waitMs)
         closes = close.ask();
         return true;
     };
-    if (aheadStopOnItsWay())
-        ask();
-    else
-        pressStop(ask, StopKind::Release);
+    // Every close writes its stop at once: a second one while the first's
+    // is still on its way too, as a second press of a stop does. Waiting for
+    // it here also finds that line before a release looks for it.
+    pressStop(ask, StopKind::Release);
     const auto& lines = sim().receivedLines();
     m_aheadStopLine = -1;
     for (int i = from; i < lines.size(); ++i)
@@ -1210,8 +1210,17 @@ void StandSession::checkRefusalsBehindTold()
         || stand().runState() == HLStandController::Stopping)
         return;
     const qint64 now = sim().elapsedMs();
+    drainLog();
     for (BehindRefusal& refusal : m_behindJudged) {
-        if (refusal.judged || now - refusal.outAt < 2 * replyMs())
+        if (refusal.judged)
+            continue;
+        // Timed from when the program read it: a busy machine may keep the
+        // engine's thread from the line well after the stand sent it. Never
+        // read, it is judged untold once any reader would have had it.
+        const auto read = std::find_if(m_refusalsRead.cbegin(), m_refusalsRead.cend(),
+                                       [&](qint64 at) { return at >= refusal.outAt - 5; });
+        const qint64 readAt = read == m_refusalsRead.cend() ? -1 : *read;
+        if (readAt < 0 ? now - refusal.outAt < 10 * replyMs() : now - readAt < 2 * replyMs())
             continue;
         refusal.judged = true;
         if (!refusal.linkUp || !m_violation.isEmpty())
@@ -1224,9 +1233,9 @@ void StandSession::checkRefusalsBehindTold()
         // One that came while another command waited for its answer may be
         // taken for that answer: the program cannot tell.
         const auto& lines = sim().receivedLines();
+        const qint64 takenBy = qMax(refusal.outAt, readAt) + TestSupport::scaledMs(20);
         if (std::any_of(lines.cbegin(), lines.cend(), [&](const auto& line) {
-                return line.atMs >= refusal.outAt - replyMs()
-                    && line.atMs <= refusal.outAt + TestSupport::scaledMs(20);
+                return line.atMs >= refusal.outAt - replyMs() && line.atMs <= takenBy;
             }))
             continue;
         reach(QStringLiteral("w:a refusal out of its turn"));
@@ -1239,8 +1248,10 @@ void StandSession::checkRefusalsBehindTold()
         }
         fail(QStringLiteral("(w) a refusal the stand sends out of its turn is told"),
              QStringLiteral("\"E2 (Wrong parameter)\" went out at %1 ms, behind the answers to "
-                            "later commands; now \"%2\" (%3); the boxes since: %4")
+                            "later commands, and was read at %2 ms; now \"%3\" (%4); the boxes "
+                            "since: %5")
                  .arg(refusal.outAt)
+                 .arg(readAt < 0 ? QStringLiteral("no") : QString::number(readAt))
                  .arg(stand().stateTextNow(), phase(), shown.join(QStringLiteral(" | "))));
         return;
     }
@@ -1474,20 +1485,35 @@ void StandSession::askAgain()
     liftBarrier();
 }
 
-qint64 StandSession::writtenAt(int index)
+void StandSession::drainLog()
 {
     auto& log = m_view->stand.log;
     while (log.hasData()) {
         const Common::Communication::LogRecord record = log.takeFirst();
-        if (record.incoming)
-            continue;
         const qint64 at = QDateTime(record.date, record.time).toMSecsSinceEpoch();
+        if (record.incoming) {
+            // A read may end within a line: the rest comes with the next.
+            m_readTail += record.data;
+            const int end = m_readTail.lastIndexOf('\n');
+            if (end < 0)
+                continue;
+            for (const QByteArray& line : m_readTail.left(end).split('\n'))
+                if (line.trimmed() == kRefusal)
+                    m_refusalsRead.append(at - m_clockOffset);
+            m_readTail.remove(0, end + 1);
+            continue;
+        }
         for (const QByteArray& line : record.data.split('\n')) {
             const QByteArray trimmed = line.trimmed();
             if (!trimmed.isEmpty())
                 m_writes.append({at, trimmed});
         }
     }
+}
+
+qint64 StandSession::writtenAt(int index)
+{
+    drainLog();
     const auto& lines = sim().receivedLines();
     if (index < 0 || index >= lines.size())
         return -1;
@@ -1982,7 +2008,7 @@ void StandSession::settle()
         return std::all_of(m_behindJudged.cbegin(), m_behindJudged.cend(),
                            [](const BehindRefusal& r) { return r.judged || !r.linkUp; })
             || !m_violation.isEmpty();
-    }, 3 * replyMs());
+    }, 11 * replyMs());
 }
 
 // (g) The profile the page shows is the one the stand holds, every field

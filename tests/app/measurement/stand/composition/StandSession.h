@@ -87,6 +87,8 @@ private:
     // The program's own write time of wire line `index` (ms since the epoch,
     // from the communication log), or -1 when the log has none.
     qint64 writtenAt(int index);
+    // The program's log since the last call: its writes and the refusals it read.
+    void drainLog();
     // Whether wire line `index` was on its way at `wall`: written by then,
     // or written again after a silence, its first write by then.
     bool onItsWayAt(int index, qint64 wall);
@@ -273,6 +275,10 @@ private:
     qint64 m_clockOffset = 0;
     // The program's writes (ms since the epoch, line), from its log.
     QList<QPair<qint64, QByteArray>> m_writes;
+    // When the program read each refusal (the stand's clock), from its log,
+    // and the part of a line it has read so far.
+    QList<qint64> m_refusalsRead;
+    QByteArray m_readTail;
     qint64 m_engineThread = 0;
     qint64 m_engineWaitAtPress = 0;
     qint64 m_windowThread = 0;

@@ -116,9 +116,10 @@ rc::Gen<std::string> streamChain()
         // new link's stream end: the manual page asks for the stream again
         // and is left before its StartSending() or once it streams, or a
         // program's page starts or resets over it, first refused again; or
-        // the link is lost again first.
-        {2, rc::gen::map(rc::gen::tuple(program(),
-                                        wordOf({"given up", "asked", "start", "reset", "lost"})),
+        // the link is lost again first (the one way a stream left on ends
+        // unasked, drawn twice as often).
+        {3, rc::gen::map(rc::gen::tuple(program(), wordOf({"given up", "asked", "start", "reset",
+                                                           "lost", "lost"})),
                          [](const auto& t) {
                              const std::string& page = std::get<0>(t);
                              const std::string& then = std::get<1>(t);

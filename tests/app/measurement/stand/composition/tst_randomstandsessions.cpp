@@ -403,31 +403,30 @@ rc::Gen<std::string> seenChain()
         // A target the stand refuses out of its turn, after it has answered
         // the stop that overtook it (as a stand whose motion board judges
         // the target late does); nothing else is asked until it has come,
-        // where the program could not tell whose refusal it is.
-        rc::gen::map(rc::gen::tuple(rc::gen::inRange(100, 1200), rc::gen::inRange(20, 250),
-                                    rc::gen::inRange(0, 80), oneOfWords({"force", "stop", "red", "key"}),
-                                    rc::gen::inRange(100, 400)),
-                     [join](const std::tuple<int, int, int, std::string, int>& t) {
-                         return join({"connect", "manual", "wait300",
-                                      "behind:SetPosition" + std::to_string(std::get<0>(t)),
-                                      "target" + std::to_string(std::get<1>(t)),
-                                      "wait" + std::to_string(std::get<2>(t)), std::get<3>(t), "settle",
-                                      "wait" + std::to_string(std::get<0>(t) + std::get<4>(t))});
-                     }),
-        // The same refusal while the stop's echo is lost: the stop waits out
-        // its tries for the echo, the refusal coming meanwhile, and a stop
-        // soon after, answered at once, owes nothing those lines answered.
-        rc::gen::map(rc::gen::tuple(rc::gen::inRange(60, 150), rc::gen::inRange(20, 250),
-                                    rc::gen::inRange(0, 80), oneOfWords({"force", "stop", "red", "key"}),
-                                    rc::gen::inRange(220, 420), oneOfWords({"force", "toolstop", "key"})),
-                     [join](const std::tuple<int, int, int, std::string, int, std::string>& t) {
-                         return join({"connect", "manual", "wait300",
-                                      "behind:SetPosition" + std::to_string(std::get<0>(t)),
-                                      "target" + std::to_string(std::get<1>(t)),
-                                      "wait" + std::to_string(std::get<2>(t)), "lose:GetEcho",
-                                      std::get<3>(t), "settle", "wait" + std::to_string(std::get<4>(t)),
-                                      std::get<5>(t), "settle"});
-                     }),
+        // where the program could not tell whose refusal it is. Or the same
+        // while the stop's echo is lost: the stop waits out its tries for the
+        // echo, the refusal coming meanwhile, and a stop soon after, answered
+        // at once, owes nothing those lines answered.
+        rc::gen::mapcat(rc::gen::element(false, true), [join](bool echoLost) {
+            return rc::gen::map(
+                rc::gen::tuple(echoLost ? rc::gen::inRange(60, 150) : rc::gen::inRange(100, 1200),
+                               rc::gen::inRange(20, 250), rc::gen::inRange(0, 80),
+                               oneOfWords({"force", "stop", "red", "key"}),
+                               echoLost ? rc::gen::inRange(220, 420) : rc::gen::inRange(100, 400),
+                               oneOfWords({"force", "toolstop", "key"})),
+                [join, echoLost](const std::tuple<int, int, int, std::string, int, std::string>& t) {
+                    const std::string refused = join(
+                        {"connect", "manual", "wait300",
+                         "behind:SetPosition" + std::to_string(std::get<0>(t)),
+                         "target" + std::to_string(std::get<1>(t)),
+                         "wait" + std::to_string(std::get<2>(t))});
+                    if (!echoLost)
+                        return join({refused, std::get<3>(t), "settle",
+                                     "wait" + std::to_string(std::get<0>(t) + std::get<4>(t))});
+                    return join({refused, "lose:GetEcho", std::get<3>(t), "settle",
+                                 "wait" + std::to_string(std::get<4>(t)), std::get<5>(t), "settle"});
+                });
+        }),
         // A reset during a run whose first write the stand lost: the run
         // ends before the next write is refused or goes unanswered.
         rc::gen::map(rc::gen::tuple(oneOfWords({"peak", "cycle", "step", "advanced"}),
@@ -1217,10 +1216,12 @@ void TestRandomStandSessions::foundSessions_data()
            "wait144";
     // Seed 1300005: a close kept after its stop went unanswered, a target
     // typed behind that stop, then a close let go after its stop was not
-    // confirmed. The target was on the wire; the StopSending() before the
-    // link went was refused by the device, which takes one command at a
-    // time, and the link went with the stand streaming.
-    row("a release's stream end behind a target on the wire")
+    // confirmed. The target went on the wire, and the StopSending() before
+    // the link went was refused by the device, which takes one command at a
+    // time: the link went with the stand streaming. The second close now
+    // drops the target that waited behind the stop, as any stop asked again
+    // drops what was asked since.
+    row("a target typed behind a close's stop, dropped by a second close")
         << 3 << 100
         << "first connect manual wait300 ignore:Stop ignore:Stop ignore:Stop aheadkept139 awake "
            "connect settle target150 late:Stop aheadgo41";
