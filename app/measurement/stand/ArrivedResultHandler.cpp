@@ -10,11 +10,12 @@ namespace Ryn::Stand {
 
 ArrivedResultHandler::ArrivedResultHandler(IResultCalculatorGetter& recalculators,
                                            IRunDataInsertable& runData, IPeakIndex& peakIndex,
-                                           Common::IMessageBoxQueue& queue)
+                                           Common::IMessageBoxQueue& queue,
+                                           int tellRefusalsAfterMs)
     : m_recalculators(recalculators)
     , m_runData(runData)
     , m_peakIndex(peakIndex)
-    , m_refusals(queue)
+    , m_refusals(queue, tellRefusalsAfterMs)
 {
 }
 

@@ -21,8 +21,8 @@ class ArrivedResultHandler : public IResultHandler
 {
 public:
     ArrivedResultHandler(IResultCalculatorGetter& recalculators, IRunDataInsertable& runData,
-                         IPeakIndex& peakIndex,
-                         Common::IMessageBoxQueue& queue);
+                         IPeakIndex& peakIndex, Common::IMessageBoxQueue& queue,
+                         int tellRefusalsAfterMs = RefusalEpisode::kTellAfterMs);
 
     void handle(const Ryn::Communication::Stand::StandResult& result, bool peak) override;
     void acquisitionSwitched() override { m_refusals.acquisitionSwitched(); }

@@ -4,7 +4,12 @@
 
 namespace Ryn::Stand {
 
-RefusalEpisode::RefusalEpisode(Common::IMessageBoxQueue& queue) : m_queue(queue) {}
+RefusalEpisode::RefusalEpisode(Common::IMessageBoxQueue& queue, int tellAfterMs) : m_queue(queue)
+{
+    m_lasted.setSingleShot(true);
+    m_lasted.setInterval(tellAfterMs);
+    QObject::connect(&m_lasted, &QTimer::timeout, &m_lasted, [this] { handle(Event::Lasted, {}); });
+}
 
 namespace {
 
@@ -20,7 +25,7 @@ QSet<int> problemsOf(const RecalculationStatus& status)
 
 void RefusalEpisode::refused(const RecalculationStatus& status)
 {
-    const bool same = m_phase == Phase::Refusing && problemsOf(status) == problemsOf(m_first);
+    const bool same = m_phase != Phase::Quiet && problemsOf(status) == problemsOf(m_first);
     handle(same ? Event::Refused : Event::RefusedOtherwise, status);
 }
 
@@ -28,38 +33,44 @@ void RefusalEpisode::handle(Event event, const RecalculationStatus& status)
 {
     switch (m_phase) {
     case Phase::Quiet:
-        switch (event) {
-        case Event::Refused:
-        case Event::RefusedOtherwise:
-            if (problemsOf(status).isEmpty())
-                return;
-            m_first = status;
-            m_leftOut = 1;
-            m_phase = Phase::Refusing;
-            return;
-        case Event::Accepted:
-        case Event::AcquisitionSwitched:
-            return;
-        }
+        if (event == Event::Refused || event == Event::RefusedOtherwise)
+            begin(status);
         return;
     case Phase::Refusing:
+    case Phase::Told:
         switch (event) {
         case Event::Refused:
             ++m_leftOut;
             return;
-        case Event::RefusedOtherwise:
-            tell();
-            m_phase = Phase::Quiet;
-            handle(Event::RefusedOtherwise, status);
+        case Event::Lasted:
+            if (m_phase == Phase::Refusing) {
+                tell();
+                m_phase = Phase::Told;
+            }
             return;
+        case Event::RefusedOtherwise:
         case Event::Accepted:
         case Event::AcquisitionSwitched:
-            tell();
+            if (m_phase == Phase::Refusing)
+                tell();
+            m_lasted.stop();
             m_phase = Phase::Quiet;
+            if (event == Event::RefusedOtherwise)
+                begin(status);
             return;
         }
         return;
     }
+}
+
+void RefusalEpisode::begin(const RecalculationStatus& status)
+{
+    if (problemsOf(status).isEmpty())
+        return;
+    m_first = status;
+    m_leftOut = 1;
+    m_phase = Phase::Refusing;
+    m_lasted.start();
 }
 
 void RefusalEpisode::tell()

@@ -13,6 +13,9 @@
 //   refuse NAME ERR    refuse the next NAME command with ERR ("E5 (...)")
 //   ignore NAME        neither carry out nor answer the next NAME command
 //   late NAME MS       carry out the next NAME command, answer it MS late
+//   behind NAME MS ERR refuse the next NAME command with ERR, MS late, out of
+//                      its turn (behind the answers to later commands)
+//   restartstream      a manual stream starts again, its clock from zero
 //   silent | awake     stop / resume answering (commands are carried out)
 //   delay MS           every answer this late
 //   end                the run ends now ("TEST END")
@@ -79,6 +82,10 @@ void obey(SimulatedStand& stand, const QByteArray& command)
         stand.refuseNextNamed(name, {});
     else if (verb == "late" && words.size() == 3)
         stand.delayNextNamed(name, words.at(2).toInt());
+    else if (verb == "behind" && words.size() > 3)
+        stand.refuseBehindNextNamed(name, words.mid(3).join(' '), words.at(2).toInt());
+    else if (verb == "restartstream" && stand.isStreaming() && !stand.isRunning())
+        stand.streamUnasked(qMax<quint32>(stand.sendingInterval(), 1));
     else if (verb == "silent" || verb == "awake")
         stand.setAnswering(verb == "awake");
     else if (verb == "delay")

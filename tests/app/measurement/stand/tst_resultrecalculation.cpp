@@ -29,7 +29,11 @@ struct ResultPath
     Ryn::Stand::StandRunData runData;
     Ryn::Stand::TsvRunContext runContext;
     RecordingQueue queue;
-    Ryn::Stand::ArrivedResultHandler handler{recalculators, runData, runContext, queue};
+    // An episode is told while it goes on after this long (the program's is
+    // a second): short, so that "w" below waits little.
+    static constexpr int kTellAfterMs = 30;
+    Ryn::Stand::ArrivedResultHandler handler{recalculators, runData, runContext, queue,
+                                             kTellAfterMs};
 
     // As the running-state handler switches acquisition.
     void setRunning(bool running)
@@ -254,7 +258,8 @@ void TestResultRecalculation::oneWarningForEachProblemEpisode_data()
     // on/off: acquisition switched, as a run's start or end does; i<n>:
     // interval; t<time>[d<distance>]: a result; "boxes": what was queued at
     // the end. A stand that restarts its stream's clock: every result before
-    // the first time is refused, and told once when results are taken again.
+    // the first time is refused, and told once when results are taken again;
+    // w: until the episode on has lasted long enough to be told.
     QTest::newRow("a restarted clock, told when results are taken again")
         << true << "on t5000 t5100 t100 t200 t300 t5200"
         << QStringList{"time100 x3"};
@@ -270,6 +275,14 @@ void TestResultRecalculation::oneWarningForEachProblemEpisode_data()
         << QStringList{"time4000 distance x2"};
     QTest::newRow("an episode still on says nothing yet")
         << true << "on t5000 t100 t200" << QStringList{};
+    QTest::newRow("an episode that lasts is told while it goes on, once")
+        << true << "on t5000 t100 t200 w t300 t400 t5200 off" << QStringList{"time100 x2"};
+    QTest::newRow("after that box, a new problem is a new episode")
+        << true << "on t5000d10 t100d10 w t200d10 t5100d5 t5200d4 off"
+        << QStringList{"time100 x1", "distance x2"};
+    QTest::newRow("after that box, results taken, then refused again")
+        << true << "on t5000 t100 w t5100 t200 w t300 off"
+        << QStringList{"time100 x1", "time200 x1"};
     QTest::newRow("results in a pause")
         << true << "on i100 t5000 t5100 off on t9000 t6000 t6100 t9100"
         << QStringList{"pause x2"};
@@ -289,7 +302,11 @@ void TestResultRecalculation::oneWarningForEachProblemEpisode()
         const QRegularExpressionMatch match = result.match(step);
         if (step == QLatin1String("on") || step == QLatin1String("off"))
             path.setRunning(step == QLatin1String("on"));
-        else if (step.startsWith(QLatin1Char('i')))
+        else if (step == QLatin1String("w")) {
+            const int told = path.queue.requests.size();
+            QVERIFY(QTest::qWaitFor([&] { return path.queue.requests.size() > told; },
+                                    100 * ResultPath::kTellAfterMs));
+        } else if (step.startsWith(QLatin1Char('i')))
             path.interval.setInterval(step.mid(1).toInt());
         else if (match.hasMatch())
             path.handler.handle(path.result(match.captured(1).toInt(),

@@ -5,6 +5,8 @@
 
 #include "tests/support/TimeFactor.h"
 
+#include "app/measurement/stand/RefusalEpisode.h"
+
 #include <QDoubleSpinBox>
 #include <QRegularExpression>
 
@@ -71,8 +73,19 @@ ManualSessionSteps::ManualSessionSteps(StandSession& session) : m_session(sessio
                      [this] { onAppChanged(); });
     QObject::connect(&session.sim(), &TestSupport::SimulatedStand::lineReceived, &m_context,
                      [this](const QByteArray& line) { onLine(line); });
+    QObject::connect(&session.sim(), &TestSupport::SimulatedStand::bytesSent, &m_context,
+                     [this](const QByteArray& bytes) {
+                         if (!m_running || !m_onManual)
+                             return;
+                         for (const QByteArray& line : bytes.split('\n'))
+                             if (!line.isEmpty() && QChar::fromLatin1(line.at(0)).isDigit())
+                                 m_resultsSentAt << m_session.sim().elapsedMs();
+                     });
     // The state text, all along.
-    QObject::connect(&session.m_watch, &QTimer::timeout, &m_context, [this] { checkMayBeMoving(); });
+    QObject::connect(&session.m_watch, &QTimer::timeout, &m_context, [this] {
+        checkMayBeMoving();
+        checkEpisodeTold();
+    });
     QObject::connect(&session.stand(), &HLStandController::stateText, &m_context,
                      [this] { checkMayBeMoving(); });
     // The shell's question before a stand whose stop was not confirmed is let go.
@@ -216,7 +229,7 @@ void ManualSessionSteps::onRowsInserted(int first, int last)
         const bool program = programRow(data.force(row));
         m_owners.insert(row, block ? int(File) : program ? int(Program) : m_stay);
         if (!block)
-            ++m_episodeEnds;  // a result taken ends a refusal episode
+            episodeEnds();  // a result taken ends a refusal episode
         if (block || program || !m_onManual)
             continue;
         if (!m_questions.isEmpty())
@@ -247,13 +260,13 @@ void ManualSessionSteps::onRunningChanged(bool running)
 {
     takeBoxes();
     if (running != std::exchange(m_running, running))
-        ++m_episodeEnds;
+        episodeEnds();
 }
 
 void ManualSessionSteps::onAppChanged()
 {
     takeBoxes();
-    ++m_episodeEnds;
+    episodeEnds();
     const bool manual = m_session.manualPage();
     if (manual == m_onManual)
         return;
@@ -311,6 +324,36 @@ void ManualSessionSteps::takeBoxes()
     }
 }
 
+void ManualSessionSteps::episodeEnds()
+{
+    ++m_episodeEnds;
+    m_sentAtEnd = m_resultsSentAt.size();
+}
+
+// (t) Results the stand streams while the page records, none taken for a
+// while: they are refused, and that episode is told while it goes on, not
+// only when the recording stops.
+void ManualSessionSteps::checkEpisodeTold()
+{
+    StandSession& s = m_session;
+    if (!s.m_linkUp || !m_running || !m_onManual || !s.m_violation.isEmpty())
+        return;
+    const int since = m_resultsSentAt.size() - m_sentAtEnd;
+    if (since < 3)
+        return;
+    const qint64 firstAt = m_resultsSentAt.at(m_sentAtEnd);
+    const qint64 bound = Ryn::Stand::RefusalEpisode::kTellAfterMs + 4 * StandSession::replyMs();
+    if (s.sim().elapsedMs() - firstAt < bound)
+        return;
+    takeBoxes();
+    if (m_lastEnds == m_episodeEnds || !s.m_violation.isEmpty())
+        return;
+    s.fail(QStringLiteral("(t) a refusal episode that lasts is told while it goes on"),
+           QStringLiteral("%1 results sent since %2 ms while the page records, none taken, no "
+                          "box")
+               .arg(since).arg(firstAt));
+}
+
 // (u) A target the controller could not send is no target of the stand's:
 // no SetPosition() carries it later, with a speed or otherwise, unless the
 // user types it again.
@@ -364,14 +407,17 @@ rc::Gen<std::string> ManualSessionSteps::steps()
                                              std::get<1>(t), "wait" + std::to_string(std::get<2>(t)),
                                              "stop", "settle"});
                      }),
-        rc::gen::map(rc::gen::tuple(rc::gen::inRange(100, 500), wordOf({"", "restart"}),
-                                    rc::gen::inRange(0, 600),
+        // A recording begun late in the stream refuses results as long
+        // again after the restart: at times long enough for the refusals'
+        // box to come while they go on.
+        rc::gen::map(rc::gen::tuple(wordOf({"", "wait1200"}), rc::gen::inRange(100, 500),
+                                    wordOf({"", "restart"}), rc::gen::inRange(0, 1600),
                                     wordOf({"stop", "start", "restart", "peak", "disconnect"})),
-                     [](const std::tuple<int, std::string, int, std::string>& t) {
-                         return joinedWords({"connect", "manual", "wait300", "start",
-                                             "wait" + std::to_string(std::get<0>(t)), "restart",
-                                             std::get<1>(t), "wait" + std::to_string(std::get<2>(t)),
-                                             std::get<3>(t), "settle"});
+                     [](const std::tuple<std::string, int, std::string, int, std::string>& t) {
+                         return joinedWords({"connect", "manual", "wait300", std::get<0>(t), "start",
+                                             "wait" + std::to_string(std::get<1>(t)), "restart",
+                                             std::get<2>(t), "wait" + std::to_string(std::get<3>(t)),
+                                             std::get<4>(t), "settle"});
                      }),
         rc::gen::map(rc::gen::tuple(wordOf({"late:Stop", "slow:Stop", "lose:Stop"}),
                                     wordOf({"red", "toolred", "force", "stop"}),

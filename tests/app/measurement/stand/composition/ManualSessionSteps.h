@@ -64,6 +64,9 @@ private:
     // New boxes of the page's queue, judged by (t) against the results
     // taken and acquisition switches so far.
     void takeBoxes();
+    // (t) An episode that lasts is told while it goes on.
+    void checkEpisodeTold();
+    void episodeEnds();
     QString ownersText() const;
 
     StandSession& m_session;
@@ -84,6 +87,10 @@ private:
     int m_queueSeen = 0;
     QString m_lastProblems;
     int m_lastEnds = -1;
+    // When the stand sent each result line while the page recorded, and how
+    // many it had sent when the last episode ended.
+    QList<qint64> m_resultsSentAt;
+    int m_sentAtEnd = 0;
     // (u): the target typed that the controller could not send.
     std::optional<double> m_untaken;
     QString m_untakenWhen;
