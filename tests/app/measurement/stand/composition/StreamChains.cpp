@@ -142,6 +142,15 @@ rc::Gen<std::string> streamChain()
                                                                : "manual wait300",
                                             page, "settle", "start", "row", "settle"});
                          })},
+        // The link lost during a run, the stand streaming on and refusing
+        // the new link's stream end: the start that ends that stream first
+        // meets another page's list read, then its own page's again.
+        {2, rc::gen::map(rc::gen::tuple(program(), program()),
+                         [](const auto& t) {
+                             return joined({"connect", std::get<0>(t), "settle", "start", "row",
+                                            "cut", "e2:StopSending", "connect", "settle", "start",
+                                            std::get<1>(t), std::get<0>(t), "settle"});
+                         })},
         // A force stop while StartSending() is on its way, then the page
         // left or the start answered.
         {2, rc::gen::map(rc::gen::tuple(wordOf({"late:StartSending", "slow:StartSending",
