@@ -88,7 +88,7 @@
 // the stand's answer ("refuse:Stop": every Stop() answered E2 until "awake").
 //
 // CI plays the fixed seeds below (kCiSeeds of kCiSessionsPerSeed sessions),
-// without shrinking, in two shares, and the rows of foundSessions in four,
+// without shrinking, in three shares, and the rows of foundSessions in six,
 // each share a test of its own so that they run side by side. The long run by hand plays 20 to 50
 // sessions a seed, seed after seed, in a few workers:
 //   MORVANE_STAND_SEED=1000 MORVANE_STAND_SESSIONS=20 MORVANE_TEST_TIME_FACTOR=2
