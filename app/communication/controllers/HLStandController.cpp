@@ -236,6 +236,19 @@ void HLStandController::forceStop()
         m_runs.forceStop();
 }
 
+void HLStandController::confirmStoppedOutside()
+{
+    // The stop dropped every target and homing queued or on its way when it
+    // was sent: one the queue still holds was asked after it, and the
+    // crosshead moves again once it goes out.
+    const bool motionBehind = m_taskManager.holds(&m_tasks[FindHomePos])
+        || m_taskManager.holds(&m_tasks[SetPosition])
+        || m_taskManager.holds(&m_tasks[SetPositionTwin]);
+    if (!motionBehind)
+        onMotion(CrossheadMotion::Event::StoppedOutside);
+    m_runs.confirmStoppedOutside();
+}
+
 void HLStandController::findHomePosition()
 {
     if (m_state != Ready && !(m_state == ManualMode && m_transmission == Listening))

@@ -181,12 +181,9 @@ public:
     void stopSentOutside() { emit forceStopRequested(); }
     // A Stop() sent beside the controller was confirmed: a target or homing
     // in progress has halted, and a running program is paused as a stop of
-    // it would have paused it.
-    void confirmStoppedOutside()
-    {
-        onMotion(CrossheadMotion::Event::StoppedOutside);
-        m_runs.confirmStoppedOutside();
-    }
+    // it would have paused it. What was asked after that stop goes out
+    // behind it and is not halted.
+    void confirmStoppedOutside();
     // That Stop() ended unconfirmed: a reset it overtook is over, the run
     // it was to end goes on as the stand may hold it.
     void stopOutsideUnconfirmed() { m_runs.stopOutsideUnconfirmed(); }

@@ -107,6 +107,8 @@ constexpr PhaseRow<P, E> kRows[] = {
     // The Stop() before the link is let go overtook the reset: it is over.
     {P::ResettingFromIdle, E::StoppedOutside, kRestore | kShow | kEndReset, P::Idle},
     {P::ResettingFromIdle, E::StopOutsideUnconfirmed, kRestore | kShow | kEndReset, P::Idle},
+    // The reset goes out behind that stop and ends as any reset does.
+    {P::ResettingFromIdle, E::StoppedOutsideBeforeReset, kNone, P::ResettingFromIdle},
     {P::ResettingFromIdle, E::Disconnected, kShow, P::Idle},
 
     // The stand still holds the run it was to end: only that run resumes.
@@ -123,6 +125,9 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromRunning, E::StoppedOutside, kRestore | kFinish | kCutReset, P::Paused},
     // Not confirmed, the stop leaves the run going: the reset is over.
     {P::ResettingFromRunning, E::StopOutsideUnconfirmed, kRestore | kShow | kCutReset, P::Running},
+    // The run is paused under the reset still to go out: a failed reset
+    // leaves it paused.
+    {P::ResettingFromRunning, E::StoppedOutsideBeforeReset, kNone, P::ResettingFromPaused},
     {P::ResettingFromRunning, E::Disconnected, kShow, P::Idle},
 
     {P::ResettingFromPaused, E::ResetDone, kRuleOut | kShow, P::Idle},
@@ -133,6 +138,7 @@ constexpr PhaseRow<P, E> kRows[] = {
     {P::ResettingFromPaused, E::RunEndedDuringForceStop, kHalt, P::ResettingFromIdle},
     {P::ResettingFromPaused, E::StoppedOutside, kRestore | kShow | kCutReset, P::Paused},
     {P::ResettingFromPaused, E::StopOutsideUnconfirmed, kRestore | kShow | kCutReset, P::Paused},
+    {P::ResettingFromPaused, E::StoppedOutsideBeforeReset, kNone, P::ResettingFromPaused},
     {P::ResettingFromPaused, E::Disconnected, kShow, P::Idle},
 
     {P::EndedDuringForceStop, E::RunEndedDuringForceStop, kHalt, P::EndedDuringForceStop},
@@ -246,6 +252,7 @@ QString StandRun::toString(Event event)
     case Event::StopRefused: return QStringLiteral("StopRefused");
     case Event::StoppedOutside: return QStringLiteral("StoppedOutside");
     case Event::StopOutsideUnconfirmed: return QStringLiteral("StopOutsideUnconfirmed");
+    case Event::StoppedOutsideBeforeReset: return QStringLiteral("StoppedOutsideBeforeReset");
     case Event::RunEnded: return QStringLiteral("RunEnded");
     case Event::RunEndedDuringForceStop: return QStringLiteral("RunEndedDuringForceStop");
     case Event::ManualAsked: return QStringLiteral("ManualAsked");

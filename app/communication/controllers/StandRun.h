@@ -54,6 +54,9 @@ public:
         // One the stand did not confirm, the link kept, while a reset it
         // overtook waited for its end.
         StopOutsideUnconfirmed,
+        // One confirmed while a reset asked after it still waited behind
+        // it: the stop halted the run that reset is to end, not the reset.
+        StoppedOutsideBeforeReset,
         RunEnded,
         RunEndedDuringForceStop,
         // Manual mode begins: a paused run may outlast it.
@@ -110,7 +113,7 @@ public:
     using Step = PhaseStep<Phase>;
 
     static constexpr int kPhases = 11;
-    static constexpr int kEvents = 24;
+    static constexpr int kEvents = 25;
 
     static std::optional<Step> transition(Phase from, Event event);
     static std::optional<PhaseStep<Held>> transition(Held from, HeldEvent event);

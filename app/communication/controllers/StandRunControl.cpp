@@ -133,16 +133,26 @@ void StandRunControl::heldBack()
 
 void StandRunControl::confirmStoppedOutside()
 {
-    if (m_owner.standState() == Owner::ProfileMode)
-        onRun(StandRun::Event::StoppedOutside);
+    if (m_owner.standState() != Owner::ProfileMode)
+        return;
+    onRun(m_run.resetting() && resetBehindStop() ? StandRun::Event::StoppedOutsideBeforeReset
+                                                 : StandRun::Event::StoppedOutside);
 }
 
 void StandRunControl::stopOutsideUnconfirmed()
 {
     // A reset overtaken by that stop waits for the stop's end, which no
-    // other path brings.
-    if (m_owner.standState() == Owner::ProfileMode && m_run.resetting())
+    // other path brings; one asked after it goes out behind it and ends as
+    // any reset does.
+    if (m_owner.standState() == Owner::ProfileMode && m_run.resetting() && !resetBehindStop())
         onRun(StandRun::Event::StopOutsideUnconfirmed);
+}
+
+bool StandRunControl::resetBehindStop() const
+{
+    // Every stop drops the reset's commands queued or on their way: one the
+    // queue still holds as the stop ends was asked after it.
+    return m_taskManager.holds(&m_tasks[SetActiveProfile]) || m_taskManager.holds(&m_tasks[Reset]);
 }
 
 void StandRunControl::reset(App app, int profile)

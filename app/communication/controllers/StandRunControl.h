@@ -94,6 +94,9 @@ private:
     void endReset(quint32 outcome);
     // Carries out a reset overlay row's actions.
     void settleReset(quint32 actions);
+    // The reset's commands were asked after the Stop() sent beside the
+    // controller that now ends: that stop did not cut them short.
+    bool resetBehindStop() const;
     // Steps the run's phase, shows its run state and carries out its row's
     // actions; returns them.
     quint32 onRun(StandRun::Event event);

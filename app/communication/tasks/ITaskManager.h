@@ -18,6 +18,10 @@ public:
     // The stop on its way added again is urged alone.
     virtual void addStop(IOTask* stop) = 0;
     virtual bool isBusy() const = 0;
+    // The task waits in the queue or is the one under way. Since a stop
+    // drops every task that yields to it, such a task still held when a stop
+    // ends was added after that stop.
+    virtual bool holds(const IOTask* task) const = 0;
     // Forgets the queued tasks and the running one, without telling them.
     virtual void clear() = 0;
 };

@@ -123,6 +123,11 @@ void TaskManager::startNext()
     startTask(m_queue.takeFirst());
 }
 
+bool TaskManager::holds(const IOTask* task) const
+{
+    return task && (task == m_current.task || isQueued(task));
+}
+
 bool TaskManager::isQueued(const QObject* object) const
 {
     return std::any_of(m_queue.cbegin(), m_queue.cend(),

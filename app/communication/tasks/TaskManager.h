@@ -21,6 +21,7 @@ public:
     void add(IOTask* task) override;
     void addStop(IOTask* stop) override;
     bool isBusy() const override { return m_busy; }
+    bool holds(const IOTask* task) const override;
     void clear() override;
 
     IOTask* currentTask() const { return m_current.task; }

@@ -99,7 +99,7 @@ private slots:
     void aWithdrawnManualStartLeavesNoMark_data();
     void aWithdrawnManualStartLeavesNoMark();
     void aLateRefusalBehindASettledStopIsTheTargets();
-    void aResetPressedWhileTheLastOnesCommandIsOnItsWayIsTold();
+    void aResetPressedBehindAKeptStopGoesOutAfterIt();
     void theReleaseEndsTheStreamBehindACommandOnTheWire();
 };
 // Every Stop() refused while a manual target drives the crosshead: the
@@ -277,11 +277,11 @@ void TestStandMachinesMeet::aLateRefusalBehindASettledStopIsTheTargets()
 }
 
 // A close's stop ahead of its question during a run, never answered, the
-// link kept: a reset pressed meanwhile waited behind that stop and ended
-// with it, its SetActiveProfile() still to go out and then unanswered. A
-// second reset cannot take that command's place: it is told as not sent,
-// nothing goes out, and the controller does not wait for it.
-void TestStandMachinesMeet::aResetPressedWhileTheLastOnesCommandIsOnItsWayIsTold()
+// link kept: a reset pressed meanwhile waits behind that stop and goes out
+// after it. The stop's end, unconfirmed, does not end that reset (its
+// SetActiveProfile() had not gone out yet): it ends as any reset does, here
+// unanswered with the run back, and the next reset goes out in its turn.
+void TestStandMachinesMeet::aResetPressedBehindAKeptStopGoesOutAfterIt()
 {
     Fixture f;
     QVERIFY(f.reach(Run));
@@ -294,25 +294,26 @@ void TestStandMachinesMeet::aResetPressedWhileTheLastOnesCommandIsOnItsWayIsTold
     const QByteArray held = "SetActiveProfile(S,1)";
     for (int i = 0; i < 3; ++i)
         stand.refuseNextNamed("SetActiveProfile", QByteArray());
+    QSignalSpy ends(&f.controller, &HLStandController::operationEnded);
     f.controller.reset(App::Step, 0);
     f.release.keepLink();
     QTRY_VERIFY_WITH_TIMEOUT(f.wire().contains(held), TestSupport::scaledMs(15000));
+    const QList<QByteArray> wire = f.wire();
+    QVERIFY(wire.lastIndexOf("Stop()") < wire.indexOf(held));
+    QCOMPARE(f.controller.runState(), HLStandController::Resetting);
     QTRY_VERIFY_WITH_TIMEOUT(f.controller.runState() != HLStandController::Resetting,
-                             TestSupport::scaledMs(3000));
-    QCOMPARE(f.controller.state(), HLStandController::ProfileMode);
-    f.errors.clear();
-
-    QSignalSpy ends(&f.controller, &HLStandController::operationEnded);
-    const int from = f.bench.receivedLines().size();
-    f.controller.reset(App::Step, 0);
-    QCOMPARE(f.errors, QList<int>{HLStandController::ResetError});
+                             TestSupport::scaledMs(15000));
+    QCOMPARE(f.controller.runState(), HLStandController::Running);
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends.at(0).at(0).value<HLStandController::Operation>(),
              HLStandController::Operation::Reset);
     QVERIFY(ends.at(0).at(1).value<HLStandController::Outcome>() != HLStandController::Confirmed);
-    QCOMPARE(f.controller.runState(), HLStandController::Running);
-    QTest::qWait(TestSupport::scaledMs(200));
-    QCOMPARE(f.bench.receivedLines().mid(from), QList<QByteArray>());
+    QVERIFY(f.errors.contains(HLStandController::ResetError));
+
+    const int from = f.bench.receivedLines().size();
+    f.controller.reset(App::Step, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bench.receivedLines().mid(from).contains(held),
+                             TestSupport::scaledMs(3000));
 }
 
 // A close over the manual stream: its stop ahead of the question refused, a

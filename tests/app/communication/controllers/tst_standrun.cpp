@@ -69,6 +69,8 @@ bool comes(P from, E event)
     case E::StoppedOutside: return !among(from, {P::Idle, P::Paused, P::EndedDuringForceStop});
     // Only over a reset it overtook.
     case E::StopOutsideUnconfirmed: return resetting;
+    // Only over a reset asked after it.
+    case E::StoppedOutsideBeforeReset: return resetting;
     // Outside a force stop.
     case E::RunEnded: return from != P::EndedDuringForceStop;
     // A plain stop is never under way during a force stop, nor a start.
@@ -156,6 +158,12 @@ void TestStandRun::everyPair()
     // Only a confirmed Reset() rules out a paused run.
     QCOMPARE(bool(actions & StandRun::RuleOut),
              among(event, {E::ResetDone, E::ResetDoneAfterCutShort}));
+    // A stop ahead of a reset asked after it cuts nothing of that reset:
+    // it goes on, to return to the run paused now, if there was one.
+    if (event == E::StoppedOutsideBeforeReset) {
+        QCOMPARE(to, from == P::ResettingFromIdle ? from : P::ResettingFromPaused);
+        QCOMPARE(actions, quint32(0));
+    }
     // A paused run known here is never lost without a trace: left otherwise
     // than by the stand's end of it or its start going on, the doubt stays.
     // So a start over a run the stand may hold is no new run until a reset
@@ -291,6 +299,11 @@ void TestStandRun::namedCells_data()
     QTest::newRow("an unconfirmed stop beside the controller ends a reset it overtook")
         << P::ResettingFromRunning << E::StopOutsideUnconfirmed << P::Running
         << quint32(StandRun::RestoreRun | StandRun::ShowRunState | StandRun::CutReset);
+    // A reset pressed while a close's kept stop was still on its way went
+    // out behind it; that stop's end cut it, and its Reset() never went.
+    QTest::newRow("a stop ahead of a reset asked after it pauses the run under it")
+        << P::ResettingFromRunning << E::StoppedOutsideBeforeReset << P::ResettingFromPaused
+        << quint32(0);
     QTest::newRow("force stop refused after the run ended")
         << P::EndedDuringForceStop << E::ForceStopRefusedInRun << P::Idle
         << quint32(StandRun::FinishRun | StandRun::Doubt);

@@ -55,6 +55,7 @@ private slots:
     void destroyedTasksAreForgotten();
     void stopGoesFirst();
     void aStopAskedAgainDropsWhatWasAskedSince();
+    void whatAStopsEndFindsHeldWasAskedAfterIt();
     void refusedRequestTaskCompletesInsideAdd();
     void baudRateFitsInterval_data();
     void baudRateFitsInterval();
@@ -189,6 +190,32 @@ void TestTaskManager::aStopAskedAgainDropsWhatWasAskedSince()
     stop.end();
     QCOMPARE(queue.currentTask(), &other);
     QCOMPARE(queue.queuedCount(), 0);
+}
+
+// The controller tells motion and resets asked behind a stop from those it
+// halted by what the queue still holds as the stop ends: the stop dropped
+// every task there when it came, and the next is under way by then.
+void TestTaskManager::whatAStopsEndFindsHeldWasAskedAfterIt()
+{
+    QStringList log;
+    StepTask before("before", log), after("after", log), stop("stop", log);
+    stop.setYieldsToStop(false);
+    TaskManager queue;
+    queue.add(&before);
+    QVERIFY(queue.holds(&before));
+    queue.addStop(&stop);
+    queue.add(&after);
+    QVERIFY(!queue.holds(&before));
+    QVERIFY(queue.holds(&after));
+    QVERIFY(queue.holds(&stop));
+    QList<bool> heldAtStopsEnd;
+    connect(&stop, &IOTask::finished, this, [&] {
+        heldAtStopsEnd << queue.holds(&before) << queue.holds(&after) << queue.holds(&stop);
+    });
+    stop.end();
+    QCOMPARE(heldAtStopsEnd, QList<bool>({false, true, false}));
+    after.end();
+    QVERIFY(!queue.holds(&after));
 }
 
 void TestTaskManager::refusedRequestTaskCompletesInsideAdd()

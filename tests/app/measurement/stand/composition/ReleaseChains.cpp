@@ -113,6 +113,19 @@ rc::Gen<std::string> releaseChain()
                                         std::get<2>(t), "aheadkept0", std::get<3>(t), "awake",
                                         "connect", "settle"});
                      }),
+        // No while the stop ahead is refused, slow or lost, then homing, a
+        // target, a start or a reset (refused or not) asked while that stop
+        // is still on its way: each goes out behind it, and its end halts
+        // none of them.
+        rc::gen::map(rc::gen::tuple(underWay(), wordOf({"refuse:Stop", "slow:Stop", "lose:Stop"}),
+                                    wordOf({"home", "target60", "start", "reset",
+                                            "e5:Reset reset"}),
+                                    wordOf({"advanced settle", "settle", "stop settle"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), std::get<1>(t), "aheadkept0",
+                                        "awake", std::get<2>(t), std::get<3>(t), "awake",
+                                        "connect", "settle"});
+                     }),
         // The stop ahead confirmed, refused or never answered while its
         // question waits, then No (told if not confirmed), Yes (the user
         // asked if not confirmed) or the link lost.

@@ -284,6 +284,7 @@ bool StandSession::open()
 {
     m_view->tab.show();
     m_linkUp = m_view->connect();
+    ++m_connections;
     m_watch.start();
     return m_linkUp && QTest::qWaitFor([this] {
         return manualPage() ? stand().state() == HLStandController::ManualMode
@@ -445,6 +446,7 @@ bool StandSession::play(const QString& token)
                 liftBarrier();
                 m_resetFrom = from;
                 m_resetPressedAt = sim().elapsedMs();
+                noteResetPress();
                 reach(QStringLiteral("n:reset"));
                 checkPressAnswered(QStringLiteral("Reset"), before);
             }
@@ -459,6 +461,7 @@ bool StandSession::play(const QString& token)
             liftBarrier();
             m_resetFrom = from;
             m_resetPressedAt = sim().elapsedMs();
+            noteResetPress();
             reach(QStringLiteral("n:reset"));
             checkPressAnswered(QStringLiteral("Reset"), before);
         }
@@ -1310,6 +1313,34 @@ void StandSession::checkAfterFailedReset()
         fail(QStringLiteral("(q) after a failed reset the run under way keeps Start disabled"), after);
 }
 
+void StandSession::noteResetPress()
+{
+    // Judged only when the controller took it: a press during a start, in
+    // manual mode or over a stream being ended is (n)'s to judge.
+    if (stand().runState() == HLStandController::Resetting)
+        m_resetPress = {int(sim().receivedLines().size()), m_errors, m_connections};
+}
+
+// (u) A reset the page took, with no stop pressed since and the link kept,
+// writes its Reset() or tells why not: one that ends in silence leaves the
+// crosshead where the user asked it away from (a stop before the link's
+// release ended a reset asked behind it, before its Reset() went out).
+void StandSession::checkResetCarriedOut()
+{
+    const ResetPress press = std::exchange(m_resetPress, ResetPress{});
+    if (press.lineFrom < 0 || !m_linkUp || !m_violation.isEmpty()
+        || press.connection != m_connections || press.errors != m_errors
+        || m_stopPressedAt >= m_resetPressedAt)
+        return;
+    const auto& lines = sim().receivedLines();
+    for (int i = press.lineFrom; i < lines.size(); ++i)
+        if (lines.at(i).data.startsWith("Reset("))
+            return;
+    fail(QStringLiteral("(u) a reset pressed writes its Reset() or tells why not"),
+         QStringLiteral("pressed from %1 at %2 ms; now \"%3\" (%4), no Reset() written, nothing told")
+             .arg(m_resetFrom).arg(m_resetPressedAt).arg(stand().stateTextNow(), phase()));
+}
+
 // Homing or a reset's return written before the press, with no stop
 // confirmed and no run shown running since: a run's end (of a start perhaps
 // begun) does not tell the program that motion has ended. A stop written
@@ -1474,6 +1505,7 @@ void StandSession::reconnect()
     const int wireFrom = sim().receivedLines().size();
     const int boxesFrom = m_view->boxes.requests.size();
     m_linkUp = m_view->connect();
+    ++m_connections;
     if (!m_linkUp)
         fail(QStringLiteral("(d) a connection ends ready"), QStringLiteral("no ready() after the link came"));
     checkOpening(wireFrom, boxesFrom);
@@ -2001,6 +2033,7 @@ void StandSession::settle()
     checkRuns();
     checkProfileShown();
     checkAfterFailedReset();
+    checkResetCarriedOut();
     // A refusal out of its turn that went out is judged once the program
     // has had the time to tell it.
     (void)QTest::qWaitFor([this] {

@@ -126,6 +126,8 @@ private:
     // (q) At rest after a refused or unanswered reset, the page, the motion
     // and run tables and the stand agree.
     void checkAfterFailedReset();
+    void noteResetPress();
+    void checkResetCarriedOut();
     bool sentElsewhereBeforePress() const;
     // (w) A refusal the stand sends out of its turn is told.
     void checkRefusalsBehindTold();
@@ -346,6 +348,16 @@ private:
     // When a stop's failure was told (the stand's clock).
     QList<qint64> m_stopFailures;
     qint64 m_resetPressedAt = -1;
+    // The last reset the page took, until judged (u): the wire's length,
+    // the errors told and the connection at its press.
+    struct ResetPress
+    {
+        int lineFrom = -1;
+        int errors = 0;
+        int connection = 0;
+    };
+    ResetPress m_resetPress;
+    int m_connections = 0;
     // The stand's answers with their times, by hand only (MORVANE_STAND_WIRE).
     QList<QPair<qint64, QByteArray>> m_answers;
 };
