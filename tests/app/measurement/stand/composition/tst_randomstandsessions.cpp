@@ -1311,19 +1311,16 @@ void TestRandomStandSessions::foundSessions_data()
            "manual wait300 target57 wait29 refuse:Stop disconnectno awake stop settle wait95 cycle "
            "force wait14";
 
-    // Seeds 2900004 and 2900006: a close's stop refused, the link kept, and
-    // homing asked meanwhile went out behind the stop's next try; that
-    // stop's confirmation put the crosshead at rest, and a program page read
-    // "Ready" while it drove home. A target typed there did the same.
-    row("homing asked behind a close's kept stop")
-        << 9 << 118 << "connect manual wait300 target150 refuse:Stop aheadkept0 awake home advanced settle";
+    // Seeds 2900004 and 2900006 (homing; the steps are those of regression
+    // kept-stop-halts-motion-behind): a close's stop refused, the link
+    // kept, and a target typed meanwhile went out behind the stop's next
+    // try; that stop's confirmation put the crosshead at rest, and a
+    // program page read "Ready" while it drove to the target.
     row("a target typed behind a close's kept stop")
         << 9 << 118 << "connect manual wait300 refuse:Stop aheadkept0 awake target150 advanced settle";
-    // The same stop's confirmation ended a reset pressed behind it, whose
-    // Reset() then never went out; over a run, a refused reset put back a
-    // running program the stop had paused.
-    row("a reset pressed behind a close's kept stop")
-        << 9 << 118 << "connect wait300 refuse:Stop aheadkept0 awake reset settle";
+    // The same stop ended a reset pressed behind it (regression
+    // kept-stop-ends-reset-behind); over a run, a refused reset then put
+    // back a running program the stop had paused.
     row("a refused reset pressed behind a close's kept stop over a run")
         << 9 << 118
         << "connect advanced settle start row refuse:Stop aheadkept0 e5:Reset reset awake settle";
