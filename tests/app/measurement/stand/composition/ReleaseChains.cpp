@@ -115,9 +115,12 @@ rc::Gen<std::string> releaseChain()
                      }),
         // No while the stop ahead is refused, slow or lost, then homing, a
         // target, a start or a reset (refused or not) asked while that stop
-        // is still on its way: each goes out behind it, and its end halts
-        // none of them.
-        rc::gen::map(rc::gen::tuple(underWay(), wordOf({"refuse:Stop", "slow:Stop", "lose:Stop"}),
+        // is still on its way (over a paused run too): each goes out behind
+        // it, and its end halts none of them.
+        rc::gen::map(rc::gen::tuple(rc::gen::oneOf(underWay(),
+                                                   rc::gen::just(std::string(
+                                                       "peak settle start row stop settle"))),
+                                    wordOf({"refuse:Stop", "slow:Stop", "lose:Stop"}),
                                     wordOf({"home", "target60", "start", "reset",
                                             "e5:Reset reset"}),
                                     wordOf({"advanced settle", "settle", "stop settle"})),
