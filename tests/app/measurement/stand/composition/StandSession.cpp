@@ -442,11 +442,12 @@ bool StandSession::play(const QString& token)
             checkBarrier();
             const Seen before = seen();
             const QString from = phase();
+            const bool resetting = stand().runState() == HLStandController::Resetting;
             if (click(m_view->button("redButton"))) {
                 liftBarrier();
                 m_resetFrom = from;
                 m_resetPressedAt = sim().elapsedMs();
-                noteResetPress();
+                noteResetPress(resetting);
                 reach(QStringLiteral("n:reset"));
                 checkPressAnswered(QStringLiteral("Reset"), before);
             }
@@ -457,11 +458,12 @@ bool StandSession::play(const QString& token)
         checkBarrier();
         const Seen before = seen();
         const QString from = phase();
+        const bool resetting = stand().runState() == HLStandController::Resetting;
         if (click(tool(ResetAction))) {
             liftBarrier();
             m_resetFrom = from;
             m_resetPressedAt = sim().elapsedMs();
-            noteResetPress();
+            noteResetPress(resetting);
             reach(QStringLiteral("n:reset"));
             checkPressAnswered(QStringLiteral("Reset"), before);
         }
@@ -1313,11 +1315,12 @@ void StandSession::checkAfterFailedReset()
         fail(QStringLiteral("(q) after a failed reset the run under way keeps Start disabled"), after);
 }
 
-void StandSession::noteResetPress()
+void StandSession::noteResetPress(bool resettingBefore)
 {
-    // Judged only when the controller took it: a press during a start, in
-    // manual mode or over a stream being ended is (n)'s to judge.
-    if (stand().runState() == HLStandController::Resetting)
+    // Judged only when the controller took it: a press during a start or
+    // another reset, in manual mode or over a stream being ended is (n)'s
+    // to judge.
+    if (!resettingBefore && stand().runState() == HLStandController::Resetting)
         m_resetPress = {int(sim().receivedLines().size()), m_errors, m_connections};
 }
 
