@@ -1324,7 +1324,7 @@ void StandSession::noteResetPress(bool resettingBefore)
         m_resetPress = {int(sim().receivedLines().size()), m_errors, m_connections};
 }
 
-// (u) A reset the page took, with no stop pressed since and the link kept,
+// (z) A reset the page took, with no stop pressed since and the link kept,
 // writes its Reset() or tells why not: one that ends in silence leaves the
 // crosshead where the user asked it away from (a stop before the link's
 // release ended a reset asked behind it, before its Reset() went out).
@@ -1339,7 +1339,7 @@ void StandSession::checkResetCarriedOut()
     for (int i = press.lineFrom; i < lines.size(); ++i)
         if (lines.at(i).data.startsWith("Reset("))
             return;
-    fail(QStringLiteral("(u) a reset pressed writes its Reset() or tells why not"),
+    fail(QStringLiteral("(z) a reset pressed writes its Reset() or tells why not"),
          QStringLiteral("pressed from %1 at %2 ms; now \"%3\" (%4), no Reset() written, nothing told")
              .arg(m_resetFrom).arg(m_resetPressedAt).arg(stand().stateTextNow(), phase()));
 }

@@ -348,7 +348,7 @@ private:
     // When a stop's failure was told (the stand's clock).
     QList<qint64> m_stopFailures;
     qint64 m_resetPressedAt = -1;
-    // The last reset the page took, until judged (u): the wire's length,
+    // The last reset the page took, until judged (z): the wire's length,
     // the errors told and the connection at its press.
     struct ResetPress
     {
