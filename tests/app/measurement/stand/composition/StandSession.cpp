@@ -1454,6 +1454,15 @@ void StandSession::onLine(const QByteArray& line)
             m_moveWrittenAt = sim().elapsedMs();
     if (line.startsWith("Reset(") || line.startsWith("FindHomePos("))
         m_elsewhereWrittenAt = sim().elapsedMs();
+    // (v) Homing or a target goes out only while the program holds that
+    // the crosshead may move: whatever was confirmed before it (a stop it
+    // waited behind) halted nothing of it. Judged at the write, whatever
+    // the page and however short the drive.
+    if ((line.startsWith("FindHomePos(") || line.startsWith("SetPosition(")) && m_linkUp
+        && m_violation.isEmpty() && !stand().mayBeMoving())
+        fail(QStringLiteral("(v) \"Stand may be moving\" in every mode while the crosshead may move"),
+             QStringLiteral("%1 written while the program holds the crosshead at rest (\"%2\")")
+                 .arg(QString::fromLatin1(line), stand().stateTextNow()));
     if (line.startsWith("StartAndSend(") && sim().isPaused() && !m_startResumes)
         fail(QStringLiteral("(c) a new run is started only after a Reset() the stand confirmed"),
              QStringLiteral("StartAndSend() while the stand holds its run %1 paused at line %2")
