@@ -113,21 +113,28 @@ rc::Gen<std::string> releaseChain()
                                         std::get<2>(t), "aheadkept0", std::get<3>(t), "awake",
                                         "connect", "settle"});
                      }),
-        // No while the stop ahead is refused, slow or lost, then homing, a
-        // target, a start or a reset (refused or not) asked while that stop
-        // is still on its way (over a paused run too): each goes out behind
-        // it, and its end halts none of them.
-        rc::gen::map(rc::gen::tuple(rc::gen::oneOf(underWay(),
-                                                   rc::gen::just(std::string(
-                                                       "peak settle start row stop settle"))),
-                                    wordOf({"refuse:Stop", "slow:Stop", "lose:Stop"}),
-                                    wordOf({"home", "target60", "start", "reset",
-                                            "e5:Reset reset"}),
+        // No while the stop ahead is refused, slow or lost, then homing or a
+        // target asked while that stop is still on its way: each goes out
+        // behind it, and its end halts neither.
+        rc::gen::map(rc::gen::tuple(underWay(), wordOf({"refuse:Stop", "slow:Stop", "lose:Stop"}),
+                                    wordOf({"home", "target60"}),
                                     wordOf({"advanced settle", "settle", "stop settle"})),
                      [](const auto& t) {
                          return joined({"connect", std::get<0>(t), std::get<1>(t), "aheadkept0",
                                         "awake", std::get<2>(t), std::get<3>(t), "awake",
                                         "connect", "settle"});
+                     }),
+        // The same with a start or a reset (refused or not), over a paused
+        // run too: the stop's end, confirmed or not, ends neither.
+        rc::gen::map(rc::gen::tuple(wordOf({"peak settle", "peak settle start row",
+                                            "peak settle start row stop settle"}),
+                                    wordOf({"refuse:Stop", "slow:Stop", "lose:Stop",
+                                            "ignore:Stop ignore:Stop ignore:Stop"}),
+                                    wordOf({"start", "reset", "e5:Reset reset"})),
+                     [](const auto& t) {
+                         return joined({"connect", std::get<0>(t), std::get<1>(t), "aheadkept0",
+                                        "awake", std::get<2>(t), "settle", "awake", "connect",
+                                        "settle"});
                      }),
         // The stop ahead confirmed, refused or never answered while its
         // question waits, then No (told if not confirmed), Yes (the user
