@@ -34,9 +34,12 @@ constexpr PhaseRow<P, E> kRows[] = {
 
     // The stop still ends as any stop does: confirmed, or told. A second
     // close while it is on its way writes it again, as a second press of a
-    // stop does: the stand may not have heard it.
+    // stop does: the stand may not have heard it. So does a release, which
+    // also drops what the user asked since (a target typed after No), or it
+    // would go out as the stop ends, ahead of the stream's end, and the
+    // link would go with the crosshead driving.
     {P::KeptStopping, E::AheadAsked, kStop, P::StoppingAhead},
-    {P::KeptStopping, E::ReleaseAsked, kNone, P::AwaitingAhead},
+    {P::KeptStopping, E::ReleaseAsked, kStop, P::AwaitingAhead},
     {P::KeptStopping, E::StopConfirmed, kConfirm, P::Idle},
     {P::KeptStopping, E::StopUnconfirmed, kTell, P::Idle},
     {P::KeptStopping, E::LinkGone, kNone, P::Idle},

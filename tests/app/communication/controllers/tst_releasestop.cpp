@@ -99,8 +99,9 @@ void TestReleaseStop::everyPair()
     // The link's end leaves nothing to wait for.
     if (event == E::LinkGone)
         QCOMPARE(step->to, P::Idle);
-    // Every stop ahead writes its Stop(), also over one still on its way.
-    if (event == E::AheadAsked)
+    // Every stop ahead writes its Stop(), also over one still on its way;
+    // so does a release over a kept one, dropping what was asked since.
+    if (event == E::AheadAsked || (event == E::ReleaseAsked && from == P::KeptStopping))
         QVERIFY(actions & ReleaseStop::SendStop);
 }
 
@@ -122,6 +123,11 @@ void TestReleaseStop::namedCells_data()
     // A second close after No while the first one's stop goes unanswered.
     QTest::newRow("stop ahead again over a kept stop")
         << P::KeptStopping << E::AheadAsked << P::StoppingAhead << quint32(ReleaseStop::SendStop);
+    // Disconnect after No while that stop is still on its way, a target
+    // typed between: the target went out as the stop ended, and the link
+    // went with the crosshead driving to it.
+    QTest::newRow("release over a kept stop")
+        << P::KeptStopping << E::ReleaseAsked << P::AwaitingAhead << quint32(ReleaseStop::SendStop);
 }
 
 void TestReleaseStop::namedCells()

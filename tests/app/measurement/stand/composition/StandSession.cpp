@@ -71,6 +71,14 @@ qint64 owedReachMs(const QByteArray& command)
     return (command == "StartAndSend()" ? 2 * tries : tries + 1) * StandSession::replyMs();
 }
 
+// Where homing or a target sends the crosshead.
+double placeOf(const QByteArray& line)
+{
+    if (!line.startsWith("SetPosition("))
+        return 0.0;
+    return line.mid(int(qstrlen("SetPosition("))).split(',').value(0).toDouble();
+}
+
 // What moves the crosshead or makes the stand stream.
 bool moves(const QByteArray& line)
 {
@@ -1321,7 +1329,8 @@ void StandSession::noteResetPress(bool resettingBefore)
     // another reset, in manual mode or over a stream being ended is (n)'s
     // to judge.
     if (!resettingBefore && stand().runState() == HLStandController::Resetting)
-        m_resetPress = {int(sim().receivedLines().size()), m_errors, m_connections};
+        m_resetPress = {int(sim().receivedLines().size()), m_errors, m_connections,
+                    m_resetPressedAt, m_resetFrom};
 }
 
 // (z) A reset the page took, with no stop pressed since and the link kept,
@@ -1333,7 +1342,7 @@ void StandSession::checkResetCarriedOut()
     const ResetPress press = std::exchange(m_resetPress, ResetPress{});
     if (press.lineFrom < 0 || !m_linkUp || !m_violation.isEmpty()
         || press.connection != m_connections || press.errors != m_errors
-        || m_stopPressedAt >= m_resetPressedAt)
+        || m_stopPressedAt >= press.atMs)
         return;
     const auto& lines = sim().receivedLines();
     for (int i = press.lineFrom; i < lines.size(); ++i)
@@ -1341,7 +1350,7 @@ void StandSession::checkResetCarriedOut()
             return;
     fail(QStringLiteral("(z) a reset pressed writes its Reset() or tells why not"),
          QStringLiteral("pressed from %1 at %2 ms; now \"%3\" (%4), no Reset() written, nothing told")
-             .arg(m_resetFrom).arg(m_resetPressedAt).arg(stand().stateTextNow(), phase()));
+             .arg(press.from).arg(press.atMs).arg(stand().stateTextNow(), phase()));
 }
 
 // Homing or a reset's return written before the press, with no stop
@@ -1454,12 +1463,14 @@ void StandSession::onLine(const QByteArray& line)
             m_moveWrittenAt = sim().elapsedMs();
     if (line.startsWith("Reset(") || line.startsWith("FindHomePos("))
         m_elsewhereWrittenAt = sim().elapsedMs();
-    // (v) Homing or a target goes out only while the program holds that
-    // the crosshead may move: whatever was confirmed before it (a stop it
-    // waited behind) halted nothing of it. Judged at the write, whatever
-    // the page and however short the drive.
+    // (v) Homing or a target that moves the crosshead goes out only while
+    // the program holds that it may move: whatever was confirmed before it
+    // (a stop it waited behind) halted nothing of it. Judged at the write,
+    // whatever the page and however short the drive; a speed given at the
+    // place reached moves nothing.
     if ((line.startsWith("FindHomePos(") || line.startsWith("SetPosition(")) && m_linkUp
-        && m_violation.isEmpty() && !stand().mayBeMoving())
+        && m_violation.isEmpty() && !stand().mayBeMoving()
+        && std::abs(placeOf(line) - sim().crossheadPosition()) > 0.05)
         fail(QStringLiteral("(v) \"Stand may be moving\" in every mode while the crosshead may move"),
              QStringLiteral("%1 written while the program holds the crosshead at rest (\"%2\")")
                  .arg(QString::fromLatin1(line), stand().stateTextNow()));

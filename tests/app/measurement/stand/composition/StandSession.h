@@ -349,12 +349,14 @@ private:
     QList<qint64> m_stopFailures;
     qint64 m_resetPressedAt = -1;
     // The last reset the page took, until judged (z): the wire's length,
-    // the errors told and the connection at its press.
+    // the errors told and the connection at its press, when and from where.
     struct ResetPress
     {
         int lineFrom = -1;
         int errors = 0;
         int connection = 0;
+        qint64 atMs = -1;
+        QString from;
     };
     ResetPress m_resetPress;
     int m_connections = 0;
