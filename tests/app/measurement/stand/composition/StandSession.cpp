@@ -71,12 +71,18 @@ qint64 owedReachMs(const QByteArray& command)
     return (command == "StartAndSend()" ? 2 * tries : tries + 1) * StandSession::replyMs();
 }
 
+// A SetPosition(place,speed) line: the place in 1, the speed in 2.
+QRegularExpressionMatch setPositionOf(const QByteArray& line)
+{
+    static const QRegularExpression setPosition(QStringLiteral("^SetPosition\\(([^,]*),([^)]*)\\)$"));
+    return setPosition.match(QString::fromLatin1(line));
+}
+
 // Where homing or a target sends the crosshead.
 double placeOf(const QByteArray& line)
 {
-    if (!line.startsWith("SetPosition("))
-        return 0.0;
-    return line.mid(int(qstrlen("SetPosition("))).split(',').value(0).toDouble();
+    const QRegularExpressionMatch match = setPositionOf(line);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
 }
 
 // What moves the crosshead or makes the stand stream.
@@ -446,35 +452,12 @@ bool StandSession::play(const QString& token)
         // The manual page's red button stops; the program page's resets.
         if (manualPage())
             pressStop([&] { return click(m_view->button("redButton")); }, StopKind::Force);
-        else {
-            checkBarrier();
-            const Seen before = seen();
-            const QString from = phase();
-            const bool resetting = stand().runState() == HLStandController::Resetting;
-            if (click(m_view->button("redButton"))) {
-                liftBarrier();
-                m_resetFrom = from;
-                m_resetPressedAt = sim().elapsedMs();
-                noteResetPress(resetting);
-                reach(QStringLiteral("n:reset"));
-                checkPressAnswered(QStringLiteral("Reset"), before);
-            }
-        }
+        else
+            pressReset([&] { return click(m_view->button("redButton")); });
     } else if (word == "toolred") {
         pressStop([&] { return click(tool(EmergencyAction)); }, StopKind::Force, manualPage());
     } else if (word == "reset") {
-        checkBarrier();
-        const Seen before = seen();
-        const QString from = phase();
-        const bool resetting = stand().runState() == HLStandController::Resetting;
-        if (click(tool(ResetAction))) {
-            liftBarrier();
-            m_resetFrom = from;
-            m_resetPressedAt = sim().elapsedMs();
-            noteResetPress(resetting);
-            reach(QStringLiteral("n:reset"));
-            checkPressAnswered(QStringLiteral("Reset"), before);
-        }
+        pressReset([&] { return click(tool(ResetAction)); });
     } else if (word == "profile") {
         if (m_view->profileBox()->isVisible() && m_view->profileBox()->isEnabled()
             && value < m_view->profileBox()->count())
@@ -1323,14 +1306,26 @@ void StandSession::checkAfterFailedReset()
         fail(QStringLiteral("(q) after a failed reset the run under way keeps Start disabled"), after);
 }
 
-void StandSession::noteResetPress(bool resettingBefore)
+// The program page's red button or the tool row's Reset.
+void StandSession::pressReset(const std::function<bool()>& press)
 {
-    // Judged only when the controller took it: a press during a start or
-    // another reset, in manual mode or over a stream being ended is (n)'s
-    // to judge.
+    checkBarrier();
+    const Seen before = seen();
+    const QString from = phase();
+    const bool resettingBefore = stand().runState() == HLStandController::Resetting;
+    if (!press())
+        return;
+    liftBarrier();
+    m_resetFrom = from;
+    m_resetPressedAt = sim().elapsedMs();
+    // (z) judges it only when the controller took it: a press during a
+    // start or another reset, in manual mode or over a stream being ended
+    // is (n)'s to judge.
     if (!resettingBefore && stand().runState() == HLStandController::Resetting)
         m_resetPress = {int(sim().receivedLines().size()), m_errors, m_connections,
-                    m_resetPressedAt, m_resetFrom};
+                        m_resetPressedAt, m_resetFrom};
+    reach(QStringLiteral("n:reset"));
+    checkPressAnswered(QStringLiteral("Reset"), before);
 }
 
 // (z) A reset the page took, with no stop pressed since and the link kept,
@@ -1480,9 +1475,7 @@ void StandSession::onLine(const QByteArray& line)
                  .arg(sim().runNumber()).arg(sim().pausedAt()));
     const QByteArray movingFor = sim().movingFor();
     const auto theSpeedsOwn = [this, &line] {
-        static const QRegularExpression setPosition(
-            QStringLiteral("^SetPosition\\(([^,]*),([^)]*)\\)$"));
-        const QRegularExpressionMatch match = setPosition.match(QString::fromLatin1(line));
+        const QRegularExpressionMatch match = setPositionOf(line);
         if (!match.hasMatch() || std::abs(match.captured(2).toDouble() - m_speedAsked) >= 0.5)
             return false;
         const double place = match.captured(1).toDouble();

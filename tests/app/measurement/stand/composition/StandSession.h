@@ -126,7 +126,7 @@ private:
     // (q) At rest after a refused or unanswered reset, the page, the motion
     // and run tables and the stand agree.
     void checkAfterFailedReset();
-    void noteResetPress(bool resettingBefore);
+    void pressReset(const std::function<bool()>& press);
     void checkResetCarriedOut();
     bool sentElsewhereBeforePress() const;
     // (w) A refusal the stand sends out of its turn is told.
