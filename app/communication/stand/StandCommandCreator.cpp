@@ -142,4 +142,9 @@ bool StandCommandCreator::isDataReply(const QByteArray& line) const
     return Stand::isDataReply(line);
 }
 
+bool StandCommandCreator::isEchoReply(const QByteArray& line) const
+{
+    return line == CommandEchoStand::kEcho;
+}
+
 } // namespace Ryn::Communication

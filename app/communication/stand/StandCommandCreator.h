@@ -16,6 +16,7 @@ public:
         const Common::Communication::DevCommandInfo<>& info) override;
     bool isStatusReply(const QByteArray& line) const override;
     bool isDataReply(const QByteArray& line) const override;
+    bool isEchoReply(const QByteArray& line) const override;
 
 private:
     Common::Communication::Command* commandFor(

@@ -96,6 +96,18 @@ QList<OwedAnswer> Command::owedAnswersTaken() const
     return answers;
 }
 
+void Command::settleOwedReplies(int echo)
+{
+    if (m_owedRepliesKept || echo <= 0)
+        return;
+    m_owedReplies.erase(std::remove_if(m_owedReplies.begin(), m_owedReplies.end(),
+                                       [echo](const OwedReply& reply) {
+                                           return reply.settledByEcho > 0
+                                               && reply.settledByEcho <= echo;
+                                       }),
+                        m_owedReplies.end());
+}
+
 void Command::forgetOwedReplies()
 {
     if (!m_owedAnswered)

@@ -90,6 +90,10 @@ public:
     // How many lines were taken for owed replies so far (a stop's kept ones
     // not counted): cheap enough to ask at every line.
     int owedRepliesTakenCount() const { return int(m_owedAnswers.size()); }
+    // An echo came that settles the owed replies tagged with `echo` or an
+    // earlier one: they come no more. A stop keeps its own (its counts
+    // of them tell its answer from theirs) until it ends.
+    void settleOwedReplies(int echo);
     // This command's own reply time has run out: once the device has
     // answered one of the owed replies, those not come were lost. A device
     // that has said nothing since holds its answers back instead: they stay
@@ -132,6 +136,11 @@ public:
     // own writes. How many of each may still come.
     int keptRepliesUnanswered() const;
     int ownWritesUnanswered() const;
+    // The command's own writes made after its barrier, while its echo is
+    // awaited: their answers come after the echo.
+    int writesAfterEcho() const { return m_barrier == BarrierAwaited ? m_writes - m_writesAtEcho : 0; }
+    // The line that answers its barrier.
+    QByteArray barrierEcho() const { return m_barrierEcho; }
     // For a stop past its echo: true when the line that passed it answered
     // a write of the stop made after the echo, one answer fewer owed.
     bool answeredAfterEcho() const { return m_answeredAfterEcho; }

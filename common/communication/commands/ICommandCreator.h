@@ -30,6 +30,13 @@ public:
         Q_UNUSED(line)
         return false;
     }
+    // The answer to an echo request (one written as a barrier, or a
+    // keep-alive's, may come after its command ended).
+    virtual bool isEchoReply(const QByteArray& line) const
+    {
+        Q_UNUSED(line)
+        return false;
+    }
 };
 
 } // namespace Common::Communication

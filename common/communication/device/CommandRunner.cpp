@@ -126,8 +126,14 @@ bool CommandRunner::finish(int status, bool isEcho)
         // for as long as the writes took and one reply time more.
         owe(*command, resends - resendsAnswered, (resends + 1) * replyTimeMs);
     }
+    const bool unheard = status == CommandEngine::Failed || status == CommandEngine::TimedOut;
+    if (command->awaitsEcho())
+        awaitBarrierEcho(*command, tries * replyTimeMs);
+    else if (isEcho && unheard)
+        m_echoesAwaited << AwaitedEcho{QDeadlineTimer(tries * replyTimeMs), 0};
+    dropSettled(m_owedReplies);
     bool succeeded = false;
-    if (status == CommandEngine::Failed || status == CommandEngine::TimedOut) {
+    if (unheard) {
         if (isEcho) {
             // Lines that came while the echo waited show the device alive,
             // though its own reply never came.
@@ -161,6 +167,7 @@ void CommandRunner::abort()
     }
     // Nothing owed on a link that is gone comes on the next one.
     m_owedReplies.clear();
+    m_echoesAwaited.clear();
     m_busy = false;
 }
 
@@ -177,6 +184,11 @@ void CommandRunner::overtake(bool isEcho)
     Command* command = engine->takeCommand();
     m_owedReplies = command ? command->owedReplies() : QList<OwedReply>{};
     oweReplies(command, writes, replyTimeMs, sinceLastWrite);
+    dropSettled(m_owedReplies);
+    // Its echo still comes, ahead of the urgent command's answers; a stop
+    // tells its replies apart by its own echo, so it settles nothing here.
+    if (command && (command->awaitsEcho() || isEcho))
+        m_echoesAwaited << AwaitedEcho{QDeadlineTimer(writes * replyTimeMs), 0};
     if (command && !isEcho)
         m_handler.commandAborted(m_current.commandId());
     if (command)
@@ -208,6 +220,10 @@ void CommandRunner::owe(const Command& command, int writes, int deadlineMs)
 
 bool CommandRunner::takeIdleLine(const QByteArray& line)
 {
+    if (m_creator.isEchoReply(line)) {
+        noteEcho();
+        return false;
+    }
     if (m_busy) {
         const CommandEngine* engine = m_holder.engine();
         if (!engine || engine->isBusy() || !m_creator.isStatusReply(line))
@@ -233,6 +249,46 @@ bool CommandRunner::takeIdleLine(const QByteArray& line)
     m_owedReplies.erase(owed);
     m_handler.owedAnswerTaken(commandId, line);
     return true;
+}
+
+void CommandRunner::awaitBarrierEcho(const Command& command, int deadlineMs)
+{
+    const int barrier = ++m_barriersUnheard;
+    m_echoesAwaited << AwaitedEcho{QDeadlineTimer(deadlineMs), barrier};
+    // A stop written again after its barrier owes those answers last.
+    const int tagged = int(m_owedReplies.size()) - command.writesAfterEcho();
+    for (int i = 0; i < tagged; ++i)
+        if (m_owedReplies[i].settledByEcho == 0)
+            m_owedReplies[i].settledByEcho = barrier;
+}
+
+void CommandRunner::noteEcho()
+{
+    m_echoesAwaited.erase(std::remove_if(m_echoesAwaited.begin(), m_echoesAwaited.end(),
+                                         [](const AwaitedEcho& echo) {
+                                             return echo.deadline.hasExpired();
+                                         }),
+                          m_echoesAwaited.end());
+    if (m_echoesAwaited.isEmpty())
+        return;
+    const int barrier = m_echoesAwaited.takeFirst().barrier;
+    if (barrier <= m_barriersSettled)
+        return;
+    m_barriersSettled = barrier;
+    dropSettled(m_owedReplies);
+    // The command on its way was handed them at its write.
+    if (CommandEngine* engine = m_holder.engine(); m_busy && engine && engine->currentCommand())
+        engine->currentCommand()->settleOwedReplies(barrier);
+}
+
+void CommandRunner::dropSettled(QList<OwedReply>& owed) const
+{
+    const int settled = m_barriersSettled;
+    owed.erase(std::remove_if(owed.begin(), owed.end(),
+                              [settled](const OwedReply& reply) {
+                                  return reply.settledByEcho > 0 && reply.settledByEcho <= settled;
+                              }),
+               owed.end());
 }
 
 int CommandRunner::answersDueBeforeFinish(const CommandEngine& engine)

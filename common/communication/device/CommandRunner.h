@@ -4,6 +4,7 @@
 #include "common/communication/commands/OwedReply.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 
 class QObject;
@@ -42,7 +43,8 @@ public:
     // A status line while no command waits: true when it is a reply still
     // owed, which is then no longer owed. Also while the command on its way
     // has ended and its end is still on its way here: a line then may
-    // answer one of its early writes, which it then no longer owes.
+    // answer one of its early writes, which it then no longer owes. An echo
+    // line settles what was owed before it, and is left to the line handler.
     bool takeIdleLine(const QByteArray& line);
     // A command that never went out: its owner is told.
     void withdraw(const DevCommandInfo<>& request);
@@ -50,8 +52,25 @@ public:
     bool isBusy() const { return m_busy; }
 
 private:
+    // An echo written whose answer may still come after its command ended,
+    // until its deadline (one not come by then was lost): the barrier whose
+    // owed replies it settles, or 0 (a keep-alive's, or a barrier cut short).
+    struct AwaitedEcho
+    {
+        QDeadlineTimer deadline;
+        int barrier = 0;
+    };
+
     // Tells the handler the late answers the command took for others'.
     void tellOwedAnswers(const Command& command);
+    // The command ended with its barrier's echo unheard: what it still owes
+    // was written before the barrier (its writes after it excepted), and
+    // comes before that echo or never.
+    void awaitBarrierEcho(const Command& command, int deadlineMs);
+    // An echo line came: the oldest echo awaited has come (the device
+    // answers in order), and the replies owed before it are settled.
+    void noteEcho();
+    void dropSettled(QList<OwedReply>& owed) const;
     // How many status lines, come between the held command's end and
     // finish(), answer writes of its own.
     static int answersDueBeforeFinish(const CommandEngine& engine);
@@ -67,6 +86,11 @@ private:
     int m_earlyAnswersBeforeFinish = 0;
     // Replies owed by commands cut short or timed out, until their deadlines.
     QList<OwedReply> m_owedReplies;
+    // Echoes awaited, oldest first; barriers numbered as they are left
+    // unheard, and the latest one whose echo came.
+    QList<AwaitedEcho> m_echoesAwaited;
+    int m_barriersUnheard = 0;
+    int m_barriersSettled = 0;
 };
 
 } // namespace Common::Communication

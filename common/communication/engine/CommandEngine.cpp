@@ -151,6 +151,11 @@ const Command* CommandEngine::currentCommand() const
     return m_command;
 }
 
+Command* CommandEngine::currentCommand()
+{
+    return m_command;
+}
+
 bool CommandEngine::currentTimedOut() const
 {
     return m_command && m_timedOut;

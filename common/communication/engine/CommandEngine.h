@@ -75,6 +75,7 @@ public:
     Command* takeCommand();
     // The command still held, on its way or ended and not yet taken.
     const Command* currentCommand() const;
+    Command* currentCommand();
     // The command still held ended without an answer.
     bool currentTimedOut() const;
     bool isBusy() const;

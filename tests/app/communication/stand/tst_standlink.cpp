@@ -178,6 +178,7 @@ private slots:
     void aStopWrittenAgainAfterAnEchoRefusedIsSettledByItsAnswer();
     void everyWriteOfAStopThatRanOutOfTriesInSilenceIsOwed();
     void aStopWhoseEchoWasLostOwesNoAnswerItSaw();
+    void anEchoThatComesAfterItsCommandSettlesWhatItOwed();
     void resultsOfARun();
 
 private:
@@ -589,6 +590,40 @@ void TestStandLink::aStopWhoseEchoWasLostOwesNoAnswerItSaw()
     QVERIFY(stop());
     QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 1 none"});
     QCOMPARE(bench.stand.count("Stop()"), 2);
+    QCOMPARE(bench.stand.count("GetEcho()"), 1);
+}
+
+// The opening's stop meets silence and owes its three writes. The stream's
+// end is answered at once; taking that "OK" for an owed one, it asks for an
+// echo, which the stand answers after the command gave up. The echo shows
+// that nothing written before it is still to come: a stop answered at once
+// is confirmed by its "OK", written once and without an echo of its own.
+void TestStandLink::anEchoThatComesAfterItsCommandSettlesWhatItOwed()
+{
+    auto& bench = *m_bench;
+    const int replyMs = 300;
+    for (int write = 0; write < 3; ++write)
+        bench.stand.replaceNext("Stop()", Reply::none());
+    const auto stop = [&] {
+        return bench.engine->requestOperation(EngineOperation::urgentCommand(
+            DevCommandInfo<>(int(CommandId::Stop), QVariant(), TestSupport::scaledMs(replyMs), 2)));
+    };
+    QVERIFY(stop());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 3 none"});
+
+    bench.stand.replaceNext("GetEcho()", Reply::lines({"ECHO"}, TestSupport::scaledMs(450)));
+    QVERIFY(bench.request(CommandId::StopSending, QVariant(), replyMs, 1));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::StopSending), QStringList{"finished 7 3 none"});
+    QCOMPARE(bench.stand.count("GetEcho()"), 1);
+    // Answered after the echo, in order.
+    QVERIFY(bench.request(CommandId::GetProfileCnt, standRequestInfo(App::Peak)));
+    const QStringList read = bench.eventsUntilFinished(CommandId::GetProfileCnt);
+    QCOMPARE(read.size(), 1);
+    QVERIFY2(read.first().startsWith(QLatin1String("finished 8 1 ")), qPrintable(read.first()));
+
+    QVERIFY(stop());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 1 none"});
+    QCOMPARE(bench.stand.count("Stop()"), 4);
     QCOMPARE(bench.stand.count("GetEcho()"), 1);
 }
 

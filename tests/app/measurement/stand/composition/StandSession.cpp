@@ -1277,7 +1277,11 @@ void StandSession::checkAfterFailedReset()
             || c.runState() == HLStandController::Stopping);
     const QString after = QStringLiteral("a reset pressed from %1 failed; now \"%2\" (%3)")
                               .arg(m_resetFrom, c.stateTextNow(), phase());
-    if (sim().isPaused() && !c.mayHoldPausedRun() && c.runState() != HLStandController::Paused)
+    // A run the page holds under way covers a paused one: Start stays
+    // disabled, and the next stop pauses it (a force stop the stand took
+    // unanswered leaves the run as it was).
+    if (sim().isPaused() && !c.mayHoldPausedRun() && c.runState() != HLStandController::Paused
+        && !runUnderWay)
         fail(QStringLiteral("(q) after a failed reset the page knows the paused run the stand holds"),
              QStringLiteral("%1; the stand holds run %2 paused at line %3").arg(after)
                  .arg(sim().runNumber()).arg(sim().pausedAt()));

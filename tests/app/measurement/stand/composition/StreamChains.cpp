@@ -207,6 +207,17 @@ rc::Gen<std::string> streamChain()
                                             std::get<1>(t), std::get<2>(t), std::get<3>(t), "awake",
                                             "settle"});
                          })},
+        // The link lost while listening, the new link's opening stop met by
+        // silence: the stream's end takes its "OK" for one the stop owed and
+        // asks for an echo, which comes once it gave up; a stop soon after.
+        {2, rc::gen::map(rc::gen::tuple(wordOf({"", "target150 wait3"}), forceStop(),
+                                        wordOf({"settle", ""})),
+                         [](const auto& t) {
+                             return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                            "slow:GetEcho", "cut", "ignore:Stop ignore:Stop",
+                                            "ignore:Stop", "connect", "settle", "awake",
+                                            std::get<2>(t), std::get<1>(t), "awake", "settle"});
+                         })},
         // A force stop on its way while listening, then the page left: the
         // stream's end waits for the stop.
         {2, rc::gen::map(rc::gen::tuple(wordOf({"late:Stop", "slow:Stop"}), forceStop(), program(),

@@ -1324,6 +1324,25 @@ void TestRandomStandSessions::foundSessions_data()
     row("a refused reset pressed behind a close's kept stop over a run")
         << 9 << 118
         << "connect advanced settle start row refuse:Stop aheadkept0 e5:Reset reset awake settle";
+
+    // Seed 3000205: the new link's opening stop met by silence; the
+    // stream's end took its "OK" for one the stop owed and asked for an
+    // echo, which came after it gave up. The echo settles what was owed
+    // before it: the stop key's "OK" at once is its own, one Stop() a press.
+    row("a stop after an echo that came once its command gave up")
+        << 13 << 178
+        << "home rest slow:StartSending wait18 wait52 step connect manual wait300 target67 wait19 "
+           "disconnectno awake red settle reset upload0 config connect manual wait300 start "
+           "wait200 stop peak settle manual wait300 start wait152 stop settle reset stop "
+           "interval9 wait17 slow:GetEcho connect manual wait300 target150 wait3 cut ignore:Stop "
+           "ignore:Stop ignore:Stop connect settle awake settle key awake";
+    // Seed 3200404: a force stop a silent stand took unanswered during a
+    // run, then a reset left unanswered: the page holds the run under way,
+    // Start disabled, over the run the stand holds paused.
+    row("a failed reset over a run a silent stand paused unanswered")
+        << 5 << 142
+        << "first connect peak settle start row silent force end connect advanced settle start "
+           "row ignore:Reset e5:Reset reset wait34 end settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
