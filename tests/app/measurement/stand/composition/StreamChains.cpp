@@ -211,7 +211,7 @@ rc::Gen<std::string> streamChain()
         // silence: the stream's end takes its "OK" for one the stop owed and
         // asks for an echo, which comes once it gave up; a stop soon after.
         {2, rc::gen::map(rc::gen::tuple(wordOf({"", "target150 wait3"}), forceStop(),
-                                        wordOf({"settle", ""})),
+                                        waitUpTo(180)),
                          [](const auto& t) {
                              return joined({"connect", "manual", "wait300", std::get<0>(t),
                                             "slow:GetEcho", "cut", "ignore:Stop ignore:Stop",

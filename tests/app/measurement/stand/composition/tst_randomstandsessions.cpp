@@ -1329,13 +1329,12 @@ void TestRandomStandSessions::foundSessions_data()
     // stream's end took its "OK" for one the stop owed and asked for an
     // echo, which came after it gave up. The echo settles what was owed
     // before it: the stop key's "OK" at once is its own, one Stop() a press.
+    // (The steps of regression late-echo-settles-nothing, shorter than the
+    // seed's and pressed past the silent stop's own reach.)
     row("a stop after an echo that came once its command gave up")
         << 13 << 178
-        << "home rest slow:StartSending wait18 wait52 step connect manual wait300 target67 wait19 "
-           "disconnectno awake red settle reset upload0 config connect manual wait300 start "
-           "wait200 stop peak settle manual wait300 start wait152 stop settle reset stop "
-           "interval9 wait17 slow:GetEcho connect manual wait300 target150 wait3 cut ignore:Stop "
-           "ignore:Stop ignore:Stop connect settle awake settle key awake";
+        << "connect manual wait300 slow:GetEcho cut ignore:Stop ignore:Stop ignore:Stop connect "
+           "settle awake wait100 key awake";
     // Seed 3200404: a force stop a silent stand took unanswered during a
     // run, then a reset left unanswered: the page holds the run under way,
     // Start disabled, over the run the stand holds paused.
