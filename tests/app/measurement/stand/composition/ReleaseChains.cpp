@@ -115,11 +115,14 @@ rc::Gen<std::string> releaseChain()
                      }),
         // No while the stop ahead is refused, slow or lost, then homing or a
         // target asked while that stop is still on its way: each goes out
-        // behind it, and its end halts neither; a release then drops it.
-        rc::gen::map(rc::gen::tuple(underWay(), wordOf({"refuse:Stop", "slow:Stop", "lose:Stop"}),
+        // behind it, and its end halts neither; a stop or a release then
+        // drops it. Mostly away from home, where homing moves.
+        rc::gen::map(rc::gen::tuple(wordOf({"manual wait300 target150", "manual wait300 target150",
+                                            "manual wait300", "peak settle start row"}),
+                                    wordOf({"refuse:Stop", "slow:Stop", "lose:Stop"}),
                                     wordOf({"home", "target60"}),
-                                    wordOf({"advanced settle", "settle", "stop settle",
-                                            "disconnect", "disconnect"})),
+                                    wordOf({"advanced settle", "advanced settle", "settle",
+                                            "stop settle", "disconnect", "disconnect"})),
                      [](const auto& t) {
                          return joined({"connect", std::get<0>(t), std::get<1>(t), "aheadkept0",
                                         "awake", std::get<2>(t), std::get<3>(t), "awake",
