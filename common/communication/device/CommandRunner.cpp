@@ -262,6 +262,13 @@ void CommandRunner::awaitBarrierEcho(const Command& command, int deadlineMs)
             m_owedReplies[i].settledByEcho = barrier;
 }
 
+bool CommandRunner::awaitsEcho(const QByteArray& line) const
+{
+    return m_creator.isEchoReply(line)
+        && std::any_of(m_echoesAwaited.cbegin(), m_echoesAwaited.cend(),
+                       [](const AwaitedEcho& echo) { return !echo.deadline.hasExpired(); });
+}
+
 void CommandRunner::noteEcho()
 {
     m_echoesAwaited.erase(std::remove_if(m_echoesAwaited.begin(), m_echoesAwaited.end(),

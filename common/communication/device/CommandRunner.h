@@ -50,6 +50,8 @@ public:
     void withdraw(const DevCommandInfo<>& request);
 
     bool isBusy() const { return m_busy; }
+    // An echo line while an echo written earlier is still awaited.
+    bool awaitsEcho(const QByteArray& line) const;
 
 private:
     // An echo written whose answer may still come after its command ended,

@@ -117,6 +117,11 @@ void DeviceEngineComposed::handleLine(const QByteArray& line)
         m_lineHandler.handleLine(line);
 }
 
+bool DeviceEngineComposed::isAwaitedEcho(const QByteArray& line) const
+{
+    return m_runner.awaitsEcho(line);
+}
+
 void DeviceEngineComposed::finishCurrentOperation()
 {
     m_operationRunning = false;

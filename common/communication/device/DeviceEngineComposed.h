@@ -88,6 +88,7 @@ private:
     // Lines no command took: an answer still owed is dropped, the rest
     // goes to the device's line handler.
     void handleLine(const QByteArray& line) override;
+    bool isAwaitedEcho(const QByteArray& line) const override;
     void finishCurrentOperation();
     // Finishes only an operation that has started, so a late report of the
     // link cannot end one that has not.

@@ -1,6 +1,7 @@
 #include "common/communication/engine/CommandEngine.h"
 
 #include "common/communication/commands/Command.h"
+#include "common/communication/commands/CommandEcho.h"
 #include "common/communication/commands/ILineHandler.h"
 #include "common/communication/log/ILogger.h"
 
@@ -254,6 +255,13 @@ void CommandEngine::handleLine(const QByteArray& line)
             return;
     } else if (isBusy()) {
         Command* command = m_command;
+        // An earlier echo's late answer is no answer of this command's
+        // (a keep-alive echo takes it still: it may be its own).
+        if (m_lineHandler && !qobject_cast<const CommandEcho*>(command)
+            && m_lineHandler->isAwaitedEcho(line)) {
+            m_lineHandler->handleLine(line);
+            return;
+        }
         // A read's late answer, written again or cut short, is no answer
         // of this command's.
         if (command->takeOwedData(line)) {

@@ -595,9 +595,10 @@ void TestStandLink::aStopWhoseEchoWasLostOwesNoAnswerItSaw()
 
 // The opening's stop meets silence and owes its three writes. The stream's
 // end is answered at once; taking that "OK" for an owed one, it asks for an
-// echo, which the stand answers after the command gave up. The echo shows
-// that nothing written before it is still to come: a stop answered at once
-// is confirmed by its "OK", written once and without an echo of its own.
+// echo, which the stand answers after the command gave up, ahead of the
+// next read's answer. The echo is no line of that answer, and it shows that
+// nothing written before it is still to come: a stop answered at once is
+// confirmed by its "OK", written once and without an echo of its own.
 void TestStandLink::anEchoThatComesAfterItsCommandSettlesWhatItOwed()
 {
     auto& bench = *m_bench;
@@ -615,11 +616,11 @@ void TestStandLink::anEchoThatComesAfterItsCommandSettlesWhatItOwed()
     QVERIFY(bench.request(CommandId::StopSending, QVariant(), replyMs, 1));
     QCOMPARE(bench.eventsUntilFinished(CommandId::StopSending), QStringList{"finished 7 3 none"});
     QCOMPARE(bench.stand.count("GetEcho()"), 1);
-    // Answered after the echo, in order.
-    QVERIFY(bench.request(CommandId::GetProfileCnt, standRequestInfo(App::Peak)));
-    const QStringList read = bench.eventsUntilFinished(CommandId::GetProfileCnt);
-    QCOMPARE(read.size(), 1);
-    QVERIFY2(read.first().startsWith(QLatin1String("finished 8 1 ")), qPrintable(read.first()));
+    // Answered after the echo, in order: the echo is no line of its answer.
+    QVERIFY(bench.request(CommandId::GetInfo, QVariant(), 1000));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetInfo),
+             QStringList({"standInfo 1 300 11.8",
+                          "finished 0 1 info:XY-300|SN10042|2024-03-18|3.07"}));
 
     QVERIFY(stop());
     QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 1 none"});

@@ -757,6 +757,7 @@ void StandSession::release(bool afterAhead)
     const bool moving = sim().isMoving();
     const int boxesFrom = m_view->boxes.requests.size();
     const int wireFrom = sim().receivedLines().size();
+    const qint64 releasedAt = sim().elapsedMs();
     const auto letGo = [&] {
         if (!m_release->prepareRelease([&released] { released = true; }))
             released = true;
@@ -773,9 +774,13 @@ void StandSession::release(bool afterAhead)
         return;
     static const QString untold = QStringLiteral("The stand did not confirm that it stopped.");
     // The link goes; a stand still moving then is the user's to know of.
+    // A late "OK" that went out after the release began (its stop ahead's,
+    // or another command's: answers carry no id) may be taken for the
+    // release's stop: over a crosshead at rest, rightly.
+    const bool tookLateOk = sim().lateAnswerOutAt() >= releasedAt && !sim().isMoving();
     if (moving && sim().isMoving())
         checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the crosshead moves on after the release"));
-    else if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()"))
+    else if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()") && !tookLateOk)
         checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the release's Stop() was not confirmed"));
     checkStreamEnded(QStringLiteral("the release"));
     cutLink();

@@ -1338,6 +1338,17 @@ void TestRandomStandSessions::foundSessions_data()
     // Seed 3200404: a force stop a silent stand took unanswered during a
     // run, then a reset left unanswered: the page holds the run under way,
     // Start disabled, over the run the stand holds paused.
+    // Seed 3300017: the close's stop ahead answered late and the link kept,
+    // then the release: its own write of that stop refused, the late "OK" of
+    // the first confirmed it over a crosshead at rest. Not told, rightly.
+    row("a release whose stop the stand refused after confirming its first write")
+        << 3 << 100
+        << "first lose:SetStep profile0 wait96 connect manual wait300 target73 wait2 refuse:Stop "
+           "disconnectno awake disconnect settle config late:StopSending connect step settle reset "
+           "wait20 slow:Reset red wait43 settle lose:GetEcho speed87 wait59 red connect manual "
+           "wait300 lose:Stop red target30 wait57 settle stop upload0 connect step settle start "
+           "row end settle late:Stop aheadkept0 start awake connect settle home refuse:Stop "
+           "connect peak settle interval100 start row lose:StopSending disconnect";
     row("a failed reset over a run a silent stand paused unanswered")
         << 5 << 142
         << "first connect peak settle start row silent force end connect advanced settle start "
