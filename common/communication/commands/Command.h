@@ -139,8 +139,6 @@ public:
     // The command's own writes made after its barrier, while its echo is
     // awaited: their answers come after the echo.
     int writesAfterEcho() const { return m_barrier == BarrierAwaited ? m_writes - m_writesAtEcho : 0; }
-    // The line that answers its barrier.
-    QByteArray barrierEcho() const { return m_barrierEcho; }
     // For a stop past its echo: true when the line that passed it answered
     // a write of the stop made after the echo, one answer fewer owed.
     bool answeredAfterEcho() const { return m_answeredAfterEcho; }
