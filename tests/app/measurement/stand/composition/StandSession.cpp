@@ -348,14 +348,16 @@ bool StandSession::play(const QString& token)
     // By hand the wire shows each step where it was played.
     if (qEnvironmentVariableIsSet("MORVANE_STAND_WIRE"))
         m_answers.append({sim().elapsedMs(), "== " + token.toLatin1()});
-    // What sends the crosshead elsewhere or stops it voids a place typed before.
+    // What sends the crosshead elsewhere or stops it voids a place typed
+    // before; with nothing typed since, the place an earlier void kept stays
+    // kept (a target waiting behind a homing's answer goes out with it).
     static const QStringList voidsTyped = {
         QStringLiteral("home"), QStringLiteral("reset"), QStringLiteral("red"),
         QStringLiteral("stop"), QStringLiteral("toolstop"), QStringLiteral("force"),
         QStringLiteral("toolred"), QStringLiteral("disconnect"), QStringLiteral("connect"),
         QStringLiteral("firmware"), QStringLiteral("key"), QStringLiteral("keyheld"),
         QStringLiteral("aheadgo"), QStringLiteral("aheadkept")};
-    if (voidsTyped.contains(word) || (word == "start" && !manualPage()))
+    if ((voidsTyped.contains(word) || (word == "start" && !manualPage())) && m_typedPlace)
         m_typedBeforeVoid = std::exchange(m_typedPlace, std::nullopt);
     const auto tool = [this](int action) { return m_view->tab.iconActions().at(action)->button(); };
     // A click the user can give: on a button shown and enabled.

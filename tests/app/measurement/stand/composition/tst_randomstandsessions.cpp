@@ -1349,6 +1349,19 @@ void TestRandomStandSessions::foundSessions_data()
            "wait300 lose:Stop red target30 wait57 settle stop upload0 connect step settle start "
            "row end settle late:Stop aheadkept0 start awake connect settle home refuse:Stop "
            "connect peak settle interval100 start row lose:StopSending disconnect";
+    // Seed 3400313: a target typed while homing waited behind the homing's
+    // late answer, a reset pressed, a speed given, and a "connect" while
+    // connected: the target goes out with that speed, the place typed.
+    row("a target behind homing goes out with the speed given since")
+        << 8 << 216
+        << "first wait26 connect step settle start wait100 force settle manual wait300 start wait114 "
+           "stop settle home peak toolstop advanced wait62 toolred connect manual wait300 target56 "
+           "wait30 ignore:SetSendingConfig ignore:SetSendingConfig slow:SetSendingConfig interval50 "
+           "heard:SetSendingConfig3 wait169 ignore:Stop stop wait100 stop settle rest stop speed72 "
+           "target39 speed73 connect peak settle start row end wait100 settle manual wait300 "
+           "e5:SetPosition target65 peak settle lose:StartAndSend start heard:StartAndSend1 end "
+           "wait300 awake settle awake connect manual wait300 late:FindHomePos home wait14 target40 "
+           "awake settle reset speed69 overdue:Reset connect peak settle";
     row("a failed reset over a run a silent stand paused unanswered")
         << 5 << 142
         << "first connect peak settle start row silent force end connect advanced settle start "
