@@ -102,8 +102,7 @@ void Command::settleOwedReplies(int echo)
         return;
     m_owedReplies.erase(std::remove_if(m_owedReplies.begin(), m_owedReplies.end(),
                                        [echo](const OwedReply& reply) {
-                                           return reply.settledByEcho > 0
-                                               && reply.settledByEcho <= echo;
+                                           return settledBy(reply, echo);
                                        }),
                         m_owedReplies.end());
 }

@@ -19,6 +19,12 @@ struct OwedReply
     int settledByEcho = 0;
 };
 
+// The reply is settled once the echo numbered `echo` (or a later one) came.
+inline bool settledBy(const OwedReply& reply, int echo)
+{
+    return reply.settledByEcho > 0 && reply.settledByEcho <= echo;
+}
+
 // A line taken for a reply owed to the command `commandId`.
 struct OwedAnswer
 {

@@ -292,9 +292,7 @@ void CommandRunner::dropSettled(QList<OwedReply>& owed) const
 {
     const int settled = m_barriersSettled;
     owed.erase(std::remove_if(owed.begin(), owed.end(),
-                              [settled](const OwedReply& reply) {
-                                  return reply.settledByEcho > 0 && reply.settledByEcho <= settled;
-                              }),
+                              [settled](const OwedReply& reply) { return settledBy(reply, settled); }),
                owed.end());
 }
 

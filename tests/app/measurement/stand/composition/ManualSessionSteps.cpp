@@ -194,8 +194,7 @@ void ManualSessionSteps::disconnectKept()
     // over a crosshead at rest the program rightly took the stop as
     // confirmed.
     const qint64 firstStopAt = s.firstSentSince(wireFrom, "Stop()");
-    const bool tookLateOk = firstStopAt >= 0 && s.sim().lateAnswerOutAt() >= firstStopAt
-        && !s.sim().isMoving();
+    const bool tookLateOk = s.lateOkConfirmsSince(firstStopAt);
     if (letGo && unconfirmed && !asked && !tookLateOk) {
         s.fail(QStringLiteral("(x) never let go after a refused stop without the user's word"),
                QStringLiteral("the release's Stop() was not confirmed%1, and the link went with no "

@@ -776,16 +776,19 @@ void StandSession::release(bool afterAhead)
         return;
     static const QString untold = QStringLiteral("The stand did not confirm that it stopped.");
     // The link goes; a stand still moving then is the user's to know of.
-    // A late "OK" that went out after the release began (its stop ahead's,
-    // or another command's: answers carry no id) may be taken for the
-    // release's stop: over a crosshead at rest, rightly.
-    const bool tookLateOk = sim().lateAnswerOutAt() >= releasedAt && !sim().isMoving();
+    // A late "OK" after the release began may be its stop ahead's.
+    const bool tookLateOk = lateOkConfirmsSince(releasedAt);
     if (moving && sim().isMoving())
         checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the crosshead moves on after the release"));
     else if (stopsUnconfirmed() && sentSince(wireFrom, "Stop()") && !tookLateOk)
         checkStopTold(boxesFrom, wireFrom, untold, QStringLiteral("the release's Stop() was not confirmed"));
     checkStreamEnded(QStringLiteral("the release"));
     cutLink();
+}
+
+bool StandSession::lateOkConfirmsSince(qint64 fromMs) const
+{
+    return fromMs >= 0 && sim().lateAnswerOutAt() >= fromMs && !sim().isMoving();
 }
 
 bool StandSession::sentSince(int from, const QByteArray& line) const

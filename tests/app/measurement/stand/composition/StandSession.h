@@ -160,6 +160,10 @@ private:
     bool answerMayBeOwedAt(qint64 atMs) const;
     // Whether the stand confirms no Stop(): it refuses every one, or answers nothing.
     bool stopsUnconfirmed() const { return m_refusedStop || m_silent; }
+    // A late "OK" went out since `fromMs` (a stop's own, or another
+    // command's: answers carry no id) and the crosshead is at rest: taken
+    // for a release's stop, rightly.
+    bool lateOkConfirmsSince(qint64 fromMs) const;
     bool sentSince(int from, const QByteArray& line) const;
     // When `line` was first written since line `from`; -1: not since.
     qint64 firstSentSince(int from, const QByteArray& line) const;
