@@ -159,25 +159,28 @@ void CommandRunner::tellOwedAnswers(const Command& command)
 
 void CommandRunner::abort()
 {
+    // The device knows nothing of the link: a port or module opened again
+    // meets the answers it still owes, in order and within their deadlines,
+    // as the same link would have.
     CommandEngine* engine = m_holder.engine();
-    Command* command = engine ? engine->takeCommand() : nullptr;
-    if (command) {
-        m_handler.commandAborted(m_current.commandId());
-        disposeLater(command, m_owner);
-    }
-    // Nothing owed on a link that is gone comes on the next one.
-    m_owedReplies.clear();
-    m_echoesAwaited.clear();
+    Command* command = engine ? engine->currentCommand() : nullptr;
+    if (command)
+        letGo(qobject_cast<const CommandEcho*>(command) != nullptr, true);
     m_busy = false;
 }
 
 void CommandRunner::overtake(bool isEcho)
 {
-    CommandEngine* engine = m_holder.engine();
-    if (!engine) {
+    if (!m_holder.engine()) {
         m_busy = false;
         return;
     }
+    letGo(isEcho, !isEcho);
+}
+
+void CommandRunner::letGo(bool isEcho, bool tellAborted)
+{
+    CommandEngine* engine = m_holder.engine();
     const int writes = engine->writesOfCurrent();
     const int replyTimeMs = engine->lastReplyTimeMs();
     const int sinceLastWrite = engine->msSinceLastWrite();
@@ -185,11 +188,11 @@ void CommandRunner::overtake(bool isEcho)
     m_owedReplies = command ? command->owedReplies() : QList<OwedReply>{};
     oweReplies(command, writes, replyTimeMs, sinceLastWrite);
     dropSettled(m_owedReplies);
-    // Its echo still comes, ahead of the urgent command's answers; a stop
+    // Its echo still comes, ahead of the next command's answers; a stop
     // tells its replies apart by its own echo, so it settles nothing here.
     if (command && (command->awaitsEcho() || isEcho))
         m_echoesAwaited << AwaitedEcho{QDeadlineTimer(writes * replyTimeMs), 0};
-    if (command && !isEcho)
+    if (command && tellAborted)
         m_handler.commandAborted(m_current.commandId());
     if (command)
         tellOwedAnswers(*command);

@@ -30,6 +30,8 @@ public:
     bool run(const DevCommandInfo<>& request, bool isEcho);
     // True when the command succeeded.
     bool finish(int status, bool isEcho);
+    // The link is gone: the command on its way is aborted, and the replies
+    // it and those before it still owe stay owed to the next link's commands.
     void abort();
     // Cuts the command on its way short for an urgent one, whose run takes
     // over the replies the cut command still owes.
@@ -63,6 +65,9 @@ private:
         int barrier = 0;
     };
 
+    // Takes the command on its way back, owing what it waited for; the
+    // handler hears of it as aborted if `tellAborted`.
+    void letGo(bool isEcho, bool tellAborted);
     // Tells the handler the late answers the command took for others'.
     void tellOwedAnswers(const Command& command);
     // The command ended with its barrier's echo unheard: what it still owes

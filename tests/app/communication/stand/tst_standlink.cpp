@@ -179,6 +179,7 @@ private slots:
     void everyWriteOfAStopThatRanOutOfTriesInSilenceIsOwed();
     void aStopWhoseEchoWasLostOwesNoAnswerItSaw();
     void anEchoThatComesAfterItsCommandSettlesWhatItOwed();
+    void aLinkOpenedAgainMeetsTheAnswersStillOwed();
     void resultsOfARun();
 
 private:
@@ -626,6 +627,31 @@ void TestStandLink::anEchoThatComesAfterItsCommandSettlesWhatItOwed()
     QCOMPARE(bench.eventsUntilFinished(CommandId::Stop), QStringList{"finished 20 1 none"});
     QCOMPARE(bench.stand.count("Stop()"), 4);
     QCOMPARE(bench.stand.count("GetEcho()"), 1);
+}
+
+// Homing gives up waiting for its answer and the link is let go; the stand,
+// knowing nothing of the link, sends that answer late onto the next one,
+// where the opening's stop waits. The stand refuses the stop: the homing's
+// "OK" ahead of the refusal is no confirmation of it.
+void TestStandLink::aLinkOpenedAgainMeetsTheAnswersStillOwed()
+{
+    auto& bench = *m_bench;
+    bench.stand.replaceNext("FindHomePos()", Reply::lines({"OK"}, TestSupport::scaledMs(1500)));
+    bench.stand.refuseEveryNamed("Stop", "E5 (No supply)");
+    QVERIFY(bench.request(CommandId::FindHomePos, QVariant(), 1000));
+    QTRY_COMPARE(bench.stand.count("FindHomePos()"), 1);
+    bool dropped = false;
+    connect(bench.engine, &DeviceEngineComposed::droppedInterface, this, [&] { dropped = true; });
+    QVERIFY(bench.engine->requestOperation(EngineOperation::dropInterface()));
+    QTRY_VERIFY(dropped);
+    bench.connected = false;
+    QVERIFY(bench.connectLink());
+    bench.events.clear();
+    QVERIFY(bench.engine->requestOperation(EngineOperation::urgentCommand(
+        DevCommandInfo<>(int(CommandId::Stop), QVariant(), TestSupport::scaledMs(300), 2))));
+    const QStringList events = bench.eventsUntilFinished(CommandId::Stop);
+    QCOMPARE(events.last(), QStringLiteral("finished 20 2 E:4"));
+    QVERIFY2(bench.stand.count("FindHomePos()") == 1, "homing is not asked again");
 }
 
 void TestStandLink::resultsOfARun()
