@@ -57,8 +57,8 @@ rc::Gen<std::string> startOverMotion()
 } // namespace
 
 // A target or homing on its way, met by homing, a refused stop, a run, the
-// firmware page, the link's end; or a program's start over a crosshead the
-// page takes for moving.
+// firmware page, the link's end (its late answers met by the next link's
+// opening); or a program's start over a crosshead the page takes for moving.
 rc::Gen<std::string> motionChain()
 {
     return rc::gen::weightedOneOf<std::string>({
@@ -83,6 +83,20 @@ rc::Gen<std::string> motionChain()
                                             std::get<2>(t), std::get<3>(t), "awake", "settle"});
                          })},
         {4, startOverMotion()},
+        // A target or homing the stand answers after every try, the link cut
+        // as it gives up and opened again: its late answers come ahead of the
+        // opening stop's own, which the stand gives, refuses or keeps.
+        {2, rc::gen::map(rc::gen::tuple(wordOf({"overdue:SetPosition target150",
+                                                "overdue:SetPosition target30",
+                                                "overdue:FindHomePos home"}),
+                                        waitUpTo(20),
+                                        wordOf({"", "refuse:Stop", "e5:Stop", "ignore:Stop"}),
+                                        wordOf({"settle", "stop", "key"})),
+                         [](const auto& t) {
+                             return joined({"connect", "manual", "wait300", std::get<0>(t),
+                                            std::get<1>(t), "cut", std::get<2>(t), "connect",
+                                            std::get<3>(t), "awake", "settle"});
+                         })},
     });
 }
 

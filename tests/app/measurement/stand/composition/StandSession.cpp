@@ -1139,6 +1139,14 @@ void StandSession::checkOpening(int wireFrom, int boxesFrom)
         shown << text;
     }
     const auto& lines = sim().receivedLines();
+    // The stop's answer comes before any later command's, however late: a
+    // lost link's late answers may hold it back, its echo then telling it.
+    qint64 stopsEnd = sim().elapsedMs();
+    for (int i = wireFrom; i < lines.size(); ++i)
+        if (lines.at(i).data != "Stop()" && lines.at(i).data != "GetEcho()") {
+            stopsEnd = lines.at(i).atMs;
+            break;
+        }
     qint64 firstStop = -1;
     bool refused = false;
     for (int i = wireFrom; i < lines.size(); ++i) {
@@ -1147,7 +1155,7 @@ void StandSession::checkOpening(int wireFrom, int boxesFrom)
         for (qint64 out : qAsConst(m_errorsOut)) {
             if (firstStop >= 0 && out >= firstStop && out <= lines.at(i).atMs)
                 return;  // written again after a refusal
-            refused = refused || (out >= lines.at(i).atMs && out - lines.at(i).atMs <= replyMs());
+            refused = refused || (out >= lines.at(i).atMs && out <= stopsEnd);
         }
         if (firstStop < 0)
             firstStop = lines.at(i).atMs;

@@ -1366,6 +1366,13 @@ void TestRandomStandSessions::foundSessions_data()
         << 5 << 142
         << "first connect peak settle start row silent force end connect advanced settle start "
            "row ignore:Reset e5:Reset reset wait34 end settle";
+    // Seed 3400105's shape: a target the stand answers after every try, the
+    // link cut as it gave up and opened again. Each of its late "OK"s comes
+    // ahead of the opening stop's refusal, which is the stop's answer.
+    row("an opening stop refused behind the late answers of a target the cut link gave up")
+        << 9 << 3000
+        << "connect manual wait300 overdue:SetPosition target150 wait1 cut refuse:Stop connect "
+           "settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
