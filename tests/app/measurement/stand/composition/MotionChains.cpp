@@ -86,11 +86,14 @@ rc::Gen<std::string> motionChain()
         // A target or homing the stand answers after every try, the link cut
         // as it gives up and opened again: its late answers come ahead of the
         // opening stop's own, which the stand gives, refuses or keeps.
-        {2, rc::gen::map(rc::gen::tuple(wordOf({"overdue:SetPosition target150",
+        // Mostly refused, so that a stop taken for confirmed by a late "OK"
+        // leaves a crosshead moving unknown.
+        {4, rc::gen::map(rc::gen::tuple(wordOf({"overdue:SetPosition target150",
                                                 "overdue:SetPosition target30",
                                                 "overdue:FindHomePos home"}),
                                         waitUpTo(20),
-                                        wordOf({"", "refuse:Stop", "e5:Stop", "ignore:Stop"}),
+                                        wordOf({"", "refuse:Stop", "refuse:Stop", "refuse:Stop",
+                                                "e5:Stop", "ignore:Stop"}),
                                         wordOf({"settle", "stop", "key"})),
                          [](const auto& t) {
                              return joined({"connect", "manual", "wait300", std::get<0>(t),

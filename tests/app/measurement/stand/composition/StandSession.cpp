@@ -1860,7 +1860,8 @@ void StandSession::checkStopSettled()
 // tries, one more reply time and the travel it may wait for; nor does one
 // command, written again and again (a stop's echoes between its writes),
 // hold the page busy for longer than that since it was first written for
-// the user's last step.
+// the user's last step, or since a late answer the stand held its own
+// behind went out.
 void StandSession::checkOperationGoesOn()
 {
     QString why;
@@ -1940,7 +1941,10 @@ void StandSession::checkCommandEnds(const QString& why, qint64 now)
     const bool travels = moves(command) || command == "Stop()";
     const qint64 budget = stops * (kEngineTries + 1) * replyMs() + (travels ? m_setup.travelMs : 0)
         + TestSupport::scaledMs(300);
-    const qint64 busy = now - m_commandSince;
+    // A stand holding its answers behind a late one (a command's before this
+    // one's) lets no try of it end before that answer goes out.
+    const qint64 lateOutAt = sim().lateAnswerOutAt();
+    const qint64 busy = now - (lateOutAt > m_commandSince && lateOutAt <= now ? lateOutAt : m_commandSince);
     if (busy - starvedSince(m_waitsAtCommand, busy) > budget)
         fail(QStringLiteral("(d) every operation ends within its own reply budget"),
              QStringLiteral("%1 first written at %2 ms, the page still busy %3 ms later (budget %4 "
