@@ -68,6 +68,10 @@ Common::Communication::Command* StandCommandCreator::createCommand(
     // written once never is).
     if (command && command->repliesWithStatus() && !command->writtenOnce())
         command->setEchoBarrier(CommandEchoStand::kRequest, CommandEchoStand::kEcho);
+    // A read's refusal may be another command's, sent out of its turn: the
+    // echo tells whether the read's own answer comes before it.
+    else if (command && !command->repliesWithStatus())
+        command->setEchoBarrier(CommandEchoStand::kRequest, CommandEchoStand::kEcho, true);
     return command;
 }
 

@@ -115,20 +115,32 @@ void Command::forgetOwedReplies()
     m_keptOwed = 0;
 }
 
-void Command::setEchoBarrier(const QByteArray& request, const QByteArray& echo)
+void Command::setEchoBarrier(const QByteArray& request, const QByteArray& echo,
+                             bool onRefusalOnly)
 {
     m_barrierRequest = request;
     m_barrierEcho = echo;
     m_barrier = BarrierUnused;
+    m_barrierOnRefusalOnly = onRefusalOnly;
 }
 
 QByteArray Command::takeEchoBarrier()
 {
-    if (m_barrier != BarrierUnused || !m_owedAnswered)
+    if (m_barrier != BarrierUnused || !m_owedAnswered || m_barrierOnRefusalOnly)
         return {};
     m_barrier = BarrierAwaited;
     m_writesAtEcho = m_writes;
     m_echoTurn = m_keptOwedAtWrite + m_writes;
+    return m_barrierRequest;
+}
+
+QByteArray Command::holdRefusal(const QByteArray& line)
+{
+    if (repliesWithStatus() || m_owedRepliesKept || m_barrier != BarrierUnused || !isRefusal(line))
+        return {};
+    m_heldRefusal = line;
+    m_barrier = BarrierAwaited;
+    m_writesAtEcho = m_writes;
     return m_barrierRequest;
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include <utility>
+
 namespace Common::Communication {
 
 // One request line and the logic that recognises its reply among the received
@@ -107,7 +109,10 @@ public:
     // no line before `echo` is this command's (a stop counts them, see
     // ownReplyBeforeEcho); after it nothing is owed, the command is written
     // again and the next answer is its own.
-    void setEchoBarrier(const QByteArray& request, const QByteArray& echo);
+    // `onRefusalOnly`: the barrier is kept for a read's refusal alone (see
+    // holdRefusal).
+    void setEchoBarrier(const QByteArray& request, const QByteArray& echo,
+                        bool onRefusalOnly = false);
     // The barrier's request when it is due (once, and only after a line was
     // taken for an owed reply); empty otherwise.
     QByteArray takeEchoBarrier();
@@ -122,6 +127,13 @@ public:
     virtual bool isStatusLine(const QByteArray&) const { return false; }
     // A status line that refuses a command (an error reply).
     virtual bool isRefusal(const QByteArray&) const { return false; }
+    // A read refused may have taken another command's refusal, sent out of
+    // its turn: the device answers in order, so the read's own answer comes
+    // before its echo, or the refusal was its own. The barrier's request
+    // when the refusal is held for that (once); empty otherwise.
+    QByteArray holdRefusal(const QByteArray& line);
+    bool holdsRefusal() const { return !m_heldRefusal.isEmpty(); }
+    QByteArray takeHeldRefusal() { return std::exchange(m_heldRefusal, {}); }
     // For a stop awaiting its echo: true for a status line, which answers
     // an owed write or its own, and is counted.
     bool noteReplyBeforeEcho(const QByteArray& line);
@@ -182,6 +194,8 @@ private:
     int m_writesAtEcho = 0;
     int m_echoTurn = 0;
     bool m_answeredAfterEcho = false;
+    QByteArray m_heldRefusal;
+    bool m_barrierOnRefusalOnly = false;
 };
 
 } // namespace Common::Communication

@@ -224,6 +224,8 @@ void CommandEngine::handleInputBuffer()
 
 void CommandEngine::handleLine(const QByteArray& line)
 {
+    if (isBusy() && m_command->holdsRefusal() && settleHeldRefusal(line))
+        return;
     if (isBusy() && m_command->awaitsEcho()) {
         // Lines before the barrier's echo answer earlier writes. A stop
         // counts them: more than it owed, and the last was its own. Any
@@ -268,6 +270,13 @@ void CommandEngine::handleLine(const QByteArray& line)
             awaitOwnReplyAfterOwed();
             return;
         }
+        // A read's refusal may be another command's, out of its turn.
+        if (const QByteArray barrier = command->holdRefusal(line); !barrier.isEmpty()) {
+            m_earlyWrites = 0;
+            if (!write(barrier, m_lastTimeout))
+                emit commandFinished(Failed);
+            return;
+        }
         const int owedTaken = command->owedRepliesTakenCount();
         const bool taken = command->handleLine(line);
         if (command->isFinished()) {
@@ -301,6 +310,31 @@ void CommandEngine::handleLine(const QByteArray& line)
         m_lineHandler->handleLine(line);
 }
 
+bool CommandEngine::settleHeldRefusal(const QByteArray& line)
+{
+    // Before the echo, the read's own answer: the refusal was another's and
+    // goes to the line handler. The echo first: the refusal was the read's.
+    Command* command = m_command;
+    QByteArray refusal;
+    if (command->passEchoBarrier(line)) {
+        refusal = command->takeHeldRefusal();
+        command->handleLine(refusal);
+    } else if (command->isDataReply(line)) {
+        if (command->takeOwedData(line))
+            return true;
+        command->handleLine(line);
+        if (!command->isFinished())
+            return true;
+        refusal = command->takeHeldRefusal();
+        if (m_lineHandler)
+            m_lineHandler->handleLine(refusal);
+    } else {
+        return false;
+    }
+    emit commandFinished(command->isFinished() ? command->status() : Failed);
+    return true;
+}
+
 void CommandEngine::awaitOwnReplyAfterOwed()
 {
     // The device answers in order and is answering still: the command's own
@@ -314,6 +348,12 @@ void CommandEngine::onTimeoutTimer()
 {
     if (!isBusy())
         return;
+    // A read's echo never came: the refusal it held is all it heard.
+    if (m_command->holdsRefusal()) {
+        m_command->handleLine(m_command->takeHeldRefusal());
+        emit commandFinished(m_command->isFinished() ? m_command->status() : Failed);
+        return;
+    }
     // A stop's echo is what tells its own answer from those owed before it:
     // one that comes late is waited for with the tries the stop has left.
     // Writing the stop again would only be answered after the echo.

@@ -121,6 +121,9 @@ public slots:
 private:
     void handleInputBuffer();
     void awaitOwnReplyAfterOwed();
+    // For a read holding a refusal until its echo: true when the line
+    // settled whose the refusal was (the read then ended).
+    bool settleHeldRefusal(const QByteArray& line);
     // Writes the command on its way again, with the reply time it had.
     bool writeRequest();
     void handleLine(const QByteArray& line);

@@ -180,6 +180,7 @@ private slots:
     void aStopWhoseEchoWasLostOwesNoAnswerItSaw();
     void anEchoThatComesAfterItsCommandSettlesWhatItOwed();
     void aLinkOpenedAgainMeetsTheAnswersStillOwed();
+    void aRefusalOutOfItsTurnIsNoReadsRefusal();
     void resultsOfARun();
 
 private:
@@ -196,7 +197,7 @@ void TestStandLink::commandOutcomes_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QVariant>("argument");
-    QTest::addColumn<QByteArray>("wire");         // the line the stand received, "" for none
+    QTest::addColumn<QByteArray>("wire");         // the lines the stand received, "" for none
     QTest::addColumn<QVariant>("standReply");     // a Reply in place of the stand's own answer
     QTest::addColumn<QStringList>("events");
 
@@ -214,8 +215,9 @@ void TestStandLink::commandOutcomes_data()
                                     << QStringList{"finished 21 1 none"};
     QTest::newRow("stand's own error reply") << 10 << own << QByteArray("StartAndSend()") << own
                                              << QStringList{"finished 10 2 E:6"};
+    // Its echo tells the refusal its own, not another's out of its turn.
     QTest::newRow("error reply of a query") << 14 << standRequestInfo(App::Cycle, 51)
-                                            << QByteArray("GetProfile(C,51)") << own
+                                            << QByteArray("GetProfile(C,51)\r\nGetEcho()") << own
                                             << QStringList{"finished 14 2 E:1"};
     QTest::newRow("no supply") << 11 << own << QByteArray("Reset()") << reply({"E5 (No supply)"})
                                << QStringList{"finished 11 2 E:4"};
@@ -652,6 +654,35 @@ void TestStandLink::aLinkOpenedAgainMeetsTheAnswersStillOwed()
     const QStringList events = bench.eventsUntilFinished(CommandId::Stop);
     QCOMPARE(events.last(), QStringLiteral("finished 20 2 E:4"));
     QVERIFY2(bench.stand.count("FindHomePos()") == 1, "homing is not asked again");
+}
+
+// Another command's refusal, sent out of its turn, comes while a read waits
+// for its answer. The stand answers in order, so the read's own answer
+// comes before its echo: it is the read's, and the next read's answer is
+// that read's own. A read the stand itself refuses ends refused at its echo.
+void TestStandLink::aRefusalOutOfItsTurnIsNoReadsRefusal()
+{
+    auto& bench = *m_bench;
+    bench.stand.storeProfile('S', 1, "Probe 1,M,0,2,1,Y,N");
+    bench.stand.storeProfile('S', 2, "Probe 2,M,0,2,1,Y,N");
+    bench.stand.replaceNext("GetProfile(S,2)", Reply::lines({"Probe 2,M,0,2,1,Y,N"},
+                                                            TestSupport::scaledMs(150)));
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, 1));
+    QTRY_COMPARE(bench.stand.count("GetProfile(S,2)"), 1);
+    QVERIFY(bench.pty.write("E2 (Wrong parameter)\r\n"));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
+             QStringList{"finished 14 1 text:Probe 2,M,0,2,1,Y,N"});
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, 1));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
+             QStringList{"finished 14 1 text:Probe 1,M,0,2,1,Y,N"});
+    QCOMPARE(bench.stand.count("GetProfile(S,2)"), 1);
+    QCOMPARE(bench.stand.count("GetProfile(S,1)"), 1);
+
+    bench.stand.replaceNext("GetProfile(S,1)", Reply::lines({"E2 (Wrong parameter)"}));
+    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, 1));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile), QStringList{"finished 14 2 E:1"});
+    QCOMPARE(bench.stand.count("GetProfile(S,1)"), 2);
+    QTRY_COMPARE(bench.stand.count("GetEcho()"), 2);
 }
 
 void TestStandLink::resultsOfARun()

@@ -162,10 +162,11 @@ void TestStandProgramTasks::profileLoad_data()
     QTest::newRow("second step fails")
         << int(App::Step) << QByteArray("s,M,0,1,3,N,N") << QList<QByteArray>{"a", "b", "c"}
         << QByteArray("GetStep(S,2,2)") << "4/1/2/2"
-        << QList<QByteArray>{"GetProfile(S,2)", "GetStep(S,2,1)", "GetStep(S,2,2)"};
+        << QList<QByteArray>{"GetProfile(S,2)", "GetStep(S,2,1)", "GetStep(S,2,2)", "GetEcho()"};
+    // A refused read's echo tells the refusal its own.
     QTest::newRow("profile fails") << int(App::Cycle) << QByteArray() << QList<QByteArray>{}
                                    << QByteArray("GetProfile(C,2)") << "3/2/2/2"
-                                   << QList<QByteArray>{"GetProfile(C,2)"};
+                                   << QList<QByteArray>{"GetProfile(C,2)", "GetEcho()"};
 }
 
 void TestStandProgramTasks::profileLoad()
