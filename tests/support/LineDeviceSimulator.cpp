@@ -142,6 +142,13 @@ void LineDeviceSimulator::schedule()
     m_timer->start(std::max(0, m_queue.head().delayMs));
 }
 
+void LineDeviceSimulator::sendAhead(const QByteArray& line)
+{
+    const QByteArray bytes = line + "\r\n";
+    m_endpoint.write(bytes);
+    emit bytesSent(bytes);
+}
+
 void LineDeviceSimulator::sendDue()
 {
     if (m_queue.isEmpty())

@@ -75,6 +75,8 @@ public:
     // Unsolicited output.
     void send(const Reply& reply);
     void sendLine(const QByteArray& line, int delayMs = 0);
+    // A line written at once, ahead of every queued piece.
+    void sendAhead(const QByteArray& line);
 
     // Pause between the pieces of a split transmission, long enough for the
     // program to read them separately.

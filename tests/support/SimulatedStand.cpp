@@ -296,12 +296,24 @@ void SimulatedStand::respond(const QByteArray& line)
     if (fates != m_namedFates.end() && !fates->isEmpty()) {
         const Fate fate = fates->takeFirst();
         noteIrregular(line, elapsedMs() + (fate.kind == Late || fate.kind == RefusedBehind
+                                                   || fate.kind == Pondered
                                                ? fate.delayMs : 0));
+        if (fate.kind == Pondered) {
+            m_ponderingUntil = elapsedMs() + fate.delayMs;
+            sendLate(answerTo(line), fate.delayMs);
+            return;
+        }
         if (fate.kind == RefusedBehind) {
             m_withheldAt = elapsedMs();
             QTimer::singleShot(fate.delayMs, this, [this, error = fate.error, writtenAt = elapsedMs()] {
                 // It goes out behind whatever is queued before it (a late
                 // answer still on its way).
+                // A stand pondering a command lets it out first.
+                if (m_ponderingUntil > elapsedMs()) {
+                    m_behindOut.append({writtenAt, elapsedMs()});
+                    sendAhead(error);
+                    return;
+                }
                 sendLine(error);
                 m_behindQueued.append({writtenAt, piecesQueued()});
             });

@@ -90,6 +90,10 @@ public:
     {
         m_namedFates[name].append({RefusedBehind, error, ms});
     }
+    // The next command of this name is carried out and answered `ms` later,
+    // the stand busy judging it meanwhile: later answers wait behind it, but
+    // a refusal out of its turn goes out ahead of it.
+    void ponderNextNamed(const QByteArray& name, int ms) { m_namedFates[name].append({Pondered, {}, ms}); }
     // Each refusal out of its turn: when its command was written, and when
     // the refusal went out.
     const QList<QPair<qint64, qint64>>& refusalsBehind() const { return m_behindOut; }
@@ -223,7 +227,7 @@ private:
     void noteBehindSent();
     void sendLate(const QList<QByteArray>& answer, int delayMs);
 
-    enum FateKind { Refused, Lost, Late, RefusedBehind };
+    enum FateKind { Refused, Lost, Late, RefusedBehind, Pondered };
     struct Fate
     {
         FateKind kind;
@@ -284,6 +288,7 @@ private:
     qint64 m_stopCarriedOutAt = -1;
     qint64 m_outOfTurnAt = -1;
     qint64 m_lateOutAt = -1;
+    qint64 m_ponderingUntil = -1;
     int m_lateDelayMs = 0;
 };
 

@@ -87,8 +87,9 @@ rc::Gen<std::string> motionChain()
         // as it gives up and opened again: its late answers come ahead of the
         // opening stop's own, which the stand gives, refuses or keeps.
         // Mostly refused, so that a stop taken for confirmed by a late "OK"
-        // leaves a crosshead moving unknown.
-        {4, rc::gen::map(rc::gen::tuple(wordOf({"overdue:SetPosition target150",
+        // leaves a crosshead moving unknown; drawn often, as only a move
+        // longer than the target's tries shows it.
+        {8, rc::gen::map(rc::gen::tuple(wordOf({"overdue:SetPosition target150",
                                                 "overdue:SetPosition target30",
                                                 "overdue:FindHomePos home"}),
                                         waitUpTo(20),
@@ -99,6 +100,21 @@ rc::Gen<std::string> motionChain()
                              return joined({"connect", "manual", "wait300", std::get<0>(t),
                                             std::get<1>(t), "cut", std::get<2>(t), "connect",
                                             std::get<3>(t), "awake", "settle"});
+                         })},
+        // A target a force stop overtook, refused out of its turn while the
+        // next link's opening and the page chosen read, one read pondered
+        // long enough for the refusal to come ahead of its answer.
+        {3, rc::gen::map(rc::gen::tuple(rc::gen::inRange(180, 380), wordOf({"target50", "target150"}),
+                                        wordOf({"GetProfile", "GetProfile", "GetMaxStepCnt", "GetID",
+                                                "GetProfileCnt"}),
+                                        rc::gen::inRange(60, 145),
+                                        wordOf({"step", "advanced", "cycle", "peak"})),
+                         [](const auto& t) {
+                             return joined({"connect", "manual", "wait300",
+                                            "behind:SetPosition" + std::to_string(std::get<0>(t)),
+                                            std::get<1>(t), "wait5", "force", "settle",
+                                            "ponder:" + std::get<2>(t) + std::to_string(std::get<3>(t)),
+                                            "cut", "connect", std::get<4>(t), "settle"});
                          })},
     });
 }

@@ -342,7 +342,8 @@ bool StandSession::play(const QString& token)
         QStringLiteral("e2"), QStringLiteral("e5"), QStringLiteral("ignore"), QStringLiteral("refuse"),
         QStringLiteral("silent"), QStringLiteral("awake"), QStringLiteral("end"), QStringLiteral("endkey"),
         QStringLiteral("cut"), QStringLiteral("wait"), QStringLiteral("heard"), QStringLiteral("settle"), QStringLiteral("row"),
-        QStringLiteral("rest"), QStringLiteral("restart"), QStringLiteral("behind")};
+        QStringLiteral("rest"), QStringLiteral("restart"), QStringLiteral("behind"),
+        QStringLiteral("ponder")};
     if (!notAsking.contains(word))
         m_askedWire = m_stepWire;
     // By hand the wire shows each step where it was played.
@@ -379,6 +380,9 @@ bool StandSession::play(const QString& token)
     } else if (word == "behind") {
         // Refused `value` ms later, out of its turn.
         sim().refuseBehindNextNamed(name, "E2 (Wrong parameter)", TestSupport::scaledMs(value));
+    } else if (word == "ponder") {
+        // Answered `value` ms later, holding back no other output.
+        sim().ponderNextNamed(name, TestSupport::scaledMs(value));
     } else if (word == "e2" || word == "e5" || word == "ignore") {
         sim().refuseNextNamed(name, word == "e2" ? "E2 (Wrong parameter)"
                                   : word == "e5" ? "E5 (No supply)"

@@ -28,7 +28,8 @@ class ManualSessionSteps;
 // the state text, all along ("aheadgo300", "aheadkept300": a close or a new
 // search, its stop ahead of the question, answered Yes or No 300 ms later;
 // "behind:SetPosition900": the next target refused 900 ms later, out of its
-// turn; "listen40": the controller's manual stream asked for from Ready by
+// turn; "ponder:GetProfile150": the next profile read answered 150 ms later,
+// holding back no other output; "listen40": the controller's manual stream asked for from Ready by
 // a caller other than the manual page).
 // The first broken invariant is kept in violation(), with the wire around it.
 class StandSession

@@ -1373,6 +1373,13 @@ void TestRandomStandSessions::foundSessions_data()
         << 9 << 3000
         << "connect manual wait300 overdue:SetPosition target150 wait1 cut refuse:Stop connect "
            "settle";
+    // Seed 2400002's shape: a target a force stop overtook is refused out of
+    // its turn as the next link's reads go on, ahead of a pondered read's
+    // answer; the read's own answer comes before its echo.
+    row("a read met by a target's refusal out of its turn")
+        << 9 << 300
+        << "connect manual wait300 behind:SetPosition270 target50 wait5 force settle "
+           "ponder:GetProfile140 cut connect step settle";
 }
 
 QTestData& TestRandomStandSessions::row(const char* name)
