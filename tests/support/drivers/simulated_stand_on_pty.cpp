@@ -15,6 +15,8 @@
 //   late NAME MS       carry out the next NAME command, answer it MS late
 //   behind NAME MS ERR refuse the next NAME command with ERR, MS late, out of
 //                      its turn (behind the answers to later commands)
+//   ponder NAME MS     carry out the next NAME command, answer it MS late; a
+//                      refusal out of its turn goes out ahead of it
 //   restartstream      a manual stream starts again, its clock from zero
 //   silent | awake     stop / resume answering (commands are carried out)
 //   delay MS           every answer this late
@@ -84,6 +86,8 @@ void obey(SimulatedStand& stand, const QByteArray& command)
         stand.delayNextNamed(name, words.at(2).toInt());
     else if (verb == "behind" && words.size() > 3)
         stand.refuseBehindNextNamed(name, words.mid(3).join(' '), words.at(2).toInt());
+    else if (verb == "ponder" && words.size() == 3)
+        stand.ponderNextNamed(name, words.at(2).toInt());
     else if (verb == "restartstream" && stand.isStreaming() && !stand.isRunning())
         stand.streamUnasked(qMax<quint32>(stand.sendingInterval(), 1));
     else if (verb == "silent" || verb == "awake")
