@@ -136,7 +136,9 @@ QByteArray Command::takeEchoBarrier()
 
 QByteArray Command::holdRefusal(const QByteArray& line)
 {
-    if (repliesWithStatus() || m_owedRepliesKept || m_barrier != BarrierUnused || !isRefusal(line))
+    // A status reply still owed takes it first: the device answers in order.
+    if (repliesWithStatus() || m_owedRepliesKept || m_barrier != BarrierUnused || !isRefusal(line)
+        || firstOwed(false) >= 0)
         return {};
     m_heldRefusal = line;
     m_barrier = BarrierAwaited;

@@ -69,6 +69,9 @@ public:
                                   .arg(result)
                                   .arg(describe(response));
                 });
+        connect(&handler, &StandCommandHandler::lateRefusal, this, [this](int command, int type) {
+            events << QStringLiteral("late %1 %2").arg(command).arg(type);
+        });
         connect(&handler, &StandCommandHandler::standInfoReceived, this,
                 [this](const Ryn::StandInfo& i) {
                     events << QStringLiteral("standInfo %1 %2 %3")
@@ -659,17 +662,24 @@ void TestStandLink::aLinkOpenedAgainMeetsTheAnswersStillOwed()
 // Another command's refusal, sent out of its turn, comes while a read waits
 // for its answer. The stand answers in order, so the read's own answer
 // comes before its echo: it is the read's, and the next read's answer is
-// that read's own. A read the stand itself refuses ends refused at its echo.
+// that read's own. A read the stand itself refuses ends refused at its echo;
+// one a command that gave up still owes its answer is that command's.
 void TestStandLink::aRefusalOutOfItsTurnIsNoReadsRefusal()
 {
     auto& bench = *m_bench;
     bench.stand.storeProfile('S', 1, "Probe 1,M,0,2,1,Y,N");
     bench.stand.storeProfile('S', 2, "Probe 2,M,0,2,1,Y,N");
-    bench.stand.replaceNext("GetProfile(S,2)", Reply::lines({"Probe 2,M,0,2,1,Y,N"},
-                                                            TestSupport::scaledMs(150)));
-    QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, 1));
-    QTRY_COMPARE(bench.stand.count("GetProfile(S,2)"), 1);
-    QVERIFY(bench.pty.write("E2 (Wrong parameter)\r\n"));
+    // Profile 2 read and answered late, an "E2" sent meanwhile.
+    const auto readMetByARefusal = [&] {
+        const int before = bench.stand.count("GetProfile(S,2)");
+        bench.stand.replaceNext("GetProfile(S,2)", Reply::lines({"Probe 2,M,0,2,1,Y,N"},
+                                                                TestSupport::scaledMs(150)));
+        return bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 2), 300, 1)
+            && QTest::qWaitFor([&] { return bench.stand.count("GetProfile(S,2)") > before; },
+                               TestSupport::scaledMs(3000))
+            && bench.pty.write("E2 (Wrong parameter)\r\n");
+    };
+    QVERIFY(readMetByARefusal());
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 2,M,0,2,1,Y,N"});
     QVERIFY(bench.request(CommandId::GetProfile, standRequestInfo(App::Step, 1), 300, 1));
@@ -683,6 +693,16 @@ void TestStandLink::aRefusalOutOfItsTurnIsNoReadsRefusal()
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile), QStringList{"finished 14 2 E:1"});
     QCOMPARE(bench.stand.count("GetProfile(S,1)"), 2);
     QTRY_COMPARE(bench.stand.count("GetEcho()"), 2);
+
+    // A move that gave up waiting still owes its answer: the refusal is that.
+    bench.stand.replaceNext("FindHomePos()", Reply::none());
+    QVERIFY(bench.request(CommandId::FindHomePos, QVariant(), 300));
+    QCOMPARE(bench.eventsUntilFinished(CommandId::FindHomePos), QStringList{"finished 4 3 none"});
+    QVERIFY(readMetByARefusal());
+    QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
+             QStringList{"finished 14 1 text:Probe 2,M,0,2,1,Y,N"});
+    QTRY_COMPARE(bench.events, QStringList{"late 4 1"});
+    QCOMPARE(bench.stand.count("GetEcho()"), 2);
 }
 
 void TestStandLink::resultsOfARun()
