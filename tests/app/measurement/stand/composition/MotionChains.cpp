@@ -54,6 +54,23 @@ rc::Gen<std::string> startOverMotion()
     });
 }
 
+// A program's slow run whose start the stand answers after every try, the
+// link cut as it gives up: the stand refuses the opening's stop, and maybe
+// its stream's end, so that the run streams on after the opening.
+rc::Gen<std::string> lateAnswersAcrossTheLink()
+{
+    return rc::gen::map(rc::gen::tuple(program(), rc::gen::inRange(150, 300),
+                                       wordOf({"refuse:StopSending", "refuse:StopSending", ""}),
+                                       wordOf({"settle", "stop", "key"})),
+                        [](const auto& t) {
+                            return joined({"connect", std::get<0>(t), "settle",
+                                           "interval" + std::to_string(std::get<1>(t)),
+                                           "overdue:StartAndSend start wait150 cut refuse:Stop",
+                                           std::get<2>(t), "connect", std::get<3>(t), "awake",
+                                           "settle"});
+                        });
+}
+
 } // namespace
 
 // A target or homing on its way, met by homing, a refused stop, a run, the
@@ -83,13 +100,15 @@ rc::Gen<std::string> motionChain()
                                             std::get<2>(t), std::get<3>(t), "awake", "settle"});
                          })},
         {4, startOverMotion()},
-        // A target or homing the stand answers after every try, the link cut
-        // as it gives up and opened again: its late answers come ahead of the
-        // opening stop's own, which the stand gives, refuses or keeps.
-        // Mostly refused, so that a stop taken for confirmed by a late "OK"
-        // leaves a crosshead moving unknown; drawn often, as only a move
-        // longer than the target's tries shows it.
-        {8, rc::gen::map(rc::gen::tuple(wordOf({"overdue:SetPosition target150",
+        // A target, homing or a run's start the stand answers after every
+        // try, the link cut as it gives up and opened again: its late
+        // answers come ahead of the opening stop's own, which the stand
+        // gives, refuses or keeps. Mostly refused, so that a stop taken for
+        // confirmed by a late "OK" leaves a crosshead moving unknown: a
+        // move longer than the target's tries, or a slow run whose stream's
+        // end the stand refuses too.
+        {4, lateAnswersAcrossTheLink()},
+        {4, rc::gen::map(rc::gen::tuple(wordOf({"overdue:SetPosition target150",
                                                 "overdue:SetPosition target30",
                                                 "overdue:FindHomePos home"}),
                                         waitUpTo(20),
