@@ -18,6 +18,7 @@
 #include "tests/support/TimeFactor.h"
 #include "tests/support/device/CommThread.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Ryn::Communication;
@@ -69,9 +70,6 @@ public:
                                   .arg(result)
                                   .arg(describe(response));
                 });
-        connect(&handler, &StandCommandHandler::lateRefusal, this, [this](int command, int type) {
-            events << QStringLiteral("late %1 %2").arg(command).arg(type);
-        });
         connect(&handler, &StandCommandHandler::standInfoReceived, this,
                 [this](const Ryn::StandInfo& i) {
                     events << QStringLiteral("standInfo %1 %2 %3")
@@ -695,13 +693,15 @@ void TestStandLink::aRefusalOutOfItsTurnIsNoReadsRefusal()
     QTRY_COMPARE(bench.stand.count("GetEcho()"), 2);
 
     // A move that gave up waiting still owes its answer: the refusal is that.
+    QSignalSpy lateRefusals(&bench.handler, &StandCommandHandler::lateRefusal);
     bench.stand.replaceNext("FindHomePos()", Reply::none());
     QVERIFY(bench.request(CommandId::FindHomePos, QVariant(), 300));
     QCOMPARE(bench.eventsUntilFinished(CommandId::FindHomePos), QStringList{"finished 4 3 none"});
     QVERIFY(readMetByARefusal());
     QCOMPARE(bench.eventsUntilFinished(CommandId::GetProfile),
              QStringList{"finished 14 1 text:Probe 2,M,0,2,1,Y,N"});
-    QTRY_COMPARE(bench.events, QStringList{"late 4 1"});
+    QTRY_COMPARE(lateRefusals.size(), 1);
+    QCOMPARE(lateRefusals.first(), (QVariantList{int(CommandId::FindHomePos), 1}));
     QCOMPARE(bench.stand.count("GetEcho()"), 2);
 }
 
