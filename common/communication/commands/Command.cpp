@@ -128,6 +128,11 @@ QByteArray Command::takeEchoBarrier()
 {
     if (m_barrier != BarrierUnused || !m_owedAnswered || m_barrierOnRefusalOnly)
         return {};
+    return awaitBarrier();
+}
+
+QByteArray Command::awaitBarrier()
+{
     m_barrier = BarrierAwaited;
     m_writesAtEcho = m_writes;
     m_echoTurn = m_keptOwedAtWrite + m_writes;
@@ -141,9 +146,7 @@ QByteArray Command::holdRefusal(const QByteArray& line)
         || firstOwed(false) >= 0)
         return {};
     m_heldRefusal = line;
-    m_barrier = BarrierAwaited;
-    m_writesAtEcho = m_writes;
-    return m_barrierRequest;
+    return awaitBarrier();
 }
 
 bool Command::passEchoBarrier(const QByteArray& line)

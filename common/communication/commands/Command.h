@@ -164,6 +164,8 @@ private:
     // The first reply still owed of the kind, or -1; drops the expired.
     int firstOwed(bool data);
     void noteKeptLine(const QByteArray& line);
+    // Its barrier's echo is awaited from now on: the request to write.
+    QByteArray awaitBarrier();
 
     bool m_finished = false;
     bool m_success = true;
